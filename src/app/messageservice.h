@@ -1,0 +1,66 @@
+#pragma once
+// Every message box, question, file dialog and beep goes through the current
+// MessageService. The program installs the widget one; tests install a
+// recorder, so no test ever waits on a modal dialog.
+
+#include <QString>
+#include <QStringList>
+
+enum class MessageIcon { Note, Caution, Stop };
+
+// A message dialog with up to three buttons. An empty caption hides that button.
+struct MessageRequest {
+    MessageIcon icon = MessageIcon::Note;
+    QString message;
+    QString explanation;
+    QString actionCaption = QStringLiteral("OK");  // the default button
+    QString alternateCaption;
+    QString cancelCaption;
+};
+
+enum class MessageAnswer { Action, Alternate, Cancel };
+
+enum class SaveAnswer { Save, DontSave, Cancel };
+
+// An open, save or folder dialog. filters are Qt name filters
+// ("Text (*.txt *.bas)"); the first is selected.
+struct FileDialogRequest {
+    QString title;
+    QString prompt;
+    QString folder;         // empty: the user's documents folder
+    QString suggestedName;  // save dialogs only
+    QStringList filters;
+};
+
+// What a file dialog returned: an empty path means the user cancelled.
+struct FileChoice {
+    QString path;
+    QString filter;  // the filter the user chose, one of the request's
+    bool isCancelled() const { return path.isEmpty(); }
+};
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    virtual MessageAnswer show(const MessageRequest& request) = 0;
+    virtual FileChoice openFile(const FileDialogRequest& request) = 0;
+    virtual FileChoice saveFile(const FileDialogRequest& request) = 0;
+    virtual QString chooseFolder(const FileDialogRequest& request) = 0;
+    virtual void beep() = 0;
+};
+
+namespace AppModule {
+
+// The service in use. Until one is installed, a silent one answers every
+// dialog with its default button and cancels every file dialog.
+MessageService& Messages();
+// Installs service (not owned; nullptr restores the silent one).
+void SetMessageService(MessageService* service);
+
+// Shorthands for the common dialogs.
+void Message(const QString& message, const QString& explanation = QString());
+bool AskYesNo(const QString& message, const QString& explanation = QString());
+SaveAnswer AskSave(const QString& message, const QString& explanation = QString());
+void Beep();
+
+} // namespace AppModule

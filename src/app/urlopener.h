@@ -1,0 +1,25 @@
+#pragma once
+// Opens web pages and local folders in the system's browser or file manager.
+// Only http and https addresses and existing local folders are opened; tests
+// replace the opener with a recorder.
+
+#include <QUrl>
+#include <functional>
+
+namespace UrlOpener {
+
+using Handler = std::function<bool(const QUrl&)>;
+
+// True when url may be opened: http or https with a host, or a file URL of an
+// existing local folder.
+bool IsAllowed(const QUrl& url);
+
+// Opens url when it is allowed; false when refused or when the opener fails.
+bool Open(const QUrl& url);
+// Opens the local folder path in the file manager.
+bool OpenFolder(const QString& path);
+
+// Replaces the opener (QDesktopServices by default); an empty handler restores it.
+void SetHandler(Handler handler);
+
+} // namespace UrlOpener

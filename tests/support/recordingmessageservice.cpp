@@ -1,0 +1,31 @@
+#include "recordingmessageservice.h"
+
+RecordingMessageService::RecordingMessageService() { AppModule::SetMessageService(this); }
+
+RecordingMessageService::~RecordingMessageService() { AppModule::SetMessageService(nullptr); }
+
+MessageAnswer RecordingMessageService::show(const MessageRequest& request)
+{
+    messages.append(request);
+    return answers.isEmpty() ? MessageAnswer::Action : answers.dequeue();
+}
+
+FileChoice RecordingMessageService::openFile(const FileDialogRequest& request)
+{
+    fileDialogs.append(request);
+    return openChoices.isEmpty() ? FileChoice{} : openChoices.dequeue();
+}
+
+FileChoice RecordingMessageService::saveFile(const FileDialogRequest& request)
+{
+    fileDialogs.append(request);
+    return saveChoices.isEmpty() ? FileChoice{} : saveChoices.dequeue();
+}
+
+QString RecordingMessageService::chooseFolder(const FileDialogRequest& request)
+{
+    fileDialogs.append(request);
+    return folderChoices.isEmpty() ? QString() : folderChoices.dequeue();
+}
+
+void RecordingMessageService::beep() { ++beeps; }

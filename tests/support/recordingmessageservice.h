@@ -1,0 +1,31 @@
+#pragma once
+// A message service for tests: records every dialog and answers from queues
+// the test fills, so no test ever blocks on a modal dialog.
+
+#include "app/messageservice.h"
+
+#include <QList>
+#include <QQueue>
+
+class RecordingMessageService final : public MessageService {
+public:
+    RecordingMessageService();   // installs itself
+    ~RecordingMessageService() override;  // restores the silent service
+
+    MessageAnswer show(const MessageRequest& request) override;
+    FileChoice openFile(const FileDialogRequest& request) override;
+    FileChoice saveFile(const FileDialogRequest& request) override;
+    QString chooseFolder(const FileDialogRequest& request) override;
+    void beep() override;
+
+    // Answers, taken in order; when a queue is empty the default answer is
+    // the action button, and file dialogs are cancelled.
+    QQueue<MessageAnswer> answers;
+    QQueue<FileChoice> openChoices;
+    QQueue<FileChoice> saveChoices;
+    QQueue<QString> folderChoices;
+
+    QList<MessageRequest> messages;
+    QList<FileDialogRequest> fileDialogs;
+    int beeps = 0;
+};
