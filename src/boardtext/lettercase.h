@@ -1,0 +1,14 @@
+#pragma once
+// Letter case of program code in display text.
+
+#include <QString>
+
+namespace IJPKModule {
+
+// The display text with the ASCII letters in code made upper case (upper) or
+// lower case (!upper); letters inside string literals and after an apostrophe
+// stay as they are. Text after REM counts as code here. The glyphs of codes
+// 0..127 (U+0100..U+017F) are read and written as the plain characters.
+QString IJUppercase(const QString& text, bool upper);
+
+} // namespace IJPKModule

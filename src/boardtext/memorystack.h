@@ -1,0 +1,36 @@
+#pragma once
+// A memory-stack file: program images of 1024 bytes counted from the end of
+// the file. Slot 0 is the last 1024 bytes, slot 1 the 1024 before them, and so
+// on; bytes in front of the highest whole slot belong to no slot. An empty
+// slot holds the empty program (1024 bytes of 0xFF). These functions take and
+// return the whole file content; callers read and write the file.
+
+#include <QByteArray>
+#include <QList>
+
+namespace MemoryStack {
+
+// The number of whole slots in the content.
+qint64 SlotCount(const QByteArray& content);
+
+// The content grown in front with empty bytes (0xFF) until slot `slot` exists;
+// longer content comes back unchanged.
+QByteArray GrowToSlot(const QByteArray& content, qint64 slot);
+
+// The content with image (1024 bytes) written into slot `slot`, grown first
+// when the slot does not exist yet. Only that slot's bytes change.
+QByteArray WriteSlot(const QByteArray& content, qint64 slot, const QByteArray& image);
+
+// The content with an empty slot inserted as slot `slot`: the old slot and
+// every higher one move up by one, lower slots keep their numbers.
+QByteArray InsertSlot(const QByteArray& content, qint64 slot);
+
+// The content without slot `slot`: every higher slot moves down by one. A slot
+// that does not exist removes nothing.
+QByteArray DeleteSlot(const QByteArray& content, qint64 slot);
+
+// A stack of several programs' images: the first image is slot 0 (the end of
+// the content), the second slot 1, and so on.
+QByteArray BuildStack(const QList<QByteArray>& images);
+
+} // namespace MemoryStack

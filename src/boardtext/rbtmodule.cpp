@@ -1,0 +1,97 @@
+#include "boardtext/rbtmodule.h"
+
+#include "boardtext/ijpktables.h"
+#include "boardtext/zentohan.h"
+
+#include <array>
+
+namespace RbtModule {
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// The two hex digits of every byte, high digit first.
+constexpr std::array<std::array<char16_t, 2>, 256> kByteHex = [] {
+    std::array<std::array<char16_t, 2>, 256> table{};
+    for (int b = 0; b < 256; ++b)
+        table[b] = {char16_t(kHexDigits[b >> 4]), char16_t(kHexDigits[b & 15])};
+    return table;
+}();
+
+} // namespace
+
+int gSSize = kDefaultSendChunkLength;
+
+QString StrToHex(const QByteArray& bytes)
+{
+    QString hex(2 * bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(hex.data());
+    for (char b : bytes) {
+        const auto& digits = kByteHex[uchar(b)];
+        *out++ = digits[0];
+        *out++ = digits[1];
+    }
+    return hex;
+}
+
+QString ValToHex(qint64 value, int count, bool reverse)
+{
+    QString digits = QString::number(quint64(value), 16).toUpper();
+    if (digits.size() < 2 * count)
+        digits.prepend(QString(2 * count - digits.size(), u'0'));
+    if (!reverse)
+        return digits;
+    QString reversed;
+    reversed.reserve(digits.size());
+    for (qsizetype pairStart = 0; pairStart < digits.size(); pairStart += 2)
+        reversed.prepend(digits.mid(pairStart, 2));
+    return reversed;
+}
+
+QByteArray MakeSendData(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    const auto append = [&bytes](char16_t ch) {
+        const int code = IJPKModule::BoardCode(ch);
+        bytes += char(code == IJPKModule::kNoBoardCode ? '?' : code);
+    };
+    for (QChar ch : text) {
+        const IJPKModule::FoldedChar folded = IJPKModule::ZenToHanChar(ch.unicode());
+        if (folded.count > 0)
+            append(folded.first);
+        if (folded.count > 1)
+            append(folded.second);
+    }
+    return bytes;
+}
+
+QString HexToZenKana(int code)
+{
+    if (code < 0 || code > 255)
+        return {};
+    if (code >= 160 && code <= 223)
+        return IJPKModule::gIJZen[code].toString();
+    if ((code >= 32 && code < 128) || code == '\n')
+        return QString(QChar(code));
+    return QString(QChar(IJPKModule::kDisplayGlyphBase + code));
+}
+
+QString HexToZenKana(const QString& text)
+{
+    QString echo;
+    for (char b : MakeSendData(text))
+        echo += HexToZenKana(uchar(b));
+    return echo;
+}
+
+QByteArray NextSendChunk(const QByteArray& pending, int chunkLength)
+{
+    const qsizetype length = qMax(1, chunkLength);
+    const qsizetype lineEnd = pending.indexOf('\n');
+    if (lineEnd >= 0 && lineEnd < length)
+        return pending.first(lineEnd + 1);
+    return pending.first(qMin(length, pending.size()));
+}
+
+} // namespace RbtModule
