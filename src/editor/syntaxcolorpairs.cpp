@@ -2,18 +2,19 @@
 
 namespace RegModule {
 
-SyntaxColorPair gLinecolor{QColor(Qt::black), QColor(Qt::black)};
-SyntaxColorPair gNumcolor{QColor(Qt::black), QColor(Qt::black)};
-SyntaxColorPair gBincolor{QColor(Qt::black), QColor(Qt::black)};
-SyntaxColorPair gHexcolor{QColor(Qt::black), QColor(Qt::black)};
-SyntaxColorPair gStringcolor{QColor(Qt::black), QColor(Qt::black)};
-SyntaxColorPair gRemcolor{QColor(Qt::black), QColor(Qt::black)};
-SyntaxColorPair gVarcolor{QColor(Qt::black), QColor(Qt::black)};
-SyntaxColorPair gArraycolor{QColor(Qt::black), QColor(Qt::black)};
-SyntaxColorPair gLoopcolor{QColor(Qt::black), QColor(Qt::black)};
-SyntaxColorPair gCompcolor{QColor(Qt::black), QColor(Qt::black)};
-SyntaxColorPair gJumpcolor{QColor(Qt::black), QColor(Qt::black)};
-SyntaxColorPair gOpcolor{QColor(Qt::black), QColor(Qt::black)};
+// Constant-initialised, so they hold black before any start-up code runs.
+constinit SyntaxColorPair gLinecolor{QColorConstants::Black, QColorConstants::Black};
+constinit SyntaxColorPair gNumcolor{QColorConstants::Black, QColorConstants::Black};
+constinit SyntaxColorPair gBincolor{QColorConstants::Black, QColorConstants::Black};
+constinit SyntaxColorPair gHexcolor{QColorConstants::Black, QColorConstants::Black};
+constinit SyntaxColorPair gStringcolor{QColorConstants::Black, QColorConstants::Black};
+constinit SyntaxColorPair gRemcolor{QColorConstants::Black, QColorConstants::Black};
+constinit SyntaxColorPair gVarcolor{QColorConstants::Black, QColorConstants::Black};
+constinit SyntaxColorPair gArraycolor{QColorConstants::Black, QColorConstants::Black};
+constinit SyntaxColorPair gLoopcolor{QColorConstants::Black, QColorConstants::Black};
+constinit SyntaxColorPair gCompcolor{QColorConstants::Black, QColorConstants::Black};
+constinit SyntaxColorPair gJumpcolor{QColorConstants::Black, QColorConstants::Black};
+constinit SyntaxColorPair gOpcolor{QColorConstants::Black, QColorConstants::Black};
 
 SyntaxColorPair& SyntaxColorPairOf(int kind)
 {

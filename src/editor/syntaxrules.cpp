@@ -9,31 +9,34 @@ int gSyncTarget = 0;
 
 namespace {
 
+constexpr int kFirstRuleBoardType = 1;
 constexpr int kLastRuleBoardType = 3;
 
-std::array<std::vector<MyRegStyle>, kLastRuleBoardType + 1> gRows;
+// Indexed by board type; row 0 stays empty.
+constinit std::array<std::vector<MyRegStyle>, kLastRuleBoardType + 1> gRows;
 
-bool HasRow(int type)
+bool HasRules(int type)
 {
-    return type >= 0 && type <= kLastRuleBoardType;
+    return type >= kFirstRuleBoardType && type <= kLastRuleBoardType;
 }
 
 } // namespace
 
 void MakeSyntaxColor()
 {
-    gRows[1].clear();
+    for (std::vector<MyRegStyle>& row : gRows)
+        row.clear();
     MakeSyntaxColorJam();
-    gRows[2].clear();
     MakeSyntaxColorLatte();
-    gRows[3].clear();
     MakeSyntaxColorQuest();
 }
 
 void MakeSyntaxColor(const QRegularExpression& pattern, const QColor& lightColour,
                      const QColor& darkColour, int type, int match)
 {
-    Q_ASSERT(HasRow(gSyncTarget));
+    Q_ASSERT(HasRules(gSyncTarget));
+    if (!HasRules(gSyncTarget))
+        return;
     std::vector<MyRegStyle>& row = gRows[gSyncTarget];
     row.emplace_back(pattern, lightColour, type, match);
     row.emplace_back(pattern, darkColour, type, match);
@@ -41,7 +44,7 @@ void MakeSyntaxColor(const QRegularExpression& pattern, const QColor& lightColou
 
 int gSyncCount(int type)
 {
-    return HasRow(type) ? int(gRows[type].size()) - 1 : -1;
+    return HasRules(type) ? int(gRows[type].size()) - 1 : -1;
 }
 
 const MyRegStyle& gSyc(int type, int place)

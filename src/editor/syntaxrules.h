@@ -28,6 +28,7 @@ extern int gSyncTarget;
 
 // Appends one rule statement to the row of gSyncTarget: the rule with
 // lightColour at the next place, the same rule with darkColour after it.
+// A target other than 1 to 3 takes no rules.
 void MakeSyntaxColor(const QRegularExpression& pattern, const QColor& lightColour,
                      const QColor& darkColour, int type, int match);
 
@@ -36,7 +37,8 @@ void MakeSyntaxColor(const QRegularExpression& pattern, const QColor& lightColou
 // MakeSyntaxColor().
 int gSyncCount(int type);
 
-// The rule at `place` (0 to gSyncCount(type)) of the row of board type `type`.
+// The rule at `place` (0 to gSyncCount(type)) of the row of board type
+// `type`; the reference holds until the next MakeSyntaxColor().
 const MyRegStyle& gSyc(int type, int place);
 
 } // namespace RegModule
