@@ -1,0 +1,42 @@
+// Upper and lower case of program code in display text.
+
+#include "boardtext/lettercase.h"
+
+#include <QtTest>
+
+using namespace IJPKModule;
+
+class TestLetterCase : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cases_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("code") << u"print a"_qs << true << u"PRINT A"_qs;
+        QTest::newRow("lower") << u"PRINT A"_qs << false << u"print a"_qs;
+        QTest::newRow("string kept") << u"print \"abc\":a"_qs << true << u"PRINT \"abc\":A"_qs;
+        QTest::newRow("apostrophe comment kept") << u"a 'note"_qs << true << u"A 'note"_qs;
+        QTest::newRow("line end returns to code") << u"'x\nprint"_qs << true << u"'x\nPRINT"_qs;
+        QTest::newRow("rem is code here") << u"rem note"_qs << true << u"REM NOTE"_qs;
+        QTest::newRow("glyph quote acts as a quote")
+            << u"\u0122abc\u0122d"_qs << true << u"\"abc\"D"_qs;
+        QTest::newRow("glyph letter written plain") << u"\u0161"_qs << true << u"A"_qs;
+        QTest::newRow("kana and upper glyphs pass") << u"\u01B1ｱア\u0181"_qs << true << u"\u01B1ｱア\u0181"_qs;
+        QTest::newRow("digits and signs pass") << u"a=1+2*3"_qs << true << u"A=1+2*3"_qs;
+        QTest::newRow("latin letters pass") << u"é"_qs << true << u"é"_qs;
+    }
+
+    void cases()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, upper);
+        QFETCH(QString, result);
+        QCOMPARE(IJUppercase(text, upper), result);
+    }
+};
+
+QTEST_MAIN(TestLetterCase)
+#include "tst_lettercase.moc"

@@ -1,0 +1,114 @@
+// Rewriting the numbers of a program in one notation.
+
+#include "boardtext/numbernotation.h"
+
+#include <QtTest>
+
+using namespace IJPKModule;
+
+class TestNumberNotation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rewrites_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("result");
+        QTest::newRow("line number too") << u"10 PRINT 255"_qs << int(kToHex) << QByteArray("#A PRINT #FF");
+        QTest::newRow("hex and binary to decimal") << u"?#FF+`101"_qs << int(kToDecimal) << QByteArray("?255+5");
+        QTest::newRow("to binary") << u"5"_qs << int(kToBinary) << QByteArray("`101");
+        QTest::newRow("zero to binary") << u"0"_qs << int(kToBinary) << QByteArray("`0");
+        QTest::newRow("zero to hex") << u"0"_qs << int(kToHex) << QByteArray("#0");
+        QTest::newRow("shorter decimal keeps")
+            << u"255 10 4096 1000"_qs << int(kToShorterDecimal) << QByteArray("255 10 4096 1000");
+        QTest::newRow("shorter hex")
+            << u"255 10 4096 1000"_qs << int(kToShorterHex) << QByteArray("#FF #A 4096 #3E8");
+        QTest::newRow("shorter decimal picks hex")
+            << u"1048575"_qs << int(kToShorterDecimal) << QByteArray("#FFFFF");
+        QTest::newRow("no 16-bit folding") << u"#FFFF"_qs << int(kToDecimal) << QByteArray("65535");
+        QTest::newRow("leading zeros") << u"007"_qs << int(kToDecimal) << QByteArray("7");
+        QTest::newRow("leading hex zeros") << u"#00FF"_qs << int(kToHex) << QByteArray("#FF");
+        QTest::newRow("lower-case hex read") << u"#ff"_qs << int(kToHex) << QByteArray("#FF");
+        QTest::newRow("lower-case hex to decimal") << u"#ff"_qs << int(kToDecimal) << QByteArray("255");
+        QTest::newRow("only # marks hex") << u"&HFF"_qs << int(kToHex) << QByteArray("&HFF");
+        QTest::newRow("minus stays outside") << u"-5"_qs << int(kToHex) << QByteArray("-#5");
+        QTest::newRow("digits after a name") << u"VIDEO1"_qs << int(kToHex) << QByteArray("VIDEO#1");
+        QTest::newRow("lone hash") << u"#"_qs << int(kToDecimal) << QByteArray("0");
+        QTest::newRow("lone grave") << u"`"_qs << int(kToDecimal) << QByteArray("0");
+        QTest::newRow("unknown mode") << u"#ff 007"_qs << 5 << QByteArray("#ff 007");
+        QTest::newRow("negative mode") << u"12"_qs << -1 << QByteArray("12");
+        QTest::newRow("empty") << u""_qs << int(kToHex) << QByteArray();
+        QTest::newRow("full-width digits") << u"１０　ＰＲＩＮＴ　２５５"_qs << int(kToHex)
+                                           << QByteArray("#A PRINT #FF");
+        QTest::newRow("kana become board bytes") << u"\"ア\";16"_qs << int(kToHex)
+                                                 << QByteArray("\"\xB1\";#10");
+        QTest::newRow("line ends") << u"1\r\n2"_qs << int(kToBinary) << QByteArray("`1\n`10");
+    }
+
+    void rewrites()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, mode);
+        QFETCH(QByteArray, result);
+        QCOMPARE(ConvertNumType(text, mode), result);
+    }
+
+    // A "#" form followed by a letter A-F would read back as a bigger number
+    // ("20ELSE" as #14E), so such a number keeps its own form.
+    void hexNeverRunsIntoFollowingLetters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("result");
+        QTest::newRow("IF ... THEN 20ELSE") << u"IF A GOTO 20ELSE 30"_qs << int(kToHex)
+                                            << QByteArray("IF A GOTO 20ELSE #1E");
+        QTest::newRow("letters after a number") << u"12AB"_qs << int(kToHex) << QByteArray("12AB");
+        QTest::newRow("lower-case letter") << u"20else"_qs << int(kToHex) << QByteArray("20else");
+        QTest::newRow("only the running-in number kept") << u"0x1F"_qs << int(kToHex) << QByteArray("#0x1F");
+        QTest::newRow("shorter hex") << u"255END"_qs << int(kToShorterHex) << QByteArray("255END");
+        QTest::newRow("binary to hex") << u"`101E"_qs << int(kToHex) << QByteArray("`101E");
+        QTest::newRow("other letters are fine") << u"20GOTO"_qs << int(kToHex) << QByteArray("#14GOTO");
+        QTest::newRow("decimal form is fine") << u"#14E LSE"_qs << int(kToDecimal) << QByteArray("334 LSE");
+    }
+
+    void hexNeverRunsIntoFollowingLetters()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, mode);
+        QFETCH(QByteArray, result);
+        QCOMPARE(ConvertNumType(text, mode), result);
+    }
+
+    // Runs that do not read whole as one number keep their text rather than
+    // losing the part after the first misfit.
+    void runsThatAreNoNumberAreKept_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("result");
+        QTest::newRow("second prefix hash") << u"12#3"_qs << QByteArray("12#3");
+        QTest::newRow("second prefix grave") << u"#1`1"_qs << QByteArray("#1`1");
+        QTest::newRow("binary digit 2") << u"`12"_qs << QByteArray("`12");
+        QTest::newRow("beyond 64 bits") << u"99999999999999999999"_qs << QByteArray("99999999999999999999");
+        QTest::newRow("largest 64-bit value")
+            << u"9223372036854775807"_qs << QByteArray("9223372036854775807");
+    }
+
+    void runsThatAreNoNumberAreKept()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, result);
+        QCOMPARE(ConvertNumType(text, kToDecimal), result);
+    }
+
+    void everyModeReadsBackToTheSameValues()
+    {
+        const QString text = u"0 1 9 10 15 16 99 100 255 256 4095 4096 65535 65536 #ABCDEF `1101"_qs;
+        const QByteArray decimal = ConvertNumType(text, kToDecimal);
+        for (int mode : {kToBinary, kToHex, kToShorterDecimal, kToShorterHex})
+            QCOMPARE(ConvertNumType(QString::fromLatin1(ConvertNumType(text, mode)), kToDecimal), decimal);
+    }
+};
+
+QTEST_MAIN(TestNumberNotation)
+#include "tst_numbernotation.moc"

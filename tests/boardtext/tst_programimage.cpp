@@ -1,0 +1,293 @@
+// The program image of 1024 bytes and memory-stack files of several images.
+#include "boardtext/memorystack.h"
+#include "boardtext/programimage.h"
+
+#include <QtTest>
+
+using namespace IJPKModule;
+
+namespace {
+
+QByteArray Filled(qsizetype size, char byte) { return QByteArray(size, byte); }
+
+// A recognisable image: its first record carries the line number.
+QByteArray ImageOf(int lineNumber)
+{
+    return ConvertBasicToMem(QByteArray::number(lineNumber) + " PRINT " + QByteArray::number(lineNumber)).image;
+}
+
+} // namespace
+
+class TestProgramImage : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyProgram();
+    void recordLayout_data();
+    void recordLayout();
+    void linesKeepTheirOrderAndBytes();
+    void skippedLines();
+    void refusedPrograms_data();
+    void refusedPrograms();
+    void fullImageFitsExactly();
+    void readingStopsInsideTheImage_data();
+    void readingStopsInsideTheImage();
+    void lineNumber65535IsRead();
+    void trailingZeroOfEvenTextIsLost();
+    void slotSelection_data();
+    void slotSelection();
+    void writeSlot_data();
+    void writeSlot();
+    void insertAndDelete_data();
+    void insertAndDelete();
+    void buildStackReversesOrder();
+};
+
+void TestProgramImage::emptyProgram()
+{
+    const ProgramImage image = ConvertBasicToMem({});
+    QVERIFY(image.isValid());
+    QCOMPARE(image.image, Filled(1024, char(0xFF)));
+    QCOMPARE(ConvertMemToBasic(image.image, 0), QByteArray());
+}
+
+void TestProgramImage::recordLayout_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("odd text is padded") << QByteArray("10 PRINT 1")
+                                        << QByteArray("\x0A\x00\x08PRINT 1\x00\x00", 12);
+    QTest::newRow("even text has only the terminator") << QByteArray("10 PRINT 12")
+                                                       << QByteArray("\x0A\x00\x08PRINT 12\x00", 12);
+    QTest::newRow("high byte of the number") << QByteArray("300 A")
+                                             << QByteArray("\x2C\x01\x02" "A\x00\x00", 6);
+    QTest::newRow("further spaces belong to the text") << QByteArray("5  X")
+                                                       << QByteArray("\x05\x00\x02 X\x00", 6);
+    QTest::newRow("a CR left at the end stays") << QByteArray("7 A\r")
+                                                << QByteArray("\x07\x00\x02" "A\r\x00", 6);
+}
+
+void TestProgramImage::recordLayout()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, record);
+    const ProgramImage image = ConvertBasicToMem(line + '\n');
+    QVERIFY2(image.isValid(), qPrintable(image.refusal));
+    QCOMPARE(image.image.size(), 1024);
+    QCOMPARE(image.image.left(record.size()), record);
+    QCOMPARE(image.image.mid(record.size()), Filled(1024 - record.size(), 0));
+    QCOMPARE(ConvertMemToBasic(image.image, 0), line + '\n');
+}
+
+void TestProgramImage::linesKeepTheirOrderAndBytes()
+{
+    QByteArray program = "20 GOTO 10\n10 PRINT \"\x81\xB1\"\n30 A=";
+    program.append(char(0x7F));
+    const ProgramImage image = ConvertBasicToMem(program);
+    QVERIFY(image.isValid());
+    QCOMPARE(ConvertMemToBasic(image.image, 0), program + '\n');
+}
+
+void TestProgramImage::skippedLines()
+{
+    const ProgramImage image = ConvertBasicToMem("NOSPACE\n  10 X\n20 \n\n");
+    QVERIFY(image.isValid());
+    QCOMPARE(image.image, Filled(1024, 0));
+    QCOMPARE(ConvertMemToBasic(image.image, 0), QByteArray());
+}
+
+void TestProgramImage::refusedPrograms_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("not a number") << QByteArray("10 PRINT\nA=1 B") << QStringLiteral("Line 2");
+    QTest::newRow("line 0") << QByteArray("0 END") << QStringLiteral("Line 1");
+    QTest::newRow("65536 would wrap to 0") << QByteArray("65536 END") << QStringLiteral("Line 1");
+    QTest::newRow("negative") << QByteArray("-5 END") << QStringLiteral("Line 1");
+    QTest::newRow("too long for the length byte") << QByteArray("10 ") + QByteArray(255, 'A')
+                                                  << QStringLiteral("Line 1");
+    QByteArray tooMany;
+    for (int line = 1; line <= 100; ++line)
+        tooMany += QByteArray::number(line) + " PRINT 123\n";  // 14 bytes a record: 72 lines fit
+    QTest::newRow("does not fit in 1024 bytes") << tooMany << QStringLiteral("Line 74");
+}
+
+void TestProgramImage::refusedPrograms()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(QString, named);
+    const ProgramImage image = ConvertBasicToMem(program);
+    QVERIFY(!image.isValid());
+    QVERIFY(image.image.isEmpty());
+    QVERIFY2(image.refusal.contains(named), qPrintable(image.refusal));
+}
+
+void TestProgramImage::fullImageFitsExactly()
+{
+    // Four records of 254 text bytes take 4 x 258 = 1032 bytes: the fourth
+    // does not fit, the first three (774 bytes) and one of 246 bytes (250) do.
+    const QByteArray longText(254, 'A');
+    QByteArray program = "1 " + longText + "\n2 " + longText + "\n3 " + longText + "\n4 " + QByteArray(246, 'B');
+    const ProgramImage fits = ConvertBasicToMem(program);
+    QVERIFY2(fits.isValid(), qPrintable(fits.refusal));
+    QCOMPARE(fits.image.size(), 1024);
+    QCOMPARE(ConvertMemToBasic(fits.image, 0), program + '\n');
+    QVERIFY(!ConvertBasicToMem(program + "B").isValid());
+}
+
+void TestProgramImage::readingStopsInsideTheImage_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<QByteArray>("program");
+    const QByteArray first("\x0A\x00\x02" "AB\x00", 6);
+    QTest::newRow("line number 0 ends") << first + QByteArray("\x00\x00\x02XY\x00", 6) + QByteArray(1012, '\x01')
+                                        << QByteArray("10 AB\n");
+    QTest::newRow("record length 0 ends") << first + QByteArray("\x14\x00\x00", 3) + QByteArray(1015, '\x01')
+                                          << QByteArray("10 AB\n");
+    QByteArray runsPast = QByteArray(1024 - 6, 0) + QByteArray("\x14\x00\xFE" "ABC", 6);
+    runsPast.replace(0, first.size(), first);
+    runsPast[6] = char(0x0F);  // 15 bytes of text in the second record: "\x0F" skips to offset 10+...
+    QTest::newRow("length past the end is cut") << QByteArray("\x0A\x00\xFE" "ABC", 6).rightJustified(1024, char(1))
+                                               << QByteArray();
+    QByteArray tail = QByteArray(1018, 0);
+    tail.replace(0, 6, first);
+    tail[6] = 0x14;
+    tail[7] = 0;
+    tail[8] = char(0xF0);
+    tail.append("WXYZ\x01\x01", 6);
+    QTest::newRow("text running past the end") << tail
+                                               << QByteArray("10 AB\n20 ") + QByteArray(1009, 0) + "WXYZ\x01\x01\n";
+    QTest::newRow("number without a length byte") << QByteArray(1022, 0).prepend(first).left(1022) + "\x05\x00"
+                                                  << QByteArray("10 AB\n");
+}
+
+void TestProgramImage::readingStopsInsideTheImage()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(QByteArray, program);
+    QCOMPARE(image.size(), 1024);
+    QCOMPARE(ConvertMemToBasic(image, 0), program);
+}
+
+void TestProgramImage::lineNumber65535IsRead()
+{
+    QByteArray image = Filled(1024, 0);
+    image.replace(0, 6, QByteArray("\xFF\xFF\x02OK\x00", 6));
+    QCOMPARE(ConvertMemToBasic(image, 0), QByteArray("65535 OK\n"));
+    QCOMPARE(ConvertMemToBasic(ConvertBasicToMem("65535 OK").image, 0), QByteArray("65535 OK\n"));
+}
+
+void TestProgramImage::trailingZeroOfEvenTextIsLost()
+{
+    const QByteArray program("10 A\x00\n", 6);
+    QCOMPARE(ConvertMemToBasic(ConvertBasicToMem(program).image, 0), QByteArray("10 A\n"));
+}
+
+void TestProgramImage::slotSelection_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<qint64>("slot");
+    QTest::addColumn<QByteArray>("program");
+    for (int slots = 1; slots <= 4; ++slots) {
+        QList<QByteArray> images;
+        for (int i = 0; i < slots; ++i)
+            images.append(ImageOf(100 + i));
+        const QByteArray stack = MemoryStack::BuildStack(images);
+        for (int slot = 0; slot < slots; ++slot)
+            QTest::addRow("%d slots, slot %d", slots, slot)
+                << stack << qint64(slot) << QByteArray::number(100 + slot) + " PRINT " + QByteArray::number(100 + slot) + '\n';
+        QTest::addRow("%d slots, slot past the start", slots) << stack << qint64(slots) << QByteArray();
+        QTest::addRow("%d slots, bytes in front belong to no slot", slots)
+            << QByteArray(100, 'x') + stack << qint64(slots) << QByteArray();
+    }
+    QTest::newRow("a short file is read from the bytes it has")
+        << QByteArray("\x0A\x00\x02OK\x00", 6) << qint64(0) << QByteArray("10 OK\n");
+    QTest::newRow("an image longer than its slot reads its last 1024 bytes")
+        << QByteArray(1024, 0).prepend(QByteArray("\x01\x00\x02" "AB\x00", 6)) << qint64(0) << QByteArray();
+    QTest::newRow("negative slot") << ImageOf(1) << qint64(-1) << QByteArray();
+    QTest::newRow("huge slot") << ImageOf(1) << std::numeric_limits<qint64>::max() << QByteArray();
+    QTest::newRow("empty data") << QByteArray() << qint64(0) << QByteArray();
+}
+
+void TestProgramImage::slotSelection()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(qint64, slot);
+    QFETCH(QByteArray, program);
+    QCOMPARE(ConvertMemToBasic(data, slot), program);
+}
+
+void TestProgramImage::writeSlot_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("slot");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray oldImage = ImageOf(1);
+    const QByteArray newImage = ImageOf(2);
+    const QByteArray empty = Filled(1024, char(0xFF));
+    QTest::newRow("slot 2 into one image grows in front") << oldImage << qint64(2) << newImage + empty + oldImage;
+    QTest::newRow("slot 0 of two replaces the last") << ImageOf(3) + oldImage << qint64(0) << ImageOf(3) + newImage;
+    QTest::newRow("slot 1 of two replaces the first") << ImageOf(3) + oldImage << qint64(1) << newImage + oldImage;
+    QTest::newRow("empty content") << QByteArray() << qint64(1) << newImage + empty;
+    QTest::newRow("bytes in front stay") << QByteArray("xyz") + oldImage << qint64(0) << QByteArray("xyz") + newImage;
+    QTest::newRow("a partial slot is filled in front") << QByteArray("xyz") + oldImage << qint64(1)
+                                                      << newImage + oldImage;
+}
+
+void TestProgramImage::writeSlot()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, slot);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(MemoryStack::WriteSlot(content, slot, ImageOf(2)), expected);
+}
+
+void TestProgramImage::insertAndDelete_data()
+{
+    QTest::addColumn<int>("slots");
+    QTest::addColumn<qint64>("slot");
+    for (int slots = 1; slots <= 4; ++slots) {
+        for (int slot = 0; slot <= slots; ++slot)
+            QTest::addRow("%d slots at %d", slots, slot) << slots << qint64(slot);
+    }
+}
+
+void TestProgramImage::insertAndDelete()
+{
+    QFETCH(int, slots);
+    QFETCH(qint64, slot);
+    QList<QByteArray> images;
+    for (int i = 0; i < slots; ++i)
+        images.append(ImageOf(10 + i));
+    const QByteArray stack = MemoryStack::BuildStack(images);
+    QCOMPARE(MemoryStack::SlotCount(stack), slots);
+
+    const QByteArray inserted = MemoryStack::InsertSlot(stack, slot);
+    QCOMPARE(MemoryStack::SlotCount(inserted), qMax<qint64>(slots, slot + 1) + 1);
+    QCOMPARE(ConvertMemToBasic(inserted, slot), QByteArray());
+    for (int i = 0; i < slots; ++i) {
+        const qint64 now = i < slot ? i : i + 1;
+        QCOMPARE(ConvertMemToBasic(inserted, now), ConvertMemToBasic(stack, i));
+    }
+    // Deleting the inserted slot gives back the stack (grown to the slot).
+    QCOMPARE(MemoryStack::DeleteSlot(inserted, slot), MemoryStack::GrowToSlot(stack, slot));
+
+    const QByteArray deleted = MemoryStack::DeleteSlot(stack, slot);
+    if (slot >= slots) {
+        QCOMPARE(deleted, stack);
+        return;
+    }
+    QCOMPARE(MemoryStack::SlotCount(deleted), slots - 1);
+    for (int i = 0; i < slots - 1; ++i)
+        QCOMPARE(ConvertMemToBasic(deleted, i), ConvertMemToBasic(stack, i < slot ? i : i + 1));
+}
+
+void TestProgramImage::buildStackReversesOrder()
+{
+    const QByteArray stack = MemoryStack::BuildStack({ImageOf(1), ImageOf(2), ImageOf(3)});
+    QCOMPARE(stack.size(), 3072);
+    QCOMPARE(stack.right(1024), ImageOf(1));
+    QCOMPARE(stack.left(1024), ImageOf(3));
+}
+
+QTEST_GUILESS_MAIN(TestProgramImage)
+#include "tst_programimage.moc"
