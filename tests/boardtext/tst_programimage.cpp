@@ -20,7 +20,7 @@ QByteArray ImageOf(int lineNumber)
 
 class TestProgramImage : public QObject {
     Q_OBJECT
-private slots:
+private slotCount:
     void emptyProgram();
     void recordLayout_data();
     void recordLayout();
@@ -107,7 +107,7 @@ void TestProgramImage::refusedPrograms_data()
                                                   << QStringLiteral("Line 1");
     QByteArray tooMany;
     for (int line = 1; line <= 100; ++line)
-        tooMany += QByteArray::number(line) + " PRINT 123\n";  // 14 bytes a record: 72 lines fit
+        tooMany += QByteArray::number(line) + " PRINT 123\n";  // 14 bytes a record: 73 lines fit
     QTest::newRow("does not fit in 1024 bytes") << tooMany << QStringLiteral("Line 74");
 }
 
@@ -143,21 +143,12 @@ void TestProgramImage::readingStopsInsideTheImage_data()
                                         << QByteArray("10 AB\n");
     QTest::newRow("record length 0 ends") << first + QByteArray("\x14\x00\x00", 3) + QByteArray(1015, '\x01')
                                           << QByteArray("10 AB\n");
-    QByteArray runsPast = QByteArray(1024 - 6, 0) + QByteArray("\x14\x00\xFE" "ABC", 6);
-    runsPast.replace(0, first.size(), first);
-    runsPast[6] = char(0x0F);  // 15 bytes of text in the second record: "\x0F" skips to offset 10+...
-    QTest::newRow("length past the end is cut") << QByteArray("\x0A\x00\xFE" "ABC", 6).rightJustified(1024, char(1))
-                                               << QByteArray();
-    QByteArray tail = QByteArray(1018, 0);
-    tail.replace(0, 6, first);
-    tail[6] = 0x14;
-    tail[7] = 0;
-    tail[8] = char(0xF0);
-    tail.append("WXYZ\x01\x01", 6);
-    QTest::newRow("text running past the end") << tail
-                                               << QByteArray("10 AB\n20 ") + QByteArray(1009, 0) + "WXYZ\x01\x01\n";
-    QTest::newRow("number without a length byte") << QByteArray(1022, 0).prepend(first).left(1022) + "\x05\x00"
-                                                  << QByteArray("10 AB\n");
+    // Three full records (774 bytes), then one whose 254 bytes of text run
+    // 7 bytes past the image.
+    const QByteArray longLines = "1 " + QByteArray(254, 'A') + "\n2 " + QByteArray(254, 'A') + "\n3 " + QByteArray(254, 'A');
+    const QByteArray runsPast = ConvertBasicToMem(longLines).image.left(774) + "\x28\x00\xFE" + QByteArray(247, 'B');
+    QTest::newRow("text running past the end is cut there") << runsPast
+                                                           << longLines + "\n40 " + QByteArray(247, 'B') + '\n';
 }
 
 void TestProgramImage::readingStopsInsideTheImage()
@@ -187,18 +178,19 @@ void TestProgramImage::slotSelection_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<qint64>("slot");
     QTest::addColumn<QByteArray>("program");
-    for (int slots = 1; slots <= 4; ++slots) {
+    for (int slotCount = 1; slotCount <= 4; ++slotCount) {
         QList<QByteArray> images;
-        for (int i = 0; i < slots; ++i)
+        for (int i = 0; i < slotCount; ++i)
             images.append(ImageOf(100 + i));
         const QByteArray stack = MemoryStack::BuildStack(images);
-        for (int slot = 0; slot < slots; ++slot)
-            QTest::addRow("%d slots, slot %d", slots, slot)
+        for (int slot = 0; slot < slotCount; ++slot)
+            QTest::addRow("%d slotCount, slot %d", slotCount, slot)
                 << stack << qint64(slot) << QByteArray::number(100 + slot) + " PRINT " + QByteArray::number(100 + slot) + '\n';
-        QTest::addRow("%d slots, slot past the start", slots) << stack << qint64(slots) << QByteArray();
-        QTest::addRow("%d slots, bytes in front belong to no slot", slots)
-            << QByteArray(100, 'x') + stack << qint64(slots) << QByteArray();
+        QTest::addRow("%d slotCount, slot past the start", slotCount) << stack << qint64(slotCount) << QByteArray();
+        QTest::addRow("%d slotCount, bytes in front belong to no slot", slotCount)
+            << QByteArray(100, 'x') + stack << qint64(slotCount) << QByteArray();
     }
+    QTest::newRow("a line number without its length byte") << QByteArray("\x05\x00", 2) << qint64(0) << QByteArray();
     QTest::newRow("a short file is read from the bytes it has")
         << QByteArray("\x0A\x00\x02OK\x00", 6) << qint64(0) << QByteArray("10 OK\n");
     QTest::newRow("an image longer than its slot reads its last 1024 bytes")
@@ -243,28 +235,28 @@ void TestProgramImage::writeSlot()
 
 void TestProgramImage::insertAndDelete_data()
 {
-    QTest::addColumn<int>("slots");
+    QTest::addColumn<int>("slotCount");
     QTest::addColumn<qint64>("slot");
-    for (int slots = 1; slots <= 4; ++slots) {
-        for (int slot = 0; slot <= slots; ++slot)
-            QTest::addRow("%d slots at %d", slots, slot) << slots << qint64(slot);
+    for (int slotCount = 1; slotCount <= 4; ++slotCount) {
+        for (int slot = 0; slot <= slotCount; ++slot)
+            QTest::addRow("%d slotCount at %d", slotCount, slot) << slotCount << qint64(slot);
     }
 }
 
 void TestProgramImage::insertAndDelete()
 {
-    QFETCH(int, slots);
+    QFETCH(int, slotCount);
     QFETCH(qint64, slot);
     QList<QByteArray> images;
-    for (int i = 0; i < slots; ++i)
+    for (int i = 0; i < slotCount; ++i)
         images.append(ImageOf(10 + i));
     const QByteArray stack = MemoryStack::BuildStack(images);
-    QCOMPARE(MemoryStack::SlotCount(stack), slots);
+    QCOMPARE(MemoryStack::SlotCount(stack), slotCount);
 
     const QByteArray inserted = MemoryStack::InsertSlot(stack, slot);
-    QCOMPARE(MemoryStack::SlotCount(inserted), qMax<qint64>(slots, slot + 1) + 1);
+    QCOMPARE(MemoryStack::SlotCount(inserted), qMax<qint64>(slotCount, slot + 1) + 1);
     QCOMPARE(ConvertMemToBasic(inserted, slot), QByteArray());
-    for (int i = 0; i < slots; ++i) {
+    for (int i = 0; i < slotCount; ++i) {
         const qint64 now = i < slot ? i : i + 1;
         QCOMPARE(ConvertMemToBasic(inserted, now), ConvertMemToBasic(stack, i));
     }
@@ -272,12 +264,12 @@ void TestProgramImage::insertAndDelete()
     QCOMPARE(MemoryStack::DeleteSlot(inserted, slot), MemoryStack::GrowToSlot(stack, slot));
 
     const QByteArray deleted = MemoryStack::DeleteSlot(stack, slot);
-    if (slot >= slots) {
+    if (slot >= slotCount) {
         QCOMPARE(deleted, stack);
         return;
     }
-    QCOMPARE(MemoryStack::SlotCount(deleted), slots - 1);
-    for (int i = 0; i < slots - 1; ++i)
+    QCOMPARE(MemoryStack::SlotCount(deleted), slotCount - 1);
+    for (int i = 0; i < slotCount - 1; ++i)
         QCOMPARE(ConvertMemToBasic(deleted, i), ConvertMemToBasic(stack, i < slot ? i : i + 1));
 }
 
