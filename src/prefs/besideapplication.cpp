@@ -1,0 +1,32 @@
+#include "prefs/besideapplication.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace BesideApplication {
+
+QString Program(const QString& appFolder, const QString& folder, const QString& program)
+{
+#ifdef Q_OS_WIN
+    const QString fileName = program + QLatin1String(".exe");
+#else
+    const QString& fileName = program;
+#endif
+    if (!appFolder.isEmpty()) {
+        const QFileInfo beside(QDir(appFolder).filePath(folder + QLatin1Char('/') + fileName));
+        if (beside.isFile())
+            return beside.absoluteFilePath();
+    }
+    return QStandardPaths::findExecutable(program);
+}
+
+QString Folder(const QString& appFolder, const QString& folder)
+{
+    if (appFolder.isEmpty())
+        return QString();
+    const QFileInfo info(QDir(appFolder).filePath(folder));
+    return info.isDir() ? info.absoluteFilePath() : QString();
+}
+
+} // namespace BesideApplication

@@ -1,0 +1,118 @@
+// Reading and writing the preferences file and the initial character files.
+
+#include "prefs/preferclass.h"
+
+#include "boardtext/charmodule.h"
+#include "boardtext/rbtmodule.h"
+#include "prefs/builtincharsets.h"
+#include "prefs/preferfilereader.h"
+#include "prefs/preferfilewriter.h"
+#include "quest/questlanguage.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Far beyond any file the program writes; a larger one is read this far.
+constexpr qint64 kMaxReadBytes = 64 * 1024 * 1024;
+
+QByteArray readFile(const QString& path, bool* opened = nullptr)
+{
+    QFile file(path);
+    const bool ok = file.open(QIODevice::ReadOnly);
+    if (opened)
+        *opened = ok;
+    return ok ? file.read(kMaxReadBytes) : QByteArray();
+}
+
+const QString kDefaultFontNames[4] = {
+    QStringLiteral("IchigoJam-per-Kesmit 1.4"), QStringLiteral("IchigoJam-per-Kesmit 1.4"),
+    QStringLiteral("IchigoLatte-per-Kesmit"), QStringLiteral("IchigonQuest-per-Kesmit")};
+
+// The built-in set a font name picks; a name no set belongs to picks the 1.4 set.
+QString builtInSetFor(const QString& fontName)
+{
+    const int index = BuiltinCharsets::IndexForFontName(fontName);
+    return index < 0 ? BuiltinCharsets::kChrIJ14() : BuiltinCharsets::SetAt(index);
+}
+
+// Old links of an earlier file follow the default links once, in their old
+// order, as far as there is room; a link whose name is listed already is dropped.
+void mergeOldLinks(PreferClass& pref)
+{
+    const auto oldSites = pref.mLinkSite;
+    const auto oldURLs = pref.mLinkURL;
+    int next = pref.SetLinkURL();
+    for (int l = 0; l < PreferClass::kLinkCount && next < PreferClass::kLinkCount; ++l) {
+        if (oldSites[l].isEmpty() || std::ranges::find(pref.mLinkSite, oldSites[l]) != pref.mLinkSite.end())
+            continue;
+        pref.mLinkSite[next] = oldSites[l];
+        pref.mLinkURL[next] = oldURLs[l];
+        ++next;
+    }
+    pref.mUpChk001 = true;
+}
+
+} // namespace
+
+void PreferClass::ReadData()
+{
+    PreferFileReader::LoadSecrets(*this);
+    const QString file = PreferFile();
+    if (!QFile::exists(file))
+        WriteData();
+    bool opened = false;
+    const QByteArray text = readFile(file, &opened);
+    const bool heldSecrets = opened && PreferFileReader::Read(text, *this);
+
+    // The start-up state below is built whatever became of the file.
+    for (int i = 0; i < int(mChrBit.size()); ++i) {
+        if (QFile::exists(PreferChrFile(i)))
+            mChrBit[i] = QString::fromLatin1(readFile(PreferChrFile(i)));
+    }
+    for (int i = 0; i < int(mIchigoJamFont.size()); ++i) {
+        if (mIchigoJamFont[i].isEmpty())
+            mIchigoJamFont[i] = kDefaultFontNames[i];
+    }
+    for (int i = 0; i < int(mChrBit.size()); ++i) {
+        if (!mChrBit[i].isEmpty())
+            continue;
+        if (i > 0)
+            mChrBit[i] = builtInSetFor(mIchigoJamFont[i]);
+        else
+            mChrBit[i] = mMainOS >= 0 && mMainOS <= 2 ? builtInSetFor(mIchigoJamFont[mMainOS + 1])
+                                                      : BuiltinCharsets::kChrIJ14();
+    }
+    CharModule::InitChar(mChrBit[0], mChrSelFrm);
+    if (!mUpChk001)
+        mergeOldLinks(*this);
+    SetBlackSyntaxColor();
+    if (mKeyBuffer < 1)
+        mKeyBuffer = 9;
+    RbtModule::gSSize = int(std::min<qint64>(mKeyBuffer, std::numeric_limits<int>::max()));
+    if (mLastLoad.contains(QLatin1String("cat")))
+        mLastLoad = QStringLiteral("LOAD0");
+    if (mLastSave.contains(QLatin1String("cat")))
+        mLastSave = QStringLiteral("SAVE0");
+    mEditorSyntaxColor = 0;
+    QuestLanguage::UseVariant(int(std::clamp<qint64>(mQuestLang, -1, QuestLanguage::kVariantCount)));
+
+    // A password of an older file moves to the secret store and off the disk.
+    if (heldSecrets)
+        WriteData();
+}
+
+void PreferClass::WriteData()
+{
+    PreferFileWriter::WriteAtomically(PreferFile(), PreferFileWriter::Text(*this));
+}
+
+bool PreferClass::WriteInitChar(int index) const
+{
+    if (index < 0 || index >= int(mChrBit.size()))
+        return false;
+    return PreferFileWriter::WriteAtomically(PreferChrFile(index), mChrBit[index].toLatin1());
+}

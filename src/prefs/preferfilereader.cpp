@@ -1,0 +1,143 @@
+#include "prefs/preferfilereader.h"
+
+#include "prefs/preferclass.h"
+#include "prefs/preferfilewriter.h"
+#include "prefs/preferkeys.h"
+#include "prefs/secretstore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace {
+
+using ValueReader = std::function<void(const QString& value)>;
+
+// The pieces of a list value before its last separator; the text after the
+// last separator (empty as written) is no element.
+QStringList listElements(const QString& value)
+{
+    QStringList pieces = value.split(QLatin1String(PreferFileWriter::kListSeparator));
+    pieces.removeLast();
+    return pieces;
+}
+
+// Binds every key of the file to the setting it is read into.
+class KeyBinder final : public PreferKeyVisitor {
+public:
+    QHash<QString, ValueReader> readers;
+    bool secretFound = false;
+
+    void Integer(const QString& key, qint64& value) override
+    {
+        readers.insert(key, [&value](const QString& text) { value = PreferClass::StrToInteger(text); });
+    }
+    void Boolean(const QString& key, bool& value) override
+    {
+        readers.insert(key, [&value](const QString& text) { value = PreferClass::StrToBool(text); });
+    }
+    void Colour(const QString& key, QColor& value) override
+    {
+        readers.insert(key, [&value](const QString& text) { value = PreferClass::StrToColor(text); });
+    }
+    void Text(const QString& key, QString& value) override
+    {
+        readers.insert(key, [&value](const QString& text) { value = text; });
+    }
+    void Path(const QString& key, QString& value) override
+    {
+        // A file or folder that is gone clears the setting.
+        readers.insert(key, [&value](const QString& text) {
+            value = !text.isEmpty() && QFileInfo::exists(text) ? QDir::fromNativeSeparators(text) : QString();
+        });
+    }
+    void List(const QString& key, std::span<QString> values) override
+    {
+        // Elements past the list's size have no place and are dropped.
+        readers.insert(key, [values](const QString& text) {
+            const QStringList elements = listElements(text);
+            for (int i = 0; i < elements.size() && i < int(values.size()); ++i)
+                values[i] = elements[i];
+        });
+    }
+    void Secret(const QString& key, QString* value) override
+    {
+        readers.insert(key, [this, key, value](const QString& text) {
+            if (text.isEmpty())
+                return;
+            secretFound = true;
+            if (!value)
+                return;
+            *value = text;
+            Secrets::Current().Write(key, text);
+        });
+    }
+    void SecretList(const QString& key, std::span<QString> values) override
+    {
+        readers.insert(key, [this, key, values](const QString& text) {
+            const QStringList elements = listElements(text);
+            for (int i = 0; i < elements.size() && i < int(values.size()); ++i) {
+                if (elements[i].isEmpty())
+                    continue;
+                secretFound = true;
+                values[i] = elements[i];
+                Secrets::Current().Write(key + QString::number(i), elements[i]);
+            }
+        });
+    }
+};
+
+// Fills the password settings from the secret store.
+class SecretLoader final : public PreferKeyVisitor {
+public:
+    void Integer(const QString&, qint64&) override {}
+    void Boolean(const QString&, bool&) override {}
+    void Colour(const QString&, QColor&) override {}
+    void Text(const QString&, QString&) override {}
+    void Path(const QString&, QString&) override {}
+    void List(const QString&, std::span<QString>) override {}
+    void Secret(const QString& key, QString* value) override
+    {
+        if (value)
+            *value = Secrets::Current().Read(key);
+    }
+    void SecretList(const QString& key, std::span<QString> values) override
+    {
+        for (int i = 0; i < int(values.size()); ++i)
+            values[i] = Secrets::Current().Read(key + QString::number(i));
+    }
+};
+
+} // namespace
+
+namespace PreferFileReader {
+
+void LoadSecrets(PreferClass& pref)
+{
+    SecretLoader loader;
+    PreferKeys::Visit(pref, loader);
+}
+
+bool Read(const QByteArray& text, PreferClass& pref)
+{
+    KeyBinder binder;
+    PreferKeys::Visit(pref, binder);
+    for (const PreferKeys::LegacyKey& legacy : PreferKeys::kLegacyKeys)
+        binder.readers.insert(QLatin1String(legacy.oldKey), binder.readers.value(QLatin1String(legacy.key)));
+
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QStringList lines = QString::fromUtf8(text).split(lineEnd);
+    for (const QString& line : lines) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        const QString key = equals < 0 ? line : line.left(equals);
+        const auto reader = binder.readers.constFind(key);
+        if (reader != binder.readers.constEnd())
+            (*reader)(equals < 0 ? QString() : line.mid(equals + 1));
+    }
+    return binder.secretFound;
+}
+
+} // namespace PreferFileReader

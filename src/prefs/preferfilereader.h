@@ -1,0 +1,21 @@
+#pragma once
+// Reading the lines of a preferences file into the preferences object.
+
+#include <QByteArray>
+
+class PreferClass;
+
+namespace PreferFileReader {
+
+// Puts the passwords kept in the secret store into pref.
+void LoadSecrets(PreferClass& pref);
+
+// Reads every "key=value" line of text (UTF-8; CR LF, LF or CR line ends)
+// into pref. The key is the text before the first "=", the value the whole
+// rest of the line; nothing is trimmed. Unknown keys, lines without "=" and
+// damaged values never stop the reading: a setting that cannot be read keeps
+// what it held. A password found in the file moves to the secret store; the
+// result tells whether the file held one, so it can be written again without.
+bool Read(const QByteArray& text, PreferClass& pref);
+
+} // namespace PreferFileReader

@@ -1,0 +1,96 @@
+#include "prefs/preferfilewriter.h"
+
+#include "prefs/preferclass.h"
+#include "prefs/preferkeys.h"
+#include "prefs/secretstore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString oneLine(QString value)
+{
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return value;
+}
+
+class LineWriter final : public PreferKeyVisitor {
+public:
+    QByteArray text;
+
+    void Integer(const QString& key, qint64& value) override { line(key, QString::number(value)); }
+    void Boolean(const QString& key, bool& value) override { line(key, PreferClass::BoolToStr(value)); }
+    void Colour(const QString& key, QColor& value) override { line(key, PreferClass::ColorToStr(value)); }
+    void Text(const QString& key, QString& value) override { line(key, value); }
+
+    void Path(const QString& key, QString& value) override
+    {
+        // A vanished file or folder gets no line, so the next start keeps the default.
+        if (!value.isEmpty() && QFileInfo::exists(value))
+            line(key, QDir::toNativeSeparators(value));
+    }
+
+    void List(const QString& key, std::span<QString> values) override
+    {
+        QString joined;
+        for (const QString& element : values)
+            joined += oneLine(element) + QLatin1String(PreferFileWriter::kListSeparator);
+        line(key, joined);
+    }
+
+    void Secret(const QString& key, QString* value) override
+    {
+        if (value)
+            Secrets::Current().Write(key, *value);
+        line(key, QString());
+    }
+
+    void SecretList(const QString& key, std::span<QString> values) override
+    {
+        for (int i = 0; i < int(values.size()); ++i)
+            Secrets::Current().Write(key + QString::number(i), values[i]);
+        QString separators;
+        for (size_t i = 0; i < values.size(); ++i)
+            separators += QLatin1String(PreferFileWriter::kListSeparator);
+        line(key, separators);
+    }
+
+private:
+    void line(const QString& key, const QString& value)
+    {
+        text += key.toUtf8();
+        text += '=';
+        text += oneLine(value).toUtf8();
+        text += "\r\n";
+    }
+};
+
+} // namespace
+
+namespace PreferFileWriter {
+
+QByteArray Text(PreferClass& pref)
+{
+    LineWriter writer;
+    PreferKeys::Visit(pref, writer);
+    return writer.text;
+}
+
+bool WriteAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    // Unbuffered: an error of a buffered flush at commit goes unnoticed and
+    // would put a cut-off file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // An uncommitted QSaveFile removes its temporary file and leaves the old one.
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+} // namespace PreferFileWriter

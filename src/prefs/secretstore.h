@@ -1,0 +1,37 @@
+#pragma once
+// Passwords never go into the preferences file. They live in a SecretStore,
+// looked up by a key of ours ("FtpPwd3", "LastFtpPwd"). The program keeps them
+// in memory for the run until a desktop keyring store is installed; tests
+// install their own in-memory store.
+
+#include <QHash>
+#include <QString>
+
+class SecretStore {
+public:
+    virtual ~SecretStore() = default;
+    // The secret stored under key, or an empty string when there is none.
+    virtual QString Read(const QString& key) const = 0;
+    // Stores secret under key; an empty secret removes the key.
+    virtual void Write(const QString& key, const QString& secret) = 0;
+};
+
+// Keeps secrets for the lifetime of the object only.
+class MemorySecretStore final : public SecretStore {
+public:
+    QString Read(const QString& key) const override { return mSecrets.value(key); }
+    void Write(const QString& key, const QString& secret) override;
+    int Count() const { return int(mSecrets.size()); }
+
+private:
+    QHash<QString, QString> mSecrets;
+};
+
+namespace Secrets {
+
+// The store in use: an in-memory one until another is installed.
+SecretStore& Current();
+// Installs store (not owned); nullptr restores the program's in-memory store.
+void SetCurrent(SecretStore* store);
+
+} // namespace Secrets

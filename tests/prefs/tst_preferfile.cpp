@@ -1,0 +1,321 @@
+// The preferences file: written at the first start with the defaults and
+// read back, every kind of line round-trips, the file's shape, passwords kept
+// out of it, and a failed write that leaves the old file whole.
+
+#include "editor/regmodule.h"
+#include "prefs/boardfontchoice.h"
+#include "prefs/preferclass.h"
+#include "prefs/preferfilewriter.h"
+#include "prefs/secretstore.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QList<QByteArray> lines(const QByteArray& text)
+{
+    QList<QByteArray> result = text.split('\n');
+    if (!result.isEmpty() && result.last().isEmpty())
+        result.removeLast();
+    return result;
+}
+
+// Clears every path setting, so a test decides alone which path lines exist.
+void clearPaths(PreferClass& pref)
+{
+    pref.mCmdFolder = {};
+    for (QString* path : {&pref.mPINFolder, &pref.mHTMLFolder, &pref.mDATAFolder, &pref.mROMFolder,
+                          &pref.mlpc21ispFile, &pref.mStm32FlashFile, &pref.mFirmFolder, &pref.mBinFileFolder,
+                          &pref.mArmNoneFolder, &pref.mBin2PokeFolder, &pref.mPythonFolder, &pref.mEspToolCk,
+                          &pref.mEspToolFirm, &pref.mIJApFile})
+        path->clear();
+}
+
+} // namespace
+
+class TestPreferFile : public QObject {
+    Q_OBJECT
+private:
+    MemorySecretStore* mStore = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        BoardFontChoice::SetInstalledFamiliesSource([] { return QStringList{"IchigoJam-per-Kesmit 1.4"}; });
+    }
+
+    void init()
+    {
+        TestEnvironment::UseCleanStandardPaths();
+        mStore = new MemorySecretStore;
+        Secrets::SetCurrent(mStore);
+    }
+
+    void cleanup()
+    {
+        Secrets::SetCurrent(nullptr);
+        delete mStore;
+        PreferClass::SetForeSyntaxColor();
+    }
+
+    void firstStartWritesTheDefaultsAndReadsThemBack()
+    {
+        QVERIFY(!QFile::exists(PreferClass::PreferFile()));
+        PreferClass defaults;
+        PreferClass pref;
+        pref.ReadData();
+        const QByteArray written = readAll(PreferClass::PreferFile());
+        QVERIFY(written.startsWith("Version=2\r\nUpChk001=N\r\n"));
+        QVERIFY(written.endsWith("\r\n"));
+        QCOMPARE(written.count("PortName"), 6);
+        QCOMPARE(written.count("UserCmd"), 5);
+
+        // Read back, everything equals the defaults; only the one-time link
+        // merge has been marked done.
+        QVERIFY(pref.mUpChk001);
+        defaults.mUpChk001 = true;
+        QCOMPARE(PreferFileWriter::Text(pref), PreferFileWriter::Text(defaults));
+        QCOMPARE(pref.mChrBit, defaults.mChrBit);
+        QCOMPARE(pref.mLinkSite, defaults.mLinkSite);
+    }
+
+    void everyKindOfLineRoundTrips()
+    {
+        QTemporaryDir folder;
+        PreferClass pref;
+        pref.mVersion = -12;
+        pref.termwinY = 4000000000;
+        pref.mEchoBack = false;
+        pref.mSerialRTS = false;
+        RegModule::gRemcolor[0] = QColor(0xFF0000);
+        RegModule::gOpcolor[0] = QColor(Qt::black);
+        pref.mPortName[0] = "/dev/ttyUSB0";
+        pref.mLastBaudRate = "9600";
+        pref.mLastLoad = "LOAD 3 = next  ";
+        pref.mUserCmd[3] = "";
+        pref.mIchigoJamFont[2] = "DejaVu Sans Mono";
+        pref.mProxyAddress = "http://proxy:8080/?a=b=c";
+        pref.mHTMLFolder = folder.path();
+        pref.mCmdFolder[3] = folder.path();
+        pref.mIJApFile = QCoreApplication::applicationFilePath();
+        pref.mLinkSite[16] = "My site";
+        pref.mLinkURL[16] = "http://example.org/?q=1";
+        pref.mFtpURL[0] = "ftp://host/";
+        pref.mFtpUsr[19] = "user";
+        pref.mDwnURL[0] = "";
+        pref.mUpChk001 = true;
+        pref.WriteData();
+
+        RegModule::gRemcolor[0] = QColor(Qt::white);
+        PreferClass back;
+        back.ReadData();
+        QCOMPARE(PreferFileWriter::Text(back), PreferFileWriter::Text(pref));
+        QCOMPARE(back.mVersion, -12);
+        QCOMPARE(back.termwinY, 4000000000);
+        QVERIFY(!back.mEchoBack);
+        QCOMPARE(RegModule::gRemcolor[0], QColor(0xFF0000));
+        QCOMPARE(back.mLastLoad, QString("LOAD 3 = next  "));
+        QCOMPARE(back.mProxyAddress, QString("http://proxy:8080/?a=b=c"));
+        QCOMPARE(back.mHTMLFolder, folder.path());
+        QCOMPARE(back.mCmdFolder[3], folder.path());
+        QVERIFY(back.mCmdFolder[0].isEmpty());
+        QCOMPARE(back.mLinkURL[16], QString("http://example.org/?q=1"));
+        QCOMPARE(back.mFtpUsr[19], QString("user"));
+        QVERIFY(back.mDwnURL[0].isEmpty());
+        QCOMPARE(back.mDwnURL[1], pref.mDwnURL[1]);
+    }
+
+    void olderKeyNamesAreRead()
+    {
+        QTemporaryDir reference;
+        QTemporaryDir pins;
+        PreferClass pref;
+        QByteArray text = PreferFileWriter::Text(pref);
+        text += "ReferenceFolderShellPath=" + reference.path().toUtf8() + "\r\n";
+        text += "PinAssignFolderShellPath=" + pins.path().toUtf8() + "\r\n";
+        text += "LastDwnSite=http://old.site/\r\n";
+        writeFile(PreferClass::PreferFile(), text);
+        PreferClass back;
+        back.ReadData();
+        QCOMPARE(back.mCmdFolder[0], reference.path());
+        QCOMPARE(back.mPINFolder, pins.path());
+        QCOMPARE(back.mLastDwnURL, QString("http://old.site/"));
+    }
+
+    void lineCounts()
+    {
+        PreferClass pref;
+        clearPaths(pref);
+        QCOMPARE(lines(PreferFileWriter::Text(pref)).size(), 90);
+
+        QTemporaryDir folder;
+        pref.mCmdFolder.fill(folder.path());
+        for (QString* path : {&pref.mPINFolder, &pref.mHTMLFolder, &pref.mDATAFolder, &pref.mROMFolder,
+                              &pref.mlpc21ispFile, &pref.mStm32FlashFile, &pref.mFirmFolder, &pref.mBinFileFolder,
+                              &pref.mArmNoneFolder, &pref.mBin2PokeFolder, &pref.mPythonFolder, &pref.mEspToolCk,
+                              &pref.mEspToolFirm, &pref.mIJApFile})
+            *path = folder.path();
+        QCOMPARE(lines(PreferFileWriter::Text(pref)).size(), 110);
+    }
+
+    void pathLinesOnlyForWhatExists()
+    {
+        QTemporaryDir folder;
+        PreferClass pref;
+        clearPaths(pref);
+        pref.mCmdFolder[0] = folder.path();
+        pref.mCmdFolder[3] = folder.path();
+        pref.mCmdFolder[4] = folder.path() + "/gone";
+        const QByteArray text = PreferFileWriter::Text(pref);
+        QVERIFY(text.contains("\r\nCommandFolderShellPath0=" + folder.path().toUtf8() + "\r\n"
+                              "CommandFolderShellPath3=" + folder.path().toUtf8() + "\r\nBoardROM="));
+        QVERIFY(!text.contains("ShellPath4"));
+    }
+
+    void listsKeepEveryElementsPlace()
+    {
+        PreferClass pref;
+        pref.mFtpURL.fill("");
+        pref.mLinkSite[19] = "last";
+        const QByteArray text = PreferFileWriter::Text(pref);
+        QVERIFY(text.contains("\r\nFtpURL=" + QByteArray("<--SEPA-->").repeated(20) + "\r\n"));
+        const QList<QByteArray> all = lines(text);
+        auto separators = [&](const char* key) {
+            for (const QByteArray& line : all) {
+                if (line.startsWith(key))
+                    return line.count("<--SEPA-->");
+            }
+            return qsizetype(-1);
+        };
+        QCOMPARE(separators("LinkSite="), 20);
+        QCOMPARE(separators("LinkURL="), 20);
+    }
+
+    void aValueCannotAddALine()
+    {
+        PreferClass pref;
+        pref.mLastOut = "OUT1\r\nVersion=99";
+        pref.mLinkSite[15] = "two\nlines";
+        const QByteArray text = PreferFileWriter::Text(pref);
+        QVERIFY(text.contains("\r\nLastOut=OUT1  Version=99\r\n"));
+        QVERIFY(text.contains("two lines<--SEPA-->"));
+        QCOMPARE(text.count("Version="), 2);
+        QCOMPARE(text.count('\n'), text.count("\r\n"));
+    }
+
+    void writingTwiceGivesTheSameFileReadableByTheOwnerOnly()
+    {
+        PreferClass pref;
+        pref.WriteData();
+        const QByteArray first = readAll(PreferClass::PreferFile());
+        pref.WriteData();
+        QCOMPARE(readAll(PreferClass::PreferFile()), first);
+        struct stat status {};
+        QCOMPARE(stat(QFile::encodeName(PreferClass::PreferFile()).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, 0600u);
+    }
+
+    void aFailedWriteLeavesTheOldFileWhole()
+    {
+        PreferClass pref;
+        pref.WriteData();
+        const QByteArray old = readAll(PreferClass::PreferFile());
+        QVERIFY(old.size() > 1024);
+
+        // A file size limit makes the write fail part-way, even for root.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = 512;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        pref.mLastOut = "a value the old file does not have";
+        pref.WriteData();
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+        QCOMPARE(readAll(PreferClass::PreferFile()).size(), old.size());
+        QCOMPARE(readAll(PreferClass::PreferFile()), old);
+        const QStringList left = QDir(QFileInfo(PreferClass::PreferFile()).path()).entryList(QDir::Files);
+        QCOMPARE(left, QStringList{"qorv.txt"});
+    }
+
+    void passwordsStayOutOfTheFile()
+    {
+        PreferClass pref;
+        pref.mFtpPwd[2] = "secret-two";
+        pref.mLastFtpPwd = "secret-last";
+        pref.WriteData();
+        const QByteArray text = readAll(PreferClass::PreferFile());
+        QVERIFY(!text.contains("secret"));
+        QVERIFY(text.contains("\r\nFtpPwd=" + QByteArray("<--SEPA-->").repeated(20) + "\r\n"));
+        QVERIFY(text.contains("\r\nLastFtpPwd=\r\n"));
+        QVERIFY(text.contains("\r\nsudopwd=\r\n"));
+
+        PreferClass back;
+        back.ReadData();
+        QCOMPARE(back.mFtpPwd[2], QString("secret-two"));
+        QCOMPARE(back.mLastFtpPwd, QString("secret-last"));
+    }
+
+    void passwordsOfAnOlderFileMoveToTheSecretStore()
+    {
+        PreferClass pref;
+        QByteArray text = PreferFileWriter::Text(pref);
+        text.replace("\r\nLastFtpPwd=\r\n", "\r\nLastFtpPwd=old-last\r\n");
+        text.replace("\r\nsudopwd=\r\n", "\r\nsudopwd=root-secret\r\n");
+        text.replace("\r\nFtpPwd=<--SEPA--><--SEPA-->", "\r\nFtpPwd=<--SEPA-->old-one<--SEPA-->");
+        writeFile(PreferClass::PreferFile(), text);
+
+        PreferClass back;
+        back.ReadData();
+        QCOMPARE(back.mFtpPwd[1], QString("old-one"));
+        QCOMPARE(back.mLastFtpPwd, QString("old-last"));
+        QCOMPARE(mStore->Read("FtpPwd1"), QString("old-one"));
+        QCOMPARE(mStore->Read("LastFtpPwd"), QString("old-last"));
+        QCOMPARE(mStore->Count(), 2);
+        const QByteArray rewritten = readAll(PreferClass::PreferFile());
+        QVERIFY(!rewritten.contains("old-"));
+        QVERIFY(!rewritten.contains("root-secret"));
+    }
+
+    void initialCharacterFiles()
+    {
+        PreferClass pref;
+        pref.mChrBit[0] = "1\n2\n3";
+        pref.mChrBit[1] = "4\r\n";
+        pref.mChrBit[2] = "5";
+        pref.mChrBit[3] = "6";
+        QVERIFY(pref.WriteInitChar(0));
+        QCOMPARE(readAll(PreferClass::PreferChrFile(0)), QByteArray("1\n2\n3"));
+        QVERIFY(pref.WriteInitChar(1));
+        QCOMPARE(readAll(PreferClass::PreferChrFile(1)), QByteArray("4\r\n"));
+        QVERIFY(pref.WriteInitChar(3));
+        QCOMPARE(readAll(PreferClass::PreferChrFile(0)), QByteArray("6"));
+        QVERIFY(!pref.WriteInitChar(4));
+        QVERIFY(!pref.WriteInitChar(-1));
+    }
+};
+
+QTEST_MAIN(TestPreferFile)
+#include "tst_preferfile.moc"

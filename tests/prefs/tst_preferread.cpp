@@ -1,0 +1,281 @@
+// Reading a preferences file that the user or an older version left behind:
+// damaged lines, odd values, the initial character files and every step that
+// follows the reading.
+
+#include "boardtext/charmodule.h"
+#include "boardtext/rbtmodule.h"
+#include "prefs/boardfontchoice.h"
+#include "prefs/builtincharsets.h"
+#include "prefs/preferclass.h"
+#include "prefs/preferfilewriter.h"
+#include "quest/questlanguage.h"
+#include "testenvironment.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+const QByteArray kSeparator = "<--SEPA-->";
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray fixture(const QString& name)
+{
+    QFile file(QStringLiteral(HALVICK_FIXTURES_DIR "/prefs/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A fresh object that has read text as its preferences file.
+std::unique_ptr<PreferClass> readFrom(const QByteArray& text)
+{
+    writeFile(PreferClass::PreferFile(), text);
+    auto pref = std::make_unique<PreferClass>();
+    pref->ReadData();
+    return pref;
+}
+
+QByteArray links(const QStringList& names)
+{
+    QByteArray value;
+    for (const QString& name : names)
+        value += name.toUtf8() + kSeparator;
+    return value;
+}
+
+} // namespace
+
+class TestPreferRead : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        BoardFontChoice::SetInstalledFamiliesSource([] { return QStringList{"DejaVu Sans"}; });
+    }
+
+    void init()
+    {
+        TestEnvironment::UseCleanStandardPaths();
+        CharModule::gCPic[0][1] = QImage();
+        RbtModule::gSSize = 9;
+    }
+
+    void damagedFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("presentLine");
+        QTest::addColumn<QByteArray>("absentText");
+        QTest::newRow("binary junk") << "binary-junk.txt" << QByteArray("Version=2") << QByteArray("\xef\xbf\xbd");
+        QTest::newRow("21 list entries") << "list-21-entries.txt"
+                                         << "DwnURL=http://site0/" + kSeparator << QByteArray("http://site20/");
+        QTest::newRow("unknown keys") << "unknown-key.txt" << QByteArray("Version=2") << QByteArray("NoSuchSetting");
+        QTest::newRow("no equals sign") << "missing-equals.txt" << QByteArray("KeyBuffer=9") << QByteArray("EchoBack=Y");
+        QTest::newRow("colour with a fraction") << "colour-fraction.txt" << QByteArray("remcolor=12") << QByteArray();
+        QTest::newRow("vanished folder") << "vanished-path.txt" << QByteArray("Version=2")
+                                         << QByteArray("HTMLFolderShellPath");
+        QTest::newRow("lone CR line ends") << "lone-cr-line-ends.txt" << QByteArray("Version=3") << QByteArray();
+    }
+
+    // Whatever is wrong with a line, the lines around it are read and every
+    // step after the reading runs.
+    void damagedFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, presentLine);
+        QFETCH(QByteArray, absentText);
+        const QByteArray text = fixture(name);
+        QVERIFY(!text.isEmpty());
+        const auto pref = readFrom(text);
+        QCOMPARE(pref->toolwinX, 77);
+        QCOMPARE(pref->mLastOut, QString("after damage"));
+        QVERIFY(!CharModule::gCPic[0][1].isNull());
+        QVERIFY(pref->mUpChk001);
+        QCOMPARE(qint64(RbtModule::gSSize), pref->mKeyBuffer);
+        const QByteArray written = PreferFileWriter::Text(*pref);
+        QVERIFY2(("\r\n" + written).contains("\r\n" + presentLine), presentLine);
+        if (!absentText.isEmpty())
+            QVERIFY2(!written.contains(absentText), absentText);
+    }
+
+    void aLineOfMegabytes()
+    {
+        const QByteArray huge(4 * 1024 * 1024, 'x');
+        const auto pref = readFrom("toolwinX=77\r\nLastLoad=" + huge + "\r\nLinkSite=" + huge + kSeparator
+                                   + "\r\nNoKey" + huge + "\r\nLastOut=after damage\r\n");
+        QCOMPARE(pref->toolwinX, 77);
+        QCOMPARE(pref->mLastLoad.size(), huge.size());
+        QCOMPARE(pref->mLinkSite[14].size(), huge.size());
+        QCOMPARE(pref->mLastOut, QString("after damage"));
+    }
+
+    void aFileThatCannotBeReadStillBuildsTheStartUpState()
+    {
+        QVERIFY(QDir().mkpath(PreferClass::PreferFile()));
+        PreferClass pref;
+        pref.ReadData();
+        QVERIFY(!CharModule::gCPic[0][1].isNull());
+        QCOMPARE(pref.mChrBit[0], BuiltinCharsets::kChrIJ14());
+        QCOMPARE(pref.mIchigoJamFont[0], QString("IchigoJam-per-Kesmit 1.4"));
+        QVERIFY(pref.mUpChk001);
+        QCOMPARE(RbtModule::gSSize, 9);
+    }
+
+    void values_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("writtenBack");
+        QTest::newRow("space around the equals sign") << QByteArray("Version = 5") << QByteArray("Version=2");
+        QTest::newRow("key alone") << QByteArray("KeyBuffer") << QByteArray("KeyBuffer=9");
+        QTest::newRow("chunk length -5") << QByteArray("KeyBuffer=-5") << QByteArray("KeyBuffer=9");
+        QTest::newRow("chunk length 0") << QByteArray("KeyBuffer=0") << QByteArray("KeyBuffer=9");
+        QTest::newRow("chunk length 40") << QByteArray("KeyBuffer=40") << QByteArray("KeyBuffer=40");
+        QTest::newRow("chunk length 12.9") << QByteArray("KeyBuffer=12.9") << QByteArray("KeyBuffer=12");
+        QTest::newRow("LOAD through cat") << QByteArray("LastLoad=cat uart > prog") << QByteArray("LastLoad=LOAD0");
+        QTest::newRow("SAVE through cat") << QByteArray("LastSave=xcatx") << QByteArray("LastSave=SAVE0");
+        QTest::newRow("LOAD kept") << QByteArray("LastLoad=LOAD5") << QByteArray("LastLoad=LOAD5");
+        QTest::newRow("colouring switched off") << QByteArray("EditorSyntaxColor=1")
+                                                << QByteArray("EditorSyntaxColor=0");
+        QTest::newRow("sixth user command") << QByteArray("UserCmd5=BEEP") << QByteArray("UserCmd4=&h1B");
+        QTest::newRow("two names one list entry")
+            << "LinkSite=first" + kSeparator + "second" << "LinkSite=first" + kSeparator + "IchigoJam Official";
+        QTest::newRow("a value holding equals signs") << QByteArray("LastOut=a=b=c") << QByteArray("LastOut=a=b=c");
+        QTest::newRow("later line wins") << QByteArray("LastOut=one\r\nLastOut=two") << QByteArray("LastOut=two");
+    }
+
+    void values()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, writtenBack);
+        const auto pref = readFrom("UpChk001=Y\r\n" + line + "\r\n");
+        const QByteArray written = PreferFileWriter::Text(*pref);
+        QVERIFY2(("\r\n" + written).contains("\r\n" + writtenBack), written.constData());
+    }
+
+    void chunkLengthReachesTheSender()
+    {
+        const auto pref = readFrom("KeyBuffer=40\r\n");
+        QCOMPARE(RbtModule::gSSize, 40);
+        QCOMPARE(pref->mKeyBuffer, 40);
+    }
+
+    void questLanguage()
+    {
+        readFrom("QuestLang=3\r\n");
+        QCOMPARE(QuestLanguage::gQLn, 3);
+        readFrom("QuestLang=4294967299\r\n");
+        QCOMPARE(QuestLanguage::gQLn, 0);
+    }
+
+    void laterKeyForTheSameFolderWins()
+    {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        const auto pref = readFrom("CommandFolderShellPath0=" + first.path().toUtf8() + "\r\nBASICFolderShellPath="
+                                   + second.path().toUtf8() + "\r\n");
+        QCOMPARE(pref->mCmdFolder[0], second.path());
+    }
+
+    void aVanishedFolderIsClearedNotDefaulted()
+    {
+        const QString besideProgram = QCoreApplication::applicationDirPath() + "/IchigoJam-Refer";
+        QVERIFY(QDir().mkpath(besideProgram));
+        QCOMPARE(PreferClass().mHTMLFolder, besideProgram);
+        const auto pref = readFrom("HTMLFolderShellPath=/no/such/folder\r\n");
+        QVERIFY(QDir(besideProgram).removeRecursively());
+        QVERIFY(pref->mHTMLFolder.isEmpty());
+    }
+
+    void oldLinksFollowTheDefaultsOnce()
+    {
+        QStringList old;
+        for (int i = 0; i < 16; ++i)
+            old << QString("Old link %1").arg(i);
+        QStringList urls;
+        for (int i = 0; i < 16; ++i)
+            urls << QString("http://old%1/").arg(i);
+        const auto pref = readFrom("LinkSite=" + links(old) + "\r\nLinkURL=" + links(urls) + "\r\n");
+        const PreferClass defaults;
+        for (int i = 0; i < 14; ++i)
+            QCOMPARE(pref->mLinkSite[i], defaults.mLinkSite[i]);
+        for (int i = 14; i < 20; ++i) {
+            QCOMPARE(pref->mLinkSite[i], old[i - 14]);
+            QCOMPARE(pref->mLinkURL[i], urls[i - 14]);
+        }
+        QVERIFY(pref->mUpChk001);
+    }
+
+    void oldLinksAlreadyListedAreDropped()
+    {
+        const auto pref = readFrom("LinkSite=" + links({"MixJuice", "", "Mine"}) + "\r\nLinkURL="
+                                   + links({"http://a/", "", "http://mine/"}) + "\r\n");
+        QCOMPARE(pref->mLinkSite[14], QString("Mine"));
+        QCOMPARE(pref->mLinkURL[14], QString("http://mine/"));
+        QVERIFY(pref->mLinkSite[15].isEmpty());
+    }
+
+    void mergedOnceAlready()
+    {
+        const auto pref = readFrom("UpChk001=Y\r\nLinkSite=" + links({"A", "B", "C"}) + "\r\n");
+        QCOMPARE(pref->mLinkSite[0], QString("A"));
+        QCOMPARE(pref->mLinkSite[2], QString("C"));
+        QCOMPARE(pref->mLinkSite[3], PreferClass().mLinkSite[3]);
+    }
+
+    void characterSetsFromFilesAndFontNames_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QStringList>("files");  // contents of files 0, 1, 2; "-" for no file
+        QTest::addColumn<QStringList>("sets");   // expected mChrBit 0..3
+        const QString ij14 = BuiltinCharsets::kChrIJ14();
+        const QString ij12 = BuiltinCharsets::kChrIJ12();
+        const QString latte = BuiltinCharsets::kChrLatte();
+        const QString quest = BuiltinCharsets::kChrQuest();
+        QTest::newRow("no files, no fonts named")
+            << QByteArray() << QStringList{"-", "-", "-"} << QStringList{ij14, ij14, latte, quest};
+        QTest::newRow("files taken unchanged")
+            << QByteArray() << QStringList{"1\n2", "3\r\n", "4"} << QStringList{"1\n2", "3\r\n", "4", "1\n2"};
+        QTest::newRow("empty Latte file and font name")
+            << QByteArray("IchigoLattePerKesmit=") << QStringList{"-", "-", ""} << QStringList{ij14, ij14, latte, quest};
+        QTest::newRow("main family IchigoLatte")
+            << QByteArray("MainOS=1\r\nIchigoLattePerKesmit=IchigoJam 1.2") << QStringList{"", "-", "-"}
+            << QStringList{ij12, ij14, latte, quest};
+        QTest::newRow("main family of no kind")
+            << QByteArray("MainOS=7\r\nIchigoJamPerKesmit=IchigoJam 1.2") << QStringList{"", "-", "-"}
+            << QStringList{ij14, ij12, latte, quest};
+        QTest::newRow("an ordinary desktop font")
+            << QByteArray("IchigoJamPerKesmit=DejaVu Sans") << QStringList{"-", "", "-"}
+            << QStringList{ij14, ij14, latte, quest};
+    }
+
+    void characterSetsFromFilesAndFontNames()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, sets);
+        for (int i = 0; i < files.size(); ++i) {
+            if (files[i] != "-")
+                writeFile(PreferClass::PreferChrFile(i), files[i].toLatin1());
+        }
+        const auto pref = readFrom("UpChk001=Y\r\n" + lines + "\r\n");
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(pref->mChrBit[i] == sets[i], qPrintable(QString::number(i)));
+        QCOMPARE(pref->mIchigoJamFont[2].isEmpty(), false);
+        QVERIFY(!pref->mIchigoJamFont[0].isEmpty());
+    }
+
+    void glyphsShowTheSetInUse()
+    {
+        writeFile(PreferClass::PreferChrFile(0), QByteArray("0\n0\n0\n0\n0\n0\n0\n0\n128"));
+        readFrom("UpChk001=Y\r\n");
+        QCOMPARE(CharModule::gCPic[0][1].pixel(0, 0), qRgb(255, 255, 255));
+        QCOMPARE(CharModule::gCPic[0][1].pixel(1, 0), qRgb(0, 0, 0));
+    }
+};
+
+QTEST_MAIN(TestPreferRead)
+#include "tst_preferread.moc"
