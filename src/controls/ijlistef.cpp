@@ -1,0 +1,217 @@
+#include "controls/ijlistef.h"
+
+#include "app/appmodule.h"
+#include "boardtext/lettercase.h"
+#include "boardtext/zentohan.h"
+#include "controls/contextmenuitems.h"
+#include "controls/menuitemhandlers.h"
+#include "controls/readableclipboard.h"
+#include "prefs/preferclass.h"
+
+#include <QAbstractButton>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMetaMethod>
+#include <QMimeData>
+#include <QTextBlock>
+
+namespace {
+
+// The editor's font size from the preferences, in points; 0 when unset or unreadable.
+int EditorFontSize()
+{
+    return AppModule::gPref ? AppModule::gPref->mFontSize[1].toInt() : 0;
+}
+
+bool IsClipboardKey(const QKeyEvent* key)
+{
+    return key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)
+           || key->matches(QKeySequence::Paste);
+}
+
+bool IsUndoKey(const QKeyEvent* key)
+{
+    return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
+}
+
+} // namespace
+
+IjListEF::IjListEF(QWidget* parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    // Undo is the host's, kept with its edit history.
+    setUndoRedoEnabled(false);
+    if (const int size = EditorFontSize(); size > 0) {
+        QFont sized = font();
+        sized.setPointSize(size);
+        setFont(sized);
+    }
+    setPlainText(QString());
+    connect(this, &QTextEdit::cursorPositionChanged, this, &IjListEF::SelChange);
+    connect(this, &QTextEdit::selectionChanged, this, &IjListEF::SelChange);
+}
+
+void IjListEF::setAutomaticQuoteSubstitutionEnabled(bool) {}
+
+void IjListEF::DoPaste(const QString& text)
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&IjListEF::Paste)))
+        return;
+    emit Paste(IJPKModule::ZenToHanIJ(text));
+}
+
+void IjListEF::DoUppercase(bool upper)
+{
+    const QString converted = IJPKModule::IJUppercase(toPlainText(), upper);
+    const QTextCursor before = textCursor();
+    const int start = before.selectionStart();
+    const int length = before.selectionEnd() - start;
+
+    QTextCursor whole(document());
+    whole.select(QTextCursor::Document);
+    whole.insertText(converted);
+
+    const int end = int(converted.size());
+    QTextCursor selection(document());
+    selection.setPosition(std::min(start, end));
+    selection.setPosition(std::min(start + length, end), QTextCursor::KeepAnchor);
+    setTextCursor(selection);
+
+    mPrevCheck = converted;
+    emit RefreshSyntaxColor();
+}
+
+bool IjListEF::EditCopy()
+{
+    ReadableClipboard::Copy(this);
+    return true;
+}
+
+bool IjListEF::EditCut()
+{
+    ReadableClipboard::Cut(this);
+    return true;
+}
+
+bool IjListEF::EditPaste()
+{
+    const QString text = ReadableClipboard::Text();
+    if (!text.isEmpty())
+        DoPaste(text);
+    return true;
+}
+
+bool IjListEF::EditUppercase()
+{
+    DoUppercase(true);
+    return true;
+}
+
+bool IjListEF::EditLowercase()
+{
+    DoUppercase(false);
+    return true;
+}
+
+bool IjListEF::EditCopyAsMicroBitJS()
+{
+    emit CopyAsMicroBitJS();
+    return true;
+}
+
+bool IjListEF::EditSelectAll()
+{
+    selectAll();
+    return true;
+}
+
+QMenu* IjListEF::ConstructContextualMenu()
+{
+    auto* menu = new QMenu(this);
+    const auto add = [&](const char* itemName) { ContextMenuItems::AddItemCopy(menu, this, itemName); };
+    add("EditUndo");
+    add("EditHistology");
+    ContextMenuItems::AddSeparator(menu);
+    add("EditCut");
+    add("EditCopy");
+    add("EditPaste");
+    ContextMenuItems::AddSeparator(menu);
+    add("EditSelectAll");
+    ContextMenuItems::AddSeparator(menu);
+    if (textCursor().hasSelection()) {
+        add("EdittoBIN");
+        add("EdittoDEC");
+        add("EdittoHEX");
+        add("EdittoMIXD");
+        add("EdittoMIXH");
+    }
+    ContextMenuItems::AddSeparator(menu);
+    add("EditUppercase");
+    add("EditLowercase");
+    ContextMenuItems::AddSeparator(menu);
+    add("EditCopyAsMicroBitJS");
+    ContextMenuItems::AddSeparator(menu);
+    return menu;
+}
+
+void IjListEF::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = ConstructContextualMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+// The clipboard keys are this area's own; undo goes to whoever handles the
+// Edit menu's Undo, the host, through the menu bar's shortcut or by name.
+bool IjListEF::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (IsClipboardKey(key)) {
+            key->accept();
+            return true;
+        }
+        if (IsUndoKey(key)) {
+            key->ignore();
+            return false;
+        }
+    }
+    return QTextEdit::event(event);
+}
+
+void IjListEF::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy))
+        EditCopy();
+    else if (event->matches(QKeySequence::Cut))
+        EditCut();
+    else if (event->matches(QKeySequence::Paste))
+        EditPaste();
+    else if (event->matches(QKeySequence::Undo))
+        MenuItemHandlers::Dispatch(this, QStringLiteral("EditUndo"));
+    else if (!event->matches(QKeySequence::Redo))
+        QTextEdit::keyPressEvent(event);
+}
+
+QMimeData* IjListEF::createMimeDataFromSelection() const
+{
+    return ReadableClipboard::SelectionMimeData(this);
+}
+
+// Drops and the selection clipboard paste as Paste does.
+void IjListEF::insertFromMimeData(const QMimeData* source)
+{
+    if (source->hasText() && !source->text().isEmpty())
+        DoPaste(source->text());
+}
+
+void IjListEF::SelChange()
+{
+    const QTextCursor cursor = textCursor();
+    if (mSendSel)
+        mSendSel->setEnabled(cursor.hasSelection());
+    QTextCursor start(document());
+    start.setPosition(cursor.selectionStart());
+    emit SelPos(start.positionInBlock() + 1, start.blockNumber() + 1);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The text area in which a program is edited. Its host (the program editor)
+// does the typing, undo, history and colouring; this area reports the caret's
+// line and column, keeps the send-selection button's enabled state, offers
+// the Edit context menu, copies a readable form of the program, folds
+// full-width characters of pasted text before handing it to the host, and
+// changes the letter case of the whole program.
+
+#include <QPointer>
+#include <QTextEdit>
+
+class QAbstractButton;
+class QMenu;
+class QTimer;
+
+class IjListEF : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit IjListEF(QWidget* parent = nullptr);
+
+    // Set by the host when a key is pressed in the pane or text is pasted.
+    bool mKeyDwn = false;
+    // The host's send-selection button: enabled exactly while text is selected.
+    QPointer<QAbstractButton> mSendSel;
+    // The host's data-check timer.
+    QPointer<QTimer> mCheckDataTimer;
+    // The program text as the host's text-change handling last saw it.
+    QString mPrevCheck;
+
+    // Hands text to the host's Paste, its full-width characters folded. When
+    // no host listens, nothing happens: the area never inserts pasted text itself.
+    void DoPaste(const QString& text);
+    // Makes the letters of the whole program upper case (or lower case),
+    // outside string literals and comments; the selection keeps its numbers.
+    void DoUppercase(bool upper);
+    // Qt's text areas never turn quotes into typographic ones, so there is
+    // nothing to switch off; hosts call it as the other platforms need.
+    void setAutomaticQuoteSubstitutionEnabled(bool enabled);
+
+    // The context menu as it stands now.
+    QMenu* ConstructContextualMenu();
+
+public slots:
+    // Menu-item handlers; each reports the item handled, also when it had
+    // nothing to do, so Qt's own clipboard commands never run here.
+    bool EditCopy();
+    bool EditCut();
+    bool EditPaste();
+    bool EditUppercase();
+    bool EditLowercase();
+    bool EditCopyAsMicroBitJS();
+    // The text area's own select-all, reached by name like the items above.
+    bool EditSelectAll();
+
+signals:
+    // The caret's column and line, both counted from 1.
+    void SelPos(int column, int line);
+    void RefreshSyntaxColor();
+    void Paste(const QString& text);
+    void CopyAsMicroBitJS();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    void SelChange();
+};

@@ -1,0 +1,93 @@
+#include "controls/textareaex.h"
+
+#include "controls/contextmenuitems.h"
+#include "controls/readableclipboard.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace {
+
+bool IsClipboardKey(const QKeyEvent* key)
+{
+    return key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)
+           || key->matches(QKeySequence::Paste);
+}
+
+} // namespace
+
+TextAreaEx::TextAreaEx(QWidget* parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    // What the board printed is not the user's edit to take back.
+    setUndoRedoEnabled(false);
+}
+
+bool TextAreaEx::EditCopy()
+{
+    ReadableClipboard::Copy(this);
+    return true;
+}
+
+bool TextAreaEx::EditCut()
+{
+    ReadableClipboard::Cut(this);
+    return true;
+}
+
+bool TextAreaEx::EditPaste()
+{
+    const QString text = ReadableClipboard::Text();
+    if (!text.isEmpty())
+        emit ClipboardPasted(text);
+    return true;
+}
+
+bool TextAreaEx::EditSelectAll()
+{
+    selectAll();
+    return true;
+}
+
+QMenu* TextAreaEx::ConstructContextualMenu()
+{
+    auto* menu = new QMenu(this);
+    for (const char* itemName : {"EditCut", "EditCopy", "EditPaste"})
+        ContextMenuItems::AddItemCopy(menu, this, itemName);
+    return menu;
+}
+
+void TextAreaEx::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = ConstructContextualMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+// The clipboard keys are this area's own, also when the view is read-only.
+bool TextAreaEx::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && IsClipboardKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QTextEdit::event(event);
+}
+
+void TextAreaEx::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy))
+        EditCopy();
+    else if (event->matches(QKeySequence::Cut))
+        EditCut();
+    else if (event->matches(QKeySequence::Paste))
+        EditPaste();
+    else
+        QTextEdit::keyPressEvent(event);
+}
+
+QMimeData* TextAreaEx::createMimeDataFromSelection() const
+{
+    return ReadableClipboard::SelectionMimeData(this);
+}
