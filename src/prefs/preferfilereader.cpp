@@ -79,13 +79,16 @@ public:
     {
         readers.insert(key, [this, key, values](const QString& text) {
             const QStringList elements = listElements(text);
+            bool found = false;
             for (int i = 0; i < elements.size() && i < int(values.size()); ++i) {
                 if (elements[i].isEmpty())
                     continue;
-                secretFound = true;
+                found = true;
                 values[i] = elements[i];
-                Secrets::Current().Write(key + QString::number(i), elements[i]);
             }
+            if (found)
+                Secrets::Current().Write(key, Secrets::PackList(values));
+            secretFound = secretFound || found;
         });
     }
 };
@@ -106,8 +109,7 @@ public:
     }
     void SecretList(const QString& key, std::span<QString> values) override
     {
-        for (int i = 0; i < int(values.size()); ++i)
-            values[i] = Secrets::Current().Read(key + QString::number(i));
+        Secrets::UnpackList(Secrets::Current().Read(key), values);
     }
 };
 

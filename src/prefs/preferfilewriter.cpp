@@ -50,8 +50,7 @@ public:
 
     void SecretList(const QString& key, std::span<QString> values) override
     {
-        for (int i = 0; i < int(values.size()); ++i)
-            Secrets::Current().Write(key + QString::number(i), values[i]);
+        Secrets::Current().Write(key, Secrets::PackList(values));
         QString separators;
         for (size_t i = 0; i < values.size(); ++i)
             separators += QLatin1String(PreferFileWriter::kListSeparator);

@@ -21,7 +21,7 @@ public:
     virtual void Path(const QString& key, QString& value) = 0;
     virtual void List(const QString& key, std::span<QString> values) = 0;
     // A password the file once carried: its line stays, always empty. The
-    // secret store keeps it under the same key (a list: key and index).
+    // secret store keeps it under the same key (a list packed into one secret).
     // value is null when the setting is not kept at all.
     virtual void Secret(const QString& key, QString* value) = 0;
     virtual void SecretList(const QString& key, std::span<QString> values) = 0;

@@ -1,5 +1,8 @@
 #include "prefs/secretstore.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 void MemorySecretStore::Write(const QString& key, const QString& secret)
 {
     if (secret.isEmpty())
@@ -20,5 +23,23 @@ namespace Secrets {
 SecretStore& Current() { return *gStore; }
 
 void SetCurrent(SecretStore* store) { gStore = store ? store : &gRunStore; }
+
+QString PackList(std::span<const QString> secrets)
+{
+    QJsonArray array;
+    bool any = false;
+    for (const QString& secret : secrets) {
+        array.append(secret);
+        any = any || !secret.isEmpty();
+    }
+    return any ? QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)) : QString();
+}
+
+void UnpackList(const QString& packed, std::span<QString> secrets)
+{
+    const QJsonArray array = QJsonDocument::fromJson(packed.toUtf8()).array();
+    for (int i = 0; i < array.size() && i < int(secrets.size()); ++i)
+        secrets[i] = array[i].toString();
+}
 
 } // namespace Secrets

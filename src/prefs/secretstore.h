@@ -1,11 +1,13 @@
 #pragma once
 // Passwords never go into the preferences file. They live in a SecretStore,
-// looked up by a key of ours ("FtpPwd3", "LastFtpPwd"). The program keeps them
+// looked up by a key of ours ("FtpPwd", "LastFtpPwd"). The program keeps them
 // in memory for the run until a desktop keyring store is installed; tests
 // install their own in-memory store.
 
 #include <QHash>
 #include <QString>
+
+#include <span>
 
 class SecretStore {
 public:
@@ -33,5 +35,12 @@ namespace Secrets {
 SecretStore& Current();
 // Installs store (not owned); nullptr restores the program's in-memory store.
 void SetCurrent(SecretStore* store);
+
+// A list of secrets as one secret, so a keyring is asked once for all of
+// them; empty when every element is empty.
+QString PackList(std::span<const QString> secrets);
+// Fills secrets from a packed list, element by element as far as both go;
+// text that is no packed list leaves them unchanged.
+void UnpackList(const QString& packed, std::span<QString> secrets);
 
 } // namespace Secrets

@@ -264,6 +264,7 @@ private slots:
     {
         PreferClass pref;
         pref.mFtpPwd[2] = "secret-two";
+        pref.mFtpPwd[19] = "secret \"]<--SEPA-->=\n";
         pref.mLastFtpPwd = "secret-last";
         pref.WriteData();
         const QByteArray text = readAll(PreferClass::PreferFile());
@@ -275,6 +276,8 @@ private slots:
         PreferClass back;
         back.ReadData();
         QCOMPARE(back.mFtpPwd[2], QString("secret-two"));
+        QCOMPARE(back.mFtpPwd[19], QString("secret \"]<--SEPA-->=\n"));
+        QVERIFY(back.mFtpPwd[0].isEmpty());
         QCOMPARE(back.mLastFtpPwd, QString("secret-last"));
     }
 
@@ -291,7 +294,9 @@ private slots:
         back.ReadData();
         QCOMPARE(back.mFtpPwd[1], QString("old-one"));
         QCOMPARE(back.mLastFtpPwd, QString("old-last"));
-        QCOMPARE(mStore->Read("FtpPwd1"), QString("old-one"));
+        QStringList stored(20);
+        Secrets::UnpackList(mStore->Read("FtpPwd"), stored);
+        QCOMPARE(stored[1], QString("old-one"));
         QCOMPARE(mStore->Read("LastFtpPwd"), QString("old-last"));
         QCOMPARE(mStore->Count(), 2);
         const QByteArray rewritten = readAll(PreferClass::PreferFile());
