@@ -49,6 +49,9 @@ ProgramImage ConvertBasicToMem(const QByteArray& text)
         if (number < 0)
             return {{}, Refusal("Line %1: \"%2\" is not a line number from 1 to 65535.", i,
                                 QString::fromLatin1(field.toByteArray()))};
+        if (image.isEmpty() && number == kLargestLineNumber)
+            return {{}, Refusal("Line %1: a program cannot begin with line %2, which marks an empty program.", i,
+                                QString::number(number))};
         const QByteArray lineText = line.mid(space + 1);
         if (lineText.size() > kLongestLineText)
             return {{}, Refusal("Line %1 is longer than the board takes (%2 bytes).", i,

@@ -29,7 +29,8 @@ struct ProgramImage {
 // The image of a program. An empty text is the empty program. A line whose
 // number or text is empty (it begins with a space, or has no text after its
 // first space) is left out, as the board drops it. A program is refused,
-// with a message naming the line, when a line number is not 1..65535, a line
+// with a message naming the line, when a line number is not 1..65535, the
+// first line is 65535 (its bytes FF FF mark the empty program), a line
 // text is longer than kLongestLineText bytes, or the records do not fit in
 // 1024 bytes: the board could not read such an image back.
 ProgramImage ConvertBasicToMem(const QByteArray& text);

@@ -20,7 +20,7 @@ QByteArray ImageOf(int lineNumber)
 
 class TestProgramImage : public QObject {
     Q_OBJECT
-private slotCount:
+private slots:
     void emptyProgram();
     void recordLayout_data();
     void recordLayout();
@@ -102,6 +102,7 @@ void TestProgramImage::refusedPrograms_data()
     QTest::newRow("not a number") << QByteArray("10 PRINT\nA=1 B") << QStringLiteral("Line 2");
     QTest::newRow("line 0") << QByteArray("0 END") << QStringLiteral("Line 1");
     QTest::newRow("65536 would wrap to 0") << QByteArray("65536 END") << QStringLiteral("Line 1");
+    QTest::newRow("65535 first would read as the empty program") << QByteArray("65535 END\n1 A") << QStringLiteral("Line 1");
     QTest::newRow("negative") << QByteArray("-5 END") << QStringLiteral("Line 1");
     QTest::newRow("too long for the length byte") << QByteArray("10 ") + QByteArray(255, 'A')
                                                   << QStringLiteral("Line 1");
@@ -146,7 +147,8 @@ void TestProgramImage::readingStopsInsideTheImage_data()
     // Three full records (774 bytes), then one whose 254 bytes of text run
     // 7 bytes past the image.
     const QByteArray longLines = "1 " + QByteArray(254, 'A') + "\n2 " + QByteArray(254, 'A') + "\n3 " + QByteArray(254, 'A');
-    const QByteArray runsPast = ConvertBasicToMem(longLines).image.left(774) + "\x28\x00\xFE" + QByteArray(247, 'B');
+    const QByteArray runsPast = ConvertBasicToMem(longLines).image.left(774) + QByteArray("\x28\x00\xFE", 3)
+        + QByteArray(247, 'B');
     QTest::newRow("text running past the end is cut there") << runsPast
                                                            << longLines + "\n40 " + QByteArray(247, 'B') + '\n';
 }
@@ -162,9 +164,9 @@ void TestProgramImage::readingStopsInsideTheImage()
 void TestProgramImage::lineNumber65535IsRead()
 {
     QByteArray image = Filled(1024, 0);
-    image.replace(0, 6, QByteArray("\xFF\xFF\x02OK\x00", 6));
-    QCOMPARE(ConvertMemToBasic(image, 0), QByteArray("65535 OK\n"));
-    QCOMPARE(ConvertMemToBasic(ConvertBasicToMem("65535 OK").image, 0), QByteArray("65535 OK\n"));
+    image.replace(0, 12, QByteArray("\x01\x00\x02GO\x00\xFF\xFF\x02OK\x00", 12));
+    QCOMPARE(ConvertMemToBasic(image, 0), QByteArray("1 GO\n65535 OK\n"));
+    QCOMPARE(ConvertMemToBasic(ConvertBasicToMem("1 GO\n65535 OK").image, 0), QByteArray("1 GO\n65535 OK\n"));
 }
 
 void TestProgramImage::trailingZeroOfEvenTextIsLost()
@@ -184,11 +186,11 @@ void TestProgramImage::slotSelection_data()
             images.append(ImageOf(100 + i));
         const QByteArray stack = MemoryStack::BuildStack(images);
         for (int slot = 0; slot < slotCount; ++slot)
-            QTest::addRow("%d slotCount, slot %d", slotCount, slot)
+            QTest::addRow("%d slots, slot %d", slotCount, slot)
                 << stack << qint64(slot) << QByteArray::number(100 + slot) + " PRINT " + QByteArray::number(100 + slot) + '\n';
-        QTest::addRow("%d slotCount, slot past the start", slotCount) << stack << qint64(slotCount) << QByteArray();
-        QTest::addRow("%d slotCount, bytes in front belong to no slot", slotCount)
-            << QByteArray(100, 'x') + stack << qint64(slotCount) << QByteArray();
+        QTest::addRow("%d slots, slot past the start", slotCount) << stack << qint64(slotCount) << QByteArray();
+        QTest::addRow("%d slots, bytes in front are read as a partial slot", slotCount)
+            << QByteArray("\x07\x00\x02OK\x00", 6) + stack << qint64(slotCount) << QByteArray("7 OK\n");
     }
     QTest::newRow("a line number without its length byte") << QByteArray("\x05\x00", 2) << qint64(0) << QByteArray();
     QTest::newRow("a short file is read from the bytes it has")
@@ -239,7 +241,7 @@ void TestProgramImage::insertAndDelete_data()
     QTest::addColumn<qint64>("slot");
     for (int slotCount = 1; slotCount <= 4; ++slotCount) {
         for (int slot = 0; slot <= slotCount; ++slot)
-            QTest::addRow("%d slotCount at %d", slotCount, slot) << slotCount << qint64(slot);
+            QTest::addRow("%d slots at %d", slotCount, slot) << slotCount << qint64(slot);
     }
 }
 

@@ -1,0 +1,152 @@
+#include "boardtext/programsave.h"
+
+#include "app/appmodule.h"
+#include "app/filetypes.h"
+#include "app/messageservice.h"
+#include "app/savedialog.h"
+#include "boardtext/ijpkmodule.h"
+#include "boardtext/memorystack.h"
+#include "boardtext/programhtml.h"
+#include "boardtext/programimage.h"
+#include "boardtext/programwriter.h"
+#include "boardtext/textpicture.h"
+#include "boardtext/webemulator.h"
+#include "prefs/localize.h"
+#include "prefs/preferclass.h"
+
+#include <QFile>
+
+#include <optional>
+
+namespace IJPKModule {
+namespace {
+
+constexpr char16_t kFirstNumberGlyph = 0x180;  // display glyph of code 128
+constexpr char16_t kFirstNumberCode = 0x80;
+
+QString ReadableDigits(QString text)
+{
+    for (int digit = 0; digit < 10; ++digit) {
+        text.replace(QChar(char16_t(kFirstNumberGlyph + digit)), QChar(u'0' + digit));
+        text.replace(QChar(char16_t(kFirstNumberCode + digit)), QChar(u'0' + digit));
+    }
+    return text;
+}
+
+const QList<const FileType*>& WebEmulatorTypes()
+{
+    static const QList<const FileType*> types = {&FileTypes1::URLTYPE(), &FileTypes1::WEBLOCTYPE(),
+                                                 &FileTypes1::IJWEBTXTTYPE()};
+    return types;
+}
+
+// The shortcut form: the type chosen in the dialog when it is a web-emulator
+// type, else the web-emulator type the file's extension names.
+QString ShortcutTypeName(const QString& file, const QString& chosenType)
+{
+    const FileType* chosen = FileTypes1::TypeNamed(chosenType);
+    if (chosen && WebEmulatorTypes().contains(chosen))
+        return chosen->Name;
+    return FileTypes1::TypeOfFile(file, WebEmulatorTypes());
+}
+
+// The memory-stack file with the program in slot; nullopt when the program
+// does not fit an image or the existing file cannot be read (the user is told).
+std::optional<QByteArray> MemoryContent(const QString& file, const BoardText& board, qint64 slot)
+{
+    const ProgramImage image = ConvertBasicToMem(U16toASCII(board, false));
+    if (!image.isValid()) {
+        AppModule::Message(image.refusal);
+        return std::nullopt;
+    }
+    QFile existing(file);
+    if (!existing.exists())
+        return image.image;
+    if (!existing.open(QIODevice::ReadOnly)) {
+        AppModule::Message(existing.errorString(), file);
+        return std::nullopt;
+    }
+    const QByteArray content = existing.readAll();
+    if (existing.error() != QFileDevice::NoError) {
+        AppModule::Message(existing.errorString(), file);
+        return std::nullopt;
+    }
+    return MemoryStack::WriteSlot(content, slot, image.image);
+}
+
+QString PictureFormat(int saveType)
+{
+    switch (saveType) {
+    case kSaveJpeg:
+        return QStringLiteral("JPEG");
+    case kSavePng:
+        return QStringLiteral("PNG");
+    default:
+        return QStringLiteral("TIFF");
+    }
+}
+
+} // namespace
+
+QString SaveIJPK(const QString& file, const QString& text, const QString& fileType, int saveType, bool spaceFix,
+                 int boardType, bool readable, qint64 slot)
+{
+    QString target = file;
+    QString chosenType;
+    if (target.isEmpty()) {
+        const QString folder = AppModule::gPref ? AppModule::gPref->mDATAFolder : QString();
+        const FileChoice choice = AppModule::MySaveAsDialog(folder, Localize::kSelectAndSave(),
+                                                            QStringLiteral("Sample.TXT"), Localize::kSave(), fileType);
+        if (choice.isCancelled())
+            return {};
+        target = choice.path;
+        chosenType = choice.filter;
+    }
+    const BoardText board = U8toIJPK(text);
+    const bool textType = saveType >= kSaveAsciiCRLF && saveType <= kSaveAsciiLF;
+    QByteArray content;
+    switch (saveType) {
+    case kSaveAsciiCRLF:
+    case kSaveAsciiLF:
+        content = U16toASCII(board, saveType == kSaveAsciiCRLF);
+        break;
+    case kSaveUtf16:
+        content = (spaceFix ? toASCspace(board) : board).toFileBytes();
+        break;
+    case kSaveUtf8:
+        content = U16toU8(board, spaceFix).toUtf8();
+        break;
+    case kSaveMemory: {
+        const std::optional<QByteArray> stack = MemoryContent(target, board, slot);
+        if (!stack)
+            return {};
+        content = *stack;
+        break;
+    }
+    case kSaveHtml:
+        content = MakeHtmlPage(board, spaceFix, boardType);
+        break;
+    case kSaveJpeg:
+    case kSavePng:
+    case kSaveTiff:
+        return CharModule::MakeTextPic(U16toASCII(board, false), target, QString(), PictureFormat(saveType));
+    case kSaveWebEmulator0:
+    case kSaveWebEmulator1:
+        content = MakeRAVarData(text, saveType - kSaveWebEmulator0, ShortcutTypeName(target, chosenType));
+        break;
+    default:
+        content = board.toFileBytes();
+        break;
+    }
+    if (readable) {
+        if (textType)
+            content = ReadableDigits(text).toUtf8();
+        else if (saveType == kSaveHtml)
+            content = ReadableDigits(QString::fromUtf8(content)).toUtf8();
+        else if (saveType > kSaveWebEmulator1 || saveType < kSaveAsciiCRLF)
+            content = BoardText(ReadableDigits(BoardText::fromFileBytes(content).units())).toFileBytes();
+    }
+    return WriteProgramFile(target, content) ? target : QString();
+}
+
+} // namespace IJPKModule

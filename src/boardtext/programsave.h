@@ -1,0 +1,42 @@
+#pragma once
+// Saving a program in one of the editor's save types.
+
+#include <QString>
+
+namespace IJPKModule {
+
+// The save types: the rows of the editor's save-type menu, then the two
+// web-emulator shortcut types. Any other number writes the board text.
+enum SaveType : int {
+    kSaveAsciiCRLF = 0,  // serial bytes, CR LF line ends
+    kSaveUtf16 = 1,      // board text: FF FE, then one 16-bit unit per character
+    kSaveUtf8 = 2,       // display text, LF line ends
+    kSaveAsciiLF = 3,    // serial bytes, LF line ends
+    kSaveMemory = 4,     // the program image in one slot of a memory-stack file
+    kSaveHtml = 5,       // an HTML page in the board type's font
+    kSaveJpeg = 6,       // pictures drawn with the board's glyphs
+    kSavePng = 7,
+    kSaveTiff = 8,
+    kSaveWebEmulator0 = 9,  // a web-emulator shortcut for the first emulator
+    kSaveWebEmulator1 = 10, // and for the second
+};
+
+// Saves display text (as the editor holds it) and returns the file written,
+// or an empty string when nothing was written: the dialog was cancelled, the
+// program does not fit a program image (the user is told why), or the file
+// could not be written (the user is told so).
+//
+// file: the file to write; empty asks the user, offering the types of the
+// filter fileType (file-type Names joined by ";") in the preferences' program
+// folder. For the web-emulator types the shortcut form (Internet shortcut,
+// property list or bare address) is the type the user chose in the dialog;
+// a given file takes the form its extension names.
+// spaceFix: glyph spaces become plain spaces in UTF-16, UTF-8 and HTML.
+// boardType: the HTML font (2 IchigoLatte, 3 IchigonQuest, others IchigoJam).
+// readable: text types write the given text itself, and the glyphs of codes
+// 128..137 become the digits 0..9 (the memory image is left as it is).
+// slot: the memory-stack slot of kSaveMemory; a new file holds the image alone.
+QString SaveIJPK(const QString& file, const QString& text, const QString& fileType, int saveType, bool spaceFix,
+                 int boardType, bool readable, qint64 slot);
+
+} // namespace IJPKModule

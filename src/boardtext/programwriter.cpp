@@ -1,0 +1,37 @@
+#include "boardtext/programwriter.h"
+
+#include "app/messageservice.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace IJPKModule {
+namespace {
+
+bool Refuse(const QString& reason)
+{
+    AppModule::Message(QCoreApplication::translate("ProgramWriter", "This file is not writeable..."), reason);
+    return false;
+}
+
+} // namespace
+
+bool WriteProgramFile(const QString& file, const QByteArray& content)
+{
+    const QFileInfo info(file);
+    if (info.exists() && (!info.isFile() || !info.isWritable()))
+        return Refuse(file);
+    QSaveFile output(file);
+    if (!output.open(QIODevice::WriteOnly))
+        return Refuse(output.errorString());
+    if (output.write(content) != content.size()) {
+        output.cancelWriting();
+        return Refuse(output.errorString());
+    }
+    if (!output.commit())
+        return Refuse(output.errorString());
+    return true;
+}
+
+} // namespace IJPKModule
