@@ -27,7 +27,7 @@ QList<Link> Links()
         {QStringLiteral("IchigonQuest"), QStringLiteral("https://ichigonquest.shizentai.jp/")},
         {QStringLiteral("jig.jp"), QStringLiteral("https://www.jig.jp/")},
         {QStringLiteral("Product by jig.jp"), QStringLiteral("https://www.jig.jp/products/")},
-        {QStringLiteral("IchigoJam web"), QStringLiteral("https://ichigojam.github.io/IchigoJam/")},
+        {QStringLiteral("IchigoJam web"), QStringLiteral("https://ichigojam.github.io/app/IchigoJam/")},
     };
 }
 

@@ -41,14 +41,19 @@ QList<QByteArray> lines(const QByteArray& text)
     return result;
 }
 
+// The file and folder settings that are not in a list.
+QList<QString*> singlePaths(PreferClass& pref)
+{
+    return {&pref.mPINFolder, &pref.mHTMLFolder, &pref.mDATAFolder, &pref.mROMFolder, &pref.mlpc21ispFile,
+            &pref.mStm32FlashFile, &pref.mFirmFolder, &pref.mBinFileFolder, &pref.mArmNoneFolder,
+            &pref.mBin2PokeFolder, &pref.mPythonFolder, &pref.mEspToolCk, &pref.mEspToolFirm, &pref.mIJApFile};
+}
+
 // Clears every path setting, so a test decides alone which path lines exist.
 void clearPaths(PreferClass& pref)
 {
     pref.mCmdFolder = {};
-    for (QString* path : {&pref.mPINFolder, &pref.mHTMLFolder, &pref.mDATAFolder, &pref.mROMFolder,
-                          &pref.mlpc21ispFile, &pref.mStm32FlashFile, &pref.mFirmFolder, &pref.mBinFileFolder,
-                          &pref.mArmNoneFolder, &pref.mBin2PokeFolder, &pref.mPythonFolder, &pref.mEspToolCk,
-                          &pref.mEspToolFirm, &pref.mIJApFile})
+    for (QString* path : singlePaths(pref))
         path->clear();
 }
 
@@ -171,12 +176,39 @@ private slots:
 
         QTemporaryDir folder;
         pref.mCmdFolder.fill(folder.path());
-        for (QString* path : {&pref.mPINFolder, &pref.mHTMLFolder, &pref.mDATAFolder, &pref.mROMFolder,
-                              &pref.mlpc21ispFile, &pref.mStm32FlashFile, &pref.mFirmFolder, &pref.mBinFileFolder,
-                              &pref.mArmNoneFolder, &pref.mBin2PokeFolder, &pref.mPythonFolder, &pref.mEspToolCk,
-                              &pref.mEspToolFirm, &pref.mIJApFile})
+        for (QString* path : singlePaths(pref))
             *path = folder.path();
         QCOMPARE(lines(PreferFileWriter::Text(pref)).size(), 110);
+    }
+
+    void keysInFileOrder()
+    {
+        QTemporaryDir folder;
+        PreferClass pref;
+        pref.mCmdFolder.fill(folder.path());
+        for (QString* path : singlePaths(pref))
+            *path = folder.path();
+        const QString expected = QStringLiteral(
+            "Version UpChk001 MDIWinX MDIWinY MDIWinW MDIWinH toolwinX toolwinY termwinX termwinY "
+            "PortName0 PortName1 PortName2 PortName3 PortName4 PortName5 LastBaudRate EchoBack LastLoad "
+            "LastSave LastList1 LastListS1 LastListE1 LastList2 LastListS2 LastListE2 LastFiles LastFilesS "
+            "LastFilesE LastOut CommandFolderShellPath0 CommandFolderShellPath1 CommandFolderShellPath2 "
+            "CommandFolderShellPath3 CommandFolderShellPath4 CommandFolderShellPath5 PINFolderShellPath "
+            "HTMLFolderShellPath DATAFolderShellPath ROMFolderShellPath lpc21ispFileShellPath "
+            "Stm32FlashFileShellPath FirmFolderShellPath BinFileFolderShellPath ArmNoneFolderShellPath "
+            "Bin2PokeFolderShellPath PythonFolderShellPath BoardROM EepromROM UserCmd0 UserCmd1 UserCmd2 "
+            "UserCmd3 UserCmd4 FontSize0 FontSize1 FontSize2 LinkSite LinkURL DwnURL FtpURL FtpUsr FtpPwd "
+            "LastDwnURL LastFtpURL LastFtpUsr LastFtpPwd MainOS IchigoJamMainFont IchigoJamPerKesmit "
+            "IchigoLattePerKesmit IchigonQuestPerKesmit numcolor varcolor linecolor arraycolor stringcolor "
+            "remcolor hexcolor bincolor ifcolor forcolor jumpcolor opcolor EditorSyntaxColor EditorBlackBack "
+            "KeyBuffer SmartQuotation sudopwd UseNumOrLabel BASisText EspToolCkShellPath "
+            "EspToolFirmShellPath EspToolPy EspToolUse IJApFile IJApKeyMap IJApCharMap ProxyAddress ProxyPort "
+            "SerialBits SerialParity SerialStop SerialDTR SerialRTS QuestLang QuestMicro MjUdpLocalPort "
+            "MjUdpRemoteIP MjUdpRemotePort");
+        QStringList keys;
+        for (const QByteArray& line : lines(PreferFileWriter::Text(pref)))
+            keys << QString::fromUtf8(line.left(line.indexOf('=')));
+        QCOMPARE(keys.join(' '), expected);
     }
 
     void pathLinesOnlyForWhatExists()
