@@ -13,6 +13,8 @@
 // rule names is dropped (ideographs, rare kana, emoji, lone surrogates).
 //
 // Each character is folded on its own, so folding twice changes nothing.
+// Bytes that were not valid UTF-8 reach it as U+FFFD (QString::fromUtf8) and
+// are dropped like any other character it cannot place.
 
 #include <QString>
 #include <QtGlobal>

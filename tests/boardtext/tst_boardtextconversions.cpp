@@ -284,6 +284,9 @@ private slots:
                     ++i;
             }
             QCOMPARE(UnitList(U8toIJPK(U16toU8(board, true))), expected);
+            const QString display = U16toU8(board, false);
+            QVERIFY(!display.contains(u'\r'));
+            QVERIFY(!display.contains(QChar(0xFEFF)));
         }
     }
 
