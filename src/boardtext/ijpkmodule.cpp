@@ -14,8 +14,8 @@ constexpr char16_t kByteOrderMark = 0xFEFF;
 
 enum class Place { Code, String, Comment };
 
-// ASCII letter comparison without regard to case.
-constexpr bool IsLetter(char16_t ch, char lower) { return (ch | 0x20) == lower; }
+// Whether ch is the ASCII letter lower in either case.
+constexpr bool IsLetterAnyCase(char16_t ch, char lower) { return (ch | 0x20) == lower; }
 
 // The place after reading the character at text[i], with the two after it in view.
 template <typename Char>
@@ -26,7 +26,7 @@ Place PlaceAt(Place place, const Char* text, qsizetype i, qsizetype size)
         return place == Place::Code ? Place::String : Place::Code;
     if (ch == u'\'')
         return Place::Comment;
-    if (IsLetter(ch, 'r') && i + 2 < size && IsLetter(text[i + 1], 'e') && IsLetter(text[i + 2], 'm'))
+    if (IsLetterAnyCase(ch, 'r') && i + 2 < size && IsLetterAnyCase(text[i + 1], 'e') && IsLetterAnyCase(text[i + 2], 'm'))
         return Place::Comment;
     return place;
 }
