@@ -4,7 +4,6 @@
 #include "prefs/preferclass.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 namespace CharModule {
 
@@ -19,14 +18,21 @@ constexpr int kRowCount = kCodeCount * kGlyphSize;
 constexpr int kChartFrame = 2;
 constexpr int kMatrixSize = 16 * kGlyphSize;
 
-// The pixel rows of the text: one byte per line, 0 past the text's end.
-std::array<quint8, kRowCount> pixelRows(const QString& text)
+// The pixel rows of the text: one byte per line, 0 past the text's end. Only
+// the first 2048 lines are looked at, however long the text.
+std::array<quint8, kRowCount> pixelRows(QStringView text)
 {
     std::array<quint8, kRowCount> rows{};
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = text.split(lineEnd);
-    for (int i = 0; i < kRowCount && i < lines.size(); ++i)
-        rows[i] = quint8(quint64(PreferClass::StrToInteger(lines[i])) & 0xFF);
+    qsizetype start = 0;
+    for (int row = 0; row < kRowCount && start <= text.size(); ++row) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r'))
+            ++end;
+        rows[row] = quint8(quint64(PreferClass::StrToInteger(text.mid(start, end - start))) & 0xFF);
+        if (end + 1 < text.size() && text[end] == QLatin1Char('\r') && text[end + 1] == QLatin1Char('\n'))
+            ++end;
+        start = end + 1;
+    }
     return rows;
 }
 

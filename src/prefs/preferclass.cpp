@@ -94,7 +94,7 @@ QColor PreferClass::StrToColor(const QString& text)
     return QColor::fromRgb(QRgb(quint64(StrToInteger(text)) & 0xFFFFFF));
 }
 
-qint64 PreferClass::StrToInteger(const QString& text)
+qint64 PreferClass::StrToInteger(QStringView text)
 {
     qsizetype i = 0;
     while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))

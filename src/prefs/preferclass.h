@@ -58,7 +58,7 @@ public:
     static QColor StrToColor(const QString& text);
     // The number at the start of text (sign, digits, fraction dropped toward
     // zero); 0 when there is none.
-    static qint64 StrToInteger(const QString& text);
+    static qint64 StrToInteger(QStringView text);
 
     qint64 MDIWinX = 0;
     qint64 MDIWinY = 0;
