@@ -23,6 +23,7 @@ namespace {
 
 constexpr char16_t kFirstNumberGlyph = 0x180;  // display glyph of code 128
 constexpr char16_t kFirstNumberCode = 0x80;
+const QByteArray kUtf8Mark = "\xEF\xBB\xBF";
 
 QString ReadableDigits(QString text)
 {
@@ -114,9 +115,12 @@ QString SaveIJPK(const QString& file, const QString& text, const QString& fileTy
         content = (spaceFix ? toASCspace(board) : board).toFileBytes();
         break;
     case kSaveUtf8:
-        content = U16toU8(board, spaceFix).toUtf8();
+        // Marked, so that reading it back takes it as UTF-8, not as board bytes.
+        content = kUtf8Mark + U16toU8(board, spaceFix).toUtf8();
         break;
     case kSaveMemory: {
+        if (!CheckWriteable(target))
+            return {};
         const std::optional<QByteArray> stack = MemoryContent(target, board, slot);
         if (!stack)
             return {};
@@ -140,7 +144,7 @@ QString SaveIJPK(const QString& file, const QString& text, const QString& fileTy
     }
     if (readable) {
         if (textType)
-            content = ReadableDigits(text).toUtf8();
+            content = (saveType == kSaveUtf8 ? kUtf8Mark : QByteArray()) + ReadableDigits(text).toUtf8();
         else if (saveType == kSaveHtml)
             content = ReadableDigits(QString::fromUtf8(content)).toUtf8();
         else if (saveType > kSaveWebEmulator1 || saveType < kSaveAsciiCRLF)

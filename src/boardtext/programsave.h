@@ -10,7 +10,7 @@ namespace IJPKModule {
 enum SaveType : int {
     kSaveAsciiCRLF = 0,  // serial bytes, CR LF line ends
     kSaveUtf16 = 1,      // board text: FF FE, then one 16-bit unit per character
-    kSaveUtf8 = 2,       // display text, LF line ends
+    kSaveUtf8 = 2,       // display text, LF line ends, with the UTF-8 mark
     kSaveAsciiLF = 3,    // serial bytes, LF line ends
     kSaveMemory = 4,     // the program image in one slot of a memory-stack file
     kSaveHtml = 5,       // an HTML page in the board type's font

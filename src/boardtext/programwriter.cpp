@@ -17,11 +17,16 @@ bool Refuse(const QString& reason)
 
 } // namespace
 
-bool WriteProgramFile(const QString& file, const QByteArray& content)
+bool CheckWriteable(const QString& file)
 {
     const QFileInfo info(file);
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
-        return Refuse(file);
+    return !info.exists() || (info.isFile() && info.isWritable()) || Refuse(file);
+}
+
+bool WriteProgramFile(const QString& file, const QByteArray& content)
+{
+    if (!CheckWriteable(file))
+        return false;
     QSaveFile output(file);
     if (!output.open(QIODevice::WriteOnly))
         return Refuse(output.errorString());

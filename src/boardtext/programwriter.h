@@ -9,6 +9,10 @@
 
 namespace IJPKModule {
 
+// False, after telling the user, when file exists and is no file that can be
+// written (a read-only file, a folder). A file that does not exist yet passes.
+bool CheckWriteable(const QString& file);
+
 // True when content was written to file. A file that does not exist yet is
 // written when its folder allows it.
 bool WriteProgramFile(const QString& file, const QByteArray& content);

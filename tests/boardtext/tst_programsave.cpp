@@ -1,0 +1,461 @@
+// Saving programs in every save type, and pictures of programs.
+#include "app/appmodule.h"
+#include "boardtext/charmodule.h"
+#include "boardtext/ijpkmodule.h"
+#include "boardtext/programfile.h"
+#include "boardtext/programimage.h"
+#include "boardtext/programsave.h"
+#include "boardtext/textpicture.h"
+#include "boardtext/webemulator.h"
+#include "prefs/preferclass.h"
+#include "recordingmessageservice.h"
+#include "testenvironment.h"
+
+#include <QImageReader>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace IJPKModule;
+
+namespace {
+
+const QString kNotWriteable = QStringLiteral("This file is not writeable...");
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A character set in which only the letter A is lit, every pixel of it.
+QString OnlyALit()
+{
+    QStringList rows(2048, QStringLiteral("0"));
+    for (int row = 0; row < 8; ++row)
+        rows[65 * 8 + row] = QStringLiteral("255");
+    return rows.join(u'\n');
+}
+
+QString Save(const QString& file, const QString& text, int saveType, qint64 slot = 0, bool readable = false,
+             int boardType = 1)
+{
+    return SaveIJPK(file, text, QStringLiteral("TXTBASIC"), saveType, true, boardType, readable, slot);
+}
+
+bool CellIsLit(const QImage& picture, int column, int row)
+{
+    return picture.pixelColor(column * 16 + 8, row * 16 + 8) == QColor(Qt::white);
+}
+
+} // namespace
+
+class TestProgramSave : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void textTypes_data();
+    void textTypes();
+    void everyReadableTypeReadsBack_data();
+    void everyReadableTypeReadsBack();
+    void memorySlots_data();
+    void memorySlots();
+    void memoryRefusesAProgramThatDoesNotFit();
+    void htmlPage();
+    void htmlEscapesAndFamilies();
+    void readableDigits();
+    void pictureSizes_data();
+    void pictureSizes();
+    void pictureCells();
+    void pictureForms();
+    void pictureTypesSave();
+    void pictureWithoutFileAsks();
+    void unsupportedPictureFormat();
+    void webShortcutTypeFromChosenFilter_data();
+    void webShortcutTypeFromChosenFilter();
+    void webShortcutTypeFromGivenFile_data();
+    void webShortcutTypeFromGivenFile();
+    void dialogArguments();
+    void cancelledDialogWritesNothing();
+    void notWriteableFileSaysSo();
+    void missingFolderSaysSo();
+
+private:
+    QTemporaryDir mDir;
+    PreferClass* mPref = nullptr;
+    QString path(const char* name) const { return mDir.filePath(QLatin1String(name)); }
+};
+
+void TestProgramSave::initTestCase()
+{
+    TestEnvironment::UseCleanStandardPaths();
+    QVERIFY(mDir.isValid());
+    CharModule::InitChar(OnlyALit(), Qt::red);
+}
+
+void TestProgramSave::init()
+{
+    mPref = new PreferClass;
+    AppModule::gPref = mPref;
+}
+
+void TestProgramSave::cleanup()
+{
+    AppModule::gPref = nullptr;
+    delete mPref;
+}
+
+void TestProgramSave::textTypes_data()
+{
+    QTest::addColumn<int>("saveType");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("ASCII CR LF") << int(kSaveAsciiCRLF) << QByteArray("10 PRINT 1\r\n");
+    QTest::newRow("ASCII LF") << int(kSaveAsciiLF) << QByteArray("10 PRINT 1\n");
+    QTest::newRow("UTF-16") << int(kSaveUtf16)
+                            << QByteArray("\xFF\xFE" "1\0" "0\0 \0P\0R\0I\0N\0T\0 \0" "1\0\n\0", 24);
+    QTest::newRow("UTF-8, marked so it reads back as UTF-8") << int(kSaveUtf8) << QByteArray("\xEF\xBB\xBF" "10 PRINT 1\n");
+    QTest::newRow("any other number: board text") << 42 << QByteArray("\xFF\xFE" "1\0" "0\0 \0P\0R\0I\0N\0T\0 \0" "1\0\n\0", 24);
+}
+
+void TestProgramSave::textTypes()
+{
+    QFETCH(int, saveType);
+    QFETCH(QByteArray, content);
+    const QString file = path("text.txt");
+    QCOMPARE(Save(file, QStringLiteral("10 PRINT 1\n"), saveType), file);
+    QCOMPARE(ReadAll(file), content);
+}
+
+void TestProgramSave::everyReadableTypeReadsBack_data()
+{
+    QTest::addColumn<int>("saveType");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ASCII CR LF") << int(kSaveAsciiCRLF) << QStringLiteral("back.txt");
+    QTest::newRow("UTF-16") << int(kSaveUtf16) << QStringLiteral("back.txt");
+    QTest::newRow("UTF-8") << int(kSaveUtf8) << QStringLiteral("back.txt");
+    QTest::newRow("ASCII LF") << int(kSaveAsciiLF) << QStringLiteral("back.txt");
+    QTest::newRow("Memory") << int(kSaveMemory) << QStringLiteral("back.bin");
+}
+
+void TestProgramSave::everyReadableTypeReadsBack()
+{
+    QFETCH(int, saveType);
+    QFETCH(QString, name);
+    const QString file = mDir.filePath(name);
+    QFile::remove(file);
+    // Kana, a graphic glyph in a string and a control code in a comment.
+    const QString text = QStringLiteral("10 PRINT \"\u01B1\u0181\"\n20 ' \u0101X\n30 GOTO 10\n");
+    QCOMPARE(Save(file, text, saveType), file);
+    const ProgramLoad load = LoadIJPK(file, 0, false);
+    QVERIFY(load.isRead());
+    QCOMPARE(U16toU8(load.text, true), text);
+}
+
+void TestProgramSave::memorySlots_data()
+{
+    QTest::addColumn<QByteArray>("existing");
+    QTest::addColumn<qint64>("slot");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray image = ConvertBasicToMem("10 PRINT 1").image;
+    const QByteArray old = ConvertBasicToMem("5 OLD").image;
+    const QByteArray older = ConvertBasicToMem("6 OLDER").image;
+    const QByteArray empty(1024, char(0xFF));
+    QTest::newRow("slot 2 into one image") << old << qint64(2) << image + empty + old;
+    QTest::newRow("slot 0 into two images") << older + old << qint64(0) << older + image;
+    QTest::newRow("slot 1 into two images") << older + old << qint64(1) << image + old;
+    QTest::newRow("a new file holds the image alone") << QByteArray() << qint64(3) << image;
+}
+
+void TestProgramSave::memorySlots()
+{
+    QFETCH(QByteArray, existing);
+    QFETCH(qint64, slot);
+    QFETCH(QByteArray, expected);
+    const QString file = path("stack.bin");
+    QFile::remove(file);
+    if (!existing.isEmpty())
+        WriteAll(file, existing);
+    QCOMPARE(Save(file, QStringLiteral("10 PRINT 1\n"), kSaveMemory, slot), file);
+    QCOMPARE(ReadAll(file), expected);
+}
+
+void TestProgramSave::memoryRefusesAProgramThatDoesNotFit()
+{
+    RecordingMessageService rec;
+    const QString file = path("refused.bin");
+    const QByteArray old = ConvertBasicToMem("5 OLD").image;
+    WriteAll(file, old);
+    QString big;
+    for (int line = 1; line <= 100; ++line)
+        big += QString::number(line) + QStringLiteral(" PRINT 123\n");
+    QCOMPARE(Save(file, big, kSaveMemory), QString());
+    QCOMPARE(ReadAll(file), old);
+    QCOMPARE(rec.messages.size(), 1);
+    QVERIFY(rec.messages[0].message.contains(QStringLiteral("Line 74")));
+    QCOMPARE(Save(file, QStringLiteral("0 END\n"), kSaveMemory), QString());
+    QCOMPARE(ReadAll(file), old);
+}
+
+void TestProgramSave::htmlPage()
+{
+    const QString file = path("page.html");
+    QCOMPARE(Save(file, QStringLiteral("10 PRINT 1\n20 GOTO 10\n"), kSaveHtml), file);
+    const QString page = QString::fromUtf8(ReadAll(file));
+    const QStringList lines = page.split(u'\n');
+    QCOMPARE(lines.size(), 26 - 1 + 5 + 1);
+    QCOMPARE(lines[0], QStringLiteral("<html>"));
+    QCOMPARE(lines[3], QStringLiteral("\t<style type=\"text/css\">  "));
+    QCOMPARE(lines[5], QStringLiteral("\t\t\tfont-family: 'IchigoJam-per-Kesmit';"));
+    QVERIFY(lines[6].startsWith(QStringLiteral("\t\t\tsrc: url('")));
+    QVERIFY(lines[6].endsWith(QStringLiteral("/ij/font/IchigoJam-per-Kesmit-1.4.ttf') format('truetype'),")));
+    QVERIFY(lines[7].startsWith(QStringLiteral("\t\t\t\t url('")));
+    QCOMPARE(lines[10], QStringLiteral("\t\t\tfont-family: IchigoJam-per-Kesmit;"));
+    QCOMPARE(lines[16], QStringLiteral("<body>"));
+    QCOMPARE(lines.mid(17, 7), (QStringList{QStringLiteral("<p class=\"ijpk\">"), QStringLiteral("10 PRINT 1<BR />"),
+                                            QStringLiteral("20 GOTO 10<BR />"), QStringLiteral("</p>"),
+                                            QStringLiteral("<BR />"), QString(), QString()}));
+    QVERIFY(lines[24].contains(QStringLiteral(">Font download...</a><BR />")));
+    QCOMPARE(lines[25], QStringLiteral("--------------<BR />"));
+    QCOMPARE(lines.last(), QStringLiteral("</html>"));
+    QVERIFY(!page.endsWith(u'\n'));
+}
+
+void TestProgramSave::htmlEscapesAndFamilies()
+{
+    const QString file = path("escape.html");
+    QCOMPARE(Save(file, QStringLiteral("10 IF A<B ?1 & C>D\n"), kSaveHtml), file);
+    QVERIFY(ReadAll(file).contains("10 IF A&lt;B ?1 &amp; C&gt;D<BR />\n"));
+    const QList<QPair<int, QByteArray>> families = {
+        {0, "IchigoJam-per-Kesmit;"}, {1, "IchigoJam-per-Kesmit;"}, {2, "IchigoLatte-per-Kesmit;"},
+        {3, "IchigonQuest-per-Kesmit;"}, {7, "IchigoJam-per-Kesmit;"}};
+    for (const auto& [boardType, family] : families) {
+        QCOMPARE(Save(file, QStringLiteral("1 A\n"), kSaveHtml, 0, false, boardType), file);
+        QVERIFY2(ReadAll(file).contains("\t\t\tfont-family: " + family), family.constData());
+    }
+}
+
+void TestProgramSave::readableDigits()
+{
+    const QString text = QStringLiteral("1 \u0180\u0181\u0189 \u0101\n");
+    const QString file = path("readable.txt");
+    QCOMPARE(Save(file, text, kSaveUtf8, 0, true), file);
+    QCOMPARE(ReadAll(file), QStringLiteral("\uFEFF" "1 019 \u0101\n").toUtf8());
+    QCOMPARE(Save(file, text, kSaveAsciiCRLF, 0, true), file);
+    QCOMPARE(QString::fromUtf8(ReadAll(file)), QStringLiteral("1 019 \u0101\n"));
+    // The memory image keeps the board's own codes.
+    const QString image = path("readable.bin");
+    QCOMPARE(Save(image, text, kSaveMemory, 0, true), image);
+    QCOMPARE(ConvertMemToBasic(ReadAll(image), 0), QByteArray("1 \x80\x81\x89 \x01\n"));
+}
+
+void TestProgramSave::pictureSizes_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("lines of 10 and 40 bytes") << QByteArray(10, 'x') + '\n' + QByteArray(40, 'y') + '\n' << 3;
+    QTest::newRow("32 bytes take two rows") << QByteArray(32, 'x') + "\nEND\n" << 3;
+    QTest::newRow("an empty line takes a row") << QByteArray("A\n\nB\n") << 3;
+    QTest::newRow("no final LF") << QByteArray("A\nB") << 2;
+    QTest::newRow("CR is a glyph") << QByteArray("A\r\nB\r\n") << 2;
+    QTest::newRow("empty program: one empty row") << QByteArray() << 1;
+}
+
+void TestProgramSave::pictureSizes()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, rows);
+    const QImage picture = CharModule::DrawTextPic(text, 0);
+    QCOMPARE(picture.size(), QSize(512, 16 * rows));
+}
+
+void TestProgramSave::pictureCells()
+{
+    const QString file = path("cells.png");
+    const QString text = QString(10, u'x') + u'\n' + QString(32, u'.') + QStringLiteral("AAAAAAAA\n");
+    QCOMPARE(Save(file, text, kSavePng), file);
+    const QImage picture(file);
+    QCOMPARE(picture.size(), QSize(512, 48));
+    for (int column = 0; column < 8; ++column)
+        QVERIFY(CellIsLit(picture, column, 2));
+    QVERIFY(!CellIsLit(picture, 8, 2));
+    QVERIFY(!CellIsLit(picture, 0, 1));
+
+    const QImage endRow = CharModule::DrawTextPic(QByteArray(32, '.') + "\nAAA", 0);
+    QCOMPARE(endRow.height(), 48);
+    QVERIFY(CellIsLit(endRow, 0, 2));
+    QVERIFY(!CellIsLit(endRow, 0, 1));
+}
+
+void TestProgramSave::pictureForms()
+{
+    const QImage normal = CharModule::DrawTextPic("A.", 0);
+    QCOMPARE(normal.pixelColor(4, 4), QColor(Qt::white));
+    QCOMPARE(normal.pixelColor(20, 4), QColor(Qt::black));
+    const QImage inverted = CharModule::DrawTextPic("A.", 1);
+    QCOMPARE(inverted.pixelColor(4, 4), QColor(Qt::black));
+    QCOMPARE(inverted.pixelColor(20, 4), QColor(Qt::white));
+
+    mPref->mChrBW = 1;
+    const QString file = path("inverted.png");
+    QCOMPARE(Save(file, QStringLiteral("A.\n"), kSavePng), file);
+    QCOMPARE(QImage(file).pixelColor(4, 4), QColor(Qt::black));
+    QCOMPARE(QImage(file).pixelColor(20, 4), QColor(Qt::white));
+}
+
+void TestProgramSave::pictureTypesSave()
+{
+    const QString jpeg = path("list.jpg");
+    QCOMPARE(Save(jpeg, QStringLiteral("10 PRINT 1\n"), kSaveJpeg), jpeg);
+    QCOMPARE(QImageReader(jpeg).format(), QByteArray("jpeg"));
+    QCOMPARE(QImage(jpeg).size(), QSize(512, 16));
+    const QString png = path("list.png");
+    QCOMPARE(Save(png, QString(), kSavePng), png);
+    QCOMPARE(QImage(png).size(), QSize(512, 16));
+}
+
+void TestProgramSave::pictureWithoutFileAsks()
+{
+    RecordingMessageService rec;
+    QCOMPARE(CharModule::MakeTextPic("10 A\n", QString(), QStringLiteral("007"), QStringLiteral("JPEG")), QString());
+    QCOMPARE(rec.fileDialogs.size(), 1);
+    QCOMPARE(rec.fileDialogs[0].suggestedName, QStringLiteral("LIST007.JPG"));
+    QCOMPARE(rec.fileDialogs[0].filters, QStringList{QStringLiteral("JPEGTYPE (*.jpg *.JPG)")});
+
+    const QString file = path("LIST007.PNG");
+    rec.saveChoices.enqueue({file, QStringLiteral("PNGTYPE (*.png *.PNG)")});
+    QCOMPARE(CharModule::MakeTextPic("10 A\n", QString(), QStringLiteral("007"), QStringLiteral("PNGf")), file);
+    QCOMPARE(rec.fileDialogs[1].suggestedName, QStringLiteral("LIST007.PNG"));
+    QCOMPARE(QImage(file).size(), QSize(512, 16));
+}
+
+void TestProgramSave::unsupportedPictureFormat()
+{
+    RecordingMessageService rec;
+    QCOMPARE(CharModule::MakeTextPic("10 A\n", QString(), QStringLiteral("1"), QStringLiteral("GIF")), QString());
+    QVERIFY(rec.fileDialogs.isEmpty());
+    const QString tiff = path("list.tif");
+    const QString written = Save(tiff, QStringLiteral("10 A\n"), kSaveTiff);
+    if (QImageWriter::supportedImageFormats().contains("tiff")) {
+        QCOMPARE(written, tiff);
+        QCOMPARE(QImage(tiff).size(), QSize(512, 16));
+    } else {
+        QCOMPARE(written, QString());
+        QVERIFY(!QFile::exists(tiff));
+    }
+    QVERIFY(rec.messages.isEmpty());
+}
+
+void TestProgramSave::webShortcutTypeFromChosenFilter_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("Internet shortcut") << QStringLiteral("web.url") << QStringLiteral("Url TYPE (*.url *.URL)")
+                                       << QByteArray("[InternetShortcut]\nURL=https://");
+    QTest::newRow("property list") << QStringLiteral("web.webloc")
+                                   << QStringLiteral("Webloc TYPE (*.webloc *.WEBLOC)") << QByteArray("<?xml");
+    QTest::newRow("bare address in a .txt") << QStringLiteral("web.txt")
+                                            << QStringLiteral("RAVarText Type (*.txt *.TXT)") << QByteArray("https://");
+    QTest::newRow("the chosen filter wins over the extension")
+        << QStringLiteral("web2.txt") << QStringLiteral("Url TYPE (*.url *.URL)") << QByteArray("[InternetShortcut]");
+}
+
+void TestProgramSave::webShortcutTypeFromChosenFilter()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(QByteArray, start);
+    RecordingMessageService rec;
+    const QString file = mDir.filePath(name);
+    rec.saveChoices.enqueue({file, filter});
+    const QString webFilter = QStringLiteral("Url TYPE;Webloc TYPE;RAVarText Type");
+    QCOMPARE(SaveIJPK(QString(), QStringLiteral("10 PRINT 1\n"), webFilter, kSaveWebEmulator1, true, 1, false, 0),
+             file);
+    QCOMPARE(rec.fileDialogs[0].filters.size(), 3);
+    const QByteArray content = ReadAll(file);
+    QVERIFY2(content.startsWith(start), content.constData());
+    QVERIFY(content.contains(RAVarBaseURL(1).toLatin1() + "/#10%20PRINT%201%0A"));
+}
+
+void TestProgramSave::webShortcutTypeFromGivenFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typeName");
+    QTest::newRow(".url") << QStringLiteral("given.url") << QStringLiteral("Url TYPE");
+    QTest::newRow(".webloc") << QStringLiteral("given.webloc") << QStringLiteral("Webloc TYPE");
+    QTest::newRow(".TXT") << QStringLiteral("given.TXT") << QStringLiteral("RAVarText Type");
+}
+
+void TestProgramSave::webShortcutTypeFromGivenFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typeName);
+    const QString file = mDir.filePath(name);
+    const QString text = QStringLiteral("10 PRINT 1\n");
+    QCOMPARE(Save(file, text, kSaveWebEmulator0), file);
+    QCOMPARE(ReadAll(file), MakeRAVarData(text, 0, typeName));
+}
+
+void TestProgramSave::dialogArguments()
+{
+    RecordingMessageService rec;
+    mPref->mDATAFolder = mDir.path();
+    const QString file = path("chosen.txt");
+    rec.saveChoices.enqueue({file, QStringLiteral("TXTBASIC (*.txt *.TXT *.bas *.BAS)")});
+    QCOMPARE(Save(QString(), QStringLiteral("1 A\n"), kSaveAsciiLF), file);
+    QCOMPARE(ReadAll(file), QByteArray("1 A\n"));
+    const FileDialogRequest& request = rec.fileDialogs[0];
+    QCOMPARE(request.folder, mDir.path());
+    QCOMPARE(request.prompt, QStringLiteral("Please select save directory and file name..."));
+    QCOMPARE(request.suggestedName, QStringLiteral("Sample.TXT"));
+    QCOMPARE(request.title, QStringLiteral("Save"));
+}
+
+void TestProgramSave::cancelledDialogWritesNothing()
+{
+    RecordingMessageService rec;
+    const QStringList before = QDir(mDir.path()).entryList(QDir::Files);
+    for (int saveType = 0; saveType <= 10; ++saveType)
+        QCOMPARE(Save(QString(), QStringLiteral("1 A\n"), saveType), QString());
+    QCOMPARE(QDir(mDir.path()).entryList(QDir::Files), before);
+    QVERIFY(rec.messages.isEmpty());
+}
+
+void TestProgramSave::notWriteableFileSaysSo()
+{
+    // A folder in the file's place cannot be replaced by a file (unlike a
+    // read-only file, this holds for every user, root too).
+    RecordingMessageService rec;
+    const QString file = path("taken.txt");
+    QVERIFY(QDir().mkpath(file));
+    QVERIFY(QDir().mkpath(file + QStringLiteral("/inside")));
+    for (int saveType : {int(kSaveAsciiLF), int(kSaveMemory), int(kSavePng), int(kSaveWebEmulator0)}) {
+        QCOMPARE(Save(file, QStringLiteral("1 A\n"), saveType), QString());
+        QVERIFY(QFileInfo(file + QStringLiteral("/inside")).isDir());
+    }
+    QCOMPARE(rec.messages.size(), 4);
+    for (const MessageRequest& message : rec.messages)
+        QCOMPARE(message.message, kNotWriteable);
+}
+
+void TestProgramSave::missingFolderSaysSo()
+{
+    RecordingMessageService rec;
+    QCOMPARE(Save(path("no-folder/new.txt"), QStringLiteral("1 A\n"), kSaveAsciiLF), QString());
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(rec.messages[0].message, kNotWriteable);
+    // A file that does not exist yet in a folder that exists is written.
+    QCOMPARE(Save(path("brand-new.txt"), QStringLiteral("1 A\n"), kSaveAsciiLF), path("brand-new.txt"));
+}
+
+QTEST_MAIN(TestProgramSave)
+#include "tst_programsave.moc"
