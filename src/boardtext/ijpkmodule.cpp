@@ -17,18 +17,18 @@ enum class Place { Code, String, Comment };
 // Whether ch is the ASCII letter lower in either case.
 constexpr bool IsLetterAnyCase(char16_t ch, char lower) { return (ch | 0x20) == lower; }
 
-// The place after reading the character at text[i], with the two after it in view.
-template <typename Char>
-Place PlaceAt(Place place, const Char* text, qsizetype i, qsizetype size)
+// The place of ch, from the place before it and the two characters before it.
+// REM is recognised at its M rather than at its R: R and E are printable, so
+// their units are the same in any place.
+constexpr Place PlaceOf(char16_t ch, Place before, char16_t previous, char16_t beforePrevious)
 {
-    const char16_t ch = text[i];
     if (ch == u'"')
-        return place == Place::Code ? Place::String : Place::Code;
+        return before == Place::Code ? Place::String : Place::Code;
     if (ch == u'\'')
         return Place::Comment;
-    if (IsLetterAnyCase(ch, 'r') && i + 2 < size && IsLetterAnyCase(text[i + 1], 'e') && IsLetterAnyCase(text[i + 2], 'm'))
+    if (IsLetterAnyCase(ch, 'm') && IsLetterAnyCase(previous, 'e') && IsLetterAnyCase(beforePrevious, 'r'))
         return Place::Comment;
-    return place;
+    return before;
 }
 
 // Printable ASCII stands as itself, every other code as its glyph.
@@ -40,42 +40,55 @@ constexpr char16_t GlyphOrPrintable(int code)
 // A control code in code stands as itself.
 constexpr bool IsPlainControl(char16_t ch, Place place) { return ch < 32 && place == Place::Code; }
 
-QString& FixSpaces(QString& units)
-{
-    units.replace(QChar(BoardText::kGlyphSpace), QChar(u' '));
-    return units;
-}
-
 char16_t* Units(QString& text) { return reinterpret_cast<char16_t*>(text.data()); }
 
 } // namespace
 
 BoardText U8toIJPK(const QString& text)
 {
-    // Line ends and full-width folding first, since the places in the line are
-    // read from the folded characters.
-    QString units = ZenToHanWithLF(text);
+    // One pass: line ends and full-width folding, then each folded character
+    // takes its unit.
+    QString units(2 * text.size(), Qt::Uninitialized);
     char16_t* const begin = Units(units);
-    const qsizetype size = units.size();
-
-    // Each unit replaces its character in place; the characters ahead are still unread.
+    char16_t* out = begin;
     Place place = Place::Code;
-    for (qsizetype i = 0; i < size; ++i) {
-        place = PlaceAt(place, begin, i, size);
-        const char16_t ch = begin[i];
+    const auto append = [&](char16_t ch) {
         if (ch == kLF) {
+            *out++ = kLF;
             place = Place::Code;
+            return;
+        }
+        // Letters stand as themselves, so the units written are the characters read.
+        const qsizetype written = out - begin;
+        place = PlaceOf(ch, place, written > 0 ? out[-1] : 0, written > 1 ? out[-2] : 0);
+        if (IsPlainControl(ch, place)) {
+            *out++ = ch;
+            return;
+        }
+        const int code = BoardCode(ch);
+        *out++ = code == kNoBoardCode ? kQuestionMark : GlyphOrPrintable(code);
+    };
+    const auto* in = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t ch = in[i];
+        if (ch == kCR) {
+            append(kLF);
+            if (i + 1 < size && in[i + 1] == kLF)
+                ++i;
             continue;
         }
-        if (IsPlainControl(ch, place))
-            continue;
-        const int code = BoardCode(ch);
-        begin[i] = code == kNoBoardCode ? kQuestionMark : GlyphOrPrintable(code);
+        const FoldedChar folded = ZenToHanChar(ch);
+        if (folded.count > 0)
+            append(folded.first);
+        if (folded.count > 1)
+            append(folded.second);
     }
+    units.truncate(out - begin);
     return BoardText(std::move(units));
 }
 
-BoardText ASCIItoIJPK(const QByteArray& bytes, bool spaceFix)
+BoardText ASCIItoIJPK(const QByteArray& bytes, bool /*spaceFix*/)
 {
     const bool crlfInput = bytes.contains(AppModule::gCR + AppModule::gLF);
     const auto* in = reinterpret_cast<const uchar*>(bytes.constData());
@@ -85,7 +98,7 @@ BoardText ASCIItoIJPK(const QByteArray& bytes, bool spaceFix)
     char16_t* out = begin;
     Place place = Place::Code;
     for (qsizetype i = 0; i < size; ++i) {
-        place = PlaceAt(place, in, i, size);
+        place = PlaceOf(in[i], place, i > 0 ? in[i - 1] : 0, i > 1 ? in[i - 2] : 0);
         const uchar b = in[i];
         const bool lineEnd = crlfInput ? (b == kCR && i + 1 < size && in[i + 1] == kLF)
                                        : (b == kCR || b == kLF);
@@ -99,8 +112,6 @@ BoardText ASCIItoIJPK(const QByteArray& bytes, bool spaceFix)
         *out++ = IsPlainControl(b, place) ? b : GlyphOrPrintable(b);
     }
     units.truncate(out - begin);
-    if (spaceFix)
-        FixSpaces(units);
     return BoardText(std::move(units));
 }
 
@@ -147,7 +158,7 @@ QString U16toU8(const BoardText& text, bool spaceFix)
 BoardText toASCspace(const BoardText& text)
 {
     QString units = text.units();
-    return BoardText(FixSpaces(units));
+    return BoardText(units.replace(QChar(BoardText::kGlyphSpace), QChar(u' ')));
 }
 
 QByteArray U8toASCII(const QString& text)

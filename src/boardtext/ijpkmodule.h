@@ -31,7 +31,9 @@ BoardText U8toIJPK(const QString& text);
 // Board text of bytes received from the board or read from a plain file. When
 // the bytes hold a CR LF anywhere, each CR LF is a line end and a lone CR or
 // LF is a control code; otherwise every CR and every LF is a line end.
-// spaceFix turns glyph spaces into plain spaces.
+// A space byte always gives a plain space, so there is never a glyph space to
+// fix: spaceFix changes nothing and is there for callers that hand the same
+// choice on to U16toU8.
 BoardText ASCIItoIJPK(const QByteArray& bytes, bool spaceFix);
 
 // Serial bytes of board text: the board code of every unit; with crlf each
