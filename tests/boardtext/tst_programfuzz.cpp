@@ -1,0 +1,103 @@
+// Any bytes given to the image reader and to the program reader: no crash,
+// no read outside the data (Qt's asserting accessors and a sanitizer build
+// catch one), and results in proportion to what was given.
+#include "boardtext/ijpkmodule.h"
+#include "boardtext/memorystack.h"
+#include "boardtext/programfile.h"
+#include "boardtext/programimage.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace IJPKModule;
+
+namespace {
+
+QByteArray RandomBytes(QRandomGenerator& random, int maxSize)
+{
+    QByteArray bytes(random.bounded(maxSize + 1), 0);
+    for (char& byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
+}
+
+// Images that look like programs more often than plain noise does: records
+// with random numbers and lengths, some of them broken.
+QByteArray RandomImage(QRandomGenerator& random)
+{
+    QByteArray image;
+    while (image.size() < 1100 && random.bounded(20) != 0) {
+        const int length = random.bounded(256);
+        image.append(char(random.bounded(256)));
+        image.append(char(random.bounded(256)));
+        image.append(char(length));
+        image.append(RandomBytes(random, random.bounded(2) ? length : 300));
+    }
+    return image;
+}
+
+} // namespace
+
+class TestProgramFuzz : public QObject {
+    Q_OBJECT
+private slots:
+    void imageReaderTakesAnyBytes();
+    void programReaderTakesAnyBytes();
+    void builtImagesReadBack();
+};
+
+void TestProgramFuzz::imageReaderTakesAnyBytes()
+{
+    QRandomGenerator random(20261213);
+    for (int round = 0; round < 4000; ++round) {
+        const QByteArray data = round % 2 ? RandomBytes(random, 3000) : RandomImage(random);
+        const qint64 slot = random.bounded(-1, 5);
+        const QByteArray program = ConvertMemToBasic(data, slot);
+        // A record of at least 5 bytes gives at most 5 digits, a space, its
+        // text and LF: the result stays in proportion to the slot's bytes.
+        QVERIFY(program.size() <= 2 * 1024);
+        QVERIFY(program.isEmpty() || (program.front() >= '1' && program.front() <= '9'));
+        QVERIFY(program.isEmpty() || program.endsWith('\n'));
+    }
+}
+
+void TestProgramFuzz::programReaderTakesAnyBytes()
+{
+    QRandomGenerator random(1105);
+    for (int round = 0; round < 4000; ++round) {
+        QByteArray bytes = RandomBytes(random, 400);
+        // Give the marks their share of the rounds.
+        static const QByteArray marks[] = {"\xEF\xBB\xBF", "\xEF\xBB", "\xFF\xFE", "\xFE\xFF", ""};
+        bytes.prepend(marks[round % 5]);
+        const BoardText text = LoadIJPK(bytes);
+        QVERIFY(text.size() <= bytes.size());
+        QCOMPARE(U16toASCII(text, false).size() <= bytes.size() * 2, true);
+    }
+}
+
+void TestProgramFuzz::builtImagesReadBack()
+{
+    QRandomGenerator random(1104);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray program;
+        const int lines = random.bounded(1, 40);
+        for (int i = 0; i < lines; ++i) {
+            QByteArray text = RandomBytes(random, 60).replace('\n', 'x').replace('\0', 'y');
+            if (text.isEmpty())
+                text = "z";
+            program += QByteArray::number(random.bounded(1, 65535)) + ' ' + text + '\n';
+        }
+        const ProgramImage image = ConvertBasicToMem(program);
+        if (!image.isValid())
+            continue;  // too long for 1024 bytes: refused, nothing to read back
+        QCOMPARE(image.image.size(), 1024);
+        const QByteArray stack = MemoryStack::WriteSlot(RandomBytes(random, 2048), random.bounded(3), image.image);
+        bool found = false;
+        for (qint64 slot = 0; slot < MemoryStack::SlotCount(stack); ++slot)
+            found = found || ConvertMemToBasic(stack, slot) == program;
+        QVERIFY(found);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestProgramFuzz)
+#include "tst_programfuzz.moc"
