@@ -1,9 +1,8 @@
 #include "app/app.h"
 #include "app/appmodule.h"
 #include "app/boardfonts.h"
+#include "app/paletteplaceholder.h"
 #include "app/widgetmessageservice.h"
-
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
@@ -11,14 +10,11 @@ int main(int argc, char** argv)
     WidgetMessageService messages;
     AppModule::SetMessageService(&messages);
     BoardFonts::RegisterAll(BoardFonts::FontFolder());
-    AppModule::InitLineEnds();
+    PalettePlaceholder::Register();
 
-    QWidget palette;
-    palette.setWindowTitle(QStringLiteral("Tool"));
-    palette.resize(240, 320);
-    palette.show();
-
-    const int code = app.exec();
+    int code = 0;
+    if (app.Start())
+        code = app.exec();
     AppModule::SetMessageService(nullptr);
     return code;
 }

@@ -1,14 +1,80 @@
 #include "app/app.h"
 
+#include "app/appinit.h"
 #include "app/appmodule.h"
+#include "app/appversion.h"
+#include "app/fontcheck.h"
+#include "app/imageset.h"
+#include "app/windowdirectory.h"
+
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QIcon>
+#include <QPixmap>
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Halvick"));
     setOrganizationName(QStringLiteral("Sendrel Utilities"));
-    setApplicationVersion(QStringLiteral("1.1.0"));
+    setApplicationVersion(AppVersion::ShortVersion());
+    registerMenuHandlers();
 }
 
 App* App::instance() { return qobject_cast<App*>(QCoreApplication::instance()); }
 
 void App::DoEvents(int ms) { AppModule::DoEvents(ms); }
+
+void App::Quit()
+{
+    closeAllWindows();
+    for (const QWidget* window : topLevelWidgets()) {
+        if (window->isVisible() && !(window->windowType() == Qt::Popup))
+            return;
+    }
+    quit();
+}
+
+StartupSteps App::OpenEventSteps()
+{
+    StartupSteps steps;
+    steps.add(QStringLiteral("CheckFont"), [] { return AppModule::CheckFont(); });
+    steps.add(QStringLiteral("Splash"), [this] {
+        SplashWin splash;
+        splash.WelCome(mSplashTimeMs);
+        return true;
+    });
+    steps.add(QStringLiteral("AppModule.Init"), [] {
+        AppModule::Init();
+        return true;
+    });
+    return steps;
+}
+
+bool App::Start()
+{
+    if (!OpenEventSteps().run())
+        return false;
+    setWindowIcon(QIcon(QPixmap::fromImage(ImageSet::brolmicon128())));
+    WindowDirectory::Show(QStringLiteral("toolwin"));
+    for (const QString& path : arguments().mid(1))
+        Event_OpenDocument(path);
+    return true;
+}
+
+void App::Event_OpenDocument(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        return;
+    const QString palette = QStringLiteral("toolwin");
+    if (WindowDirectory::Offers(palette, "DoFileOpen(QString)"))
+        QMetaObject::invokeMethod(WindowDirectory::Get(palette), "DoFileOpen", Q_ARG(QString, path));
+}
+
+bool App::event(QEvent* event)
+{
+    if (event->type() == QEvent::FileOpen) {
+        Event_OpenDocument(static_cast<QFileOpenEvent*>(event)->file());
+        return true;
+    }
+    return QApplication::event(event);
+}

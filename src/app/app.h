@@ -1,11 +1,18 @@
 #pragma once
-// The application object: one instance for the whole run.
+// The application object: one instance for the whole run. It starts the
+// program in its fixed order, receives the files the system hands over and
+// answers the application's own menu items.
+
+#include "app/menucommandtarget.h"
+#include "app/splashwin.h"
+#include "app/startupsteps.h"
 
 #include <QApplication>
 
-class App : public QApplication {
+class App : public QApplication, public MenuCommandTarget {
     Q_OBJECT
 public:
+    // Sets the version data and registers the menu handlers.
     App(int& argc, char** argv);
 
     // The one application object.
@@ -13,4 +20,64 @@ public:
 
     // Pauses the caller for ms milliseconds while events keep being processed.
     static void DoEvents(int ms);
+
+    // Closes every window (each may refuse, as an editor with unsaved changes
+    // does on Cancel) and ends the program once none is left open.
+    static void Quit();
+
+    // The start-up: the Open event's steps, then the default window (the
+    // tool palette) and the files given on the command line. False when the
+    // user chose to quit at the font check; the program then ends.
+    bool Start();
+
+    // The Open event's steps, in order: the font check, the splash, then
+    // AppModule::Init (line ends, preferences, tables). No window but the
+    // splash exists until they have run.
+    StartupSteps OpenEventSteps();
+
+    // A file handed to the program goes to the tool palette's open
+    // operation; a folder is ignored.
+    void Event_OpenDocument(const QString& path);
+
+    // How long the start-up splash stays (tests and the benchmark use 0).
+    void SetSplashTime(int ms) { mSplashTimeMs = ms; }
+
+    const MenuHandlers& menuHandlers() const override { return mMenuHandlers; }
+
+    // The application's menu handlers, in the order they are registered.
+    bool AboutAppItem_Action();
+    bool FileNew_Action();
+    bool FileOpen_Action();
+    bool HelpBASICCommand_Action();
+    bool HelpPINAssign_Action();
+    bool HelpIchigoJamFAN_Action();
+    bool HelpIJOfficial_Action();
+    bool HelpHalvickOfficial_Action();
+    bool HelpIJResipi_Action();
+    bool WindowTerminal_Action();
+    bool WindowTool_Action();
+    bool HelpPreferences_Action();
+    bool FilePageSetup_Action();
+    bool FileViewer_Action();
+    bool HelpHTML_Action();
+    bool WindowTermMonitor_Action();
+    bool ESPToolItem_Action();
+    bool OptionPCGEditorItem_Action();
+    bool OptionAqmItem_Action();
+    bool OptionPanCakeAssistantItem_Action();
+    bool Optionlpc21ispItem_Action();
+    bool OptionMachineCodeItem_Action();
+    bool OptIchigoJamWebItem_Action();
+    bool OptionASM15Item_Action();
+    bool OptionAutoSenderItem_Action(int index);
+    bool OptionFontCharctorItem_Action(int index);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void registerMenuHandlers();
+
+    MenuHandlers mMenuHandlers;
+    int mSplashTimeMs = SplashWin::kSplashTimeMs;
 };

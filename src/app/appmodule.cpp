@@ -14,6 +14,8 @@ QByteArray gLF = "\n";
 QByteArray gCR = "\r";
 QByteArray gRTR = "\n";
 
+int gTargetOS = 0;
+
 void InitLineEnds()
 {
     gEOM = "\r";

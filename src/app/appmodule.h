@@ -18,6 +18,10 @@ extern QByteArray gLF;   // LF
 extern QByteArray gCR;   // CR
 extern QByteArray gRTR;  // LF until the terminal changes it
 
+// The board type the navigation panels show: 1 IchigoJam BASIC, 2 IchigoLatte,
+// 3 IchigonQuest, 0 before one is chosen.
+extern int gTargetOS;
+
 // Sets the line-end globals to their start-up values.
 void InitLineEnds();
 

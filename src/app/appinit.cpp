@@ -1,0 +1,21 @@
+#include "app/appinit.h"
+
+#include "app/appmodule.h"
+#include "app/mainmenumodel.h"
+#include "prefs/preferclass.h"
+#include "quest/questlanguage.h"
+
+namespace AppModule {
+
+void Init()
+{
+    if (gPref)
+        return;
+    InitLineEnds();
+    gPref = new PreferClass();
+    gPref->ReadData();
+    MainMenuBar().SetHelpLinkCaptions(gPref->mLinkSite[0], gPref->mLinkSite[1], gPref->mLinkSite[2]);
+    QuestLanguage::SetQuestLang();
+}
+
+} // namespace AppModule

@@ -1,0 +1,71 @@
+#include "app/fontcheck.h"
+
+#include "app/boardfonts.h"
+#include "app/messageservice.h"
+#include "app/urlopener.h"
+#include "prefs/localize.h"
+
+#include <QFontDatabase>
+
+namespace AppModule {
+namespace {
+
+FontFamilyLister& currentLister()
+{
+    static FontFamilyLister lister;
+    return lister;
+}
+
+QStringList installedFamilies()
+{
+    const FontFamilyLister& lister = currentLister();
+    return lister ? lister() : QFontDatabase::families();
+}
+
+} // namespace
+
+const QList<RequiredFont>& RequiredFonts()
+{
+    // The first file name has a lower-case "j" although its family does not.
+    static const QList<RequiredFont> fonts = {
+        {QStringLiteral("IchigoJam-per-Kesmit 1.4"), QStringLiteral("Ichigojam-per-Kesmit-1.4.ttf")},
+        {QStringLiteral("IchigoLatte-per-Kesmit"), QStringLiteral("IchigoLatte-per-Kesmit.ttf")},
+        {QStringLiteral("IchigonQuest-per-Kesmit"), QStringLiteral("IchigonQuest-per-Kesmit.ttf")},
+    };
+    return fonts;
+}
+
+void SetFontFamilyLister(FontFamilyLister lister) { currentLister() = std::move(lister); }
+
+QStringList MissingFontFiles(const QStringList& families)
+{
+    QStringList missing;
+    for (const RequiredFont& font : RequiredFonts()) {
+        if (!families.contains(font.family, Qt::CaseInsensitive))
+            missing.append(font.file);
+    }
+    return missing;
+}
+
+bool CheckFont()
+{
+    const QStringList missing = MissingFontFiles(installedFamilies());
+    if (missing.isEmpty())
+        return true;
+
+    MessageRequest request;
+    request.icon = MessageIcon::Caution;
+    request.message = Localize::kPleaseInstallFont();
+    request.explanation = missing.join(QLatin1Char('\n')) + QLatin1Char('\n') + Localize::kIfyoudontinstallfont();
+    request.actionCaption = Localize::kQuit();
+    request.alternateCaption = Localize::kContinue();
+    if (Messages().show(request) != MessageAnswer::Action)
+        return true;
+
+    const QString folder = BoardFonts::FontFolder();
+    if (!folder.isEmpty())
+        UrlOpener::OpenFolder(folder);
+    return false;
+}
+
+} // namespace AppModule

@@ -1,0 +1,40 @@
+#include "app/mainmenumodel.h"
+
+MainMenuModel::MainMenuModel() : mMenus(MenuDescription::MainMenus()) {}
+
+const MenuItemSpec* MainMenuModel::find(const QString& name) const
+{
+    return MenuDescription::Find(mMenus, name);
+}
+
+QString MainMenuModel::caption(const QString& name) const
+{
+    const auto changed = mCaptions.constFind(name);
+    if (changed != mCaptions.constEnd())
+        return *changed;
+    const MenuItemSpec* spec = find(name);
+    return spec ? spec->caption : QString();
+}
+
+void MainMenuModel::setCaption(const QString& name, const QString& caption)
+{
+    if (!find(name) || this->caption(name) == caption)
+        return;
+    mCaptions.insert(name, caption);
+    emit captionChanged(name, caption);
+}
+
+void MainMenuModel::SetHelpLinkCaptions(const QString& fan, const QString& official, const QString& recipe)
+{
+    setCaption(QStringLiteral("HelpIchigoJamFAN"), fan);
+    setCaption(QStringLiteral("HelpIJOfficial"), official);
+    setCaption(QStringLiteral("HelpIJResipi"), recipe);
+}
+
+void MainMenuModel::NotifyStateChanged() { emit stateChanged(); }
+
+MainMenuModel& MainMenuBar()
+{
+    static MainMenuModel bar;
+    return bar;
+}

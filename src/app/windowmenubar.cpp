@@ -1,0 +1,151 @@
+#include "app/windowmenubar.h"
+
+#include "app/app.h"
+#include "app/imageset.h"
+#include "app/mainmenumodel.h"
+#include "app/menurouter.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QMainWindow>
+
+namespace {
+
+QIcon iconNamed(const QString& name)
+{
+    static QHash<QString, QIcon> icons;
+    const auto kept = icons.constFind(name);
+    if (kept != icons.constEnd())
+        return *kept;
+    const QImage picture = ImageSet::Image(name);
+    if (picture.isNull())
+        return QIcon();  // tried again next time, as the image set does
+    const QIcon icon(QPixmap::fromImage(picture));
+    icons.insert(name, icon);
+    return icon;
+}
+
+QAction::MenuRole roleOf(MenuItemKind kind)
+{
+    switch (kind) {
+    case MenuItemKind::Quit: return QAction::QuitRole;
+    case MenuItemKind::About: return QAction::AboutRole;
+    case MenuItemKind::Preferences: return QAction::PreferencesRole;
+    default: return QAction::NoRole;
+    }
+}
+
+} // namespace
+
+WindowMenuBar* WindowMenuBar::InstallOn(QWidget* window)
+{
+    auto* bar = new WindowMenuBar(window);
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(window))
+        mainWindow->setMenuBar(bar);
+    else if (window->layout())
+        window->layout()->setMenuBar(bar);
+    return bar;
+}
+
+WindowMenuBar::WindowMenuBar(QWidget* window) : QMenuBar(window), mWindow(window)
+{
+    MainMenuModel& model = MainMenuBar();
+    for (const MenuItemSpec& spec : model.menus()) {
+        QMenu* menu = addMenu(model.caption(spec.name));
+        menu->setObjectName(spec.name);
+        addItems(menu, spec.items);
+        connect(menu, &QMenu::aboutToShow, this, &WindowMenuBar::refreshEnabling);
+        if (spec.name == QLatin1String("WindowMenu"))
+            mWindowMenu = menu;
+    }
+    rebuildWindowEntries();
+    refreshEnabling();
+
+    connect(&model, &MainMenuModel::captionChanged, this, [this](const QString& name, const QString& caption) {
+        if (QAction* action = item(name))
+            action->setText(caption);
+    });
+    connect(&model, &MainMenuModel::stateChanged, this, &WindowMenuBar::refreshEnabling);
+    connect(&model.windowEntries(), &WindowMenuModel::changed, this, &WindowMenuBar::rebuildWindowEntries);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+        if ((before && before->window() == mWindow) || (now && now->window() == mWindow))
+            refreshEnabling();
+    });
+}
+
+QAction* WindowMenuBar::item(const QString& name) const { return mItems.value(name); }
+
+void WindowMenuBar::addItems(QMenu* menu, const std::vector<MenuItemSpec>& items)
+{
+    for (const MenuItemSpec& spec : items) {
+        QAction* action = makeAction(menu, spec);
+        mItems.insert(spec.name, action);
+    }
+}
+
+QAction* WindowMenuBar::makeAction(QMenu* menu, const MenuItemSpec& spec)
+{
+    if (spec.kind == MenuItemKind::Separator) {
+        QAction* separator = menu->addSeparator();
+        separator->setObjectName(spec.name);
+        return separator;
+    }
+    if (spec.kind == MenuItemKind::Submenu) {
+        QMenu* submenu = menu->addMenu(MainMenuBar().caption(spec.name));
+        submenu->setObjectName(spec.name);
+        submenu->menuAction()->setObjectName(spec.name);
+        addItems(submenu, spec.items);
+        connect(submenu, &QMenu::aboutToShow, this, &WindowMenuBar::refreshEnabling);
+        return submenu->menuAction();
+    }
+    QAction* action = menu->addAction(MainMenuBar().caption(spec.name));
+    action->setObjectName(spec.name);
+    action->setMenuRole(roleOf(spec.kind));
+    action->setVisible(spec.visible);
+    if (!spec.shortcut.isEmpty())
+        action->setShortcut(QKeySequence(spec.shortcut));
+    if (!spec.icon.isEmpty())
+        action->setIcon(iconNamed(spec.icon));
+    const QString name = spec.name;
+    if (spec.kind == MenuItemKind::Quit)
+        connect(action, &QAction::triggered, this, [] { App::Quit(); });
+    else
+        connect(action, &QAction::triggered, this, [this, name] { choose(name); });
+    return action;
+}
+
+void WindowMenuBar::refreshEnabling()
+{
+    if (!mWindow)
+        return;
+    const MenuEnabling enabling = MenuRouter::Enabling(mWindow);
+    for (auto it = mItems.cbegin(); it != mItems.cend(); ++it)
+        it.value()->setEnabled(enabling.isEnabled(it.key()));
+}
+
+void WindowMenuBar::choose(const QString& name)
+{
+    // Every indexed item is member 0 of its array, so the index is always 0.
+    if (mWindow)
+        MenuRouter::Choose(mWindow, name, 0);
+}
+
+void WindowMenuBar::rebuildWindowEntries()
+{
+    if (!mWindowMenu)
+        return;
+    qDeleteAll(mWindowEntries);
+    mWindowEntries.clear();
+    for (const WindowMenuModel::Entry& entry : MainMenuBar().windowEntries().entries()) {
+        QAction* action = mWindowMenu->addAction(entry.caption);
+        const QPointer<QObject> target = entry.window;
+        connect(action, &QAction::triggered, this, [target] {
+            if (auto* editor = qobject_cast<QWidget*>(target.data())) {
+                editor->show();
+                editor->raise();
+                editor->activateWindow();
+            }
+        });
+        mWindowEntries.append(action);
+    }
+}

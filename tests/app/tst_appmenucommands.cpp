@@ -1,0 +1,337 @@
+// The application's menu items: registered by name, disabled while their
+// window is not in the program, opening the shared windows, the palette's
+// operations, the web pages and the page setup; and a window's menu bar
+// offering items to the focused control, the window, then the application.
+
+#include "app/app.h"
+#include "app/appinit.h"
+#include "app/appmodule.h"
+#include "app/helplinks.h"
+#include "app/mainmenumodel.h"
+#include "app/menurouter.h"
+#include "app/windowdirectory.h"
+#include "app/windowmenubar.h"
+#include "prefs/preferclass.h"
+#include "recordingmessageservice.h"
+#include "stubwindows.h"
+#include "testenvironment.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPointer>
+#include <QtTest>
+
+namespace {
+
+const QStringList kWindowItems = {"WindowTerminal", "WindowTool", "HelpPreferences", "ESPToolItem",
+                                  "OptionPCGEditorItem", "OptionAqmItem", "OptionPanCakeAssistantItem",
+                                  "Optionlpc21ispItem", "OptionMachineCodeItem", "OptionAutoSenderItem",
+                                  "OptionFontCharctorItem", "WindowTermMonitor"};
+const QStringList kPaletteItems = {"FileNew", "FileOpen", "HelpBASICCommand", "HelpPINAssign", "FileViewer",
+                                   "HelpHTML"};
+
+bool enabledInApp(const QString& name)
+{
+    return App::instance()->menuHandlers().handles(name);
+}
+
+// A shared window stand-in: the same window on every call.
+template <class Window = QWidget>
+void registerShared(const QString& name, QPointer<Window>& instance)
+{
+    WindowDirectory::Register<Window>(name, [&instance] {
+        if (!instance)
+            instance = new Window;
+        return instance.data();
+    });
+}
+
+void answerTheModalDialogSoon(bool accept)
+{
+    QTimer::singleShot(0, [accept] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            accept ? dialog->accept() : dialog->reject();
+    });
+}
+
+} // namespace
+
+class TestAppMenuCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestEnvironment::UseCleanStandardPaths();
+        AppModule::Init();
+    }
+
+    void theApplicationHandlesItsItems()
+    {
+        QStringList names = App::instance()->menuHandlers().names();
+        names.sort();
+        QStringList expected = kWindowItems + kPaletteItems
+            + QStringList{"AboutAppItem", "HelpIchigoJamFAN", "HelpIJOfficial", "HelpHalvickOfficial",
+                          "HelpIJResipi", "FilePageSetup", "OptIchigoJamWebItem", "OptionASM15Item"};
+        expected.sort();
+        QCOMPARE(names, expected);
+    }
+
+    void itemsOfWindowsNotYetThereAreDisabled()
+    {
+        for (const QString& name : kWindowItems + kPaletteItems)
+            QVERIFY2(!enabledInApp(name), qPrintable(name));
+        for (const char* name : {"AboutAppItem", "HelpIchigoJamFAN", "FilePageSetup", "OptIchigoJamWebItem"})
+            QVERIFY2(enabledInApp(name), name);
+        // A palette without the operations (the placeholder window) enables
+        // only the Tool item.
+        QPointer<QWidget> placeholder;
+        registerShared("toolwin", placeholder);
+        QVERIFY(enabledInApp("WindowTool"));
+        for (const QString& name : kPaletteItems)
+            QVERIFY2(!enabledInApp(name), qPrintable(name));
+        WindowDirectory::Unregister("toolwin");
+        delete placeholder;
+    }
+
+    void windowItemsShowOneSharedWindow_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("terminal") << "WindowTerminal" << "TermWin";
+        QTest::newRow("palette") << "WindowTool" << "toolwin";
+        QTest::newRow("ESP") << "ESPToolItem" << "EspWin";
+        QTest::newRow("PCG") << "OptionPCGEditorItem" << "PCGWin";
+        QTest::newRow("AQM") << "OptionAqmItem" << "AqmWin";
+        QTest::newRow("PanCake") << "OptionPanCakeAssistantItem" << "PanEditWin";
+        QTest::newRow("lpc21isp") << "Optionlpc21ispItem" << "IspWin";
+        QTest::newRow("auto sender") << "OptionAutoSenderItem" << "AutoSendWin";
+        QTest::newRow("font characters") << "OptionFontCharctorItem" << "FontCharWin";
+    }
+    void windowItemsShowOneSharedWindow()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        int made = 0;
+        QPointer<QWidget> instance;
+        WindowDirectory::Register<QWidget>(window, [&] {
+            if (!instance) {
+                ++made;
+                instance = new QWidget;
+            }
+            return instance.data();
+        });
+        QVERIFY(enabledInApp(item));
+        QVERIFY(App::instance()->menuHandlers().run(item, 0));
+        QVERIFY(App::instance()->menuHandlers().run(item, 0));
+        QCOMPARE(made, 1);
+        QVERIFY(instance->isVisible());
+        WindowDirectory::Unregister(window);
+        delete instance;
+    }
+
+    void paletteItemsCallThePalette()
+    {
+        QPointer<StubPalette> palette;
+        registerShared("toolwin", palette);
+        AppModule::gPref->mMainOS = 1;
+        for (const QString& name : kPaletteItems)
+            QVERIFY(App::instance()->menuHandlers().run(name, 0));
+        QCOMPARE(palette->calls, (QStringList{"DoFileNew 2", "DoFileOpen ", "DoBasicCmd", "DoPinAssign", "DoData",
+                                              "DoHTML"}));
+        AppModule::gPref->mMainOS = 0;
+        WindowDirectory::Unregister("toolwin");
+        delete palette;
+    }
+
+    void webItemsOpenTheirPages_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QUrl>("url");
+        QTest::newRow("fan") << "HelpIchigoJamFAN" << HelpLinks::IchigoJamFan();
+        QTest::newRow("official") << "HelpIJOfficial" << HelpLinks::IchigoJamOfficial();
+        QTest::newRow("halvick") << "HelpHalvickOfficial" << HelpLinks::HalvickOfficial();
+        QTest::newRow("recipe") << "HelpIJResipi" << HelpLinks::IchigoJamRecipe();
+        QTest::newRow("asm15") << "OptionASM15Item" << HelpLinks::Asm15();
+        QTest::newRow("web emulator") << "OptIchigoJamWebItem" << HelpLinks::WebEmulator();
+    }
+    void webItemsOpenTheirPages()
+    {
+        QFETCH(QString, item);
+        QFETCH(QUrl, url);
+        TestEnvironment::UrlRecorder urls;
+        QVERIFY(App::instance()->menuHandlers().run(item, 0));
+        QCOMPARE(urls.opened, QList<QUrl>{url});
+        QCOMPARE(url.scheme(), QString("https"));
+    }
+
+    void helpLinkPagesKeepTheirAddressesWhateverTheCaption()
+    {
+        MainMenuBar().SetHelpLinkCaptions("a", "b", "c");
+        TestEnvironment::UrlRecorder urls;
+        QVERIFY(App::instance()->menuHandlers().run("HelpIJOfficial", 0));
+        QCOMPARE(urls.opened, QList<QUrl>{HelpLinks::IchigoJamOfficial()});
+        const auto& links = AppModule::gPref->mLinkSite;
+        MainMenuBar().SetHelpLinkCaptions(links[0], links[1], links[2]);
+    }
+
+    void monitorRefreshesOnlyWhenTheTerminalIsNotMonitoring_data()
+    {
+        QTest::addColumn<bool>("terminalMonitoring");
+        QTest::addColumn<int>("refreshes");
+        QTest::newRow("off") << false << 1;
+        QTest::newRow("on") << true << 0;
+    }
+    void monitorRefreshesOnlyWhenTheTerminalIsNotMonitoring()
+    {
+        QFETCH(bool, terminalMonitoring);
+        QFETCH(int, refreshes);
+        QPointer<StubTerminal> terminal;
+        QPointer<QWidget> monitor;
+        registerShared("TermWin", terminal);
+        WindowDirectory::Register<QWidget>("MonWin", [&] {
+            if (!monitor) {
+                monitor = new QWidget;
+                (new StubMonitorPanel(monitor))->setObjectName("mcc");
+            }
+            return monitor.data();
+        });
+        QVERIFY(enabledInApp("WindowTermMonitor"));
+        WindowDirectory::Get("TermWin")->setProperty("mTermMonitor", terminalMonitoring);
+        QVERIFY(App::instance()->menuHandlers().run("WindowTermMonitor", 0));
+        QVERIFY(monitor->isVisible());
+        QCOMPARE(monitor->findChild<StubMonitorPanel*>("mcc")->refreshes, refreshes);
+        WindowDirectory::Unregister("TermWin");
+        WindowDirectory::Unregister("MonWin");
+        delete terminal;
+        delete monitor;
+    }
+
+    void pageSetupKeepsTheConfirmedSettings()
+    {
+        QString& settings = AppModule::gPref->mPageSetup;
+        settings.clear();
+        answerTheModalDialogSoon(false);
+        QVERIFY(App::instance()->FilePageSetup_Action());
+        QCOMPARE(settings, QString());
+        answerTheModalDialogSoon(true);
+        QVERIFY(App::instance()->FilePageSetup_Action());
+        QVERIFY(!settings.isEmpty());
+        settings = "A5;Landscape;5,6,7,8;mm";
+        QString shownLayout;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget())) {
+                const QPageLayout layout = dialog->printer()->pageLayout();
+                shownLayout = layout.pageSize().key() + (layout.orientation() == QPageLayout::Landscape ? " L" : " P");
+                dialog->reject();
+            }
+        });
+        QVERIFY(App::instance()->FilePageSetup_Action());
+        QCOMPARE(shownLayout, QString("A5 L"));
+        QCOMPARE(settings, QString("A5;Landscape;5,6,7,8;mm"));
+    }
+
+    // A window's menu bar offers an item to the focused control first.
+    void menuBarDispatchesFromTheFocusedControl()
+    {
+        QStringList log;
+        StubMenuWindow window;
+        auto* control = new StubMenuControl(&window);
+        control->setFocusPolicy(Qt::StrongFocus);
+        window.setCentralWidget(control);
+        control->handlers.add("EditPaste", [&](int) { log << "control"; return true; });
+        window.handlers.add("EditPaste", [&](int) { log << "window"; return true; });
+        window.handlers.add("FileClose", [&](int) { log << "window close"; return true; });
+        WindowMenuBar* bar = WindowMenuBar::InstallOn(&window);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        control->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        bar->refreshEnabling();
+        bar->item("EditPaste")->trigger();
+        bar->item("FileClose")->trigger();
+        QCOMPARE(log, (QStringList{"control", "window close"}));
+        QVERIFY(!bar->item("FileEEPROM")->isEnabled());
+        QVERIFY(bar->item("FileQuit")->isEnabled());
+        QVERIFY(bar->item("AboutAppItem")->isEnabled());
+    }
+
+    // A disabled item never runs, shortcut or not; a change of state reported
+    // to the shared bar re-enables it at once.
+    void enablingFollowsTheWindowsState()
+    {
+        bool dirty = false;
+        int saves = 0;
+        StubMenuWindow window;
+        window.handlers.add("FileSave", [&](int) { ++saves; return true; });
+        window.handlers.setEnabler([&](MenuEnabling& e) { e.set("FileSave", dirty); });
+        WindowMenuBar* bar = WindowMenuBar::InstallOn(&window);
+        QVERIFY(!bar->item("FileSave")->isEnabled());
+        QVERIFY(!MenuRouter::Choose(&window, "FileSave", 0));
+        QCOMPARE(saves, 0);
+        dirty = true;
+        MainMenuBar().NotifyStateChanged();
+        QVERIFY(bar->item("FileSave")->isEnabled());
+        bar->item("FileSave")->trigger();
+        QCOMPARE(saves, 1);
+        dirty = false;
+        QVERIFY(!MenuRouter::Choose(&window, "FileSave", 0));  // stale enabling is checked again
+        QCOMPARE(saves, 1);
+    }
+
+    void plainTextControlsGetTheStandardEditing()
+    {
+        StubMenuWindow window;
+        auto* field = new QLineEdit("hello", &window);
+        window.setCentralWidget(field);
+        WindowMenuBar* bar = WindowMenuBar::InstallOn(&window);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        field->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        field->deselect();
+        bar->refreshEnabling();
+        QVERIFY(!bar->item("EditCopy")->isEnabled());
+        QVERIFY(bar->item("EditPaste")->isEnabled());
+        QVERIFY(bar->item("EditSelectAll")->isEnabled());
+        bar->item("EditSelectAll")->trigger();
+        bar->refreshEnabling();
+        QVERIFY(bar->item("EditCopy")->isEnabled());
+        bar->item("EditCut")->trigger();
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(QApplication::clipboard()->text(), QString("hello"));
+        field->setReadOnly(true);
+        field->setText("fixed");
+        field->selectAll();
+        bar->refreshEnabling();
+        QVERIFY(!bar->item("EditCut")->isEnabled());
+        QVERIFY(!bar->item("EditPaste")->isEnabled());
+        QVERIFY(bar->item("EditCopy")->isEnabled());
+    }
+
+    void quitLeavesAWindowThatRefusesToClose()
+    {
+        class Stubborn : public QWidget {
+        protected:
+            void closeEvent(QCloseEvent* event) override { event->ignore(); }
+        } stubborn;
+        stubborn.show();
+        App::Quit();
+        QVERIFY(stubborn.isVisible());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    App app(argc, argv);
+    TestAppMenuCommands test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_appmenucommands.moc"

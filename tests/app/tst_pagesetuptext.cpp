@@ -1,0 +1,54 @@
+// The page-setup settings text kept in the preferences: a layout comes back
+// as it was written, and a text that cannot be read gives the fallback.
+
+#include "app/pagesetuptext.h"
+
+#include <QtTest>
+
+class TestPageSetupText : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip_data()
+    {
+        QTest::addColumn<QPageLayout>("layout");
+        QTest::newRow("A4 portrait mm") << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                       QMarginsF(10, 12.5, 10, 20), QPageLayout::Millimeter);
+        QTest::newRow("Letter landscape pt") << QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                                                            QMarginsF(36, 36, 72, 72), QPageLayout::Point);
+        QTest::newRow("B5 inch") << QPageLayout(QPageSize(QPageSize::B5), QPageLayout::Portrait,
+                                                QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
+    }
+    void roundTrip()
+    {
+        QFETCH(QPageLayout, layout);
+        const QString text = PageSetupText::FromLayout(layout);
+        QVERIFY(!text.isEmpty());
+        const QPageLayout back = PageSetupText::ToLayout(text, QPageLayout());
+        QVERIFY(back.pageSize().isEquivalentTo(layout.pageSize()));
+        QCOMPARE(back.orientation(), layout.orientation());
+        QCOMPARE(back.units(), layout.units());
+        QCOMPARE(back.margins(), layout.margins());
+    }
+
+    void unreadableTextsGiveTheFallback_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("too few fields") << "A4;Portrait";
+        QTest::newRow("unknown size") << "Napkin;Portrait;1,1,1,1;mm";
+        QTest::newRow("unknown orientation") << "A4;Sideways;1,1,1,1;mm";
+        QTest::newRow("three margins") << "A4;Portrait;1,1,1;mm";
+        QTest::newRow("negative margin") << "A4;Portrait;1,-1,1,1;mm";
+        QTest::newRow("word as margin") << "A4;Portrait;1,x,1,1;mm";
+        QTest::newRow("unknown unit") << "A4;Portrait;1,1,1,1;furlong";
+    }
+    void unreadableTextsGiveTheFallback()
+    {
+        QFETCH(QString, text);
+        const QPageLayout fallback(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(3, 3, 3, 3));
+        QVERIFY(PageSetupText::ToLayout(text, fallback).isEquivalentTo(fallback));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPageSetupText)
+#include "tst_pagesetuptext.moc"

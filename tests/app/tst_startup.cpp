@@ -1,0 +1,165 @@
+// The start-up order: the font check first (Quit ends the program before the
+// splash, the preferences and any window), the splash closing after 1000 ms
+// or a click, the preferences read before the first window is made, and the
+// files handed to the program going to the palette.
+
+#include "app/app.h"
+#include "app/appmodule.h"
+#include "app/fontcheck.h"
+#include "app/imageset.h"
+#include "app/mainmenumodel.h"
+#include "app/splashwin.h"
+#include "app/windowdirectory.h"
+#include "prefs/preferclass.h"
+#include "recordingmessageservice.h"
+#include "stubwindows.h"
+#include "testenvironment.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Logs the splash and the palette as they come into being.
+class StartLog : public QObject {
+public:
+    QStringList events;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<SplashWin*>(watched))
+            events.append(QStringLiteral("splash"));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void clickTheModalWindowSoon(int ms)
+{
+    QTimer::singleShot(ms, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            QTest::mouseClick(modal, Qt::LeftButton);
+    });
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private:
+    StartLog mLog;
+    QPointer<StubPalette> mPalette;
+    bool mPreferencesBeforePalette = false;
+
+    void registerPalette()
+    {
+        WindowDirectory::Register<StubPalette>("toolwin", [this] {
+            if (!mPalette) {
+                mLog.events.append(QStringLiteral("palette"));
+                mPreferencesBeforePalette = AppModule::gPref != nullptr;
+                mPalette = new StubPalette;
+            }
+            return mPalette.data();
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TestEnvironment::UseCleanStandardPaths();
+        TestEnvironment::RegisterBoardFonts();
+        ImageSet::SetFolder(QStringLiteral(HALVICK_RESOURCE_DIR));
+        qApp->installEventFilter(&mLog);
+        registerPalette();
+    }
+
+    void cleanup()
+    {
+        AppModule::SetFontFamilyLister({});
+        mLog.events.clear();
+    }
+
+    void openEventStepsInOrder()
+    {
+        QCOMPARE(App::instance()->OpenEventSteps().names(), (QStringList{"CheckFont", "Splash", "AppModule.Init"}));
+    }
+
+    void splashClosesAfterItsTime()
+    {
+        SplashWin splash;
+        QElapsedTimer clock;
+        clock.start();
+        splash.WelCome();
+        QVERIFY2(clock.elapsed() >= 995, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!splash.isVisible());
+    }
+
+    void splashClosesOnAClick()
+    {
+        SplashWin splash;
+        clickTheModalWindowSoon(50);
+        QElapsedTimer clock;
+        clock.start();
+        splash.WelCome();
+        QVERIFY2(clock.elapsed() < 900, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // Runs before the full start-up: Quit leaves nothing started.
+    void quitAtTheFontCheckEndsTheStart()
+    {
+        AppModule::SetFontFamilyLister([] { return QStringList{"DejaVu Sans"}; });
+        RecordingMessageService messages;
+        messages.answers.enqueue(MessageAnswer::Action);
+        TestEnvironment::UrlRecorder urls;
+        QVERIFY(!App::instance()->Start());
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(mLog.events, QStringList());
+        QVERIFY(AppModule::gPref == nullptr);
+        QVERIFY(!QFile::exists(PreferClass::PreferFile()));
+    }
+
+    void theStartUpRunsInOrder()
+    {
+        AppModule::gRTR = "\r\n";
+        RecordingMessageService messages;
+        App::instance()->SetSplashTime(SplashWin::kSplashTimeMs);
+        clickTheModalWindowSoon(100);
+        QVERIFY(App::instance()->Start());
+        QCOMPARE(messages.messages.size(), 0);  // the generated fonts pass the check
+        QCOMPARE(mLog.events, (QStringList{"splash", "palette"}));
+        QVERIFY(mPreferencesBeforePalette);
+        QVERIFY(mPalette && mPalette->isVisible());
+        QVERIFY(QFile::exists(PreferClass::PreferFile()));  // written with the defaults
+        QCOMPARE(AppModule::gRTR, AppModule::gLF);
+        QCOMPARE(AppModule::gEOM, QByteArray("\r"));
+        QCOMPARE(AppModule::gEOW, QByteArray("\r\n"));
+        QCOMPARE(MainMenuBar().caption("HelpIchigoJamFAN"), AppModule::gPref->mLinkSite[0]);
+        QCOMPARE(MainMenuBar().caption("HelpIJOfficial"), AppModule::gPref->mLinkSite[1]);
+        QCOMPARE(MainMenuBar().caption("HelpIJResipi"), AppModule::gPref->mLinkSite[2]);
+    }
+
+    void filesHandedToTheProgramGoToThePalette()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("game.txt");
+        QFile(file).open(QIODevice::WriteOnly);
+        mPalette->calls.clear();
+        App::instance()->Event_OpenDocument(dir.path());
+        App::instance()->Event_OpenDocument(file);
+        QFileOpenEvent opened(file);
+        QCoreApplication::sendEvent(App::instance(), &opened);
+        QCOMPARE(mPalette->calls, (QStringList{"DoFileOpen " + file, "DoFileOpen " + file}));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    App app(argc, argv);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"
