@@ -3,6 +3,7 @@
 #include "app/appversion.h"
 #include "app/imageset.h"
 
+#include <QEventLoop>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -31,8 +32,16 @@ SplashWin::SplashWin(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::F
 
 void SplashWin::WelCome(int closeAfterMs)
 {
+    // A short time can run out while the window is still being shown, before
+    // a dialog's own loop would start (which would then wait for ever): the
+    // loop runs only while the window is still open.
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    setModal(true);
     CloseTimer.start(closeAfterMs);
-    exec();
+    show();
+    if (isVisible())
+        loop.exec(QEventLoop::DialogExec);
 }
 
 void SplashWin::mousePressEvent(QMouseEvent* event)

@@ -107,6 +107,14 @@ private slots:
         QVERIFY2(clock.elapsed() < 900, qPrintable(QString::number(clock.elapsed())));
     }
 
+    // The time can run out while the window is still being shown.
+    void splashWithNoTimeClosesAtOnce()
+    {
+        SplashWin splash;
+        splash.WelCome(0);
+        QVERIFY(!splash.isVisible());
+    }
+
     // Runs before the full start-up: Quit leaves nothing started.
     void quitAtTheFontCheckEndsTheStart()
     {

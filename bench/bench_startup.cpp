@@ -1,0 +1,79 @@
+// Start-up to the first window shown: the application object, the board
+// fonts, the font check, the splash (its time set to 0), the preferences
+// (read from a fresh folder, so the file is written first) and the first
+// window exposed. Each run is a fresh process; the figure is the median.
+// Target: under 300 ms.
+
+#include "app/app.h"
+#include "app/appmodule.h"
+#include "app/boardfonts.h"
+#include "app/imageset.h"
+#include "app/paletteplaceholder.h"
+#include "app/windowdirectory.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 9;
+constexpr int kTargetMs = 300;
+const char* const kChildArgument = "--one-start";
+
+// One start-up in this process; prints the milliseconds it took.
+int oneStart(int argc, char** argv)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+
+    App app(argc, argv);
+    ImageSet::SetFolder(QStringLiteral(HALVICK_RESOURCE_DIR));
+    BoardFonts::RegisterAll(QStringLiteral(HALVICK_FONT_DIR));
+    PalettePlaceholder::Register();
+    app.SetSplashTime(0);
+    if (!app.Start())
+        return 1;
+    QWidget* first = WindowDirectory::Get(QStringLiteral("toolwin"));
+    while (!first->windowHandle() || !first->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    std::printf("%lld\n", static_cast<long long>(clock.elapsed()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], kChildArgument) == 0)
+        return oneStart(argc, argv);
+
+    std::vector<long long> times;
+    for (int run = 0; run < kRuns; ++run) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(environment);
+        child.start(QString::fromLocal8Bit(argv[0]), {QString::fromLatin1(kChildArgument)});
+        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+            std::fprintf(stderr, "start-up run %d failed\n", run);
+            return 1;
+        }
+        times.push_back(child.readAllStandardOutput().trimmed().toLongLong());
+    }
+    std::sort(times.begin(), times.end());
+    const long long median = times[times.size() / 2];
+    std::printf("start-up to first window: median %lld ms (min %lld, max %lld) over %d runs; target %d ms: %s\n",
+                median, times.front(), times.back(), kRuns, kTargetMs, median < kTargetMs ? "met" : "MISSED");
+    return 0;
+}
