@@ -1,63 +1,36 @@
 #include "controls/contextmenuitems.h"
 
-#include "controls/menuitemhandlers.h"
-#include "prefs/localize.h"
+#include "app/imageset.h"
+#include "app/mainmenumodel.h"
+#include "app/menurouter.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPixmap>
+#include <QWidget>
 
 namespace ContextMenuItems {
 
-namespace {
-
-struct EditItem {
-    const char* name;
-    QString (*caption)();
-    const char* shortcut;
-};
-
-QString Uppercase() { return QStringLiteral("Uppercase"); }
-QString Lowercase() { return QStringLiteral("Lowercase"); }
-
-// The Edit menu's items that the text areas' context menus copy.
-const EditItem kEditItems[] = {
-    {"EditUndo", [] { return Localize::kUndo(); }, "Ctrl+Z"},
-    {"EditHistology", [] { return Localize::kHistoricalData(); }, ""},
-    {"EditCut", [] { return Localize::kCut(); }, "Ctrl+X"},
-    {"EditCopy", [] { return Localize::kCopy(); }, "Ctrl+C"},
-    {"EditPaste", [] { return Localize::kPaste(); }, "Ctrl+V"},
-    {"EditSelectAll", [] { return Localize::kSelectAll(); }, "Ctrl+A"},
-    {"EdittoBIN", [] { return Localize::ktoBIN(); }, ""},
-    {"EdittoDEC", [] { return Localize::ktoDEC(); }, ""},
-    {"EdittoHEX", [] { return Localize::ktoHEX(); }, ""},
-    {"EdittoMIXD", [] { return Localize::ktoMIXD(); }, ""},
-    {"EdittoMIXH", [] { return Localize::ktoMIXH(); }, ""},
-    {"EditUppercase", Uppercase, ""},
-    {"EditLowercase", Lowercase, ""},
-    {"EditCopyAsMicroBitJS", [] { return Localize::kCopyAsMicroBit(); }, ""},
-};
-
-const EditItem* Find(const QString& itemName)
+MenuEnabling EnablingFor(QWidget* focus)
 {
-    for (const EditItem& item : kEditItems)
-        if (itemName == QLatin1String(item.name))
-            return &item;
-    return nullptr;
+    return MenuRouter::Enabling(focus->window());
 }
 
-} // namespace
-
-QAction* AddItemCopy(QMenu* menu, QWidget* focus, const QString& itemName)
+QAction* AddItemCopy(QMenu* menu, QWidget* focus, const MenuEnabling& enabling, const QString& itemName)
 {
-    const EditItem* item = Find(itemName);
-    Q_ASSERT(item);
-    QAction* action = menu->addAction(item->caption());
+    const MenuItemSpec* spec = MainMenuBar().find(itemName);
+    Q_ASSERT(spec);
+    QAction* action = menu->addAction(MainMenuBar().caption(itemName));
     action->setObjectName(itemName);
-    action->setShortcut(QKeySequence(QString::fromLatin1(item->shortcut)));
-    action->setEnabled(MenuItemHandlers::IsHandled(focus, itemName));
+    if (!spec->shortcut.isEmpty())
+        action->setShortcut(QKeySequence(spec->shortcut));
+    if (!spec->icon.isEmpty())
+        action->setIcon(QIcon(QPixmap::fromImage(ImageSet::Image(spec->icon))));
+    action->setEnabled(enabling.isEnabled(itemName));
     QObject::connect(action, &QAction::triggered, focus,
-                     [focus, itemName] { MenuItemHandlers::Dispatch(focus, itemName); });
+                     [focus, itemName] { MenuRouter::Choose(focus->window(), itemName, 0); });
     return action;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// Context menus of the text areas are made of copies of the Edit menu's
-// items: same name, caption and shortcut, enabled when some handler of that
-// name is reached from the control, and choosing one runs that handler just
-// as choosing the menu bar's item would.
+// Context menus of the text areas are made of copies of the main menu bar's
+// items: same name, caption, shortcut and icon, enabled as the menu bar's
+// item would be for the control, and choosing one runs the handler of that
+// name just as choosing the menu bar's item would (the control first, then
+// its window, then the application).
+
+#include "app/menuenabling.h"
 
 #include <QString>
 
@@ -12,9 +15,10 @@ class QWidget;
 
 namespace ContextMenuItems {
 
-// Appends the copy of the Edit item itemName; choosing it goes to focus
-// first (menu-item handlers).
-QAction* AddItemCopy(QMenu* menu, QWidget* focus, const QString& itemName);
+// The enabling of the items for the focused control (menu routing).
+MenuEnabling EnablingFor(QWidget* focus);
+// Appends the copy of the main menu bar's item itemName.
+QAction* AddItemCopy(QMenu* menu, QWidget* focus, const MenuEnabling& enabling, const QString& itemName);
 // Appends a separator, a new item captioned "-".
 void AddSeparator(QMenu* menu);
 

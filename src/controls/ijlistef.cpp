@@ -1,10 +1,10 @@
 #include "controls/ijlistef.h"
 
 #include "app/appmodule.h"
+#include "app/menurouter.h"
 #include "boardtext/lettercase.h"
 #include "boardtext/zentohan.h"
 #include "controls/contextmenuitems.h"
-#include "controls/menuitemhandlers.h"
 #include "controls/readableclipboard.h"
 #include "prefs/preferclass.h"
 
@@ -14,7 +14,8 @@
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMimeData>
-#include <QTextBlock>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +51,16 @@ IjListEF::IjListEF(QWidget* parent) : QTextEdit(parent)
     setPlainText(QString());
     connect(this, &QTextEdit::cursorPositionChanged, this, &IjListEF::SelChange);
     connect(this, &QTextEdit::selectionChanged, this, &IjListEF::SelChange);
+
+    const auto handle = [this](const char* name, bool (IjListEF::*handler)()) {
+        mMenuHandlers.add(QString::fromLatin1(name), [this, handler](int) { return (this->*handler)(); });
+    };
+    handle("EditCopy", &IjListEF::EditCopy);
+    handle("EditCut", &IjListEF::EditCut);
+    handle("EditPaste", &IjListEF::EditPaste);
+    handle("EditUppercase", &IjListEF::EditUppercase);
+    handle("EditLowercase", &IjListEF::EditLowercase);
+    handle("EditCopyAsMicroBitJS", &IjListEF::EditCopyAsMicroBitJS);
 }
 
 void IjListEF::setAutomaticQuoteSubstitutionEnabled(bool) {}
@@ -120,16 +131,13 @@ bool IjListEF::EditCopyAsMicroBitJS()
     return true;
 }
 
-bool IjListEF::EditSelectAll()
-{
-    selectAll();
-    return true;
-}
-
 QMenu* IjListEF::ConstructContextualMenu()
 {
     auto* menu = new QMenu(this);
-    const auto add = [&](const char* itemName) { ContextMenuItems::AddItemCopy(menu, this, itemName); };
+    const MenuEnabling enabling = ContextMenuItems::EnablingFor(this);
+    const auto add = [&](const char* itemName) {
+        ContextMenuItems::AddItemCopy(menu, this, enabling, QString::fromLatin1(itemName));
+    };
     add("EditUndo");
     add("EditHistology");
     ContextMenuItems::AddSeparator(menu);
@@ -157,6 +165,7 @@ QMenu* IjListEF::ConstructContextualMenu()
 
 void IjListEF::contextMenuEvent(QContextMenuEvent* event)
 {
+    setFocus(Qt::PopupFocusReason);
     QMenu* menu = ConstructContextualMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
@@ -189,7 +198,7 @@ void IjListEF::keyPressEvent(QKeyEvent* event)
     else if (event->matches(QKeySequence::Paste))
         EditPaste();
     else if (event->matches(QKeySequence::Undo))
-        MenuItemHandlers::Dispatch(this, QStringLiteral("EditUndo"));
+        MenuRouter::Choose(window(), QStringLiteral("EditUndo"), 0);
     else if (!event->matches(QKeySequence::Redo))
         QTextEdit::keyPressEvent(event);
 }

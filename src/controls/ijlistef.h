@@ -6,6 +6,8 @@
 // full-width characters of pasted text before handing it to the host, and
 // changes the letter case of the whole program.
 
+#include "app/menucommandtarget.h"
+
 #include <QPointer>
 #include <QTextEdit>
 
@@ -13,7 +15,7 @@ class QAbstractButton;
 class QMenu;
 class QTimer;
 
-class IjListEF : public QTextEdit {
+class IjListEF : public QTextEdit, public MenuCommandTarget {
     Q_OBJECT
 public:
     explicit IjListEF(QWidget* parent = nullptr);
@@ -40,17 +42,16 @@ public:
     // The context menu as it stands now.
     QMenu* ConstructContextualMenu();
 
-public slots:
-    // Menu-item handlers; each reports the item handled, also when it had
-    // nothing to do, so Qt's own clipboard commands never run here.
+    // Handlers of the Edit menu's items of these names; each reports the item
+    // handled, also when it had nothing to do, so Qt's own clipboard commands
+    // never run here.
+    const MenuHandlers& menuHandlers() const override { return mMenuHandlers; }
     bool EditCopy();
     bool EditCut();
     bool EditPaste();
     bool EditUppercase();
     bool EditLowercase();
     bool EditCopyAsMicroBitJS();
-    // The text area's own select-all, reached by name like the items above.
-    bool EditSelectAll();
 
 signals:
     // The caret's column and line, both counted from 1.
@@ -68,4 +69,6 @@ protected:
 
 private:
     void SelChange();
+
+    MenuHandlers mMenuHandlers;
 };

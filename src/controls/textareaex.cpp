@@ -22,6 +22,10 @@ TextAreaEx::TextAreaEx(QWidget* parent) : QTextEdit(parent)
     setAcceptRichText(false);
     // What the board printed is not the user's edit to take back.
     setUndoRedoEnabled(false);
+
+    mMenuHandlers.add(QStringLiteral("EditCopy"), [this](int) { return EditCopy(); });
+    mMenuHandlers.add(QStringLiteral("EditCut"), [this](int) { return EditCut(); });
+    mMenuHandlers.add(QStringLiteral("EditPaste"), [this](int) { return EditPaste(); });
 }
 
 bool TextAreaEx::EditCopy()
@@ -44,22 +48,18 @@ bool TextAreaEx::EditPaste()
     return true;
 }
 
-bool TextAreaEx::EditSelectAll()
-{
-    selectAll();
-    return true;
-}
-
 QMenu* TextAreaEx::ConstructContextualMenu()
 {
     auto* menu = new QMenu(this);
+    const MenuEnabling enabling = ContextMenuItems::EnablingFor(this);
     for (const char* itemName : {"EditCut", "EditCopy", "EditPaste"})
-        ContextMenuItems::AddItemCopy(menu, this, itemName);
+        ContextMenuItems::AddItemCopy(menu, this, enabling, QString::fromLatin1(itemName));
     return menu;
 }
 
 void TextAreaEx::contextMenuEvent(QContextMenuEvent* event)
 {
+    setFocus(Qt::PopupFocusReason);
     QMenu* menu = ConstructContextualMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

@@ -4,11 +4,13 @@
 // Paste inserts nothing here: the clipboard's text is handed on to be sent to
 // the board, paced line by line by the terminal.
 
+#include "app/menucommandtarget.h"
+
 #include <QTextEdit>
 
 class QMenu;
 
-class TextAreaEx : public QTextEdit {
+class TextAreaEx : public QTextEdit, public MenuCommandTarget {
     Q_OBJECT
 public:
     explicit TextAreaEx(QWidget* parent = nullptr);
@@ -16,14 +18,13 @@ public:
     // The context menu as it stands now: Cut, Copy and Paste.
     QMenu* ConstructContextualMenu();
 
-public slots:
-    // Menu-item handlers; each reports the item handled, also when it had
-    // nothing to do, so Qt's own clipboard commands never run here.
+    // Handlers of the Edit menu's items of these names; each reports the item
+    // handled, also when it had nothing to do, so Qt's own clipboard commands
+    // never run here.
+    const MenuHandlers& menuHandlers() const override { return mMenuHandlers; }
     bool EditCopy();
     bool EditCut();
     bool EditPaste();
-    // The text area's own select-all, reached by name like the items above.
-    bool EditSelectAll();
 
 signals:
     // The clipboard's text, unchanged, for the terminal's paced send (DoSend).
@@ -34,4 +35,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
+
+private:
+    MenuHandlers mMenuHandlers;
 };

@@ -4,6 +4,7 @@
 
 #include "recordingmessageservice.h"
 
+#include "app/menucommandtarget.h"
 #include "prefs/localize.h"
 
 #include <QAction>
@@ -18,8 +19,7 @@ namespace {
 
 // A host window standing in for the program editor: it handles Undo and
 // inserts what the area hands it on Paste.
-class Host : public QWidget {
-    Q_OBJECT
+class Host : public QWidget, public MenuCommandTarget {
 public:
     Host()
     {
@@ -27,15 +27,13 @@ public:
             pasted << text;
             area.textCursor().insertText(text);
         });
+        mHandlers.add(QStringLiteral("EditUndo"), [this](int) { return ++undos > 0; });
+        show();
+        area.setFocus();
     }
-public slots:
-    bool EditUndo()
-    {
-        ++undos;
-        return true;
-    }
+    const MenuHandlers& menuHandlers() const override { return mHandlers; }
 
-public:
+    MenuHandlers mHandlers;
     IjListEF area{this};
     QStringList pasted;
     int undos = 0;

@@ -83,6 +83,8 @@ private slots:
     void contextMenuIsCutCopyPaste()
     {
         TextAreaEx view;
+        view.show();
+        view.setFocus();
         view.setPlainText(kOutput);
         view.selectAll();
         std::unique_ptr<QMenu> menu(view.ConstructContextualMenu());
