@@ -1,0 +1,159 @@
+// Opening machine-code windows, and URLs made fit for other programs.
+#include "app/appmodule.h"
+#include "app/b2popener.h"
+#include "app/encodeurl.h"
+#include "prefs/preferclass.h"
+#include "recordingmessageservice.h"
+#include "testenvironment.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Opened {
+    QString source;
+    QString file;
+};
+
+} // namespace
+
+class TestB2POpener : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void newWindowAlwaysWarns();
+    void openGivenFile();
+    void openAsksForSourceFiles();
+    void openAsksInTheProgramFolder();
+    void cancelledOrUnreadableOpensNothing();
+    void encodeURL_data();
+    void encodeURL();
+
+private:
+    QList<Opened> mOpened;
+    QTemporaryDir mDir;
+};
+
+void TestB2POpener::initTestCase() { TestEnvironment::UseCleanStandardPaths(); }
+
+void TestB2POpener::init()
+{
+    mOpened.clear();
+    AppModule::SetB2PWindowOpener([this](const QString& source, const QString& file) { mOpened.append({source, file}); });
+}
+
+void TestB2POpener::cleanup()
+{
+    AppModule::SetB2PWindowOpener({});
+    AppModule::gPref = nullptr;
+}
+
+void TestB2POpener::newWindowAlwaysWarns()
+{
+    RecordingMessageService rec;
+    AppModule::NewB2P();
+    AppModule::NewB2P();
+    QCOMPARE(mOpened.size(), 2);
+    QVERIFY(mOpened[0].source.isEmpty() && mOpened[0].file.isEmpty());
+    QCOMPARE(rec.beeps, 2);
+    QCOMPARE(rec.messages.size(), 2);
+    QVERIFY(rec.messages[1].message.startsWith(QStringLiteral("ハンドアッセンブラに関して")));
+    QVERIFY(rec.messages[1].message.endsWith(QStringLiteral("現在、対応版開発中です...")));
+
+    AppModule::SetB2PWindowOpener({});
+    AppModule::NewB2P();
+    QCOMPARE(rec.messages.size(), 3);
+}
+
+void TestB2POpener::openGivenFile()
+{
+    RecordingMessageService rec;
+    const QString path = mDir.filePath(QStringLiteral("blink.v2.c"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("int main() { /* \xE3\x81\x82 */ }\n");
+    file.close();
+    QVERIFY(AppModule::OpenB2P(path));
+    QCOMPARE(mOpened.size(), 1);
+    QCOMPARE(mOpened[0].source, QStringLiteral("int main() { /* \u3042 */ }\n"));
+    QCOMPARE(mOpened[0].file, path);
+    QVERIFY(rec.fileDialogs.isEmpty());
+
+    const QString empty = mDir.filePath(QStringLiteral("empty.ias"));
+    QFile emptyFile(empty);
+    QVERIFY(emptyFile.open(QIODevice::WriteOnly));
+    emptyFile.close();
+    QVERIFY(AppModule::OpenB2P(empty));
+    QCOMPARE(mOpened[1].source, QString());
+}
+
+void TestB2POpener::openAsksForSourceFiles()
+{
+    RecordingMessageService rec;
+    AppModule::OpenB2P();
+    QCOMPARE(rec.fileDialogs.size(), 1);
+    QCOMPARE(rec.fileDialogs[0].title, QStringLiteral("Select a Souece code file..."));
+    QCOMPARE(rec.fileDialogs[0].filters,
+             (QStringList{QStringLiteral("CFILE (*.c *.C)"), QStringLiteral("AFILE (*.ias *.IAS)")}));
+    QVERIFY(rec.fileDialogs[0].folder.isEmpty());  // the service opens documents
+}
+
+void TestB2POpener::openAsksInTheProgramFolder()
+{
+    RecordingMessageService rec;
+    PreferClass pref;
+    pref.mDATAFolder = mDir.path();
+    AppModule::gPref = &pref;
+    const QString path = mDir.filePath(QStringLiteral("chosen.c"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    rec.openChoices.enqueue({path, {}});
+    QVERIFY(AppModule::OpenB2P());
+    QCOMPARE(rec.fileDialogs[0].folder, mDir.path());
+    QCOMPARE(mOpened.size(), 1);
+    QCOMPARE(mOpened[0].file, path);
+}
+
+void TestB2POpener::cancelledOrUnreadableOpensNothing()
+{
+    RecordingMessageService rec;
+    QVERIFY(!AppModule::OpenB2P());
+    QVERIFY(!AppModule::OpenB2P(mDir.filePath(QStringLiteral("missing.c"))));
+    QVERIFY(!AppModule::OpenB2P(mDir.path()));
+    QVERIFY(mOpened.isEmpty());
+    QVERIFY(rec.messages.isEmpty());
+}
+
+void TestB2POpener::encodeURL_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("encoded");
+    QTest::newRow("plain stays") << QStringLiteral("http://sendrel.net/files/list.txt")
+                                 << QStringLiteral("http://sendrel.net/files/list.txt");
+    QTest::newRow("blanks") << QStringLiteral("ftp://host/my programs/a b.txt")
+                            << QStringLiteral("ftp://host/my%20programs/a%20b.txt");
+    QTest::newRow("Japanese") << QStringLiteral("http://host/\u30B2\u30FC\u30E0.txt")
+                              << QStringLiteral("http://host/%E3%82%B2%E3%83%BC%E3%83%A0.txt");
+    QTest::newRow("escapes stay as they are") << QStringLiteral("http://host/a%20b.txt")
+                                              << QStringLiteral("http://host/a%20b.txt");
+    QTest::newRow("characters no URL carries bare") << QStringLiteral("http://host/a\"b<c>.txt")
+                                                    << QStringLiteral("http://host/a%22b%3Cc%3E.txt");
+    QTest::newRow("query kept") << QStringLiteral("http://flashair/upload.cgi?WRITEPROTECT=ON&UPDIR=/a b")
+                                << QStringLiteral("http://flashair/upload.cgi?WRITEPROTECT=ON&UPDIR=/a%20b");
+}
+
+void TestB2POpener::encodeURL()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, encoded);
+    QCOMPARE(AppModule::MyEncodeURL(url), encoded);
+    QCOMPARE(AppModule::MyEncodeURL(encoded), encoded);
+}
+
+QTEST_MAIN(TestB2POpener)
+#include "tst_b2popener.moc"
