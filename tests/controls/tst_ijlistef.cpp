@@ -5,6 +5,7 @@
 #include "recordingmessageservice.h"
 
 #include "app/menucommandtarget.h"
+#include "app/windowmenubar.h"
 #include "prefs/localize.h"
 
 #include <QAction>
@@ -166,6 +167,18 @@ private slots:
         QCOMPARE(host.area.toPlainText(), QString());
     }
 
+    void qtsOwnClipboardSlotsGoThroughTheConversions()
+    {
+        Host host;
+        host.area.setPlainText(kKanaLine);
+        host.area.selectAll();
+        host.area.copy();
+        QCOMPARE(Clipboard(), QStringLiteral("10 PRINT \"\uFF71\""));
+        QGuiApplication::clipboard()->setText(QStringLiteral("ＡＢ"));
+        host.area.paste();
+        QCOMPARE(host.pasted, QStringList{"AB"});
+    }
+
     void undoKeyGoesToTheHost()
     {
         Host host;
@@ -174,6 +187,19 @@ private slots:
         QTest::keyClick(&host.area, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(host.undos, 1);
         QCOMPARE(host.area.toPlainText(), QStringLiteral("X10 END"));
+    }
+
+    void menuBarItemsReachTheArea()
+    {
+        Host host;
+        WindowMenuBar* bar = WindowMenuBar::InstallOn(&host);
+        host.area.setPlainText(kKanaLine);
+        host.area.selectAll();
+        bar->refreshEnabling();
+        bar->item("EditCopy")->trigger();
+        QCOMPARE(Clipboard(), QStringLiteral("10 PRINT \"\uFF71\""));
+        QTest::keyClick(&host.area, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(host.undos, 1);
     }
 
     void contextMenuWithoutSelection()
