@@ -136,6 +136,28 @@ private slots:
         QCOMPARE(w.below.geometry(), QRect(0, 154, 600, 376));
     }
 
+    void neighboursWithoutALockLayoutFollowToo()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        QWidget left(&window), right(&window);
+        left.setGeometry(0, 0, 100, 300);
+        right.setGeometry(104, 0, 296, 300);
+        auto* bar = new imSplitter(&window);
+        bar->setGeometry(100, 0, 4, 300);
+        window.show();
+        QVERIFY(!bar->IsHorizontalSplitter());
+        bar->AddControl(&left, true);
+        bar->AddControl(&right, false);
+        bar->MoveSplitter(-150, 0);  // refused: the bar would leave the window
+        QCOMPARE(bar->x(), 100);
+        bar->MoveSplitter(300, 0);
+        QCOMPARE(left.geometry(), QRect(0, 0, 400, 300));
+        QCOMPARE(right.geometry(), QRect(404, 0, 0, 300));
+        bar->MoveSplitter(-300, 0);
+        QCOMPARE(right.geometry(), QRect(104, 0, 296, 300));
+    }
+
     void doubleClickOnADockedBarIsIgnored()
     {
         Window w;
