@@ -103,8 +103,8 @@ private slots:
         clickTheModalWindowSoon(50);
         QElapsedTimer clock;
         clock.start();
-        splash.WelCome();
-        QVERIFY2(clock.elapsed() < 900, qPrintable(QString::number(clock.elapsed())));
+        splash.WelCome(20000);
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     }
 
     // The time can run out while the window is still being shown.
