@@ -67,9 +67,25 @@ quint8 EscapedByte(const QByteArray& text, qsizetype digitsAt)
     return quint8(value);
 }
 
+// Only A-Z folded: Qt's own folding would also match glyph characters of the
+// board (U+017F folds to "s") against the letters of an address.
+QString AsciiLower(QString text)
+{
+    for (QChar& ch : text) {
+        if (ch >= u'A' && ch <= u'Z')
+            ch = QChar(ch.unicode() + 32);
+    }
+    return text;
+}
+
+qsizetype IndexIgnoringCase(const QString& text, const QString& piece)
+{
+    return AsciiLower(text).indexOf(AsciiLower(piece));
+}
+
 void RemoveFirst(QString& url, const QString& piece)
 {
-    const qsizetype at = url.indexOf(piece, 0, Qt::CaseInsensitive);
+    const qsizetype at = IndexIgnoringCase(url, piece);
     if (at >= 0)
         url.remove(at, piece.size());
 }
@@ -118,11 +134,11 @@ QByteArray MakeRAVarData(const QString& text, int emulator, const QString& typeN
 {
     const QByteArray encoded = MakeRAVarURL(U8toASCII(text));
     const QByteArray url = RAVarBaseURL(emulator).toUtf8() + "/#" + encoded;
-    if (typeName.compare(kUrlTypeName, Qt::CaseInsensitive) == 0)
+    if (AsciiLower(typeName) == AsciiLower(kUrlTypeName))
         return QByteArray(kInternetShortcut).replace(kPlaceholder, url);
-    if (typeName.compare(kWeblocTypeName, Qt::CaseInsensitive) == 0)
+    if (AsciiLower(typeName) == AsciiLower(kWeblocTypeName))
         return QByteArray(kPropertyList).replace(kPlaceholder, url);
-    if (typeName.compare(kBareTypeName, Qt::CaseInsensitive) == 0)
+    if (AsciiLower(typeName) == AsciiLower(kBareTypeName))
         return url;
     return encoded;
 }
@@ -163,15 +179,15 @@ QByteArray MakeRAVarToAsc(const QString& url, const QString& base)
 std::optional<QString> RAVarURLInShortcut(const QByteArray& content, const QString& typeName)
 {
     const QString text = QString::fromUtf8(content);
-    qsizetype start = text.indexOf(RAVarBaseURL(0), 0, Qt::CaseInsensitive);
+    qsizetype start = IndexIgnoringCase(text, RAVarBaseURL(0));
     if (start < 0)
-        start = text.indexOf(RAVarBaseURL(1), 0, Qt::CaseInsensitive);
+        start = IndexIgnoringCase(text, RAVarBaseURL(1));
     if (start < 0)
         return std::nullopt;
     qsizetype end = text.size();
-    if (typeName.compare(kUrlTypeName, Qt::CaseInsensitive) == 0)
+    if (AsciiLower(typeName) == AsciiLower(kUrlTypeName))
         end = text.indexOf(u'\n', start);
-    else if (typeName.compare(kWeblocTypeName, Qt::CaseInsensitive) == 0)
+    else if (AsciiLower(typeName) == AsciiLower(kWeblocTypeName))
         end = text.indexOf(QString::fromLatin1(kPropertyListEnd), start);
     if (end < 0)
         end = text.size();
