@@ -134,6 +134,24 @@ private slots:
         delete instance;
     }
 
+    // The preferences window holds the handler until it closes.
+    void preferencesShowModally()
+    {
+        QPointer<QWidget> preferences;
+        registerShared("PrefWin", preferences);
+        bool modalWhileOpen = false;
+        QTimer::singleShot(0, [&] {
+            modalWhileOpen = QApplication::activeModalWidget() == preferences.data();
+            preferences->close();
+        });
+        QVERIFY(App::instance()->menuHandlers().run("HelpPreferences", 0));
+        QVERIFY(modalWhileOpen);
+        QVERIFY(!preferences->isVisible());
+        QVERIFY(!preferences->isModal());
+        WindowDirectory::Unregister("PrefWin");
+        delete preferences;
+    }
+
     void paletteItemsCallThePalette()
     {
         QPointer<StubPalette> palette;
