@@ -6,6 +6,7 @@
 #include "prefs/preferclass.h"
 
 #include <QFile>
+#include <QStandardPaths>
 
 namespace AppModule {
 namespace {
@@ -39,6 +40,8 @@ bool OpenB2P(const QString& file)
         FileDialogRequest request;
         request.title = QStringLiteral("Select a Souece code file...");
         request.folder = gPref ? gPref->mDATAFolder : QString();
+        if (request.folder.isEmpty())
+            request.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         request.filters = FileTypes1::NameFilters(QStringLiteral("CFILE;AFILE"));
         path = Messages().openFile(request).path;
         if (path.isEmpty())

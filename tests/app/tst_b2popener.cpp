@@ -6,6 +6,7 @@
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -98,7 +99,7 @@ void TestB2POpener::openAsksForSourceFiles()
     QCOMPARE(rec.fileDialogs[0].title, QStringLiteral("Select a Souece code file..."));
     QCOMPARE(rec.fileDialogs[0].filters,
              (QStringList{QStringLiteral("CFILE (*.c *.C)"), QStringLiteral("AFILE (*.ias *.IAS)")}));
-    QVERIFY(rec.fileDialogs[0].folder.isEmpty());  // the service opens documents
+    QCOMPARE(rec.fileDialogs[0].folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 void TestB2POpener::openAsksInTheProgramFolder()
