@@ -11,6 +11,14 @@ constexpr quint8 kEmptyByte = 0xFF;
 constexpr int kRecordOverhead = 4;  // number (2), length (1), terminator (1)
 constexpr int kLargestLineNumber = 65535;
 
+const char* const kNotALineNumber =
+    QT_TRANSLATE_NOOP("ProgramImage", "Line %1: \"%2\" is not a line number from 1 to 65535.");
+const char* const kEmptyProgramMark =
+    QT_TRANSLATE_NOOP("ProgramImage", "Line %1: a program cannot begin with line %2, which marks an empty program.");
+const char* const kLineTooLong = QT_TRANSLATE_NOOP("ProgramImage", "Line %1 is longer than the board takes (%2 bytes).");
+const char* const kDoesNotFit =
+    QT_TRANSLATE_NOOP("ProgramImage", "Line %1 does not fit in the board's %2 bytes of program memory.");
+
 QString Refusal(const char* text, qsizetype lineIndex, const QString& detail)
 {
     return QCoreApplication::translate("ProgramImage", text).arg(lineIndex + 1).arg(detail);
@@ -47,19 +55,15 @@ ProgramImage ConvertBasicToMem(const QByteArray& text)
         const QByteArrayView field(line.constData(), space);
         const int number = LineNumber(field);
         if (number < 0)
-            return {{}, Refusal("Line %1: \"%2\" is not a line number from 1 to 65535.", i,
-                                QString::fromLatin1(field.toByteArray()))};
+            return {{}, Refusal(kNotALineNumber, i, QString::fromLatin1(field.toByteArray()))};
         if (image.isEmpty() && number == kLargestLineNumber)
-            return {{}, Refusal("Line %1: a program cannot begin with line %2, which marks an empty program.", i,
-                                QString::number(number))};
+            return {{}, Refusal(kEmptyProgramMark, i, QString::number(number))};
         const QByteArray lineText = line.mid(space + 1);
         if (lineText.size() > kLongestLineText)
-            return {{}, Refusal("Line %1 is longer than the board takes (%2 bytes).", i,
-                                QString::number(kLongestLineText))};
+            return {{}, Refusal(kLineTooLong, i, QString::number(kLongestLineText))};
         const int padded = int(lineText.size() + lineText.size() % 2);
         if (image.size() + padded + kRecordOverhead > kProgramImageSize)
-            return {{}, Refusal("Line %1 does not fit in the board's %2 bytes of program memory.", i,
-                                QString::number(kProgramImageSize))};
+            return {{}, Refusal(kDoesNotFit, i, QString::number(kProgramImageSize))};
         image.append(char(number & 0xFF));
         image.append(char(number >> 8));
         image.append(char(padded));
