@@ -3,18 +3,22 @@
 #include "app/boardfonts.h"
 #include "app/paletteplaceholder.h"
 #include "app/widgetmessageservice.h"
+#include "prefs/keychainsecretstore.h"
 
 int main(int argc, char** argv)
 {
     App app(argc, argv);
     WidgetMessageService messages;
     AppModule::SetMessageService(&messages);
+    KeychainSecretStore secrets;
+    Secrets::SetCurrent(&secrets);
     BoardFonts::RegisterAll(BoardFonts::FontFolder());
     PalettePlaceholder::Register();
 
     int code = 0;
     if (app.Start())
         code = app.exec();
+    Secrets::SetCurrent(nullptr);
     AppModule::SetMessageService(nullptr);
     return code;
 }
