@@ -12,7 +12,6 @@
 #include "testenvironment.h"
 
 #include <QImageReader>
-#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -344,13 +343,9 @@ void TestProgramSave::unsupportedPictureFormat()
     QVERIFY(rec.fileDialogs.isEmpty());
     const QString tiff = path("list.tif");
     const QString written = Save(tiff, QStringLiteral("10 A\n"), kSaveTiff);
-    if (QImageWriter::supportedImageFormats().contains("tiff")) {
-        QCOMPARE(written, tiff);
-        QCOMPARE(QImage(tiff).size(), QSize(512, 16));
-    } else {
-        QCOMPARE(written, QString());
-        QVERIFY(!QFile::exists(tiff));
-    }
+    // TIFF comes with Qt's image-format plugins, which the build installs.
+    QCOMPARE(written, tiff);
+    QCOMPARE(QImage(tiff).size(), QSize(512, 16));
     QVERIFY(rec.messages.isEmpty());
 }
 
