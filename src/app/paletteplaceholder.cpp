@@ -1,8 +1,10 @@
 #include "app/paletteplaceholder.h"
 
 #include "app/windowdirectory.h"
+#include "app/windowmenubar.h"
 
 #include <QPointer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace PalettePlaceholder {
@@ -16,6 +18,9 @@ void Register()
             palette->setAttribute(Qt::WA_DeleteOnClose);
             palette->setWindowTitle(QStringLiteral("Tool"));
             palette->resize(240, 320);
+            // The menu bar sits in the layout, so the window needs one.
+            new QVBoxLayout(palette);
+            WindowMenuBar::InstallOn(palette);
         }
         return palette.data();
     });
