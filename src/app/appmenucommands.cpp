@@ -5,6 +5,7 @@
 #include "app/app.h"
 
 #include "app/appmodule.h"
+#include "app/b2popener.h"
 #include "app/helplinks.h"
 #include "app/pagesetuptext.h"
 #include "app/splashwin.h"
@@ -73,6 +74,8 @@ void App::registerMenuHandlers()
     add("OptionPanCakeAssistantItem", &App::OptionPanCakeAssistantItem_Action,
         registered(QStringLiteral("PanEditWin")));
     add("Optionlpc21ispItem", &App::Optionlpc21ispItem_Action, registered(QStringLiteral("IspWin")));
+    // Machine-code windows are made anew on every choice, through the opener
+    // the window sets; it registers its class under "B2PWin" when it does.
     add("OptionMachineCodeItem", &App::OptionMachineCodeItem_Action, registered(QStringLiteral("B2PWin")));
     add("OptIchigoJamWebItem", &App::OptIchigoJamWebItem_Action);
     add("OptionASM15Item", &App::OptionASM15Item_Action);
@@ -191,7 +194,11 @@ bool App::OptionPanCakeAssistantItem_Action() { return WindowDirectory::Show(QSt
 
 bool App::Optionlpc21ispItem_Action() { return WindowDirectory::Show(QStringLiteral("IspWin")); }
 
-bool App::OptionMachineCodeItem_Action() { return WindowDirectory::Show(QStringLiteral("B2PWin")); }
+bool App::OptionMachineCodeItem_Action()
+{
+    AppModule::NewB2P();
+    return true;
+}
 
 bool App::OptIchigoJamWebItem_Action()
 {

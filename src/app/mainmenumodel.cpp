@@ -26,9 +26,12 @@ void MainMenuModel::setCaption(const QString& name, const QString& caption)
 
 void MainMenuModel::SetHelpLinkCaptions(const QString& fan, const QString& official, const QString& recipe)
 {
-    setCaption(QStringLiteral("HelpIchigoJamFAN"), fan);
-    setCaption(QStringLiteral("HelpIJOfficial"), official);
-    setCaption(QStringLiteral("HelpIJResipi"), recipe);
+    // Link titles are plain text: an "&" the user typed is shown, not taken
+    // as a mnemonic.
+    const auto caption = [](QString title) { return title.replace(QLatin1Char('&'), QLatin1String("&&")); };
+    setCaption(QStringLiteral("HelpIchigoJamFAN"), caption(fan));
+    setCaption(QStringLiteral("HelpIJOfficial"), caption(official));
+    setCaption(QStringLiteral("HelpIJResipi"), caption(recipe));
 }
 
 void MainMenuModel::NotifyStateChanged() { emit stateChanged(); }

@@ -22,7 +22,8 @@ public:
     QString caption(const QString& name) const;
     void setCaption(const QString& name, const QString& caption);
     // Captions of the three Help link items from the first three link titles
-    // of the preferences (after reading them and after the preferences OK).
+    // of the preferences (after reading them and after the preferences OK);
+    // the titles are plain text, so an "&" in one shows as itself.
     void SetHelpLinkCaptions(const QString& fan, const QString& official, const QString& recipe);
 
     WindowMenuModel& windowEntries() { return mWindowEntries; }

@@ -1,6 +1,7 @@
 #include "app/windowdirectory.h"
 
 #include "app/modalrun.h"
+#include "app/windowfront.h"
 
 #include <QHash>
 #include <QWidget>
@@ -49,9 +50,7 @@ bool Show(const QString& name)
     QWidget* window = Get(name);
     if (!window)
         return false;
-    window->show();
-    window->raise();
-    window->activateWindow();
+    WindowFront::Show(window);
     return true;
 }
 

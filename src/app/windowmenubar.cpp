@@ -4,6 +4,7 @@
 #include "app/imageset.h"
 #include "app/mainmenumodel.h"
 #include "app/menurouter.h"
+#include "app/windowfront.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -137,15 +138,11 @@ void WindowMenuBar::rebuildWindowEntries()
     qDeleteAll(mWindowEntries);
     mWindowEntries.clear();
     for (const WindowMenuModel::Entry& entry : MainMenuBar().windowEntries().entries()) {
-        QAction* action = mWindowMenu->addAction(entry.caption);
+        // A title is plain text: an "&" in it is shown, not taken as a mnemonic.
+        QAction* action = mWindowMenu->addAction(QString(entry.caption).replace(QLatin1Char('&'), QLatin1String("&&")));
         const QPointer<QObject> target = entry.window;
-        connect(action, &QAction::triggered, this, [target] {
-            if (auto* editor = qobject_cast<QWidget*>(target.data())) {
-                editor->show();
-                editor->raise();
-                editor->activateWindow();
-            }
-        });
+        connect(action, &QAction::triggered, this,
+                [target] { WindowFront::Show(qobject_cast<QWidget*>(target.data())); });
         mWindowEntries.append(action);
     }
 }

@@ -6,9 +6,11 @@
 #include "app/app.h"
 #include "app/appinit.h"
 #include "app/appmodule.h"
+#include "app/b2popener.h"
 #include "app/helplinks.h"
 #include "app/mainmenumodel.h"
 #include "app/menurouter.h"
+#include "app/splashwin.h"
 #include "app/windowdirectory.h"
 #include "app/windowmenubar.h"
 #include "prefs/preferclass.h"
@@ -19,6 +21,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -132,6 +135,56 @@ private slots:
         QVERIFY(instance->isVisible());
         WindowDirectory::Unregister(window);
         delete instance;
+    }
+
+    // The about window is the splash without its close timer: it stays until
+    // it is clicked, and the handler waits for it.
+    void aboutWindowStaysUntilClicked()
+    {
+        bool aboutWasModal = false;
+        QTimer::singleShot(1200, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            aboutWasModal = qobject_cast<SplashWin*>(modal) != nullptr;
+            if (modal)
+                QTest::mouseClick(modal, Qt::LeftButton);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(App::instance()->menuHandlers().run("AboutAppItem", 0));
+        QVERIFY(aboutWasModal);
+        QVERIFY2(clock.elapsed() >= 1150, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void aMinimisedWindowComesBackToTheFront()
+    {
+        QPointer<QWidget> terminal;
+        registerShared("TermWin", terminal);
+        WindowDirectory::Get("TermWin")->showMinimized();
+        QVERIFY(App::instance()->menuHandlers().run("WindowTerminal", 0));
+        QVERIFY(terminal->isVisible());
+        QVERIFY(!terminal->isMinimized());
+        WindowDirectory::Unregister("TermWin");
+        delete terminal;
+    }
+
+    // Unlike the shared windows, every choice makes a new machine-code window.
+    void machineCodeItemOpensANewWindowEachTime()
+    {
+        int opened = 0;
+        AppModule::SetB2PWindowOpener([&](const QString& source, const QString& file) {
+            QVERIFY(source.isEmpty() && file.isEmpty());
+            ++opened;
+        });
+        WindowDirectory::Register<QWidget>("B2PWin", [] { return nullptr; });
+        RecordingMessageService messages;
+        QVERIFY(enabledInApp("OptionMachineCodeItem"));
+        QVERIFY(App::instance()->menuHandlers().run("OptionMachineCodeItem", 0));
+        QVERIFY(App::instance()->menuHandlers().run("OptionMachineCodeItem", 0));
+        QCOMPARE(opened, 2);
+        QCOMPARE(messages.beeps, 2);
+        QCOMPARE(messages.messages.size(), 2);
+        WindowDirectory::Unregister("B2PWin");
+        AppModule::SetB2PWindowOpener({});
     }
 
     // The preferences window holds the handler until it closes.

@@ -112,21 +112,29 @@ private slots:
         row("FilePrint", "Print...", "Ctrl+P", "Printsmall");
         row("FileQuit", "E&xit", "", "");
         row("EditUndo", "Undo", "Ctrl+Z", "Undosmall");
+        row("EditHistology", "Historical Data\u2026", "", "");
         row("EditCut", "Cut", "Ctrl+X", "Cutsmall");
         row("EditCopy", "Copy", "Ctrl+C", "Copysmall");
         row("EditPaste", "Paste", "Ctrl+V", "Pastesmall");
         row("EditClear", "Delete", "", "Deletesmall");
         row("EditSelectAll", "Select All", "Ctrl+A", "");
         row("EditFind", "Find && Replace...", "Ctrl+F", "SpotlightQuery16");
+        row("EdittoBIN", "to BIN", "", "");
+        row("EdittoDEC", "to DEC", "", "");
+        row("EdittoHEX", "to HEX", "", "");
+        row("EdittoMIXD", "to MIX (Dec)", "", "");
+        row("EdittoMIXH", "to MIX (Hex)", "", "");
         row("EditUppercase", "Uppercase", "", "Uppercase");
         row("EditLowercase", "Lowercase", "", "lowercase");
         row("EditCopyAsMicroBitJS", "Copy as micro:bit JS...", "", "microbit");
         row("AboutAppItem", "About Halvick...", "", "brolmicon16");
         row("OptionPanCakeAssistantItem", "PanCake Command Assistant...", "", "pcicon");
+        row("OptionMachineCodeItem", "USR Maker", "", "bin2poke16");
         row("OptionASM15Item", "ASM15...", "", "");
         row("OptionPCGEditorItem", "PCG Editor...", "", "PCG");
         row("OptionAqmItem", "AQM0802A Utility...", "", "AQM0802");
         row("OptionFontCharctorItem", "Font Charctor...", "", "");
+        row("Optionlpc21ispItem", "Firm Writer (IchigoJam, PanCake...)", "", "IJup");
         row("ESPToolItem", "ESPTool (MixJuice...)", "", "ESPTool16");
         row("OptionIchigoJamItem", "IchigoJam (emu, sim...)", "", "");
         row("OptIchigoJamWebItem", "Web\u2026", "", "");
@@ -136,9 +144,13 @@ private slots:
         row("WindowTool", "Tool", "", "BuildAppsmall");
         row("WindowTerminal", "Terminal Center", "", "ctlSerial");
         row("WindowTermMonitor", "Monitor", "", "Console16");
+        row("HelpBASICCommand", "Command List", "", "LanguageReferencesmall");
+        row("HelpPINAssign", "PIN Assign", "", "IJ");
+        row("HelpHTML", "Reference", "", "PageSource16");
         row("HelpIchigoJamFAN", "DuriviZev-UZE", "", "LocationIcon");
         row("HelpIJOfficial", "IchigoJam Official", "", "LocationIcon");
         row("HelpIJResipi", "IchigoJam Recipe", "", "LocationIcon");
+        row("HelpHalvickOfficial", "Halvick Official", "", "brolmicon16");
         row("HelpPreferences", "Preferences", "Ctrl+,", "BuildSettingssmall");
     }
     void items()

@@ -108,6 +108,41 @@ private slots:
         QCOMPARE(captions(), QStringList());
     }
 
+    void aChosenEntryRestoresAMinimisedEditor()
+    {
+        QMainWindow terminal;
+        WindowMenuBar* bar = WindowMenuBar::InstallOn(&terminal);
+        Editor editor("small.txt (1)");
+        editor.window.showMinimized();
+        WinModule::OpenIJEditorWin(&editor.window);
+        entryActions(bar).at(0)->trigger();
+        QVERIFY(editor.window.isVisible());
+        QVERIFY(!editor.window.isMinimized());
+        WinModule::CloseIJEditorWin(&editor.window);
+    }
+
+    // Titles and link titles are plain text: an "&" shows as itself.
+    void captionsShowTheirAmpersands()
+    {
+        QMainWindow terminal;
+        WindowMenuBar* bar = WindowMenuBar::InstallOn(&terminal);
+        Editor editor("R&D.txt (1)");
+        WinModule::OpenIJEditorWin(&editor.window);
+        QCOMPARE(entryActions(bar).at(0)->iconText(), QString("R&D.txt (1)"));
+        WinModule::CloseIJEditorWin(&editor.window);
+
+        const QString fan = MainMenuBar().caption("HelpIchigoJamFAN");
+        const QString official = MainMenuBar().caption("HelpIJOfficial");
+        const QString recipe = MainMenuBar().caption("HelpIJResipi");
+        MainMenuBar().SetHelpLinkCaptions("Tips & Tricks", "Board", "Recipes");
+        QCOMPARE(bar->item("HelpIchigoJamFAN")->iconText(), QString("Tips & Tricks"));
+        QCOMPARE(bar->item("HelpIJOfficial")->iconText(), QString("Board"));
+        QCOMPARE(bar->item("HelpIJResipi")->iconText(), QString("Recipes"));
+        MainMenuBar().setCaption("HelpIchigoJamFAN", fan);
+        MainMenuBar().setCaption("HelpIJOfficial", official);
+        MainMenuBar().setCaption("HelpIJResipi", recipe);
+    }
+
     void everyWindowsBarShowsTheEntriesAndBringsTheEditorForward()
     {
         QMainWindow terminal, editorWindow;
