@@ -19,13 +19,11 @@ namespace {
 // Far beyond any file the program writes; a larger one is read this far.
 constexpr qint64 kMaxReadBytes = 64 * 1024 * 1024;
 
-QByteArray readFile(const QString& path, bool* opened = nullptr)
+QByteArray readFile(const QString& path, bool* opened)
 {
     QFile file(path);
-    const bool ok = file.open(QIODevice::ReadOnly);
-    if (opened)
-        *opened = ok;
-    return ok ? file.read(kMaxReadBytes) : QByteArray();
+    *opened = file.open(QIODevice::ReadOnly);
+    return *opened ? file.read(kMaxReadBytes) : QByteArray();
 }
 
 const QString kDefaultFontNames[4] = {
@@ -69,9 +67,13 @@ void PreferClass::ReadData()
     const bool heldSecrets = opened && PreferFileReader::Read(text, *this);
 
     // The start-up state below is built whatever became of the file.
+    // A character file that is missing or cannot be read leaves its entry as
+    // it was; an empty one empties it, to be filled from the font name below.
     for (int i = 0; i < int(mChrBit.size()); ++i) {
-        if (QFile::exists(PreferChrFile(i)))
-            mChrBit[i] = QString::fromLatin1(readFile(PreferChrFile(i)));
+        bool chrOpened = false;
+        const QByteArray chrText = readFile(PreferChrFile(i), &chrOpened);
+        if (chrOpened)
+            mChrBit[i] = QString::fromLatin1(chrText);
     }
     for (int i = 0; i < int(mIchigoJamFont.size()); ++i) {
         if (mIchigoJamFont[i].isEmpty())

@@ -10,7 +10,8 @@ namespace PreferFileReader {
 // Puts the passwords kept in the secret store into pref.
 void LoadSecrets(PreferClass& pref);
 
-// Reads every "key=value" line of text (UTF-8; CR LF, LF or CR line ends)
+// Reads every "key=value" line of text (UTF-8, a leading byte-order mark
+// ignored; CR LF, LF or CR line ends)
 // into pref. The key is the text before the first "=", the value the whole
 // rest of the line; nothing is trimmed. Unknown keys, lines without "=" and
 // damaged values never stop the reading: a setting that cannot be read keeps

@@ -11,9 +11,44 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
+
+namespace {
+
+// A translation of some interface strings, as a user's language would give.
+class FakeTranslation final : public QTranslator {
+public:
+    explicit FakeTranslation(QHash<QString, QString> texts) : mTexts(std::move(texts))
+    {
+        QCoreApplication::installTranslator(this);
+    }
+    ~FakeTranslation() override { QCoreApplication::removeTranslator(this); }
+
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return qstrcmp(context, "Localize") == 0 ? mTexts.value(QString::fromUtf8(sourceText)) : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QHash<QString, QString> mTexts;
+};
+
+// The light and black colours of the first comment rule of a board type's row.
+RegModule::SyntaxColorPair commentRuleColours(int boardType)
+{
+    for (int place = 0; place < RegModule::gSyncCount(boardType); place += 2) {
+        if (RegModule::gSyc(boardType, place).mType == RegModule::kSyntaxRem)
+            return {RegModule::gSyc(boardType, place).mColor, RegModule::gSyc(boardType, place + 1).mColor};
+    }
+    return {};
+}
+
+} // namespace
 
 class TestPreferDefaults : public QObject {
     Q_OBJECT
@@ -61,24 +96,45 @@ private slots:
 
     void constructorPicksFontsAndCharacterSets_data()
     {
+        QTest::addColumn<QString>("preferred");  // the user's language's board font name
         QTest::addColumn<QStringList>("installed");
         QTest::addColumn<QString>("font0");
         QTest::addColumn<QString>("font1");
         QTest::addColumn<int>("set0");  // built-in set index, -1 for none
+        const QString p14 = "IchigoJam-per-Kesmit 1.4";
+        const QString p12 = "IchigoJam-per-Kesmit 1.2";
+        const QString mn12 = "IchigoJam-per-Kesmit-MN 1.2";
+        const QString vi12 = "IchigoJam-per-Kesmit-VI 1.2";
         QTest::newRow("1.4 with Latte and Quest")
-            << QStringList{"IchigoJam-per-Kesmit 1.4", "IchigoLatte-per-Kesmit", "IchigonQuest-per-Kesmit"}
-            << "IchigoJam-per-Kesmit 1.4" << "IchigoJam-per-Kesmit 1.4" << 0;
-        QTest::newRow("only IchigoJam 1.2") << QStringList{"IchigoJam 1.2"} << "IchigoJam 1.2" << "IchigoJam 1.2" << 1;
-        QTest::newRow("only IchigoJam") << QStringList{"IchigoJam"} << "IchigoJam" << "IchigoJam" << -1;
-        QTest::newRow("none") << QStringList{"DejaVu Sans"} << "" << "IchigoJam-per-Kesmit 1.4" << -1;
+            << p14 << QStringList{p14, "IchigoLatte-per-Kesmit", "IchigonQuest-per-Kesmit"} << p14 << p14 << 0;
+        QTest::newRow("both 1.4 names") << p14 << QStringList{"IchigoJam 1.4", p14} << p14 << p14 << 0;
+        QTest::newRow("only IchigoJam 1.4") << p14 << QStringList{"IchigoJam 1.4"} << "IchigoJam 1.4"
+                                            << "IchigoJam 1.4" << 0;
+        QTest::newRow("only IchigoJam 1.2") << p14 << QStringList{"IchigoJam 1.2"} << "IchigoJam 1.2"
+                                            << "IchigoJam 1.2" << 1;
+        QTest::newRow("only IchigoJam") << p14 << QStringList{"IchigoJam"} << "IchigoJam" << "IchigoJam" << -1;
+        QTest::newRow("none") << p14 << QStringList{"DejaVu Sans"} << "" << p14 << -1;
+        QTest::newRow("1.2 preferred") << p12 << QStringList{p12, "IchigoJam 1.4"} << p12 << p12 << 1;
+        QTest::newRow("MN 1.2 installed") << mn12 << QStringList{mn12} << mn12 << mn12 << 2;
+        QTest::newRow("VI 1.2 installed") << vi12 << QStringList{vi12, p12} << vi12 << vi12 << 3;
+        QTest::newRow("MN falls back to the older MN")
+            << mn12 << QStringList{vi12, "IchigoJam-per-Kesmit-MN"} << "IchigoJam-per-Kesmit-MN"
+            << "IchigoJam-per-Kesmit-MN" << 5;
+        QTest::newRow("MN falls back to the older set")
+            << mn12 << QStringList{"IchigoJam-per-Kesmit"} << "IchigoJam-per-Kesmit" << "IchigoJam-per-Kesmit" << 4;
+        QTest::newRow("VI has no MN stand-in") << vi12 << QStringList{mn12} << "" << vi12 << -1;
+        QTest::newRow("a translation of no row") << "Unknown translation" << QStringList{p14} << ""
+                                                 << "Unknown translation" << -1;
     }
 
     void constructorPicksFontsAndCharacterSets()
     {
+        QFETCH(QString, preferred);
         QFETCH(QStringList, installed);
         QFETCH(QString, font0);
         QFETCH(QString, font1);
         QFETCH(int, set0);
+        const FakeTranslation language({{"IchigoJam-per-Kesmit 1.4", preferred}});
         BoardFontChoice::SetInstalledFamiliesSource([installed] { return installed; });
         const PreferClass pref;
         QCOMPARE(pref.mIchigoJamFont[0], font0);
@@ -90,6 +146,14 @@ private slots:
         QCOMPARE(pref.mChrBit[1], pref.mChrBit[0]);
         QCOMPARE(pref.mChrBit[2], BuiltinCharsets::kChrLatte());
         QCOMPARE(pref.mChrBit[3], BuiltinCharsets::kChrQuest());
+    }
+
+    void linkCaptionsInTheUsersLanguage()
+    {
+        const FakeTranslation language({{"IchigoJam Official", "Site officiel"}, {"IchigoJam Recipe", "Recettes"}});
+        PreferClass pref;
+        QCOMPARE(pref.mLinkSite[1], QString("Site officiel"));
+        QCOMPARE(pref.mLinkSite[2], QString("Recettes"));
     }
 
     void constructorSetsTheOtherDefaults()
@@ -241,6 +305,27 @@ private slots:
         PreferClass::SetBlackSyntaxColor();
         QCOMPARE(RegModule::gVarcolor[1], RegModule::gHexcolor[1]);
         QCOMPARE(RegModule::gVarcolor[1], PreferClass::ConvBWColor(Qt::blue, 1));
+        PreferClass::SetForeSyntaxColor();
+        PreferClass::SetBlackSyntaxColor();
+    }
+
+    // The colouring rules of every firmware take both colours of a pair, and
+    // only when the black-background colours are derived again.
+    void colouringRulesFollowThePairs()
+    {
+        const PreferClass pref;
+        const RegModule::SyntaxColorPair defaults{QColor(0x7F0000), PreferClass::ConvBWColor(QColor(0x7F0000), 1)};
+        for (int boardType = 1; boardType <= 3; ++boardType)
+            QCOMPARE(commentRuleColours(boardType), defaults);
+
+        RegModule::gRemcolor[0] = QColor(0x123456);
+        QCOMPARE(commentRuleColours(1), defaults);
+        QCOMPARE(RegModule::gRemcolor[1], defaults[1]);
+
+        PreferClass::SetBlackSyntaxColor();
+        const RegModule::SyntaxColorPair changed{QColor(0x123456), PreferClass::ConvBWColor(QColor(0x123456), 1)};
+        for (int boardType = 1; boardType <= 3; ++boardType)
+            QCOMPARE(commentRuleColours(boardType), changed);
         PreferClass::SetForeSyntaxColor();
         PreferClass::SetBlackSyntaxColor();
     }

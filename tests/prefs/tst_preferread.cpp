@@ -4,6 +4,7 @@
 
 #include "boardtext/charmodule.h"
 #include "boardtext/rbtmodule.h"
+#include "editor/regmodule.h"
 #include "prefs/boardfontchoice.h"
 #include "prefs/builtincharsets.h"
 #include "prefs/preferclass.h"
@@ -13,6 +14,9 @@
 
 #include <QFile>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -79,6 +83,7 @@ private slots:
         QTest::newRow("vanished folder") << "vanished-path.txt" << QByteArray("Version=2")
                                          << QByteArray("HTMLFolderShellPath");
         QTest::newRow("lone CR line ends") << "lone-cr-line-ends.txt" << QByteArray("Version=3") << QByteArray();
+        QTest::newRow("byte-order mark") << "byte-order-mark.txt" << QByteArray("Version=2") << QByteArray("\xef\xbb\xbf");
     }
 
     // Whatever is wrong with a line, the lines around it are read and every
@@ -113,15 +118,39 @@ private slots:
         QCOMPARE(pref->mLastOut, QString("after damage"));
     }
 
-    void aFileThatCannotBeReadStillBuildsTheStartUpState()
+    void finishingStepsRunWhateverBecameOfTheFile_data()
     {
-        QVERIFY(QDir().mkpath(PreferClass::PreferFile()));
+        QTest::addColumn<bool>("folderInItsPlace");
+        QTest::newRow("missing and cannot be written") << false;
+        QTest::newRow("a folder in its place") << true;
+    }
+
+    void finishingStepsRunWhateverBecameOfTheFile()
+    {
+        QFETCH(bool, folderInItsPlace);
+        if (folderInItsPlace)
+            QVERIFY(QDir().mkpath(PreferClass::PreferFile()));
         PreferClass pref;
+        RegModule::gRemcolor[1] = Qt::green;
+        pref.mKeyBuffer = -3;
+
+        // A file size limit of nothing makes every write fail, even for root.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit none = saved;
+        none.rlim_cur = 0;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &none), 0);
         pref.ReadData();
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+        QCOMPARE(QFileInfo(PreferClass::PreferFile()).isFile(), false);
         QVERIFY(!CharModule::gCPic[0][1].isNull());
         QCOMPARE(pref.mChrBit[0], BuiltinCharsets::kChrIJ14());
         QCOMPARE(pref.mIchigoJamFont[0], QString("IchigoJam-per-Kesmit 1.4"));
         QVERIFY(pref.mUpChk001);
+        QCOMPARE(RegModule::gRemcolor[1], PreferClass::ConvBWColor(RegModule::gRemcolor[0], 1));
+        QCOMPARE(pref.mKeyBuffer, 9);
         QCOMPARE(RbtModule::gSSize, 9);
     }
 
@@ -250,6 +279,9 @@ private slots:
         QTest::newRow("an ordinary desktop font")
             << QByteArray("IchigoJamPerKesmit=DejaVu Sans") << QStringList{"-", "", "-"}
             << QStringList{ij14, ij14, latte, quest};
+        QTest::newRow("a Latte file that cannot be read keeps its set")
+            << QByteArray("IchigoLattePerKesmit=IchigoJam 1.2") << QStringList{"-", "-", "<folder>"}
+            << QStringList{ij14, ij14, latte, quest};
     }
 
     void characterSetsFromFilesAndFontNames()
@@ -258,7 +290,9 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(QStringList, sets);
         for (int i = 0; i < files.size(); ++i) {
-            if (files[i] != "-")
+            if (files[i] == "<folder>")
+                QVERIFY(QDir().mkpath(PreferClass::PreferChrFile(i)));
+            else if (files[i] != "-")
                 writeFile(PreferClass::PreferChrFile(i), files[i].toLatin1());
         }
         const auto pref = readFrom("UpChk001=Y\r\n" + lines + "\r\n");
