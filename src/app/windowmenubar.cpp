@@ -26,6 +26,37 @@ QIcon iconNamed(const QString& name)
     return icon;
 }
 
+// Recomputes the enabling of the focused window's bar just before Qt matches
+// a key press against the shortcuts, so a shortcut acts on the state of that
+// moment even when no change of state was reported.
+class ShortcutEnabling final : public QObject {
+public:
+    static void Install()
+    {
+        static QPointer<ShortcutEnabling> filter;
+        if (!filter) {
+            filter = new ShortcutEnabling(qApp);
+            qApp->installEventFilter(filter);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The event goes to the focus first, then up through its parents.
+        if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
+            && watched == QGuiApplication::focusObject()) {
+            QWidget* window = static_cast<QWidget*>(watched)->window();
+            if (auto* bar = window->findChild<WindowMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+                bar->refreshEnabling();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    using QObject::QObject;
+};
+
 QAction::MenuRole roleOf(MenuItemKind kind)
 {
     switch (kind) {
@@ -68,6 +99,7 @@ WindowMenuBar::WindowMenuBar(QWidget* window) : QMenuBar(window), mWindow(window
     });
     connect(&model, &MainMenuModel::stateChanged, this, &WindowMenuBar::refreshEnabling);
     connect(&model.windowEntries(), &WindowMenuModel::changed, this, &WindowMenuBar::rebuildWindowEntries);
+    ShortcutEnabling::Install();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
         if ((before && before->window() == mWindow) || (now && now->window() == mWindow))
             refreshEnabling();

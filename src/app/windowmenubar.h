@@ -1,9 +1,9 @@
 #pragma once
 // A window's menu bar, built from the one main menu description. Its items
 // go by name to the focused control, the window, then the application; their
-// enabling is recomputed before a menu shows, when the focus moves and when
-// the shared bar reports a change of state. Its Window menu lists the open
-// editors.
+// enabling is recomputed before a menu shows, before a key press is matched
+// against the shortcuts, when the focus moves and when the shared bar reports
+// a change of state. Its Window menu lists the open editors.
 
 #include "app/menudescription.h"
 

@@ -355,6 +355,42 @@ private slots:
         QCOMPARE(saves, 1);
     }
 
+    // A shortcut looks at the state of the moment it is pressed, even when the
+    // window did not report the change.
+    void aShortcutActsOnTheStateOfThatMoment_data()
+    {
+        QTest::addColumn<bool>("dirtyBefore");
+        QTest::addColumn<bool>("dirtyAtThePress");
+        QTest::addColumn<int>("saves");
+        QTest::newRow("became enabled") << false << true << 1;
+        QTest::newRow("became disabled") << true << false << 0;
+        QTest::newRow("stayed enabled") << true << true << 1;
+    }
+    void aShortcutActsOnTheStateOfThatMoment()
+    {
+        QFETCH(bool, dirtyBefore);
+        QFETCH(bool, dirtyAtThePress);
+        QFETCH(int, saves);
+        bool dirty = dirtyBefore;
+        int saved = 0;
+        StubMenuWindow window;
+        auto* control = new StubMenuControl(&window);
+        control->setFocusPolicy(Qt::StrongFocus);
+        window.setCentralWidget(control);
+        window.handlers.add("FileSave", [&](int) { ++saved; return true; });
+        window.handlers.setEnabler([&](MenuEnabling& e) { e.set("FileSave", dirty); });
+        WindowMenuBar* bar = WindowMenuBar::InstallOn(&window);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        control->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(bar->item("FileSave")->isEnabled(), dirtyBefore);
+
+        dirty = dirtyAtThePress;
+        QTest::keyClick(control, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(saved, saves);
+    }
+
     void plainTextControlsGetTheStandardEditing()
     {
         StubMenuWindow window;
