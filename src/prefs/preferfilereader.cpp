@@ -130,13 +130,9 @@ bool Read(const QByteArray& text, PreferClass& pref)
     for (const PreferKeys::LegacyKey& legacy : PreferKeys::kLegacyKeys)
         binder.readers.insert(QLatin1String(legacy.oldKey), binder.readers.value(QLatin1String(legacy.key)));
 
-    // A file saved again by a text editor may begin with a byte-order mark,
-    // which would otherwise become part of the first key.
-    QString content = QString::fromUtf8(text);
-    if (content.startsWith(QChar::ByteOrderMark))
-        content.remove(0, 1);
+    // fromUtf8 drops a byte-order mark that a text editor may have put first.
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = content.split(lineEnd);
+    const QStringList lines = QString::fromUtf8(text).split(lineEnd);
     for (const QString& line : lines) {
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         const QString key = equals < 0 ? line : line.left(equals);

@@ -284,7 +284,11 @@ private slots:
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         pref.mLastOut = "a value the old file does not have";
         pref.WriteData();
+        // A character file that cannot be written is reported to the caller.
+        const bool characterFileWritten = pref.WriteInitChar(0);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+        QVERIFY(!characterFileWritten);
+        QVERIFY(!QFile::exists(PreferClass::PreferChrFile(0)));
 
         QCOMPARE(readAll(PreferClass::PreferFile()).size(), old.size());
         QCOMPARE(readAll(PreferClass::PreferFile()), old);
