@@ -43,6 +43,16 @@ void imSplitter::AddControlNoResize(QWidget* control, bool before)
     mModel.AddControlNoResize(std::make_unique<WidgetNeighbour>(control), before);
 }
 
+void imSplitter::MoveSplitter(qint64 dx, qint64 dy)
+{
+    mModel.MoveSplitter(dx, dy);
+}
+
+void imSplitter::Dock(bool before)
+{
+    mModel.Dock(before);
+}
+
 void imSplitter::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -63,13 +73,15 @@ void imSplitter::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
+// The bar claims every press, whatever the button, so every drag that
+// follows moves it.
 void imSplitter::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton))
+    if (event->buttons() == Qt::NoButton)
         return;
     const EventMouse mouse(mEventMouse, event);
     const QPoint at = event->position().toPoint();
-    mModel.Drag();
+    MoveSplitter(0, 0);
     emit MouseDrag(at.x(), at.y());
 }
 
@@ -78,7 +90,8 @@ void imSplitter::mouseReleaseEvent(QMouseEvent* event)
     const EventMouse mouse(mEventMouse, event);
     const QPoint at = event->position().toPoint();
     emit MouseUp(at.x(), at.y());
-    mModel.Release();
+    if (const std::optional<bool> edge = mModel.ReleaseDockEdge())
+        Dock(*edge);
 }
 
 void imSplitter::mouseDoubleClickEvent(QMouseEvent* event)
@@ -87,7 +100,8 @@ void imSplitter::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     const EventMouse mouse(mEventMouse, event);
     const QPoint at = event->position().toPoint();
-    mModel.DoubleClick();
+    if (const std::optional<bool> edge = mModel.DoubleClickDockEdge())
+        Dock(*edge);
     emit DoubleClick(at.x(), at.y());
 }
 

@@ -31,13 +31,15 @@ public:
     // Registers a control of the same window before (above, left of) or after
     // the bar: resized controls keep their far edge as the bar moves, the
     // others keep their size and move with it.
-    void AddControl(QWidget* control, bool before);
-    void AddControlNoResize(QWidget* control, bool before);
+    virtual void AddControl(QWidget* control, bool before);
+    virtual void AddControlNoResize(QWidget* control, bool before);
 
     // Moves the bar along its axis; 0 stands for the mouse's movement since
-    // the last press or accepted move.
-    void MoveSplitter(qint64 dx, qint64 dy) { mModel.MoveSplitter(dx, dy); }
-    void Dock(bool before) { mModel.Dock(before); }
+    // the last press or accepted move. The bar's own drag steps come here.
+    virtual void MoveSplitter(qint64 dx, qint64 dy);
+    // Docks the bar at that edge; the bar's own release and double-click
+    // come here.
+    virtual void Dock(bool before);
 
 signals:
     // Raised once, when the bar is first shown and its orientation is fixed:

@@ -75,31 +75,27 @@ void SplitterModel::Press()
     RememberMouse();
 }
 
-void SplitterModel::Drag()
-{
-    MoveSplitter(0, 0);
-}
-
-void SplitterModel::Release()
+std::optional<bool> SplitterModel::ReleaseDockEdge() const
 {
     if (mIsDocked)
-        return;
+        return std::nullopt;
     const qint64 place = BarPlace();
-    if (place < Settings.DockBeforeSize) {
-        if (Settings.DockBefore)
-            Dock(true);
-    } else if (place > WindowExtent() - Settings.DockAfterSize) {
-        if (Settings.DockAfter)
-            Dock(false);
-    }
+    if (place < Settings.DockBeforeSize)
+        return Settings.DockBefore ? std::optional<bool>(true) : std::nullopt;
+    if (place > WindowExtent() - Settings.DockAfterSize)
+        return Settings.DockAfter ? std::optional<bool>(false) : std::nullopt;
+    return std::nullopt;
 }
 
-void SplitterModel::DoubleClick()
+std::optional<bool> SplitterModel::DoubleClickDockEdge() const
 {
+    if (mIsDocked)
+        return std::nullopt;
     if (Settings.DoubleClickAction == 1)
-        Dock(true);
-    else if (Settings.DoubleClickAction == 2)
-        Dock(false);
+        return true;
+    if (Settings.DoubleClickAction == 2)
+        return false;
+    return std::nullopt;
 }
 
 void SplitterModel::RememberMouse()

@@ -11,6 +11,7 @@
 #include <QPoint>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class SplitterModel : public QObject {
@@ -41,11 +42,13 @@ public:
     // Moves the bar to its place at that edge and marks it docked.
     void Dock(bool before);
 
-    // The bar's mouse handling.
+    // A press on the bar: drag steps count from the mouse's place now.
     void Press();
-    void Drag();
-    void Release();
-    void DoubleClick();
+    // The edge a release docks the bar at (true: before), if any: an undocked
+    // bar released inside a docking zone.
+    std::optional<bool> ReleaseDockEdge() const;
+    // The edge a double-click docks an undocked bar at, as its action says.
+    std::optional<bool> DoubleClickDockEdge() const;
 
 signals:
     void SplitterMoved(qint64 left, qint64 top);

@@ -12,26 +12,45 @@
 
 namespace {
 
-void SendMouse(QWidget* target, QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons)
+void SendMouse(QWidget* target, QEvent::Type type, const QPoint& global, Qt::MouseButton pressed)
 {
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : pressed;
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : pressed;
     QMouseEvent event(type, QPointF(target->mapFromGlobal(global)), QPointF(global), button, buttons,
                       Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
 
 // A press at global y from, drag steps to each global y of steps, a release.
-void DragVertically(imSplitter* bar, int from, std::initializer_list<int> steps)
+void DragVertically(imSplitter* bar, int from, std::initializer_list<int> steps,
+                    Qt::MouseButton button = Qt::LeftButton)
 {
     const int x = bar->mapToGlobal(QPoint(10, 0)).x();
-    SendMouse(bar, QEvent::MouseButtonPress, QPoint(x, from), Qt::LeftButton);
+    SendMouse(bar, QEvent::MouseButtonPress, QPoint(x, from), button);
     int last = from;
     for (int y : steps) {
-        SendMouse(bar, QEvent::MouseMove, QPoint(x, y), Qt::LeftButton);
+        SendMouse(bar, QEvent::MouseMove, QPoint(x, y), button);
         last = y;
     }
-    SendMouse(bar, QEvent::MouseButtonRelease, QPoint(x, last), Qt::NoButton);
+    SendMouse(bar, QEvent::MouseButtonRelease, QPoint(x, last), button);
 }
+
+// A bar of a subclass that watches the entries the bar's own mouse handling uses.
+class WatchedSplitter : public imSplitter {
+public:
+    using imSplitter::imSplitter;
+    void MoveSplitter(qint64 dx, qint64 dy) override
+    {
+        calls << QStringLiteral("MoveSplitter %1 %2").arg(dx).arg(dy);
+        imSplitter::MoveSplitter(dx, dy);
+    }
+    void Dock(bool before) override
+    {
+        calls << (before ? QStringLiteral("Dock before") : QStringLiteral("Dock after"));
+        imSplitter::Dock(before);
+    }
+    QStringList calls;
+};
 
 // An editor-like window: a text pane above a horizontal bar, a pane and a
 // button below it, all placed by a lock layout.
@@ -81,12 +100,20 @@ private slots:
         QCOMPARE(w.bar->cursor().shape(), Qt::SplitVCursor);
     }
 
+    void draggingMovesTheBarAndItsNeighbours_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("left button") << Qt::LeftButton;
+        QTest::newRow("right button") << Qt::RightButton;
+        QTest::newRow("middle button") << Qt::MiddleButton;
+    }
     void draggingMovesTheBarAndItsNeighbours()
     {
+        QFETCH(Qt::MouseButton, button);
         RecordingMessageService messages;
         Window w;
         const int top = w.bar->mapToGlobal(QPoint(0, 0)).y();
-        DragVertically(w.bar, top + 2, {top + 12, top + 52});
+        DragVertically(w.bar, top + 2, {top + 12, top + 52}, button);
         QCOMPARE(w.bar->y(), 200);
         QCOMPARE(w.above.geometry(), QRect(0, 0, 600, 200));
         QCOMPARE(w.below.geometry(), QRect(0, 204, 600, 326));
@@ -156,6 +183,25 @@ private slots:
         QCOMPARE(right.geometry(), QRect(404, 0, 0, 300));
         bar->MoveSplitter(-300, 0);
         QCOMPARE(right.geometry(), QRect(104, 0, 296, 300));
+    }
+
+    void theBarsOwnMouseHandlingGoesThroughItsOverridableEntries()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        auto* bar = new WatchedSplitter(&window);
+        bar->setGeometry(0, 100, 400, 4);
+        bar->Settings().DoubleClickAction = 2;
+        window.show();
+        const int top = bar->mapToGlobal(QPoint(0, 0)).y();
+        DragVertically(bar, top, {top - 80});
+        QCOMPARE(bar->calls, QStringList({"MoveSplitter 0 0", "Dock before"}));
+        QCOMPARE(bar->y(), 0);
+        bar->MoveSplitter(0, 100);
+        bar->calls.clear();
+        QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(10, 2));
+        QVERIFY(bar->calls.contains("Dock after"));
+        QCOMPARE(bar->y(), 300);
     }
 
     void doubleClickOnADockedBarIsIgnored()

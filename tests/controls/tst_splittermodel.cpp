@@ -55,8 +55,19 @@ struct Bar {
         model.Press();
         for (int y : steps) {
             frame.mouse.setY(y);
-            model.Drag();
+            model.MoveSplitter(0, 0);
         }
+    }
+    // What the bar on screen does on a release and on a double-click.
+    void Release()
+    {
+        if (const std::optional<bool> edge = model.ReleaseDockEdge())
+            model.Dock(*edge);
+    }
+    void DoubleClick()
+    {
+        if (const std::optional<bool> edge = model.DoubleClickDockEdge())
+            model.Dock(*edge);
     }
 
     FakeFrame frame;
@@ -106,7 +117,7 @@ private slots:
         QFETCH(QString, docked);
         Bar bar(kHorizontalBar, QPoint(0, top));
         bar.DragVertically(300, {});
-        bar.model.Release();
+        bar.Release();
         QCOMPARE(bar.frame.bar.y(), topAfter);
         QCOMPARE(bar.model.IsDocked(), !docked.isEmpty());
         QCOMPARE(bar.events.contains(docked), !docked.isEmpty());
@@ -116,7 +127,7 @@ private slots:
     {
         Bar bar(kHorizontalBar, QPoint(0, 35));
         bar.DragVertically(300, {});
-        bar.model.Release();
+        bar.Release();
         QCOMPARE(bar.events, QStringList({"SplitterMoved", "Docked before"}));
         QCOMPARE(bar.model.IsDockedPosition(), SplitterModel::imSplitterIs::DockedBefore);
     }
@@ -181,7 +192,7 @@ private slots:
     {
         Bar bar(kHorizontalBar, QPoint(0, 35));
         bar.model.Settings.DockBefore = false;
-        bar.model.Release();
+        bar.Release();
         QVERIFY(!bar.model.IsDocked());
         QCOMPARE(bar.frame.bar.y(), 35);
     }
@@ -201,7 +212,7 @@ private slots:
         QFETCH(int, topAfter);
         Bar bar(kHorizontalBar, QPoint(0, 300));
         bar.model.Settings.DoubleClickAction = action;
-        bar.model.DoubleClick();
+        bar.DoubleClick();
         QCOMPARE(bar.frame.bar.y(), topAfter);
     }
 
