@@ -19,10 +19,11 @@
 
 namespace {
 
-// The editor's font size from the preferences, in points; 0 when unset or unreadable.
-int EditorFontSize()
+// The editor's font size from the preferences, in points (a fraction
+// included); 0 when unset or unreadable.
+double EditorFontSize()
 {
-    return AppModule::gPref ? AppModule::gPref->mFontSize[1].toInt() : 0;
+    return AppModule::gPref ? AppModule::gPref->mFontSize[1].trimmed().toDouble() : 0;
 }
 
 bool IsClipboardKey(const QKeyEvent* key)
@@ -38,19 +39,18 @@ bool IsUndoKey(const QKeyEvent* key)
 
 } // namespace
 
-IjListEF::IjListEF(QWidget* parent) : QTextEdit(parent)
+IjListEF::IjListEF(QWidget* parent) : QPlainTextEdit(parent)
 {
-    setAcceptRichText(false);
     // Undo is the host's, kept with its edit history.
     setUndoRedoEnabled(false);
-    if (const int size = EditorFontSize(); size > 0) {
+    if (const double size = EditorFontSize(); size > 0) {
         QFont sized = font();
-        sized.setPointSize(size);
+        sized.setPointSizeF(size);
         setFont(sized);
     }
     setPlainText(QString());
-    connect(this, &QTextEdit::cursorPositionChanged, this, &IjListEF::SelChange);
-    connect(this, &QTextEdit::selectionChanged, this, &IjListEF::SelChange);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &IjListEF::SelChange);
+    connect(this, &QPlainTextEdit::selectionChanged, this, &IjListEF::SelChange);
 
     const auto handle = [this](const char* name, bool (IjListEF::*handler)()) {
         mMenuHandlers.add(QString::fromLatin1(name), [this, handler](int) { return (this->*handler)(); });
@@ -95,13 +95,13 @@ void IjListEF::DoUppercase(bool upper)
 
 bool IjListEF::EditCopy()
 {
-    ReadableClipboard::Copy(this);
+    ReadableClipboard::Copy(textCursor());
     return true;
 }
 
 bool IjListEF::EditCut()
 {
-    ReadableClipboard::Cut(this);
+    ReadableClipboard::Cut(textCursor());
     return true;
 }
 
@@ -186,7 +186,7 @@ bool IjListEF::event(QEvent* event)
             return false;
         }
     }
-    return QTextEdit::event(event);
+    return QPlainTextEdit::event(event);
 }
 
 void IjListEF::keyPressEvent(QKeyEvent* event)
@@ -200,12 +200,12 @@ void IjListEF::keyPressEvent(QKeyEvent* event)
     else if (event->matches(QKeySequence::Undo))
         MenuRouter::Choose(window(), QStringLiteral("EditUndo"), 0);
     else if (!event->matches(QKeySequence::Redo))
-        QTextEdit::keyPressEvent(event);
+        QPlainTextEdit::keyPressEvent(event);
 }
 
 QMimeData* IjListEF::createMimeDataFromSelection() const
 {
-    return ReadableClipboard::SelectionMimeData(this);
+    return ReadableClipboard::SelectionMimeData(textCursor());
 }
 
 // Drops and the selection clipboard paste as Paste does.

@@ -4,18 +4,20 @@
 // line and column, keeps the send-selection button's enabled state, offers
 // the Edit context menu, copies a readable form of the program, folds
 // full-width characters of pasted text before handing it to the host, and
-// changes the letter case of the whole program.
+// changes the letter case of the whole program. A plain text area: its
+// keystrokes cost the same however long the program is, where a rich text
+// area re-places every line after the caret on each one.
 
 #include "app/menucommandtarget.h"
 
 #include <QPointer>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 class QAbstractButton;
 class QMenu;
 class QTimer;
 
-class IjListEF : public QTextEdit, public MenuCommandTarget {
+class IjListEF : public QPlainTextEdit, public MenuCommandTarget {
     Q_OBJECT
 public:
     explicit IjListEF(QWidget* parent = nullptr);

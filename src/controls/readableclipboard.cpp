@@ -5,31 +5,31 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTextCursor>
 #include <QTextDocumentFragment>
-#include <QTextEdit>
 
 namespace ReadableClipboard {
 
-QString SelectedText(const QTextEdit* area)
+QString SelectedText(const QTextCursor& cursor)
 {
-    return area->textCursor().selection().toPlainText();
+    return cursor.selection().toPlainText();
 }
 
-void Copy(const QTextEdit* area)
+void Copy(const QTextCursor& cursor)
 {
-    IJPKModule::DoCopyAsAscii(SelectedText(area));
+    IJPKModule::DoCopyAsAscii(SelectedText(cursor));
 }
 
-void Cut(QTextEdit* area)
+void Cut(QTextCursor cursor)
 {
-    Copy(area);
-    area->textCursor().removeSelectedText();
+    Copy(cursor);
+    cursor.removeSelectedText();
 }
 
-QMimeData* SelectionMimeData(const QTextEdit* area)
+QMimeData* SelectionMimeData(const QTextCursor& cursor)
 {
     auto* data = new QMimeData;
-    data->setText(IJPKModule::U8toClip(SelectedText(area)));
+    data->setText(IJPKModule::U8toClip(SelectedText(cursor)));
     return data;
 }
 

@@ -6,19 +6,19 @@
 #include <QString>
 
 class QMimeData;
-class QTextEdit;
+class QTextCursor;
 
 namespace ReadableClipboard {
 
-// The selection as plain text, lines separated by LF.
-QString SelectedText(const QTextEdit* area);
+// The cursor's selection as plain text, lines separated by LF.
+QString SelectedText(const QTextCursor& cursor);
 // Puts the readable form of the selection on the clipboard; an empty
 // selection empties it.
-void Copy(const QTextEdit* area);
-// As Copy, then removes the selection.
-void Cut(QTextEdit* area);
+void Copy(const QTextCursor& cursor);
+// As Copy, then removes the selection from the text.
+void Cut(QTextCursor cursor);
 // The readable form of the selection, for drags and the selection clipboard.
-QMimeData* SelectionMimeData(const QTextEdit* area);
+QMimeData* SelectionMimeData(const QTextCursor& cursor);
 // The clipboard's text; empty when it holds none.
 QString Text();
 

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 
 namespace {
 
@@ -30,22 +31,26 @@ TextAreaEx::TextAreaEx(QWidget* parent) : QTextEdit(parent)
 
 bool TextAreaEx::EditCopy()
 {
-    ReadableClipboard::Copy(this);
+    ReadableClipboard::Copy(textCursor());
     return true;
 }
 
 bool TextAreaEx::EditCut()
 {
-    ReadableClipboard::Cut(this);
+    ReadableClipboard::Cut(textCursor());
     return true;
 }
 
 bool TextAreaEx::EditPaste()
 {
-    const QString text = ReadableClipboard::Text();
+    HandOn(ReadableClipboard::Text());
+    return true;
+}
+
+void TextAreaEx::HandOn(const QString& text)
+{
     if (!text.isEmpty())
         emit ClipboardPasted(text);
-    return true;
 }
 
 QMenu* TextAreaEx::ConstructContextualMenu()
@@ -89,5 +94,13 @@ void TextAreaEx::keyPressEvent(QKeyEvent* event)
 
 QMimeData* TextAreaEx::createMimeDataFromSelection() const
 {
-    return ReadableClipboard::SelectionMimeData(this);
+    return ReadableClipboard::SelectionMimeData(textCursor());
+}
+
+// Qt's own paste, drops and the selection clipboard send as Paste does: what
+// reaches the view is only what the board answers.
+void TextAreaEx::insertFromMimeData(const QMimeData* source)
+{
+    if (source->hasText())
+        HandOn(source->text());
 }

@@ -35,7 +35,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    // Hands non-empty text on for sending; the view stays as it is.
+    void HandOn(const QString& text);
+
     MenuHandlers mMenuHandlers;
 };

@@ -4,9 +4,11 @@
 
 #include "recordingmessageservice.h"
 
+#include "app/appmodule.h"
 #include "app/menucommandtarget.h"
 #include "app/windowmenubar.h"
 #include "prefs/localize.h"
+#include "prefs/preferclass.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +42,7 @@ public:
     int undos = 0;
 };
 
-void Select(QTextEdit& area, int start, int length)
+void Select(QPlainTextEdit& area, int start, int length)
 {
     QTextCursor cursor(area.document());
     cursor.setPosition(start);
@@ -78,6 +80,28 @@ class TestIjListEF : public QObject {
     Q_OBJECT
 private slots:
     void init() { QGuiApplication::clipboard()->setText(QStringLiteral("before")); }
+    void cleanup() { AppModule::gPref = nullptr; }
+
+    void fontSizeComesFromTheEditorPreference_data()
+    {
+        QTest::addColumn<QString>("preference");
+        QTest::addColumn<double>("pointSize");  // 0: the text area's own size
+        QTest::newRow("default") << QStringLiteral("12") << 12.0;
+        QTest::newRow("with a fraction") << QStringLiteral("10.5") << 10.5;
+        QTest::newRow("not a number") << QStringLiteral("big") << 0.0;
+        QTest::newRow("empty") << QString() << 0.0;
+    }
+    void fontSizeComesFromTheEditorPreference()
+    {
+        QFETCH(QString, preference);
+        QFETCH(double, pointSize);
+        PreferClass pref;
+        pref.mFontSize[1] = preference;
+        AppModule::gPref = &pref;
+        IjListEF area;
+        QCOMPARE(area.font().pointSizeF(), pointSize > 0 ? pointSize : QPlainTextEdit().font().pointSizeF());
+        QCOMPARE(area.toPlainText(), QString());
+    }
 
     void copyPutsTheReadableForm()
     {

@@ -46,6 +46,29 @@ private slots:
         QVERIFY(messages.messages.isEmpty());
     }
 
+    void qtsOwnClipboardSlotsGoThroughTheConversions_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("editable view") << false;
+        QTest::newRow("read-only view") << true;
+    }
+    void qtsOwnClipboardSlotsGoThroughTheConversions()
+    {
+        QFETCH(bool, readOnly);
+        TextAreaEx view;
+        view.setReadOnly(readOnly);
+        view.setPlainText(kOutput);
+        Select(view, 3, 2);
+        view.copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\uFF71\n"));
+        QSignalSpy sent(&view, &TextAreaEx::ClipboardPasted);
+        QGuiApplication::clipboard()->setText(QStringLiteral("LIST\n"));
+        view.paste();
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.first().first().toString(), QStringLiteral("LIST\n"));
+        QCOMPARE(view.toPlainText(), kOutput);
+    }
+
     void pasteOfAnEmptyClipboardSendsNothing()
     {
         TextAreaEx view;
