@@ -13,6 +13,7 @@
 #include "app/splashwin.h"
 #include "app/windowdirectory.h"
 #include "app/windowmenubar.h"
+#include "boardtext/webemulator.h"
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
 #include "stubwindows.h"
@@ -238,6 +239,17 @@ private slots:
         QVERIFY(App::instance()->menuHandlers().run(item, 0));
         QCOMPARE(urls.opened, QList<QUrl>{url});
         QCOMPARE(url.scheme(), QString("https"));
+    }
+
+    // The web-emulator item opens the page the programs are sent to.
+    void webEmulatorItemFollowsTheEmulatorsAddress()
+    {
+        IJPKModule::SetRAVarBaseURLs("http://127.0.0.1:9/app/IchigoJam", "http://127.0.0.1:9/web");
+        TestEnvironment::UrlRecorder urls;
+        QVERIFY(App::instance()->menuHandlers().run("OptIchigoJamWebItem", 0));
+        IJPKModule::SetRAVarBaseURLs(QString(), QString());
+        QCOMPARE(urls.opened, QList<QUrl>{QUrl("http://127.0.0.1:9/app/IchigoJam/")});
+        QCOMPARE(HelpLinks::WebEmulator().path(), QString("/app/IchigoJam/"));
     }
 
     void helpLinkPagesKeepTheirAddressesWhateverTheCaption()
