@@ -136,6 +136,16 @@ private slots:
         QCOMPARE(allPictures(), lf);
         CharModule::InitChar(textWithGlyph(255, rows, "\r\n"), kFrame);
         QCOMPARE(allPictures(), lf);
+        QString mixed = textWithGlyph(255, rows, "\n");
+        for (qsizetype at = mixed.indexOf('\n'), count = 0; at >= 0; at = mixed.indexOf('\n', at + 1), ++count) {
+            if (count % 3 == 1)
+                mixed[at] = '\r';
+            else if (count % 3 == 2)
+                mixed.insert(at++, '\r');
+        }
+        QVERIFY(mixed.contains("\r\n") && mixed.contains(QRegularExpression("\r[^\n]")));
+        CharModule::InitChar(mixed, kFrame);
+        QCOMPARE(allPictures(), lf);
         CharModule::InitChar(textWithGlyph(255, rows, "\n") + "\n", kFrame);
         QCOMPARE(allPictures(), lf);
         CharModule::InitChar(textWithGlyph(255, rows, "\n") + "\n255\n255", kFrame);
