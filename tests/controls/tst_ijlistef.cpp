@@ -266,6 +266,9 @@ private slots:
         QSignalSpy microBit(&host.area, &IjListEF::CopyAsMicroBitJS);
         Item(menu.get(), "EditCopyAsMicroBitJS")->trigger();
         QCOMPARE(microBit.count(), 1);
+        Select(host.area, 2, 0);
+        Item(menu.get(), "EditSelectAll")->trigger();
+        QCOMPARE(host.area.textCursor().selectedText(), kKanaLine);
     }
 
     void caseChangeConvertsTheWholeProgramAndKeepsTheSelection()
