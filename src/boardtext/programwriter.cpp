@@ -28,7 +28,9 @@ bool WriteProgramFile(const QString& file, const QByteArray& content)
     if (!CheckWriteable(file))
         return false;
     QSaveFile output(file);
-    if (!output.open(QIODevice::WriteOnly))
+    // Unbuffered: an error of a buffered flush at commit goes unnoticed and
+    // would put a cut-off file in place of the old one.
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Refuse(output.errorString());
     if (output.write(content) != content.size()) {
         output.cancelWriting();

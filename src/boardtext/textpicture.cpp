@@ -2,6 +2,7 @@
 
 #include "app/appmodule.h"
 #include "app/filetypes.h"
+#include "app/messageservice.h"
 #include "app/savedialog.h"
 #include "boardtext/charmodule.h"
 #include "boardtext/programwriter.h"
@@ -9,6 +10,7 @@
 #include "prefs/preferclass.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -54,6 +56,8 @@ QImage DrawTextPic(const QByteArray& text, int form)
         lines.removeLast();  // the empty piece after a final LF is no line
     const int rows = std::max(1, RowsOf(lines));
     QImage picture(kTextPicColumns * kTextPicCell, rows * kTextPicCell, QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;  // too large to hold in memory
     picture.fill(form == 0 ? Qt::black : Qt::white);
     QPainter painter(&picture);
     const auto& glyphs = gCPic[form == 0 ? 0 : 1];
@@ -90,8 +94,11 @@ QString MakeTextPic(const QByteArray& text, const QString& file, const QString& 
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, chosen->writerFormat);
-    if (!writer.write(DrawTextPic(text, form)))
+    if (!writer.write(DrawTextPic(text, form))) {
+        AppModule::Message(QCoreApplication::translate("TextPicture", "The picture could not be made."),
+                           writer.errorString());
         return {};
+    }
     return IJPKModule::WriteProgramFile(target, encoded) ? target : QString();
 }
 

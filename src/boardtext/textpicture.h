@@ -14,15 +14,16 @@ inline constexpr int kTextPicCell = 16;
 inline constexpr int kTextPicColumns = 32;
 
 // The picture of serial bytes in glyph form `form`: 0 white glyphs on black,
-// 1 black glyphs on white.
+// 1 black glyphs on white. A null picture when it is too large for memory.
 QImage DrawTextPic(const QByteArray& text, int form);
 
 // Draws the text in the preferences' glyph form (mChrBW) and saves it as
 // format "JPEG", "PNG" (also "PNGf") or "TIFF". With no file the user is asked,
 // suggesting "LIST" + name + ".JPG", ".PNG" or ".TIF". Returns the file written,
 // empty when cancelled, when this system cannot write that format (nothing
-// asked, nothing written) or when the file cannot be written (then the user
-// is told).
+// asked, nothing written), when the picture cannot be made in that format
+// (too tall for JPEG, say) or when the file cannot be written (in these two
+// cases the user is told).
 QString MakeTextPic(const QByteArray& text, const QString& file, const QString& name, const QString& format);
 
 } // namespace CharModule

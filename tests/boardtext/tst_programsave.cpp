@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace IJPKModule;
 
 namespace {
@@ -79,6 +82,7 @@ private slots:
     void pictureTypesSave();
     void pictureWithoutFileAsks();
     void unsupportedPictureFormat();
+    void pictureTooTallForJpegSaysSo();
     void webShortcutTypeFromChosenFilter_data();
     void webShortcutTypeFromChosenFilter();
     void webShortcutTypeFromGivenFile_data();
@@ -86,6 +90,7 @@ private slots:
     void dialogArguments();
     void cancelledDialogWritesNothing();
     void notWriteableFileSaysSo();
+    void failedWriteKeepsTheOldFile();
     void missingFolderSaysSo();
 
 private:
@@ -349,6 +354,21 @@ void TestProgramSave::unsupportedPictureFormat()
     QVERIFY(rec.messages.isEmpty());
 }
 
+void TestProgramSave::pictureTooTallForJpegSaysSo()
+{
+    // JPEG holds at most 65535 pixel rows: 5000 rows of 16 pixels do not fit.
+    RecordingMessageService rec;
+    const QString text = QString(5000, u'\n');
+    const QString jpeg = path("tall.jpg");
+    QCOMPARE(Save(jpeg, text, kSaveJpeg), QString());
+    QVERIFY(!QFileInfo::exists(jpeg));
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(rec.messages[0].message, QStringLiteral("The picture could not be made."));
+    const QString png = path("tall.png");
+    QCOMPARE(Save(png, text, kSavePng), png);
+    QCOMPARE(QImageReader(png).size(), QSize(512, 5000 * 16));
+}
+
 void TestProgramSave::webShortcutTypeFromChosenFilter_data()
 {
     QTest::addColumn<QString>("name");
@@ -440,6 +460,26 @@ void TestProgramSave::notWriteableFileSaysSo()
     QCOMPARE(rec.messages.size(), 4);
     for (const MessageRequest& message : rec.messages)
         QCOMPARE(message.message, kNotWriteable);
+}
+
+void TestProgramSave::failedWriteKeepsTheOldFile()
+{
+    RecordingMessageService rec;
+    const QString file = path("limited.txt");
+    WriteAll(file, "1 OLD\n");
+    // A file size limit makes the write fail part-way, even for root.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 512;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString written = Save(file, QStringLiteral("10 PRINT 1\n").repeated(100), kSaveAsciiLF);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    QCOMPARE(written, QString());
+    QCOMPARE(ReadAll(file), QByteArray("1 OLD\n"));
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(rec.messages[0].message, kNotWriteable);
 }
 
 void TestProgramSave::missingFolderSaysSo()
