@@ -146,6 +146,18 @@ void TestB2POpener::encodeURL_data()
                                                     << QStringLiteral("http://host/a%22b%3Cc%3E.txt");
     QTest::newRow("query kept") << QStringLiteral("http://flashair/upload.cgi?WRITEPROTECT=ON&UPDIR=/a b")
                                 << QStringLiteral("http://flashair/upload.cgi?WRITEPROTECT=ON&UPDIR=/a%20b");
+    QTest::newRow("a lone percent sign") << QStringLiteral("http://host/100%.txt")
+                                         << QStringLiteral("http://host/100%25.txt");
+    QTest::newRow("percent and one digit at the end") << QStringLiteral("http://host/a%4")
+                                                      << QStringLiteral("http://host/a%254");
+    // No URL parser takes these; they are still encoded, never emptied.
+    QTest::newRow("blank in the host") << QStringLiteral("http://exa mple.com/a b")
+                                       << QStringLiteral("http://exa%20mple.com/a%20b");
+    QTest::newRow("at sign in a password") << QStringLiteral("ftp://user:p@ss@host/a b")
+                                           << QStringLiteral("ftp://user:p@ss@host/a%20b");
+    QTest::newRow("controls and backslash") << QStringLiteral("http://host/a\\b\tc")
+                                            << QStringLiteral("http://host/a%5Cb%09c");
+    QTest::newRow("empty") << QString() << QString();
 }
 
 void TestB2POpener::encodeURL()
