@@ -83,6 +83,23 @@ qsizetype IndexIgnoringCase(const QString& text, const QString& piece)
     return AsciiLower(text).indexOf(AsciiLower(piece));
 }
 
+// Where an address of the emulator at base begins in text: the base, then
+// "/", "#" or nothing. Anything else after it (another path, "@" and a host,
+// a port) makes an address of some other site that merely starts alike.
+qsizetype IndexOfBase(const QString& text, const QString& base)
+{
+    if (base.isEmpty())
+        return -1;
+    const QString lowerText = AsciiLower(text);
+    const QString lowerBase = AsciiLower(base);
+    for (qsizetype at = lowerText.indexOf(lowerBase); at >= 0; at = lowerText.indexOf(lowerBase, at + 1)) {
+        const qsizetype after = at + base.size();
+        if (after == text.size() || text[after] == u'/' || text[after] == u'#' || text[after].isSpace())
+            return at;
+    }
+    return -1;
+}
+
 void RemoveFirst(QString& url, const QString& piece)
 {
     const qsizetype at = IndexIgnoringCase(url, piece);
@@ -179,9 +196,9 @@ QByteArray MakeRAVarToAsc(const QString& url, const QString& base)
 std::optional<QString> RAVarURLInShortcut(const QByteArray& content, const QString& typeName)
 {
     const QString text = QString::fromUtf8(content);
-    qsizetype start = IndexIgnoringCase(text, RAVarBaseURL(0));
+    qsizetype start = IndexOfBase(text, RAVarBaseURL(0));
     if (start < 0)
-        start = IndexIgnoringCase(text, RAVarBaseURL(1));
+        start = IndexOfBase(text, RAVarBaseURL(1));
     if (start < 0)
         return std::nullopt;
     qsizetype end = text.size();
@@ -191,7 +208,13 @@ std::optional<QString> RAVarURLInShortcut(const QByteArray& content, const QStri
         end = text.indexOf(QString::fromLatin1(kPropertyListEnd), start);
     if (end < 0)
         end = text.size();
-    return text.mid(start, end - start).trimmed();
+    // An address holds no blank (the program's are escaped): whatever follows
+    // one is no part of it, like the CR of a shortcut written with CR LF.
+    for (qsizetype at = start; at < end; ++at) {
+        if (text[at].isSpace())
+            end = at;
+    }
+    return text.mid(start, end - start);
 }
 
 } // namespace IJPKModule

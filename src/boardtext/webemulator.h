@@ -40,8 +40,9 @@ QByteArray MakeRAVarToAsc(const QString& url, const QString& base);
 
 // The web-emulator address held in a shortcut file's content of the named
 // type ("Url TYPE", "Webloc TYPE", anything else bare text). nullopt when the
-// file holds no address that starts with one of the two base addresses: such
-// a file is refused, so no other address is ever opened from a shortcut.
+// file holds no address that starts with one of the two base addresses,
+// followed by "/", "#" or its end: such a file is refused, so no other
+// address is ever opened from a shortcut. The address ends at its first blank.
 std::optional<QString> RAVarURLInShortcut(const QByteArray& content, const QString& typeName);
 
 } // namespace IJPKModule

@@ -42,6 +42,7 @@ private slots:
     void shortcutFilesGiveTheirAddress();
     void foreignAddressesAreRefused_data();
     void foreignAddressesAreRefused();
+    void loopbackBasesEndWhereTheirAddressEnds();
 };
 
 void TestWebEmulator::cleanup() { SetRAVarBaseURLs({}, {}); }
@@ -224,6 +225,10 @@ void TestWebEmulator::foreignAddressesAreRefused_data()
         << QByteArray("<plist><dict><key>URL</key><string>file:///etc/passwd</string></dict></plist>") << kWeblocType;
     QTest::newRow("bare text elsewhere") << QByteArray("javascript:alert(1)") << kBareType;
     QTest::newRow("empty") << QByteArray() << kBareType;
+    QTest::newRow("a longer path that starts like a base")
+        << QByteArray("https://ichigojam.github.io/webapp/#10%20A") << kBareType;
+    QTest::newRow("a host after the base")
+        << QByteArray("[InternetShortcut]\nURL=https://ichigojam.github.io/web@example.com/#1\n") << kUrlType;
 }
 
 void TestWebEmulator::foreignAddressesAreRefused()
@@ -231,6 +236,20 @@ void TestWebEmulator::foreignAddressesAreRefused()
     QFETCH(QByteArray, content);
     QFETCH(QString, typeName);
     QCOMPARE(RAVarURLInShortcut(content, typeName), std::nullopt);
+}
+
+void TestWebEmulator::loopbackBasesEndWhereTheirAddressEnds()
+{
+    SetRAVarBaseURLs(QStringLiteral("http://127.0.0.1:8123"), QStringLiteral("http://127.0.0.1:8124"));
+    QCOMPARE(RAVarURLInShortcut("http://127.0.0.1:8123@example.com/#1", kBareType), std::nullopt);
+    QCOMPARE(RAVarURLInShortcut("http://127.0.0.1:81234/#1", kBareType), std::nullopt);
+    // A later, proper address in the same file is still found.
+    QCOMPARE(RAVarURLInShortcut("http://127.0.0.1:8123.example.com/ http://127.0.0.1:8123/#1", kBareType),
+             std::optional<QString>(QStringLiteral("http://127.0.0.1:8123/#1")));
+    QCOMPARE(RAVarURLInShortcut("http://127.0.0.1:8124", kBareType),
+             std::optional<QString>(QStringLiteral("http://127.0.0.1:8124")));
+    QCOMPARE(RAVarURLInShortcut("http://127.0.0.1:8124/#1 javascript:alert(1)\n", kBareType),
+             std::optional<QString>(QStringLiteral("http://127.0.0.1:8124/#1")));
 }
 
 QTEST_GUILESS_MAIN(TestWebEmulator)
