@@ -28,13 +28,13 @@ QString Refusal(const char* text, qsizetype lineIndex, const QString& detail)
 // number the board accepts.
 int LineNumber(QByteArrayView field)
 {
-    if (field.size() > 5)
-        return -1;
     int number = 0;
     for (const char ch : field) {
         if (ch < '0' || ch > '9')
             return -1;
         number = number * 10 + (ch - '0');
+        if (number > kLargestLineNumber)
+            return -1;  // leading zeros stay allowed, overflow does not
     }
     return number >= 1 && number <= kLargestLineNumber ? number : -1;
 }

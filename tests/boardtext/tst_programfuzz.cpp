@@ -7,6 +7,7 @@
 #include "boardtext/programimage.h"
 
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace IJPKModule;
@@ -43,6 +44,7 @@ class TestProgramFuzz : public QObject {
 private slots:
     void imageReaderTakesAnyBytes();
     void programReaderTakesAnyBytes();
+    void fileReaderTakesAnyFile();
     void builtImagesReadBack();
 };
 
@@ -72,6 +74,32 @@ void TestProgramFuzz::programReaderTakesAnyBytes()
         const BoardText text = LoadIJPK(bytes);
         QVERIFY(text.size() <= bytes.size());
         QCOMPARE(U16toASCII(text, false).size() <= bytes.size() * 2, true);
+    }
+}
+
+void TestProgramFuzz::fileReaderTakesAnyFile()
+{
+    // Any content under a program name or a memory-stack name reads as the
+    // byte reader reads it, through the chosen slot for a memory stack.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    static const char* const names[] = {"any.txt", "any.bin", "any.Bas", "any.BIN", "any"};
+    QRandomGenerator random(1705);
+    for (int round = 0; round < 500; ++round) {
+        const QByteArray bytes = round % 2 ? RandomBytes(random, 3000) : RandomImage(random);
+        const QString name = QLatin1String(names[round % 5]);
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        const qint64 slot = random.bounded(0, 4);
+        const bool basIsText = random.bounded(2) == 1;
+        const ProgramLoad load = LoadIJPK(path, slot, basIsText);
+        QVERIFY(load.isRead());
+        const bool stack = !basIsText && (name.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive)
+                                          || name.endsWith(QLatin1String(".bas"), Qt::CaseInsensitive));
+        QCOMPARE(load.text, LoadIJPK(stack ? ConvertMemToBasic(bytes, slot) : bytes));
     }
 }
 

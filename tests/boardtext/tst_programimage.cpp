@@ -25,6 +25,7 @@ private slots:
     void recordLayout_data();
     void recordLayout();
     void linesKeepTheirOrderAndBytes();
+    void leadingZerosAreAccepted();
     void skippedLines();
     void refusedPrograms_data();
     void refusedPrograms();
@@ -37,6 +38,7 @@ private slots:
     void slotSelection();
     void writeSlot_data();
     void writeSlot();
+    void appendOnStacks();
     void insertAndDelete_data();
     void insertAndDelete();
     void buildStackReversesOrder();
@@ -87,6 +89,13 @@ void TestProgramImage::linesKeepTheirOrderAndBytes()
     QCOMPARE(ConvertMemToBasic(image.image, 0), program + '\n');
 }
 
+void TestProgramImage::leadingZerosAreAccepted()
+{
+    const ProgramImage image = ConvertBasicToMem("000010 A\n0065535 B");
+    QVERIFY2(image.isValid(), qPrintable(image.refusal));
+    QCOMPARE(ConvertMemToBasic(image.image, 0), QByteArray("10 A\n65535 B\n"));
+}
+
 void TestProgramImage::skippedLines()
 {
     const ProgramImage image = ConvertBasicToMem("NOSPACE\n  10 X\n20 \n\n");
@@ -104,6 +113,7 @@ void TestProgramImage::refusedPrograms_data()
     QTest::newRow("65536 would wrap to 0") << QByteArray("65536 END") << QStringLiteral("Line 1");
     QTest::newRow("65535 first would read as the empty program") << QByteArray("65535 END\n1 A") << QStringLiteral("Line 1");
     QTest::newRow("negative") << QByteArray("-5 END") << QStringLiteral("Line 1");
+    QTest::newRow("far too large") << QByteArray("10 A\n99999999999999 END") << QStringLiteral("Line 2");
     QTest::newRow("too long for the length byte") << QByteArray("10 ") + QByteArray(255, 'A')
                                                   << QStringLiteral("Line 1");
     QByteArray tooMany;
@@ -233,6 +243,21 @@ void TestProgramImage::writeSlot()
     QFETCH(qint64, slot);
     QFETCH(QByteArray, expected);
     QCOMPARE(MemoryStack::WriteSlot(content, slot, ImageOf(2)), expected);
+}
+
+void TestProgramImage::appendOnStacks()
+{
+    // Appending is writing the slot above the highest: it goes in front.
+    for (int slotCount = 1; slotCount <= 4; ++slotCount) {
+        QList<QByteArray> images;
+        for (int i = 0; i < slotCount; ++i)
+            images.append(ImageOf(10 + i));
+        const QByteArray stack = MemoryStack::BuildStack(images);
+        const QByteArray appended = MemoryStack::WriteSlot(stack, slotCount, ImageOf(99));
+        QCOMPARE(MemoryStack::SlotCount(appended), slotCount + 1);
+        QCOMPARE(appended, ImageOf(99) + stack);
+        QCOMPARE(ConvertMemToBasic(appended, slotCount), QByteArray("99 PRINT 99\n"));
+    }
 }
 
 void TestProgramImage::insertAndDelete_data()
