@@ -1,6 +1,8 @@
 #include "app/pagesetuptext.h"
 
 #include <QPageSize>
+#include <QRegularExpression>
+#include <QSizeF>
 #include <QStringList>
 
 namespace PageSetupText {
@@ -34,6 +36,41 @@ bool unitOf(const QString& name, QPageLayout::Unit* unit)
     return false;
 }
 
+// QPageSize and QPageLayout number their units alike.
+QPageLayout::Unit layoutUnit(QPageSize::Unit unit) { return static_cast<QPageLayout::Unit>(unit); }
+QPageSize::Unit sizeUnit(QPageLayout::Unit unit) { return static_cast<QPageSize::Unit>(unit); }
+
+// A standard size by its key ("A4"); a size of the user's own as
+// "Custom.<width>x<height><unit>" ("Custom.100x150mm").
+QString sizeText(const QPageSize& size)
+{
+    if (size.id() != QPageSize::Custom)
+        return size.key();
+    const QSizeF dimensions = size.definitionSize();
+    return QStringLiteral("Custom.%1x%2%3")
+        .arg(dimensions.width())
+        .arg(dimensions.height())
+        .arg(unitName(layoutUnit(size.definitionUnits())));
+}
+
+QPageSize sizeOf(const QString& text)
+{
+    for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
+        if (id != QPageSize::Custom && QPageSize::key(QPageSize::PageSizeId(id)) == text)
+            return QPageSize(QPageSize::PageSizeId(id));
+    }
+    static const QRegularExpression custom(QStringLiteral("^Custom\\.([0-9.]+)x([0-9.]+)([a-z]+)$"));
+    const QRegularExpressionMatch match = custom.match(text);
+    QPageLayout::Unit unit;
+    if (!match.hasMatch() || !unitOf(match.captured(3), &unit))
+        return QPageSize();
+    bool widthOk = false, heightOk = false;
+    const QSizeF dimensions(match.captured(1).toDouble(&widthOk), match.captured(2).toDouble(&heightOk));
+    if (!widthOk || !heightOk || dimensions.isEmpty())
+        return QPageSize();
+    return QPageSize(dimensions, sizeUnit(unit));
+}
+
 } // namespace
 
 QString FromLayout(const QPageLayout& layout)
@@ -41,7 +78,7 @@ QString FromLayout(const QPageLayout& layout)
     const QMarginsF margins = layout.margins();
     const QStringList marginTexts = {QString::number(margins.left()), QString::number(margins.top()),
                                      QString::number(margins.right()), QString::number(margins.bottom())};
-    return QStringList{layout.pageSize().key(),
+    return QStringList{sizeText(layout.pageSize()),
                        layout.orientation() == QPageLayout::Landscape ? QStringLiteral("Landscape")
                                                                       : QStringLiteral("Portrait"),
                        marginTexts.join(kMarginSeparator), unitName(layout.units())}
@@ -53,13 +90,7 @@ QPageLayout ToLayout(const QString& text, const QPageLayout& fallback)
     const QStringList fields = text.split(kFieldSeparator);
     if (fields.size() != 4)
         return fallback;
-    QPageSize size;
-    for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
-        if (QPageSize::key(QPageSize::PageSizeId(id)) == fields[0]) {
-            size = QPageSize(QPageSize::PageSizeId(id));
-            break;
-        }
-    }
+    const QPageSize size = sizeOf(fields[0]);
     if (!size.isValid())
         return fallback;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;

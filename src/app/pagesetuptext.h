@@ -8,7 +8,8 @@
 
 namespace PageSetupText {
 
-// "A4;Portrait;10,10,10,10;mm" style text of a page layout.
+// "A4;Portrait;10,10,10,10;mm" style text of a page layout; a size of the
+// user's own is written "Custom.100x150mm".
 QString FromLayout(const QPageLayout& layout);
 // The layout of such a text; fallback when the text is empty or cannot be read.
 QPageLayout ToLayout(const QString& text, const QPageLayout& fallback);

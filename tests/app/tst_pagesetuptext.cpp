@@ -17,6 +17,12 @@ private slots:
                                                             QMarginsF(36, 36, 72, 72), QPageLayout::Point);
         QTest::newRow("B5 inch") << QPageLayout(QPageSize(QPageSize::B5), QPageLayout::Portrait,
                                                 QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
+        QTest::newRow("custom size mm") << QPageLayout(QPageSize(QSizeF(100, 150.5), QPageSize::Millimeter),
+                                                       QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
+                                                       QPageLayout::Millimeter);
+        QTest::newRow("custom size inch") << QPageLayout(QPageSize(QSizeF(4, 6), QPageSize::Inch),
+                                                         QPageLayout::Landscape, QMarginsF(0.25, 0.25, 0.25, 0.25),
+                                                         QPageLayout::Inch);
     }
     void roundTrip()
     {
@@ -41,6 +47,9 @@ private slots:
         QTest::newRow("negative margin") << "A4;Portrait;1,-1,1,1;mm";
         QTest::newRow("word as margin") << "A4;Portrait;1,x,1,1;mm";
         QTest::newRow("unknown unit") << "A4;Portrait;1,1,1,1;furlong";
+        QTest::newRow("custom size without height") << "Custom.100mm;Portrait;1,1,1,1;mm";
+        QTest::newRow("custom size of no area") << "Custom.0x150mm;Portrait;1,1,1,1;mm";
+        QTest::newRow("custom size in unknown unit") << "Custom.100x150ft;Portrait;1,1,1,1;mm";
     }
     void unreadableTextsGiveTheFallback()
     {
