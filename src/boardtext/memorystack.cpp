@@ -14,15 +14,15 @@ qint64 SlotCount(const QByteArray& content) { return content.size() / kSlotSize;
 
 QByteArray GrowToSlot(const QByteArray& content, qint64 slot)
 {
-    const qint64 needed = (slot + 1) * kSlotSize;
-    if (slot < 0 || content.size() >= needed)
+    if (!IsSlot(slot) || content.size() >= (slot + 1) * kSlotSize)
         return content;
+    const qint64 needed = (slot + 1) * kSlotSize;
     return QByteArray(needed - content.size(), kEmptyByte) + content;
 }
 
 QByteArray WriteSlot(const QByteArray& content, qint64 slot, const QByteArray& image)
 {
-    if (slot < 0)
+    if (!IsSlot(slot))
         return content;
     QByteArray result = GrowToSlot(content, slot);
     const qint64 start = result.size() - (slot + 1) * kSlotSize;
@@ -32,7 +32,7 @@ QByteArray WriteSlot(const QByteArray& content, qint64 slot, const QByteArray& i
 
 QByteArray InsertSlot(const QByteArray& content, qint64 slot)
 {
-    if (slot < 0)
+    if (!IsSlot(slot))
         return content;
     QByteArray result = GrowToSlot(content, slot);
     result.insert(result.size() - slot * kSlotSize, QByteArray(kSlotSize, kEmptyByte));

@@ -10,15 +10,24 @@
 
 namespace MemoryStack {
 
+// The slots a stack can be grown to: 0 to kSlotLimit - 1 (a file of 64 MiB).
+// Far more than any board or program list holds; a higher slot is refused
+// rather than making a file no memory could hold.
+inline constexpr qint64 kSlotLimit = 65536;
+
+// True for a slot a stack can hold: 0 up to kSlotLimit - 1.
+constexpr bool IsSlot(qint64 slot) { return slot >= 0 && slot < kSlotLimit; }
+
 // The number of whole slots in the content.
 qint64 SlotCount(const QByteArray& content);
 
 // The content grown in front with empty bytes (0xFF) until slot `slot` exists;
-// longer content comes back unchanged.
+// longer content, and a slot that is no slot (IsSlot), come back unchanged.
 QByteArray GrowToSlot(const QByteArray& content, qint64 slot);
 
 // The content with image (1024 bytes) written into slot `slot`, grown first
-// when the slot does not exist yet. Only that slot's bytes change.
+// when the slot does not exist yet. Only that slot's bytes change; a slot
+// that is no slot (IsSlot) changes nothing.
 QByteArray WriteSlot(const QByteArray& content, qint64 slot, const QByteArray& image);
 
 // The content with an empty slot inserted as slot `slot`: the old slot and

@@ -14,6 +14,7 @@
 #include "prefs/localize.h"
 #include "prefs/preferclass.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <optional>
@@ -55,6 +56,10 @@ QString ShortcutTypeName(const QString& file, const QString& chosenType)
 // does not fit an image or the existing file cannot be read (the user is told).
 std::optional<QByteArray> MemoryContent(const QString& file, const BoardText& board, qint64 slot)
 {
+    if (!MemoryStack::IsSlot(slot)) {
+        AppModule::Message(QCoreApplication::translate("ProgramSave", "There is no memory slot %1.").arg(slot));
+        return std::nullopt;
+    }
     const ProgramImage image = ConvertBasicToMem(U16toASCII(board, false));
     if (!image.isValid()) {
         AppModule::Message(image.refusal);

@@ -41,6 +41,7 @@ private slots:
     void appendOnStacks();
     void insertAndDelete_data();
     void insertAndDelete();
+    void noSlotInsertsNothing();
     void buildStackReversesOrder();
 };
 
@@ -235,6 +236,10 @@ void TestProgramImage::writeSlot_data()
     QTest::newRow("bytes in front stay") << QByteArray("xyz") + oldImage << qint64(0) << QByteArray("xyz") + newImage;
     QTest::newRow("a partial slot is filled in front") << QByteArray("xyz") + oldImage << qint64(1)
                                                       << newImage + oldImage;
+    QTest::newRow("a negative slot changes nothing") << oldImage << qint64(-1) << oldImage;
+    QTest::newRow("a slot past the limit changes nothing") << oldImage << MemoryStack::kSlotLimit << oldImage;
+    QTest::newRow("the highest slot") << QByteArray() << MemoryStack::kSlotLimit - 1
+                                      << newImage + QByteArray((MemoryStack::kSlotLimit - 1) * 1024, char(0xFF));
 }
 
 void TestProgramImage::writeSlot()
@@ -298,6 +303,15 @@ void TestProgramImage::insertAndDelete()
     QCOMPARE(MemoryStack::SlotCount(deleted), slotCount - 1);
     for (int i = 0; i < slotCount - 1; ++i)
         QCOMPARE(ConvertMemToBasic(deleted, i), ConvertMemToBasic(stack, i < slot ? i : i + 1));
+}
+
+void TestProgramImage::noSlotInsertsNothing()
+{
+    const QByteArray stack = ImageOf(1);
+    QCOMPARE(MemoryStack::InsertSlot(stack, -1), stack);
+    QCOMPARE(MemoryStack::InsertSlot(stack, std::numeric_limits<qint64>::max()), stack);
+    QCOMPARE(MemoryStack::GrowToSlot(stack, std::numeric_limits<qint64>::max()), stack);
+    QCOMPARE(MemoryStack::DeleteSlot(stack, std::numeric_limits<qint64>::max()), stack);
 }
 
 void TestProgramImage::buildStackReversesOrder()

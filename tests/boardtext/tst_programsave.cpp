@@ -148,6 +148,7 @@ void TestProgramSave::everyReadableTypeReadsBack_data()
     QTest::newRow("UTF-8") << int(kSaveUtf8) << QStringLiteral("back.txt");
     QTest::newRow("ASCII LF") << int(kSaveAsciiLF) << QStringLiteral("back.txt");
     QTest::newRow("Memory") << int(kSaveMemory) << QStringLiteral("back.bin");
+    QTest::newRow("any other number") << 42 << QStringLiteral("back.txt");
 }
 
 void TestProgramSave::everyReadableTypeReadsBack()
@@ -207,6 +208,12 @@ void TestProgramSave::memoryRefusesAProgramThatDoesNotFit()
     QVERIFY(rec.messages[0].message.contains(QStringLiteral("Line 74")));
     QCOMPARE(Save(file, QStringLiteral("0 END\n"), kSaveMemory), QString());
     QCOMPARE(ReadAll(file), old);
+    // A slot that is none is refused, not reported saved with the old content.
+    for (const qint64 slot : {qint64(-1), qint64(1) << 40}) {
+        QCOMPARE(Save(file, QStringLiteral("1 A\n"), kSaveMemory, slot), QString());
+        QCOMPARE(ReadAll(file), old);
+    }
+    QCOMPARE(rec.messages.size(), 4);
 }
 
 void TestProgramSave::htmlPage()
@@ -418,6 +425,10 @@ void TestProgramSave::webShortcutTypeFromGivenFile()
     const QString text = QStringLiteral("10 PRINT 1\n");
     QCOMPARE(Save(file, text, kSaveWebEmulator0), file);
     QCOMPARE(ReadAll(file), MakeRAVarData(text, 0, typeName));
+    // The shortcut leads back to the program.
+    const std::optional<QString> url = RAVarURLInShortcut(ReadAll(file), typeName);
+    QVERIFY(url);
+    QCOMPARE(MakeRAVarToAsc(*url, RAVarBaseURL(0)), QByteArray("10 PRINT 1\n"));
 }
 
 void TestProgramSave::dialogArguments()
