@@ -50,7 +50,7 @@ void imSplitter::MoveSplitter(qint64 dx, qint64 dy)
 
 void imSplitter::Dock(bool before)
 {
-    mModel.Dock(before);
+    mModel.Dock(before, [this](qint64 dx, qint64 dy) { MoveSplitter(dx, dy); });
 }
 
 void imSplitter::showEvent(QShowEvent* event)

@@ -37,8 +37,8 @@ public:
     // Moves the bar along its axis; 0 stands for the mouse's movement since
     // the last press or accepted move. The bar's own drag steps come here.
     virtual void MoveSplitter(qint64 dx, qint64 dy);
-    // Docks the bar at that edge; the bar's own release and double-click
-    // come here.
+    // Docks the bar at that edge, moving it there through MoveSplitter; the
+    // bar's own release and double-click come here.
     virtual void Dock(bool before);
 
 signals:

@@ -28,11 +28,6 @@ void SplitterModel::MoveSplitter(qint64 dx, qint64 dy)
         dx = mouse.x() - lastX;
     if (dy == 0)
         dy = mouse.y() - lastY;
-    MoveBy(dx, dy);
-}
-
-void SplitterModel::MoveBy(qint64 dx, qint64 dy)
-{
     if (dx == 0 && dy == 0)
         return;
     const qint64 place = BarPlace() + AxisOffset(dx, dy);
@@ -55,16 +50,18 @@ void SplitterModel::MoveBy(qint64 dx, qint64 dy)
     AdjustControlsAfterNoResize(dx, dy);
 }
 
-void SplitterModel::Dock(bool before)
+void SplitterModel::Dock(bool before, const Mover& move)
 {
     if (mIsDocked)
         return;
     const qint64 target = before ? Settings.MinBeforeArea : WindowExtent() - Settings.MinAfterArea;
     const qint64 offset = target - BarPlace();
-    if (mIsHorizontal)
-        MoveBy(0, offset);
-    else
-        MoveBy(offset, 0);
+    if (offset != 0) {
+        if (mIsHorizontal)
+            move(0, offset);
+        else
+            move(offset, 0);
+    }
     mIsDocked = true;
     mIsDockedPosition = before ? imSplitterIs::DockedBefore : imSplitterIs::DockedAfter;
     emit Docked(before);

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPoint>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,8 +40,12 @@ public:
     // movement since the last press or accepted move. A move that would carry
     // the bar out of its range is refused whole.
     void MoveSplitter(qint64 dx, qint64 dy);
-    // Moves the bar to its place at that edge and marks it docked.
-    void Dock(bool before);
+    // Moves the bar to its place at that edge through move (the bar's
+    // MoveSplitter, which a subclass may override) and marks it docked. A bar
+    // already in its place is not moved: an offset of 0 would stand for the
+    // mouse's movement.
+    using Mover = std::function<void(qint64 dx, qint64 dy)>;
+    void Dock(bool before, const Mover& move);
 
     // A press on the bar: drag steps count from the mouse's place now.
     void Press();
@@ -58,8 +63,6 @@ signals:
 private:
     using Neighbours = std::vector<std::unique_ptr<SplitterNeighbour>>;
 
-    // Moves by exactly (dx, dy): Dock's offset of 0 means "already there".
-    void MoveBy(qint64 dx, qint64 dy);
     void RememberMouse();
     qint64 BarPlace() const;
     qint64 WindowExtent() const;

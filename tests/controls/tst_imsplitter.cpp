@@ -195,12 +195,12 @@ private slots:
         window.show();
         const int top = bar->mapToGlobal(QPoint(0, 0)).y();
         DragVertically(bar, top, {top - 80});
-        QCOMPARE(bar->calls, QStringList({"MoveSplitter 0 0", "Dock before"}));
+        QCOMPARE(bar->calls, QStringList({"MoveSplitter 0 0", "Dock before", "MoveSplitter 0 -20"}));
         QCOMPARE(bar->y(), 0);
         bar->MoveSplitter(0, 100);
         bar->calls.clear();
         QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(10, 2));
-        QVERIFY(bar->calls.contains("Dock after"));
+        QCOMPARE(bar->calls, QStringList({"Dock after", "MoveSplitter 0 200"}));
         QCOMPARE(bar->y(), 300);
     }
 

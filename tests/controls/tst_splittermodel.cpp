@@ -58,16 +58,20 @@ struct Bar {
             model.MoveSplitter(0, 0);
         }
     }
-    // What the bar on screen does on a release and on a double-click.
+    // What the bar on screen does to dock, on a release and on a double-click.
+    void Dock(bool before)
+    {
+        model.Dock(before, [this](qint64 dx, qint64 dy) { model.MoveSplitter(dx, dy); });
+    }
     void Release()
     {
         if (const std::optional<bool> edge = model.ReleaseDockEdge())
-            model.Dock(*edge);
+            Dock(*edge);
     }
     void DoubleClick()
     {
         if (const std::optional<bool> edge = model.DoubleClickDockEdge())
-            model.Dock(*edge);
+            Dock(*edge);
     }
 
     FakeFrame frame;
@@ -150,7 +154,7 @@ private slots:
     void draggingADockedBarUndocksIt()
     {
         Bar bar(kHorizontalBar, QPoint(0, 300));
-        bar.model.Dock(false);
+        bar.Dock(false);
         QCOMPARE(bar.frame.bar.y(), 540);
         bar.events.clear();
         bar.DragVertically(400, {390});
@@ -162,9 +166,9 @@ private slots:
     void dockOnADockedBarIsIgnored()
     {
         Bar bar(kHorizontalBar, QPoint(0, 300));
-        bar.model.Dock(true);
+        bar.Dock(true);
         bar.events.clear();
-        bar.model.Dock(false);
+        bar.Dock(false);
         QCOMPARE(bar.frame.bar.y(), 30);
         QVERIFY(bar.events.isEmpty());
         QCOMPARE(bar.model.IsDockedPosition(), SplitterModel::imSplitterIs::DockedBefore);
@@ -174,7 +178,7 @@ private slots:
     {
         Bar bar(kHorizontalBar, QPoint(0, 30));
         bar.DragVertically(300, {250});  // refused: the bar would leave its range
-        bar.model.Dock(true);
+        bar.Dock(true);
         QCOMPARE(bar.frame.bar.y(), 30);
         QVERIFY(bar.model.IsDocked());
     }
@@ -183,7 +187,7 @@ private slots:
     {
         Bar bar(kHorizontalBar, QPoint(0, 25));
         bar.frame.window = QSize(600, 40);
-        bar.model.Dock(false);
+        bar.Dock(false);
         QCOMPARE(bar.frame.bar.y(), 25);
         QCOMPARE(bar.events, QStringList({"Docked after"}));
     }
