@@ -52,15 +52,18 @@ BoardText U8toIJPK(const QString& text)
     char16_t* const begin = Units(units);
     char16_t* out = begin;
     Place place = Place::Code;
+    // The two folded characters before ch: REM is read from the characters,
+    // not from the units, since a glyph letter gives the unit of the letter.
+    char16_t previous = 0;
+    char16_t beforePrevious = 0;
     const auto append = [&](char16_t ch) {
+        place = ch == kLF ? Place::Code : PlaceOf(ch, place, previous, beforePrevious);
+        beforePrevious = previous;
+        previous = ch;
         if (ch == kLF) {
             *out++ = kLF;
-            place = Place::Code;
             return;
         }
-        // Letters stand as themselves, so the units written are the characters read.
-        const qsizetype written = out - begin;
-        place = PlaceOf(ch, place, written > 0 ? out[-1] : 0, written > 1 ? out[-2] : 0);
         if (IsPlainControl(ch, place)) {
             *out++ = ch;
             return;

@@ -58,8 +58,8 @@ inline constexpr std::array<short, 0x200> kCodeBelow200 = [] {
             table[ch] = short(ch);  // itself, as gIJKana holds it
         else if (ch == 0xA5)
             table[ch] = 160;
-        else if (ch < 0x100 || (ch >= 0x120 && ch < 0x180))
-            table[ch] = kNoBoardCode;  // no board code stands for these
+        else if (ch < 0x100)
+            table[ch] = kNoBoardCode;  // Latin-1 letters and signs the board lacks
         else
             table[ch] = short(ch - kDisplayGlyphBase);  // display glyph
     }
@@ -69,9 +69,11 @@ inline constexpr std::array<short, 0x200> kCodeBelow200 = [] {
 
 // The board code that a character stands for, as every conversion into board
 // codes reads it: the code under which gIJKana holds the character, else the
-// code of a display glyph U+0100..U+011F or U+0180..U+01FF. kNoBoardCode for
-// everything else, among them U+00A0..U+00DF other than the yen sign and the
-// glyphs U+0120..U+017F of the printable codes, which no table gives a code.
+// code of the display glyph U+0100..U+01FF. The glyphs of the printable codes
+// (U+0120..U+017F) count too: display text holds them where board text had a
+// printable code in glyph form (a glyph space kept by U16toU8, a glyph letter
+// from a foreign file), and they must read back as that code. kNoBoardCode
+// for everything else, among them U+00A0..U+00DF other than the yen sign.
 inline int BoardCode(char16_t ch)
 {
     if (ch < 0x200)

@@ -27,8 +27,8 @@ QString ValToHex(qint64 value, int count, bool reverse);
 // per character: ASCII as itself, full-width forms and kana folded to their
 // board codes (a voiced kana gives two), display glyphs and half-width kana as
 // their codes. A character the fold keeps but no board code stands for
-// (U+00A0..U+00DF other than the yen sign, the glyphs U+0120..U+017F) becomes
-// "?"; one the fold drops (ideographs, emoji) gives nothing.
+// (U+00A0..U+00DF other than the yen sign) becomes "?"; one the fold drops
+// (ideographs, emoji) gives nothing.
 QByteArray MakeSendData(const QString& text);
 
 // The readable echo of one board code: full-width yen, punctuation and kana

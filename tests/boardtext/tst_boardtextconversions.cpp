@@ -1,6 +1,7 @@
 // Conversions between display text, board text and serial bytes.
 
 #include "boardtext/ijpkmodule.h"
+#include "boardtext/zentohan.h"
 #include "unitlist.h"
 
 #include <QRandomGenerator>
@@ -118,16 +119,43 @@ private slots:
         QTest::newRow("pound") << u"A\u00A3B"_qs;
         QTest::newRow("A grave") << u"A\u00C0B"_qs;
         QTest::newRow("no-break space") << u"A\u00A0B"_qs;
-        QTest::newRow("glyph of a printable code") << u"A\u0141B"_qs;
         QTest::newRow("in a string") << u"A\"\u00A3\"B"_qs;
+        QTest::newRow("last Latin-1 without a code") << u"A\u00DFB"_qs;
     }
 
     void characterWithoutBoardCodeTakesOneQuestionMark()
     {
         QFETCH(QString, display);
         QString expected = display;
-        expected.replace(QRegularExpression(u"[\u00A0-\u00DF\u0120-\u017F]"_qs), u"?"_qs);
+        expected.replace(QRegularExpression(u"[\u00A0-\u00DF]"_qs), u"?"_qs);
         QCOMPARE(UnitList(U8toIJPK(display)), AsciiUnits(qPrintable(expected)));
+    }
+
+    // Display text holds the glyph of a printable code where board text had
+    // that code in glyph form; it used to come back as "?".
+    void glyphOfPrintableCodeReadsBackAsTheCode_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QList<int>>("units");
+        QTest::newRow("glyph space") << u"A\u0120B"_qs << AsciiUnits("A B");
+        QTest::newRow("glyph letter") << u"\u0141"_qs << QList<int>{'A'};
+        QTest::newRow("glyph DEL") << u"\u017F"_qs << QList<int>{127};
+        QTest::newRow("in a string") << u"\"\u0141\""_qs << AsciiUnits("\"A\"");
+        QTest::newRow("glyph letters are no REM")
+            << u"\u0152\u0145\u014D\u0007"_qs << AsciiUnits("REM", {7});
+    }
+
+    void glyphOfPrintableCodeReadsBackAsTheCode()
+    {
+        QFETCH(QString, display);
+        QFETCH(QList<int>, units);
+        QCOMPARE(UnitList(U8toIJPK(display)), units);
+    }
+
+    void glyphSpaceKeptInDisplayTextSendsASpace()
+    {
+        const BoardText board = BoardUnits({'"', 288, '"'});
+        QCOMPARE(U8toASCII(U16toU8(board, false)), U16toASCII(board, false));
     }
 
     void bytesToBoard_data()
@@ -300,6 +328,10 @@ private slots:
                 QVERIFY(unit.unicode() < 512);
             QCOMPARE(U16toASCII(board, false).size(), board.size());
             QCOMPARE(U8toIJPK(U16toU8(board, false)), board);
+            // The terminal folds pasted text once more before it converts it
+            // (its line ends are LF by then).
+            const QString lfText = QString(text).remove(u'\r');
+            QCOMPARE(U8toIJPK(ZenToHanIJ(lfText)), U8toIJPK(lfText));
         }
     }
 };

@@ -32,7 +32,8 @@ private slots:
         QTest::newRow("graphic glyph") << u"\u0181"_qs << u"\u0181"_qs;
         QTest::newRow("control glyph") << u"\u0101"_qs << u"\u0101"_qs;
         QTest::newRow("ideographs") << u"A漢字B"_qs << u"AB"_qs;
-        QTest::newRow("no board code") << u"A\u00A3\u0141B"_qs << u"A??B"_qs;
+        QTest::newRow("no board code") << u"A\u00A3\u00C0B"_qs << u"A??B"_qs;
+        QTest::newRow("glyphs of printable codes") << u"\u0141\u0120\u0122"_qs << u"A \""_qs;
         QTest::newRow("empty") << u""_qs << u""_qs;
     }
 

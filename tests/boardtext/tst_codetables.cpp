@@ -3,6 +3,7 @@
 
 #include "boardtext/ijpktables.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -64,8 +65,9 @@ private slots:
         QTest::newRow("a grave") << 0x00E0 << 224;
         QTest::newRow("glyph 1") << 0x0101 << 1;
         QTest::newRow("glyph 31") << 0x011F << 31;
-        QTest::newRow("glyph of space") << 0x0120 << kNoBoardCode;
-        QTest::newRow("glyph 127") << 0x017F << kNoBoardCode;
+        QTest::newRow("glyph of space") << 0x0120 << 32;
+        QTest::newRow("glyph of A") << 0x0141 << 65;
+        QTest::newRow("glyph 127") << 0x017F << 127;
         QTest::newRow("glyph 128") << 0x0180 << 128;
         QTest::newRow("glyph 255") << 0x01FF << 255;
         QTest::newRow("half-width stop") << 0xFF61 << 161;
@@ -88,14 +90,18 @@ private slots:
             QCOMPARE(BoardCode(gIJKana[code]), code);
     }
 
+    void everyGlyphGivesItsCode()
+    {
+        for (int code = 0; code < 256; ++code)
+            QCOMPARE(BoardCode(char16_t(kDisplayGlyphBase + code)), code);
+    }
+
     void onlyPlainCharactersAndGlyphsHaveCodes()
     {
         QSet<int> expected;
         for (int code = 0; code < 256; ++code)
             expected << gIJKana[code];
-        for (int ch = 0x100; ch < 0x120; ++ch)
-            expected << ch;
-        for (int ch = 0x180; ch < 0x200; ++ch)
+        for (int ch = 0x100; ch < 0x200; ++ch)
             expected << ch;
         QSet<int> found;
         for (int ch = 0; ch <= 0xFFFF; ++ch) {
@@ -119,6 +125,26 @@ private slots:
         QCOMPARE(gRAVarCode[127], u"%F0%9F%8D%93");   // code 255, strawberry
         for (int code = 160; code <= 223; ++code)
             QCOMPARE(gRAVarCode[code - 128], gRAVarCode2[code - 128]);
+    }
+
+    // Every entry is one character, each of its UTF-8 bytes as "%" and two
+    // upper-case digits: the address reader matches them in upper case only.
+    void webEmulatorCodesAreOneCharacterInUpperCasePercentForm()
+    {
+        static const QRegularExpression percentForm(u"^(%[0-9A-F]{2})+$"_qs);
+        for (const auto* table : {&gRAVarCode, &gRAVarCode2}) {
+            for (int i = 0; i < 128; ++i) {
+                const QString& entry = (*table)[i];
+                QVERIFY2(percentForm.match(entry).hasMatch(), qPrintable(entry));
+                QCOMPARE(QString::fromUtf8(QByteArray::fromPercentEncoding(entry.toLatin1())).toUcs4().size(), 1);
+            }
+        }
+        for (int code = 128; code < 256; ++code) {
+            const bool kana = code >= 160 && code <= 223;
+            const QChar expected = kana ? QChar(gIJKana[code]) : QChar(char16_t(kDisplayGlyphBase + code));
+            QCOMPARE(QString::fromUtf8(QByteArray::fromPercentEncoding(gRAVarCode2[code - 128].toLatin1())),
+                     QString(expected));
+        }
     }
 };
 

@@ -82,7 +82,8 @@ private slots:
         QTest::newRow("control glyph") << u"\u0107"_qs << QByteArray("\x07");
         QTest::newRow("full-width yen") << u"￥"_qs << QByteArray("\xA0");
         QTest::newRow("full-width letter") << u"Ａ"_qs << QByteArray("A");
-        QTest::newRow("no board code") << u"\u00A3\u0141"_qs << QByteArray("??");
+        QTest::newRow("glyph of a printable code") << u"\u0141\u0120"_qs << QByteArray("A ");
+        QTest::newRow("no board code") << u"\u00A3\u00C0"_qs << QByteArray("??");
         QTest::newRow("no board form") << u"漢🍓"_qs << QByteArray();
     }
 
@@ -122,6 +123,7 @@ private slots:
         QCOMPARE(HexToZenKana(u"Aｱア\u01B1\n"_qs), u"Aアアア\n"_qs);
         QCOMPARE(HexToZenKana(u"¥\u00E0"_qs), u"￥\u01E0"_qs);
         QCOMPARE(HexToZenKana(u"ガ"_qs), u"カ\b\u309B"_qs);
+        QCOMPARE(HexToZenKana(u"\u0141\u0181\u0107"_qs), u"A\u0181\u0107"_qs);
     }
 
     // What the terminal echoes is what it sends: the echo of a code, typed
