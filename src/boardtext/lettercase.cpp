@@ -9,8 +9,8 @@ QString IJUppercase(const QString& text, bool upper)
     bool quotedOrComment = false;
     for (QChar ch : text) {
         char16_t n = ch.unicode();
-        if (n >= 0x100 && n < 0x180)
-            n -= 0x100;  // a glyph of codes 0..127 acts as the plain character
+        if (n >= 0x120 && n < 0x180)
+            n -= 0x100;  // a glyph of codes 32..127 acts as the plain character
         if (n == u'"')
             quotedOrComment = !quotedOrComment;
         else if (n == u'\'')

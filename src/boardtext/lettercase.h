@@ -8,7 +8,9 @@ namespace IJPKModule {
 // The display text with the ASCII letters in code made upper case (upper) or
 // lower case (!upper); letters inside string literals and after an apostrophe
 // stay as they are. Text after REM counts as code here. The glyphs of codes
-// 0..127 (U+0100..U+017F) are read and written as the plain characters.
+// 32..127 (U+0120..U+017F) are read and written as the plain characters, which
+// are the same board codes. The glyphs of control codes stay glyphs: made
+// plain, a glyph CR or LF inside a string would become a line end.
 QString IJUppercase(const QString& text, bool upper);
 
 } // namespace IJPKModule

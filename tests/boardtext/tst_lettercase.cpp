@@ -24,6 +24,12 @@ private slots:
         QTest::newRow("glyph quote acts as a quote")
             << u"\u0122abc\u0122d"_qs << true << u"\"abc\"D"_qs;
         QTest::newRow("glyph letter written plain") << u"\u0161"_qs << true << u"A"_qs;
+        // Made plain, a glyph CR or LF would become a line end of the program.
+        QTest::newRow("glyph CR in a string stays")
+            << u"?\"\u010D\":a"_qs << true << u"?\"\u010D\":A"_qs;
+        QTest::newRow("glyph LF in a string stays")
+            << u"?\"a\u010Ab\":c"_qs << true << u"?\"a\u010Ab\":C"_qs;
+        QTest::newRow("glyph control in code stays") << u"a\u0101b"_qs << true << u"A\u0101B"_qs;
         QTest::newRow("kana and upper glyphs pass") << u"\u01B1ｱア\u0181"_qs << true << u"\u01B1ｱア\u0181"_qs;
         QTest::newRow("digits and signs pass") << u"a=1+2*3"_qs << true << u"A=1+2*3"_qs;
         QTest::newRow("latin letters pass") << u"é"_qs << true << u"é"_qs;
