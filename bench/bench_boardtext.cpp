@@ -1,9 +1,13 @@
 // Speed of the board text conversions that run on every keystroke (over the
-// whole editor text) and on every byte the board sends. Each must handle at
+// whole editor text), on every byte the board sends, and on whole programs
+// copied, case-converted or rewritten in another number notation. Each must handle at
 // least 100 MB of program text per second; the serial line brings 0.0115.
 // The program text is 1 MiB of board codes: MB/s counts board characters.
 
+#include "boardtext/clipboardtext.h"
 #include "boardtext/ijpkmodule.h"
+#include "boardtext/lettercase.h"
+#include "boardtext/numbernotation.h"
 #include "boardtext/rbtmodule.h"
 #include "boardtext/zentohan.h"
 
@@ -89,6 +93,12 @@ int main()
         {"ZenToHanIJ of display text", [&] { return IJPKModule::ZenToHanIJ(display).size(); }},
         {"ZenToHanIJ of typed text", [&] { return IJPKModule::ZenToHanIJ(typed).size(); }},
         {"StrToHex of serial bytes", [&] { return RbtModule::StrToHex(serial).size(); }},
+        {"MakeSendData of typed text", [&] { return RbtModule::MakeSendData(typed).size(); }},
+        {"HexToZenKana of display text", [&] { return RbtModule::HexToZenKana(display).size(); }},
+        {"U8toClip of display text", [&] { return IJPKModule::U8toClip(display).size(); }},
+        {"IJUppercase of display text", [&] { return IJPKModule::IJUppercase(display, true).size(); }},
+        {"ConvertNumType of display text to hex",
+         [&] { return IJPKModule::ConvertNumType(display, IJPKModule::kToHex).size(); }},
     };
 
     QTextStream out(stdout);

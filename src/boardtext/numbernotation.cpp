@@ -13,6 +13,9 @@ constexpr char kBinaryPrefix = '`';
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHexLetter(char c) { return (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+// A number run starts at, and takes in, "#", "`" and digits; after a "#" it
+// takes in hex letters too.
+bool StartsNumber(char c) { return c == kHexPrefix || c == kBinaryPrefix || IsDigit(c); }
 
 int DigitValue(char c)
 {
@@ -43,33 +46,65 @@ std::optional<qint64> ValueOf(QByteArrayView run)
     return qint64(value);
 }
 
-QByteArray Written(qint64 value, NumberNotation notation)
+// A number written out: a prefix and at most 64 binary digits.
+class WrittenNumber {
+public:
+    template <int kBase>
+    static WrittenNumber In(quint64 value, char prefix)
+    {
+        WrittenNumber number;
+        char digits[64];
+        int count = 0;
+        do {
+            digits[count++] = kDigits[value % kBase];
+            value /= kBase;
+        } while (value != 0);
+        if (prefix)
+            number.mText[number.mSize++] = prefix;
+        while (count > 0)
+            number.mText[number.mSize++] = digits[--count];
+        return number;
+    }
+
+    QByteArrayView view() const { return QByteArrayView(mText, mSize); }
+    int size() const { return mSize; }
+
+private:
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    char mText[65];
+    int mSize = 0;
+};
+
+WrittenNumber Written(quint64 value, NumberNotation notation)
 {
     switch (notation) {
-    case kToBinary: return kBinaryPrefix + QByteArray::number(value, 2);
-    case kToDecimal: return QByteArray::number(value);
-    case kToHex: return kHexPrefix + QByteArray::number(value, 16).toUpper();
+    case kToBinary: return WrittenNumber::In<2>(value, kBinaryPrefix);
+    case kToDecimal: break;  // written below
+    case kToHex: return WrittenNumber::In<16>(value, kHexPrefix);
     case kToShorterDecimal:
     case kToShorterHex: {
-        const QByteArray decimal = Written(value, kToDecimal);
-        const QByteArray hex = Written(value, kToHex);
+        const WrittenNumber decimal = WrittenNumber::In<10>(value, 0);
+        const WrittenNumber hex = WrittenNumber::In<16>(value, kHexPrefix);
         if (decimal.size() == hex.size())
             return notation == kToShorterDecimal ? decimal : hex;
         return decimal.size() < hex.size() ? decimal : hex;
     }
     }
-    return {};
+    return WrittenNumber::In<10>(value, 0);
 }
 
-// The run in the notation of mode, followed by next (0 at the end of the text).
-QByteArray Rewritten(QByteArrayView run, int mode, char next)
+// Appends the run in the notation of mode, followed by next (0 at the end of
+// the text).
+void AppendRewritten(QByteArray& result, QByteArrayView run, int mode, char next)
 {
     const std::optional<qint64> value = ValueOf(run);
-    if (mode < kToBinary || mode > kToShorterHex || !value)
-        return run.toByteArray();
-    QByteArray written = Written(*value, NumberNotation(mode));
-    const bool runsIntoNext = written.startsWith(kHexPrefix) && IsHexLetter(next);
-    return runsIntoNext ? run.toByteArray() : written;
+    if (mode < kToBinary || mode > kToShorterHex || !value) {
+        result.append(run);
+        return;
+    }
+    const WrittenNumber written = Written(quint64(*value), NumberNotation(mode));
+    const bool runsIntoNext = written.view().front() == kHexPrefix && IsHexLetter(next);
+    result.append(runsIntoNext ? run : written.view());
 }
 
 } // namespace
@@ -77,26 +112,28 @@ QByteArray Rewritten(QByteArrayView run, int mode, char next)
 QByteArray ConvertNumType(const QString& text, int mode)
 {
     const QByteArray bytes = U8toASCII(text);
+    const QByteArrayView all(bytes);
+    const qsizetype size = all.size();
     QByteArray result;
-    result.reserve(bytes.size() + bytes.size() / 2);
-    qsizetype runStart = -1;
-    bool hexRun = false;
-    for (qsizetype i = 0; i <= bytes.size(); ++i) {
-        const char c = i < bytes.size() ? bytes[i] : '\0';
-        const bool inRun = i < bytes.size()
-            && (c == kHexPrefix || c == kBinaryPrefix || IsDigit(c) || (hexRun && IsHexLetter(c)));
-        if (inRun) {
-            if (runStart < 0)
-                runStart = i;
+    result.reserve(size + size / 2);
+    qsizetype i = 0;
+    while (i < size) {
+        // Text up to the next number is copied as one piece.
+        const qsizetype textStart = i;
+        while (i < size && !StartsNumber(all[i]))
+            ++i;
+        result.append(all.sliced(textStart, i - textStart));
+        if (i == size)
+            break;
+        const qsizetype runStart = i;
+        bool hexRun = false;
+        for (; i < size; ++i) {
+            const char c = all[i];
+            if (!StartsNumber(c) && !(hexRun && IsHexLetter(c)))
+                break;
             hexRun = hexRun || c == kHexPrefix;
-            continue;
         }
-        if (runStart >= 0)
-            result += Rewritten(QByteArrayView(bytes).sliced(runStart, i - runStart), mode, c);
-        if (i < bytes.size())
-            result += c;
-        runStart = -1;
-        hexRun = false;
+        AppendRewritten(result, all.sliced(runStart, i - runStart), mode, i < size ? all[i] : '\0');
     }
     return result;
 }

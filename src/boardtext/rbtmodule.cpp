@@ -3,6 +3,7 @@
 #include "boardtext/ijpktables.h"
 #include "boardtext/zentohan.h"
 
+#include <algorithm>
 #include <array>
 
 namespace RbtModule {
@@ -17,6 +18,26 @@ constexpr std::array<std::array<char16_t, 2>, 256> kByteHex = [] {
         table[b] = {char16_t(kHexDigits[b >> 4]), char16_t(kHexDigits[b & 15])};
     return table;
 }();
+
+// The echo of every code that is one character: itself for 32..127 and LF,
+// its display glyph otherwise.
+constexpr std::array<char16_t, 256> kOneCharacterEcho = [] {
+    std::array<char16_t, 256> table{};
+    for (int code = 0; code < 256; ++code) {
+        const bool plain = (code >= 32 && code < 128) || code == '\n';
+        table[code] = plain ? char16_t(code) : char16_t(IJPKModule::kDisplayGlyphBase + code);
+    }
+    return table;
+}();
+
+// The echo of one board code: full-width yen, punctuation and kana for
+// 160..223 (gIJZen), the one character of kOneCharacterEcho otherwise.
+QStringView EchoOf(uchar code)
+{
+    if (code >= 160 && code <= 223)
+        return IJPKModule::gIJZen[code];
+    return QStringView(&kOneCharacterEcho[code], 1);
+}
 
 } // namespace
 
@@ -50,11 +71,13 @@ QString ValToHex(qint64 value, int count, bool reverse)
 
 QByteArray MakeSendData(const QString& text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    const auto append = [&bytes](char16_t ch) {
+    // A character gives at most two codes (a voiced kana).
+    QByteArray bytes(2 * text.size(), Qt::Uninitialized);
+    char* const begin = bytes.data();
+    char* out = begin;
+    const auto append = [&out](char16_t ch) {
         const int code = IJPKModule::BoardCode(ch);
-        bytes += char(code == IJPKModule::kNoBoardCode ? '?' : code);
+        *out++ = char(code == IJPKModule::kNoBoardCode ? '?' : code);
     };
     for (QChar ch : text) {
         const IJPKModule::FoldedChar folded = IJPKModule::ZenToHanChar(ch.unicode());
@@ -63,6 +86,7 @@ QByteArray MakeSendData(const QString& text)
         if (folded.count > 1)
             append(folded.second);
     }
+    bytes.truncate(out - begin);
     return bytes;
 }
 
@@ -70,18 +94,21 @@ QString HexToZenKana(int code)
 {
     if (code < 0 || code > 255)
         return {};
-    if (code >= 160 && code <= 223)
-        return IJPKModule::gIJZen[code].toString();
-    if ((code >= 32 && code < 128) || code == '\n')
-        return QString(QChar(code));
-    return QString(QChar(IJPKModule::kDisplayGlyphBase + code));
+    return EchoOf(uchar(code)).toString();
 }
 
 QString HexToZenKana(const QString& text)
 {
-    QString echo;
-    for (char b : MakeSendData(text))
-        echo += HexToZenKana(uchar(b));
+    const QByteArray codes = MakeSendData(text);
+    // An echo is at most two characters (the voiced mark after a backspace).
+    QString echo(2 * codes.size(), Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(echo.data());
+    char16_t* out = begin;
+    for (char b : codes) {
+        const QStringView one = EchoOf(uchar(b));
+        out = std::copy(one.utf16(), one.utf16() + one.size(), out);
+    }
+    echo.truncate(out - begin);
     return echo;
 }
 

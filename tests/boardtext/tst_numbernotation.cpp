@@ -101,6 +101,25 @@ private slots:
         QCOMPARE(ConvertNumType(text, kToDecimal), result);
     }
 
+    // Up to 65535 the "#" form is never the shorter one: the decimal mix
+    // writes every such number in decimal, the hex mix writes "#" exactly
+    // where both forms have the same length.
+    void mixedFormsUpTo65535()
+    {
+        QStringList numbers;
+        QByteArrayList hexWhereEqual;
+        for (int value = 0; value <= 65535; ++value) {
+            numbers << QString::number(value);
+            const bool equalLength = (value >= 10 && value <= 15) || (value >= 100 && value <= 255)
+                || (value >= 1000 && value <= 4095) || value >= 10000;
+            hexWhereEqual << (equalLength ? "#" + QByteArray::number(value, 16).toUpper()
+                                          : QByteArray::number(value));
+        }
+        const QString text = numbers.join(u' ');
+        QCOMPARE(ConvertNumType(text, kToShorterDecimal), text.toLatin1());
+        QCOMPARE(ConvertNumType(text, kToShorterHex), hexWhereEqual.join(' '));
+    }
+
     void everyModeReadsBackToTheSameValues()
     {
         const QString text = u"0 1 9 10 15 16 99 100 255 256 4095 4096 65535 65536 #ABCDEF `1101"_qs;
