@@ -89,6 +89,8 @@ private slots:
         QTest::newRow("Rem within a word") << u"XRemY\u0007"_qs << AsciiUnits("XRemY", {7 + kGlyph});
         QTest::newRow("quote ends a comment")
             << u"'\"\u0007\"\u0007"_qs << QList<int>{'\'', '"', 7, '"', 7 + kGlyph};
+        QTest::newRow("apostrophe in a string starts a comment")
+            << u"\"'\u0007\"\u0007"_qs << QList<int>{'"', '\'', 7 + kGlyph, '"', 7};
         QTest::newRow("line end returns to code")
             << u"\"A\n\u0007"_qs << QList<int>{'"', 'A', 10, 7};
         QTest::newRow("half-width kana") << u"ｱ"_qs << QList<int>{433};

@@ -56,6 +56,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::newRow("NUL") << 0x0000 << 0;
         QTest::newRow("A") << 0x0041 << 65;
+        QTest::newRow("a, letter case counts") << 0x0061 << 97;
         QTest::newRow("DEL") << 0x007F << 127;
         QTest::newRow("latin C1") << 0x0085 << 133;
         QTest::newRow("yen") << 0x00A5 << 160;
