@@ -3,6 +3,8 @@
 #include "prefs/localize.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -63,5 +65,14 @@ SaveAnswer AskSave(const QString& message, const QString& explanation)
 }
 
 void Beep() { Messages().beep(); }
+
+QString WithChosenExtension(const QString& path, const QString& nameFilter)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    static const QRegularExpression firstExtension(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch match = firstExtension.match(nameFilter);
+    return match.hasMatch() ? path + u'.' + match.captured(1) : path;
+}
 
 } // namespace AppModule

@@ -63,4 +63,9 @@ bool AskYesNo(const QString& message, const QString& explanation = QString());
 SaveAnswer AskSave(const QString& message, const QString& explanation = QString());
 void Beep();
 
+// path with the first extension of the chosen name filter ("Url TYPE (*.url)")
+// added when the user typed a name without one, so the file is known by its
+// type when opened again.
+QString WithChosenExtension(const QString& path, const QString& nameFilter);
+
 } // namespace AppModule

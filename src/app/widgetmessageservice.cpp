@@ -64,8 +64,8 @@ FileChoice WidgetMessageService::saveFile(const FileDialogRequest& request)
         dialog.selectFile(request.suggestedName);
     FileChoice choice;
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        choice.path = dialog.selectedFiles().constFirst();
         choice.filter = dialog.selectedNameFilter();
+        choice.path = AppModule::WithChosenExtension(dialog.selectedFiles().constFirst(), choice.filter);
     }
     return choice;
 }

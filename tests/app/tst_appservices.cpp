@@ -118,6 +118,25 @@ private slots:
         QVERIFY(!AppModule::AskYesNo("Quit?"));
     }
 
+    void chosenExtensionIsAddedToABareName_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("bare name") << "/tmp/prog" << "Url TYPE (*.url *.URL)" << "/tmp/prog.url";
+        QTest::newRow("own extension kept") << "/tmp/prog.txt" << "Url TYPE (*.url)" << "/tmp/prog.txt";
+        QTest::newRow("any file") << "/tmp/prog" << "AnyType (*)" << "/tmp/prog";
+        QTest::newRow("dot in folder only") << "/tmp/a.b/prog" << "PNGTYPE (*.png *.PNG)" << "/tmp/a.b/prog.png";
+        QTest::newRow("cancelled") << "" << "PNGTYPE (*.png)" << "";
+    }
+    void chosenExtensionIsAddedToABareName()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, filter);
+        QFETCH(QString, expected);
+        QCOMPARE(AppModule::WithChosenExtension(path, filter), expected);
+    }
+
     void withoutAServiceNothingBlocks()
     {
         AppModule::SetMessageService(nullptr);
