@@ -72,7 +72,7 @@ inline constexpr std::array<quint32, 256> kFoldU30 = [] {
         const char16_t base = semiVoicedBases[i];
         setKana(char16_t(base + 2), Pair(char16_t(table[base - 0x3000]), kGlyphSemiVoiced));
     }
-    set(u'ゔ', Pair(0x1B3, kGlyphVoiced));  // the katakana ヴ has no board form
+    setKana(u'ゔ', Pair(0x1B3, kGlyphVoiced));
     return table;
 }();
 

@@ -36,7 +36,6 @@ private slots:
         QTest::newRow("do") << u"ドど"_qs << G(0xC4) + G(0xDE) + G(0xC4) + G(0xDE);
         QTest::newRow("semi-voiced") << u"パぽ"_qs << G(0xCA) + G(0xDF) + G(0xCE) + G(0xDF);
         QTest::newRow("hiragana vu") << u"ゔ"_qs << G(0xB3) + G(0xDE);
-        QTest::newRow("katakana vu has no board form") << u"ヴ"_qs << u""_qs;
         QTest::newRow("spacing voiced mark") << u"か\u309B"_qs << G(0xB6) + G(0xDE);
         QTest::newRow("combining voiced mark dropped") << u"か\u3099"_qs << G(0xB6);
         QTest::newRow("combining semi-voiced mark dropped") << u"は\u309A"_qs << G(0xCA);
@@ -89,6 +88,14 @@ private slots:
         QCOMPARE(ZenToHanIJ(typed), folded);
     }
 
+    // The katakana vu, far more common than the hiragana one, used to vanish:
+    // "ヴァイオリン" lost its first sound.
+    void katakanaVuIsUWithTheVoicedMark()
+    {
+        QCOMPARE(ZenToHanIJ(u"ヴ"_qs), G(0xB3) + G(0xDE));
+        QCOMPARE(ZenToHanIJ(u"ヴァ"_qs), G(0xB3) + G(0xDE) + G(0xA7));
+    }
+
     void wholeFullWidthAsciiBlock()
     {
         for (char16_t ch = 0xFF01; ch <= 0xFF5E; ++ch)
@@ -103,7 +110,7 @@ private slots:
 
     void hiraganaAndKatakanaAgree()
     {
-        for (char16_t hiragana = 0x3041; hiragana <= 0x3093; ++hiragana) {
+        for (char16_t hiragana = 0x3041; hiragana <= 0x3094; ++hiragana) {
             const QString katakana(QChar(char16_t(hiragana + 0x60)));
             QCOMPARE(ZenToHanIJ(katakana), ZenToHanIJ(QString(QChar(hiragana))));
         }
