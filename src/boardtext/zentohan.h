@@ -6,8 +6,9 @@
 // ASCII; the ideographic space becomes a space, the prolonged sound mark "ー"
 // a hyphen-minus and the wave dash a tilde. Hiragana, full-width katakana,
 // Japanese punctuation, the half-width katakana and both yen signs become the
-// display glyphs of board codes 0xA0..0xDF; a voiced or semi-voiced kana
-// becomes its base kana followed by the glyph of 0xDE or 0xDF. Every other
+// display glyphs of board codes 0xA0..0xDF; a voiced or semi-voiced kana,
+// precomposed or with a combining mark, becomes its base kana followed by the
+// glyph of 0xDE or 0xDF. Every other
 // character below U+0200 passes unchanged (ASCII with its line ends and
 // controls, Latin-1, display glyphs); every character above U+01FF that no
 // rule names is dropped (ideographs, rare kana, emoji, lone surrogates).
@@ -49,6 +50,10 @@ inline constexpr std::array<quint32, 256> kFoldU30 = [] {
     set(u'ー', u'-');
     set(u'\u309B', kGlyphVoiced);
     set(u'\u309C', kGlyphSemiVoiced);
+    // The combining marks, as decomposed text (from macOS, for one) writes
+    // が: the board writes a voiced kana as its base and the mark anyway.
+    set(u'\u3099', kGlyphVoiced);
+    set(u'\u309A', kGlyphSemiVoiced);
     // Hiragana of codes 0xA6..0xAF and 0xB1..0xDD; katakana lie 0x60 above.
     constexpr char16_t small[] = u"をぁぃぅぇぉゃゅょっ";
     constexpr char16_t plain[] = u"あいうえおかきくけこさしすせそたちつてとなにぬねの"

@@ -37,8 +37,6 @@ private slots:
         QTest::newRow("semi-voiced") << u"パぽ"_qs << G(0xCA) + G(0xDF) + G(0xCE) + G(0xDF);
         QTest::newRow("hiragana vu") << u"ゔ"_qs << G(0xB3) + G(0xDE);
         QTest::newRow("spacing voiced mark") << u"か\u309B"_qs << G(0xB6) + G(0xDE);
-        QTest::newRow("combining voiced mark dropped") << u"か\u3099"_qs << G(0xB6);
-        QTest::newRow("combining semi-voiced mark dropped") << u"は\u309A"_qs << G(0xCA);
         QTest::newRow("yen signs") << u"¥￥"_qs << G(0xA0) + G(0xA0);
         QTest::newRow("reverse solidus kept") << u"\\"_qs << u"\\"_qs;
         QTest::newRow("punctuation") << u"。「」、・"_qs << G(0xA1) + G(0xA2) + G(0xA3) + G(0xA4) + G(0xA5);
@@ -82,6 +80,25 @@ private slots:
     }
 
     void fullWidthSignsThatInputMethodsType()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, folded);
+        QCOMPARE(ZenToHanIJ(typed), folded);
+    }
+
+    // Decomposed text writes a voiced kana as the base kana and a combining
+    // mark; the mark used to vanish, so "が" became "か".
+    void combiningSoundMarksAreTheBoardMarks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("voiced") << u"か\u3099"_qs << G(0xB6) + G(0xDE);
+        QTest::newRow("semi-voiced") << u"は\u309A"_qs << G(0xCA) + G(0xDF);
+        QTest::newRow("same as precomposed")
+            << QString(u"ガパ"_qs).normalized(QString::NormalizationForm_D) << ZenToHanIJ(u"ガパ"_qs);
+    }
+
+    void combiningSoundMarksAreTheBoardMarks()
     {
         QFETCH(QString, typed);
         QFETCH(QString, folded);
