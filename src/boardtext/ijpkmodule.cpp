@@ -52,8 +52,9 @@ BoardText U8toIJPK(const QString& text)
     char16_t* const begin = Units(units);
     char16_t* out = begin;
     Place place = Place::Code;
-    // The two folded characters before ch: REM is read from the characters,
-    // not from the units, since a glyph letter gives the unit of the letter.
+    // The two folded characters before the one being placed: REM is read from
+    // the characters, not from the units, since a glyph letter gives the unit
+    // of the plain letter.
     char16_t previous = 0;
     char16_t beforePrevious = 0;
     const auto append = [&](char16_t ch) {
