@@ -1,10 +1,10 @@
 #include "boardtext/programwriter.h"
 
+#include "app/atomicfile.h"
 #include "app/messageservice.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace IJPKModule {
 namespace {
@@ -27,18 +27,8 @@ bool WriteProgramFile(const QString& file, const QByteArray& content)
 {
     if (!CheckWriteable(file))
         return false;
-    QSaveFile output(file);
-    // Unbuffered: an error of a buffered flush at commit goes unnoticed and
-    // would put a cut-off file in place of the old one.
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Refuse(output.errorString());
-    if (output.write(content) != content.size()) {
-        output.cancelWriting();
-        return Refuse(output.errorString());
-    }
-    if (!output.commit())
-        return Refuse(output.errorString());
-    return true;
+    QString error;
+    return AtomicFile::Write(file, content, {}, &error) || Refuse(error);
 }
 
 } // namespace IJPKModule

@@ -2,6 +2,7 @@
 
 #include "prefs/preferclass.h"
 
+#include "app/atomicfile.h"
 #include "boardtext/charmodule.h"
 #include "boardtext/rbtmodule.h"
 #include "prefs/builtincharsets.h"
@@ -15,6 +16,9 @@
 #include <limits>
 
 namespace {
+
+// The preferences may hold user names and addresses: the owner's alone.
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // Far beyond any file the program writes; a larger one is read this far.
 constexpr qint64 kMaxReadBytes = 64 * 1024 * 1024;
@@ -109,12 +113,12 @@ void PreferClass::ReadData()
 
 void PreferClass::WriteData()
 {
-    PreferFileWriter::WriteAtomically(PreferFile(), PreferFileWriter::Text(*this));
+    AtomicFile::Write(PreferFile(), PreferFileWriter::Text(*this), kOwnerOnly);
 }
 
 bool PreferClass::WriteInitChar(int index) const
 {
     if (index < 0 || index >= int(mChrBit.size()))
         return false;
-    return PreferFileWriter::WriteAtomically(PreferChrFile(index), mChrBit[index].toLatin1());
+    return AtomicFile::Write(PreferChrFile(index), mChrBit[index].toLatin1(), kOwnerOnly);
 }

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -76,20 +75,6 @@ QByteArray Text(PreferClass& pref)
     LineWriter writer;
     PreferKeys::Visit(pref, writer);
     return writer.text;
-}
-
-bool WriteAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    // Unbuffered: an error of a buffered flush at commit goes unnoticed and
-    // would put a cut-off file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // An uncommitted QSaveFile removes its temporary file and leaves the old one.
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
 }
 
 } // namespace PreferFileWriter

@@ -17,9 +17,4 @@ inline constexpr char kListSeparator[] = "<--SEPA-->";
 // their lines stay, empty.
 QByteArray Text(PreferClass& pref);
 
-// Replaces the file at path with bytes through a temporary file in the same
-// folder, readable by the owner only. False when anything failed; the old
-// file is then left as it was.
-bool WriteAtomically(const QString& path, const QByteArray& bytes);
-
 } // namespace PreferFileWriter

@@ -7,6 +7,7 @@
 #include "boardtext/programsave.h"
 #include "boardtext/textpicture.h"
 #include "boardtext/webemulator.h"
+#include "filesizelimit.h"
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
@@ -15,8 +16,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace IJPKModule;
 
@@ -478,15 +477,12 @@ void TestProgramSave::failedWriteKeepsTheOldFile()
     RecordingMessageService rec;
     const QString file = path("limited.txt");
     WriteAll(file, "1 OLD\n");
-    // A file size limit makes the write fail part-way, even for root.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 512;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString written = Save(file, QStringLiteral("10 PRINT 1\n").repeated(100), kSaveAsciiLF);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    QString written;
+    {
+        FileSizeLimit limit(512);
+        QVERIFY(limit.isSet());
+        written = Save(file, QStringLiteral("10 PRINT 1\n").repeated(100), kSaveAsciiLF);
+    }
     QCOMPARE(written, QString());
     QCOMPARE(ReadAll(file), QByteArray("1 OLD\n"));
     QCOMPARE(rec.messages.size(), 1);

@@ -3,6 +3,7 @@
 // out of it, and a failed write that leaves the old file whole.
 
 #include "editor/regmodule.h"
+#include "filesizelimit.h"
 #include "prefs/boardfontchoice.h"
 #include "prefs/preferclass.h"
 #include "prefs/preferfilewriter.h"
@@ -14,8 +15,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -275,18 +274,15 @@ private slots:
         const QByteArray old = readAll(PreferClass::PreferFile());
         QVERIFY(old.size() > 1024);
 
-        // A file size limit makes the write fail part-way, even for root.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit saved{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit small = saved;
-        small.rlim_cur = 512;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        pref.mLastOut = "a value the old file does not have";
-        pref.WriteData();
-        // A character file that cannot be written is reported to the caller.
-        const bool characterFileWritten = pref.WriteInitChar(0);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+        bool characterFileWritten = true;
+        {
+            FileSizeLimit limit(512);
+            QVERIFY(limit.isSet());
+            pref.mLastOut = "a value the old file does not have";
+            pref.WriteData();
+            // A character file that cannot be written is reported to the caller.
+            characterFileWritten = pref.WriteInitChar(0);
+        }
         QVERIFY(!characterFileWritten);
         QVERIFY(!QFile::exists(PreferClass::PreferChrFile(0)));
 

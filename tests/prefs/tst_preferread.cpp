@@ -5,6 +5,7 @@
 #include "boardtext/charmodule.h"
 #include "boardtext/rbtmodule.h"
 #include "editor/regmodule.h"
+#include "filesizelimit.h"
 #include "prefs/boardfontchoice.h"
 #include "prefs/builtincharsets.h"
 #include "prefs/preferclass.h"
@@ -15,8 +16,6 @@
 #include <QFile>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -134,15 +133,12 @@ private slots:
         RegModule::gRemcolor[1] = Qt::green;
         pref.mKeyBuffer = -3;
 
-        // A file size limit of nothing makes every write fail, even for root.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit saved{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit none = saved;
-        none.rlim_cur = 0;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &none), 0);
-        pref.ReadData();
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+        {
+            // A limit of nothing makes every write fail.
+            FileSizeLimit limit(0);
+            QVERIFY(limit.isSet());
+            pref.ReadData();
+        }
 
         QCOMPARE(QFileInfo(PreferClass::PreferFile()).isFile(), false);
         QVERIFY(!CharModule::gCPic[0][1].isNull());
