@@ -5,9 +5,9 @@
 // Target: under 300 ms.
 
 #include "app/app.h"
-#include "app/appmodule.h"
+#include "services/appmodule.h"
 #include "app/boardfonts.h"
-#include "app/imageset.h"
+#include "services/imageset.h"
 #include "app/paletteplaceholder.h"
 #include "app/windowdirectory.h"
 

@@ -1,8 +1,8 @@
 #include "app/app.h"
-#include "app/appmodule.h"
+#include "services/appmodule.h"
 #include "app/boardfonts.h"
 #include "app/paletteplaceholder.h"
-#include "app/widgetmessageservice.h"
+#include "services/widgetmessageservice.h"
 #include "prefs/keychainsecretstore.h"
 
 int main(int argc, char** argv)

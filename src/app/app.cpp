@@ -1,10 +1,10 @@
 #include "app/app.h"
 
 #include "app/appinit.h"
-#include "app/appmodule.h"
+#include "services/appmodule.h"
 #include "app/appversion.h"
 #include "app/fontcheck.h"
-#include "app/imageset.h"
+#include "services/imageset.h"
 #include "app/windowdirectory.h"
 
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // program in its fixed order, receives the files the system hands over and
 // answers the application's own menu items.
 
-#include "app/menucommandtarget.h"
+#include "menus/menucommandtarget.h"
 #include "app/splashwin.h"
 #include "app/startupsteps.h"
 

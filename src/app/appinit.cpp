@@ -1,7 +1,7 @@
 #include "app/appinit.h"
 
-#include "app/appmodule.h"
-#include "app/mainmenumodel.h"
+#include "services/appmodule.h"
+#include "menus/mainmenumodel.h"
 #include "prefs/preferclass.h"
 #include "quest/questlanguage.h"
 

@@ -4,12 +4,12 @@
 
 #include "app/app.h"
 
-#include "app/appmodule.h"
+#include "services/appmodule.h"
 #include "app/b2popener.h"
 #include "app/helplinks.h"
 #include "app/pagesetuptext.h"
 #include "app/splashwin.h"
-#include "app/urlopener.h"
+#include "services/urlopener.h"
 #include "app/windowdirectory.h"
 #include "prefs/preferclass.h"
 

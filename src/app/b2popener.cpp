@@ -1,8 +1,8 @@
 #include "app/b2popener.h"
 
-#include "app/appmodule.h"
-#include "app/filetypes.h"
-#include "app/messageservice.h"
+#include "services/appmodule.h"
+#include "services/filetypes.h"
+#include "services/messageservice.h"
 #include "prefs/preferclass.h"
 
 #include <QFile>

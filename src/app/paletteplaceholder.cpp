@@ -1,7 +1,7 @@
 #include "app/paletteplaceholder.h"
 
 #include "app/windowdirectory.h"
-#include "app/windowmenubar.h"
+#include "menus/windowmenubar.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

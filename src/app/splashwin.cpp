@@ -1,7 +1,7 @@
 #include "app/splashwin.h"
 
 #include "app/appversion.h"
-#include "app/imageset.h"
+#include "services/imageset.h"
 
 #include <QEventLoop>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "app/windowdirectory.h"
 
 #include "app/modalrun.h"
-#include "app/windowfront.h"
+#include "menus/windowfront.h"
 
 #include <QHash>
 #include <QWidget>

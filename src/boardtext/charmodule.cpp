@@ -1,6 +1,6 @@
 #include "boardtext/charmodule.h"
 
-#include "app/messageservice.h"
+#include "services/messageservice.h"
 #include "prefs/preferclass.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "boardtext/ijpkmodule.h"
 
-#include "app/appmodule.h"
+#include "services/appmodule.h"
 #include "boardtext/ijpktables.h"
 #include "boardtext/zentohan.h"
 

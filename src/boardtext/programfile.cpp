@@ -1,8 +1,8 @@
 #include "boardtext/programfile.h"
 
-#include "app/appmodule.h"
-#include "app/filetypes.h"
-#include "app/messageservice.h"
+#include "services/appmodule.h"
+#include "services/filetypes.h"
+#include "services/messageservice.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/programimage.h"
 #include "prefs/preferclass.h"

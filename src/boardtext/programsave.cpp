@@ -1,9 +1,9 @@
 #include "boardtext/programsave.h"
 
-#include "app/appmodule.h"
-#include "app/filetypes.h"
-#include "app/messageservice.h"
-#include "app/savedialog.h"
+#include "services/appmodule.h"
+#include "services/filetypes.h"
+#include "services/messageservice.h"
+#include "services/savedialog.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/memorystack.h"
 #include "boardtext/programhtml.h"
@@ -11,7 +11,7 @@
 #include "boardtext/programwriter.h"
 #include "boardtext/textpicture.h"
 #include "boardtext/webemulator.h"
-#include "prefs/localize.h"
+#include "services/localize.h"
 #include "prefs/preferclass.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "boardtext/programwriter.h"
 
-#include "app/atomicfile.h"
-#include "app/messageservice.h"
+#include "services/atomicfile.h"
+#include "services/messageservice.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "boardtext/textpicture.h"
 
-#include "app/appmodule.h"
-#include "app/filetypes.h"
-#include "app/messageservice.h"
-#include "app/savedialog.h"
+#include "services/appmodule.h"
+#include "services/filetypes.h"
+#include "services/messageservice.h"
+#include "services/savedialog.h"
 #include "boardtext/charmodule.h"
 #include "boardtext/programwriter.h"
-#include "prefs/localize.h"
+#include "services/localize.h"
 #include "prefs/preferclass.h"
 
 #include <QBuffer>

@@ -1,10 +1,10 @@
 #include "controls/ijlistef.h"
 
-#include "app/appmodule.h"
-#include "app/menurouter.h"
+#include "services/appmodule.h"
+#include "menus/menurouter.h"
 #include "boardtext/lettercase.h"
 #include "boardtext/zentohan.h"
-#include "controls/contextmenuitems.h"
+#include "menus/contextmenuitems.h"
 #include "controls/readableclipboard.h"
 #include "prefs/preferclass.h"
 

@@ -8,7 +8,7 @@
 // keystrokes cost the same however long the program is, where a rich text
 // area re-places every line after the caret on each one.
 
-#include "app/menucommandtarget.h"
+#include "menus/menucommandtarget.h"
 
 #include <QPointer>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 #include "controls/textareaex.h"
 
-#include "controls/contextmenuitems.h"
+#include "menus/contextmenuitems.h"
 #include "controls/readableclipboard.h"
 
 #include <QContextMenuEvent>

@@ -4,7 +4,7 @@
 // Paste inserts nothing here: the clipboard's text is handed on to be sent to
 // the board, paced line by line by the terminal.
 
-#include "app/menucommandtarget.h"
+#include "menus/menucommandtarget.h"
 
 #include <QTextEdit>
 

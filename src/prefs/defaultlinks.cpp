@@ -1,6 +1,6 @@
 #include "prefs/defaultlinks.h"
 
-#include "prefs/localize.h"
+#include "services/localize.h"
 
 namespace {
 

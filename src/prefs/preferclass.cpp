@@ -4,7 +4,7 @@
 #include "prefs/boardfontchoice.h"
 #include "prefs/builtincharsets.h"
 #include "prefs/defaultlinks.h"
-#include "prefs/localize.h"
+#include "services/localize.h"
 #include "boardtext/rbtmodule.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "prefs/preferclass.h"
 
-#include "app/atomicfile.h"
+#include "services/atomicfile.h"
 #include "boardtext/charmodule.h"
 #include "boardtext/rbtmodule.h"
 #include "prefs/builtincharsets.h"

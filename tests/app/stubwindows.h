@@ -2,7 +2,7 @@
 // Small stand-ins for the windows the application's menu items open, which
 // record what the application asked of them.
 
-#include "app/menucommandtarget.h"
+#include "menus/menucommandtarget.h"
 
 #include <QMainWindow>
 #include <QStringList>

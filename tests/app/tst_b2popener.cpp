@@ -1,7 +1,7 @@
 // Opening machine-code windows, and URLs made fit for other programs.
-#include "app/appmodule.h"
+#include "services/appmodule.h"
 #include "app/b2popener.h"
-#include "app/encodeurl.h"
+#include "services/encodeurl.h"
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"

@@ -3,7 +3,7 @@
 
 #include "app/boardfonts.h"
 #include "app/fontcheck.h"
-#include "prefs/localize.h"
+#include "services/localize.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
 

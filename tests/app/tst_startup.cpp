@@ -4,10 +4,10 @@
 // files handed to the program going to the palette.
 
 #include "app/app.h"
-#include "app/appmodule.h"
+#include "services/appmodule.h"
 #include "app/fontcheck.h"
-#include "app/imageset.h"
-#include "app/mainmenumodel.h"
+#include "services/imageset.h"
+#include "menus/mainmenumodel.h"
 #include "app/splashwin.h"
 #include "app/windowdirectory.h"
 #include "prefs/preferclass.h"

@@ -1,5 +1,5 @@
 // Reading program files of every encoding and memory-stack files.
-#include "app/appmodule.h"
+#include "services/appmodule.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/programfile.h"
 #include "prefs/preferclass.h"

@@ -1,5 +1,5 @@
 // Saving programs in every save type, and pictures of programs.
-#include "app/appmodule.h"
+#include "services/appmodule.h"
 #include "boardtext/charmodule.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/programfile.h"

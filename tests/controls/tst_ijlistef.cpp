@@ -4,10 +4,10 @@
 
 #include "recordingmessageservice.h"
 
-#include "app/appmodule.h"
-#include "app/menucommandtarget.h"
-#include "app/windowmenubar.h"
-#include "prefs/localize.h"
+#include "services/appmodule.h"
+#include "menus/menucommandtarget.h"
+#include "menus/windowmenubar.h"
+#include "services/localize.h"
 #include "prefs/preferclass.h"
 
 #include <QAction>

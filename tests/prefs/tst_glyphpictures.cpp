@@ -1,7 +1,7 @@
 // Glyph pictures built from a character-set text: pixel rows, the two forms,
 // the character matrix and the framed chart, and what counts as a number.
 
-#include "app/messageservice.h"
+#include "services/messageservice.h"
 #include "boardtext/charmodule.h"
 #include "prefs/builtincharsets.h"
 #include "prefs/preferclass.h"

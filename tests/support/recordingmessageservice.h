@@ -2,7 +2,7 @@
 // A message service for tests: records every dialog and answers from queues
 // the test fills, so no test ever blocks on a modal dialog.
 
-#include "app/messageservice.h"
+#include "services/messageservice.h"
 
 #include <QList>
 #include <QQueue>

@@ -1,7 +1,7 @@
 #include "testenvironment.h"
 
 #include "app/boardfonts.h"
-#include "app/urlopener.h"
+#include "services/urlopener.h"
 
 #include <QDir>
 #include <QStandardPaths>

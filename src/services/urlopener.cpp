@@ -1,0 +1,41 @@
+#include "services/urlopener.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+
+namespace UrlOpener {
+namespace {
+
+Handler& currentHandler()
+{
+    static Handler handler;
+    return handler;
+}
+
+} // namespace
+
+bool IsAllowed(const QUrl& url)
+{
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    if (url.isLocalFile())
+        return QFileInfo(url.toLocalFile()).isDir();
+    return false;
+}
+
+bool Open(const QUrl& url)
+{
+    if (!IsAllowed(url))
+        return false;
+    const Handler& handler = currentHandler();
+    return handler ? handler(url) : QDesktopServices::openUrl(url);
+}
+
+bool OpenFolder(const QString& path) { return Open(QUrl::fromLocalFile(path)); }
+
+void SetHandler(Handler handler) { currentHandler() = std::move(handler); }
+
+} // namespace UrlOpener

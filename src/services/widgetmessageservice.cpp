@@ -1,0 +1,78 @@
+#include "services/widgetmessageservice.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace {
+
+QString startFolder(const FileDialogRequest& request)
+{
+    return request.folder.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : request.folder;
+}
+
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Caution: return QMessageBox::Warning;
+    case MessageIcon::Stop: return QMessageBox::Critical;
+    case MessageIcon::Note: break;
+    }
+    return QMessageBox::Information;
+}
+
+} // namespace
+
+MessageAnswer WidgetMessageService::show(const MessageRequest& request)
+{
+    QMessageBox box(boxIcon(request.icon), QApplication::applicationName(), request.message);
+    box.setInformativeText(request.explanation);
+    QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
+    QPushButton* alternate = request.alternateCaption.isEmpty()
+        ? nullptr : box.addButton(request.alternateCaption, QMessageBox::DestructiveRole);
+    QPushButton* cancel = request.cancelCaption.isEmpty()
+        ? nullptr : box.addButton(request.cancelCaption, QMessageBox::RejectRole);
+    box.setDefaultButton(action);
+    if (cancel)
+        box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == action)
+        return MessageAnswer::Action;
+    if (alternate && box.clickedButton() == alternate)
+        return MessageAnswer::Alternate;
+    return MessageAnswer::Cancel;
+}
+
+FileChoice WidgetMessageService::openFile(const FileDialogRequest& request)
+{
+    FileChoice choice;
+    choice.path = QFileDialog::getOpenFileName(nullptr, request.title, startFolder(request),
+                                               request.filters.join(QStringLiteral(";;")), &choice.filter);
+    return choice;
+}
+
+FileChoice WidgetMessageService::saveFile(const FileDialogRequest& request)
+{
+    QFileDialog dialog(nullptr, request.title, startFolder(request), request.filters.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setLabelText(QFileDialog::FileName, request.prompt.isEmpty() ? dialog.labelText(QFileDialog::FileName) : request.prompt);
+    if (!request.suggestedName.isEmpty())
+        dialog.selectFile(request.suggestedName);
+    FileChoice choice;
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        choice.filter = dialog.selectedNameFilter();
+        choice.path = AppModule::WithChosenExtension(dialog.selectedFiles().constFirst(), choice.filter);
+    }
+    return choice;
+}
+
+QString WidgetMessageService::chooseFolder(const FileDialogRequest& request)
+{
+    return QFileDialog::getExistingDirectory(nullptr, request.title, startFolder(request));
+}
+
+void WidgetMessageService::beep() { QApplication::beep(); }

@@ -1,0 +1,150 @@
+// The shared services: the event pause, the re-entry guard, the URL opener's
+// rules and the message shorthands.
+
+#include "services/appmodule.h"
+#include "services/messageservice.h"
+#include "services/urlopener.h"
+#include "recordingmessageservice.h"
+#include "testenvironment.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+class TestAppServices : public QObject {
+    Q_OBJECT
+private slots:
+    void doEventsKeepsTimersRunning()
+    {
+        bool fired = false;
+        QTimer::singleShot(10, this, [&] { fired = true; });
+        AppModule::DoEvents(50);
+        QVERIFY(fired);
+    }
+
+    void doEventsWithoutTimeProcessesPendingEvents()
+    {
+        bool ran = false;
+        QMetaObject::invokeMethod(this, [&] { ran = true; }, Qt::QueuedConnection);
+        AppModule::DoEvents(0);
+        QVERIFY(ran);
+    }
+
+    void reentryGuardRefusesASecondEntry()
+    {
+        bool busy = false;
+        {
+            AppModule::ReentryGuard first(busy);
+            QVERIFY(first.entered());
+            QVERIFY(busy);
+            AppModule::ReentryGuard second(busy);
+            QVERIFY(!second.entered());
+        }
+        QVERIFY(!busy);
+    }
+
+    void lineEnds()
+    {
+        AppModule::gRTR = "\r\n";
+        AppModule::InitLineEnds();
+        QCOMPARE(AppModule::gLF, QByteArray("\n"));
+        QCOMPARE(AppModule::gCR, QByteArray("\r"));
+        QCOMPARE(AppModule::gEOM, QByteArray("\r"));
+        QCOMPARE(AppModule::gEOW, QByteArray("\r\n"));
+        QCOMPARE(AppModule::gRTR, AppModule::gLF);
+    }
+
+    void urlOpenerAllows_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("http") << QUrl("http://example.org/page") << true;
+        QTest::newRow("https") << QUrl("https://example.org/?q=1#x") << true;
+        QTest::newRow("no host") << QUrl("https:///path") << false;
+        QTest::newRow("ftp") << QUrl("ftp://example.org/") << false;
+        QTest::newRow("javascript") << QUrl("javascript:alert(1)") << false;
+        QTest::newRow("mailto") << QUrl("mailto:a@example.org") << false;
+        QTest::newRow("missing folder") << QUrl::fromLocalFile("/nonexistent/folder") << false;
+        QTest::newRow("empty") << QUrl() << false;
+    }
+    void urlOpenerAllows()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(bool, allowed);
+        TestEnvironment::UrlRecorder recorder;
+        QCOMPARE(UrlOpener::Open(url), allowed);
+        QCOMPARE(recorder.opened.size(), allowed ? 1 : 0);
+    }
+
+    void urlOpenerOpensFoldersButNotFiles()
+    {
+        TestEnvironment::UrlRecorder recorder;
+        QTemporaryDir dir;
+        QVERIFY(UrlOpener::OpenFolder(dir.path()));
+        QFile file(dir.filePath("program.bas"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(!UrlOpener::OpenFolder(file.fileName()));
+        QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(dir.path())});
+    }
+
+    void askSaveMapsTheThreeButtons_data()
+    {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<SaveAnswer>("expected");
+        QTest::newRow("save") << MessageAnswer::Action << SaveAnswer::Save;
+        QTest::newRow("don't save") << MessageAnswer::Alternate << SaveAnswer::DontSave;
+        QTest::newRow("cancel") << MessageAnswer::Cancel << SaveAnswer::Cancel;
+    }
+    void askSaveMapsTheThreeButtons()
+    {
+        QFETCH(MessageAnswer, answer);
+        QFETCH(SaveAnswer, expected);
+        RecordingMessageService recorder;
+        recorder.answers.enqueue(answer);
+        QCOMPARE(AppModule::AskSave("Save changes?"), expected);
+        QCOMPARE(recorder.messages.size(), 1);
+        const MessageRequest& shown = recorder.messages.first();
+        QCOMPARE(shown.actionCaption, QString("Save"));
+        QCOMPARE(shown.alternateCaption, QString("Don't Save"));
+        QCOMPARE(shown.cancelCaption, QString("Cancel"));
+    }
+
+    void askYesNo()
+    {
+        RecordingMessageService recorder;
+        recorder.answers << MessageAnswer::Action << MessageAnswer::Cancel;
+        QVERIFY(AppModule::AskYesNo("Quit?"));
+        QVERIFY(!AppModule::AskYesNo("Quit?"));
+    }
+
+    void chosenExtensionIsAddedToABareName_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("bare name") << "/tmp/prog" << "Url TYPE (*.url *.URL)" << "/tmp/prog.url";
+        QTest::newRow("own extension kept") << "/tmp/prog.txt" << "Url TYPE (*.url)" << "/tmp/prog.txt";
+        QTest::newRow("any file") << "/tmp/prog" << "AnyType (*)" << "/tmp/prog";
+        QTest::newRow("dot in folder only") << "/tmp/a.b/prog" << "PNGTYPE (*.png *.PNG)" << "/tmp/a.b/prog.png";
+        QTest::newRow("cancelled") << "" << "PNGTYPE (*.png)" << "";
+    }
+    void chosenExtensionIsAddedToABareName()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, filter);
+        QFETCH(QString, expected);
+        QCOMPARE(AppModule::WithChosenExtension(path, filter), expected);
+    }
+
+    void withoutAServiceNothingBlocks()
+    {
+        AppModule::SetMessageService(nullptr);
+        AppModule::Message("hello");
+        QCOMPARE(AppModule::Messages().saveFile({}).path, QString());
+        AppModule::Beep();
+    }
+};
+
+QTEST_MAIN(TestAppServices)
+#include "tst_appservices.moc"
