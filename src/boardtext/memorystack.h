@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 namespace MemoryStack {
 
@@ -18,8 +19,19 @@ inline constexpr qint64 kSlotLimit = 65536;
 // True for a slot a stack can hold: 0 up to kSlotLimit - 1.
 constexpr bool IsSlot(qint64 slot) { return slot >= 0 && slot < kSlotLimit; }
 
+// A stack's content after a change, or the reason the change was refused
+// (then content is empty).
+struct StackChange {
+    QByteArray content;
+    QString refusal;
+    bool isValid() const { return refusal.isEmpty(); }
+};
+
 // The number of whole slots in the content.
 qint64 SlotCount(const QByteArray& content);
+
+// Each change below builds its result in one pass over the bytes; WriteSlot
+// writes into content passed with std::move when it need not grow.
 
 // The content grown in front with empty bytes (0xFF) until slot `slot` exists;
 // longer content, and a slot that is no slot (IsSlot), come back unchanged.
@@ -28,11 +40,13 @@ QByteArray GrowToSlot(const QByteArray& content, qint64 slot);
 // The content with image (1024 bytes) written into slot `slot`, grown first
 // when the slot does not exist yet. Only that slot's bytes change; a slot
 // that is no slot (IsSlot) changes nothing.
-QByteArray WriteSlot(const QByteArray& content, qint64 slot, const QByteArray& image);
+QByteArray WriteSlot(QByteArray content, qint64 slot, const QByteArray& image);
 
-// The content with an empty slot inserted as slot `slot`: the old slot and
-// every higher one move up by one, lower slots keep their numbers.
-QByteArray InsertSlot(const QByteArray& content, qint64 slot);
+// The content with an empty slot inserted as slot `slot` (grown first when
+// the slot does not exist yet): the old slot and every higher one move up by
+// one, lower slots keep their numbers. Refused for a slot that is no slot
+// (IsSlot) and when a slot would move past kSlotLimit - 1.
+StackChange InsertSlot(const QByteArray& content, qint64 slot);
 
 // The content without slot `slot`: every higher slot moves down by one. A slot
 // that does not exist removes nothing.

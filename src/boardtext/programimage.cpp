@@ -1,42 +1,82 @@
 #include "boardtext/programimage.h"
 
-#include <QCoreApplication>
+#include "prefs/localize.h"
+
+#include <map>
 
 namespace IJPKModule {
 namespace {
 
 constexpr char kLF = '\n';
+constexpr char kCR = '\r';
 constexpr char kSpace = ' ';
 constexpr quint8 kEmptyByte = 0xFF;
 constexpr int kRecordOverhead = 4;  // number (2), length (1), terminator (1)
-constexpr int kLargestLineNumber = 65535;
 
-const char* const kNotALineNumber =
-    QT_TRANSLATE_NOOP("ProgramImage", "Line %1: \"%2\" is not a line number from 1 to 65535.");
-const char* const kEmptyProgramMark =
-    QT_TRANSLATE_NOOP("ProgramImage", "Line %1: a program cannot begin with line %2, which marks an empty program.");
-const char* const kLineTooLong = QT_TRANSLATE_NOOP("ProgramImage", "Line %1 is longer than the board takes (%2 bytes).");
-const char* const kDoesNotFit =
-    QT_TRANSLATE_NOOP("ProgramImage", "Line %1 does not fit in the board's %2 bytes of program memory.");
+// A refusal naming the line by its place in the text, counted from 1.
+QString Refusal(const QString& text, qsizetype lineIndex) { return text.arg(lineIndex + 1); }
 
-QString Refusal(const char* text, qsizetype lineIndex, const QString& detail)
+// One line of program text as the board reads it when it is typed.
+struct TypedLine {
+    enum Kind { Skipped, Program, NotALineNumber } kind = Skipped;
+    int number = 0;
+    QByteArrayView text;   // Program: the line's text
+    QByteArrayView field;  // NotALineNumber: what stands where the number should
+};
+
+TypedLine ReadTypedLine(QByteArrayView line)
 {
-    return QCoreApplication::translate("ProgramImage", text).arg(lineIndex + 1).arg(detail);
+    qsizetype at = 0;
+    while (at < line.size() && line[at] == kSpace)
+        ++at;
+    const qsizetype digitsStart = at;
+    int number = 0;
+    for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at)
+        number = std::min(number * 10 + (line[at] - '0'), kLargestLineNumber + 1);  // leading zeros allowed
+    if (at == digitsStart) {
+        // No number: skipped when it begins with a blank, has none, or ends at
+        // its first; otherwise what stands before the first blank is named.
+        const qsizetype space = line.indexOf(kSpace);
+        if (space <= 0 || space == line.size() - 1)
+            return {};
+        return {TypedLine::NotALineNumber, 0, {}, line.first(space)};
+    }
+    const QByteArrayView digits = line.sliced(digitsStart, at - digitsStart);
+    if (at < line.size() && line[at] == kSpace)
+        ++at;
+    if (at == line.size() || (at == line.size() - 1 && line[at] == kCR))
+        return {};  // a number alone, also where lines end in CR LF
+    if (number < 1 || number > kLargestLineNumber)
+        return {TypedLine::NotALineNumber, 0, {}, digits};
+    return {TypedLine::Program, number, line.sliced(at), {}};
 }
 
-// The line number of a number field, or -1 when it is not a plain decimal
-// number the board accepts.
-int LineNumber(QByteArrayView field)
+int RecordSize(qsizetype textSize) { return int(textSize + textSize % 2) + kRecordOverhead; }
+
+void AppendRecord(QByteArray& image, int number, QByteArrayView text)
 {
-    int number = 0;
-    for (const char ch : field) {
-        if (ch < '0' || ch > '9')
-            return -1;
-        number = number * 10 + (ch - '0');
-        if (number > kLargestLineNumber)
-            return -1;  // leading zeros stay allowed, overflow does not
+    image.append(char(number & 0xFF));
+    image.append(char(number >> 8));
+    image.append(char(text.size() + text.size() % 2));
+    image.append(text);
+    image.append(char(0));
+    if (text.size() % 2)
+        image.append(char(0));
+}
+
+// Calls visit(index, line) for every LF-separated line of text, in order.
+template <typename Visit>
+void ForEachLine(QByteArrayView text, Visit visit)
+{
+    qsizetype index = 0;
+    for (qsizetype start = 0; start <= text.size(); ++index) {
+        qsizetype end = text.indexOf(kLF, start);
+        if (end < 0)
+            end = text.size();
+        if (!visit(index, text.sliced(start, end - start)))
+            return;
+        start = end + 1;
     }
-    return number >= 1 && number <= kLargestLineNumber ? number : -1;
 }
 
 } // namespace
@@ -45,33 +85,45 @@ ProgramImage ConvertBasicToMem(const QByteArray& text)
 {
     if (text.isEmpty())
         return {QByteArray(kProgramImageSize, char(kEmptyByte)), {}};
+    std::map<int, QByteArrayView> program;  // line number to text, as the board holds them
+    qsizetype used = 0;
+    QString refusal;
+    ForEachLine(text, [&](qsizetype index, QByteArrayView line) {
+        const TypedLine typed = ReadTypedLine(line);
+        if (typed.kind == TypedLine::NotALineNumber) {
+            refusal = Refusal(Localize::kImageNotALineNumber(), index).arg(QString::fromLatin1(typed.field));
+            return false;
+        }
+        if (typed.kind == TypedLine::Skipped)
+            return true;
+        if (typed.text.size() > kLongestLineText) {
+            refusal = Refusal(Localize::kImageLineTooLong(), index).arg(kLongestLineText);
+            return false;
+        }
+        if (typed.text.size() % 2 == 0 && typed.text.back() == 0) {
+            refusal = Refusal(Localize::kImageEndsInZero(), index);
+            return false;
+        }
+        // The board is out of memory at the line that outgrows it, counted
+        // as it replaces a line of the same number.
+        const auto [held, added] = program.try_emplace(typed.number, typed.text);
+        if (!added) {
+            used -= RecordSize(held->second.size());
+            held->second = typed.text;
+        }
+        used += RecordSize(typed.text.size());
+        if (used > kProgramImageSize) {
+            refusal = Refusal(Localize::kImageDoesNotFit(), index).arg(kProgramImageSize);
+            return false;
+        }
+        return true;
+    });
+    if (!refusal.isEmpty())
+        return {{}, refusal};
     QByteArray image;
-    const QList<QByteArray> lines = text.split(kLF);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QByteArray& line = lines[i];
-        const qsizetype space = line.indexOf(kSpace);
-        if (space <= 0 || space == line.size() - 1)
-            continue;  // no number or no text: not a program line
-        const QByteArrayView field(line.constData(), space);
-        const int number = LineNumber(field);
-        if (number < 0)
-            return {{}, Refusal(kNotALineNumber, i, QString::fromLatin1(field.toByteArray()))};
-        if (image.isEmpty() && number == kLargestLineNumber)
-            return {{}, Refusal(kEmptyProgramMark, i, QString::number(number))};
-        const QByteArray lineText = line.mid(space + 1);
-        if (lineText.size() > kLongestLineText)
-            return {{}, Refusal(kLineTooLong, i, QString::number(kLongestLineText))};
-        const int padded = int(lineText.size() + lineText.size() % 2);
-        if (image.size() + padded + kRecordOverhead > kProgramImageSize)
-            return {{}, Refusal(kDoesNotFit, i, QString::number(kProgramImageSize))};
-        image.append(char(number & 0xFF));
-        image.append(char(number >> 8));
-        image.append(char(padded));
-        image.append(lineText);
-        image.append(char(0));
-        if (lineText.size() % 2)
-            image.append(char(0));
-    }
+    image.reserve(kProgramImageSize);
+    for (const auto& [number, lineText] : program)
+        AppendRecord(image, number, lineText);
     image.append(QByteArray(kProgramImageSize - image.size(), char(0)));
     return {image, {}};
 }
@@ -100,13 +152,32 @@ QByteArray ConvertMemToBasic(const QByteArray& data, qint64 slot)
         const qsizetype length = std::min<qsizetype>(padByte ? padded - 1 : padded, image.size() - textStart);
         text.append(QByteArray::number(number));
         text.append(kSpace);
-        text.append(image.sliced(textStart, length).toByteArray());
+        text.append(image.sliced(textStart, length));
         text.append(kLF);
         if (textStart + padded > image.size())
             break;  // the record ran past the image: nothing follows it
         at += padded + kRecordOverhead;
     }
     return text;
+}
+
+qsizetype FirstLineTooLongToType(const QByteArray& text)
+{
+    qsizetype found = -1;
+    ForEachLine(text, [&](qsizetype index, QByteArrayView line) {
+        if (line.endsWith(kCR))
+            line.chop(1);
+        if (line.size() <= kLongestTypedLine)
+            return true;
+        found = index + 1;
+        return false;
+    });
+    return found;
+}
+
+QString TooLongToTypeWarning(qsizetype line)
+{
+    return Localize::kTooLongToType().arg(line).arg(kLongestTypedLine);
 }
 
 } // namespace IJPKModule

@@ -2,9 +2,8 @@
 // The board's program area as a file holds it: a program image of 1024 bytes.
 //
 // Program text here is serial bytes (one byte per board code), lines split by
-// LF, each line its number, one space and its text. An image holds one line
-// record per line in the order given, then zero fill; the empty program is
-// 1024 bytes of 0xFF. A record is
+// LF. An image holds one line record per program line, in line-number order,
+// then zero fill; the empty program is 1024 bytes of 0xFF. A record is
 //   number low byte, number high byte, K, the L text bytes, a 0x00 pad when L
 //   is odd, a 0x00 terminator
 // with K = L rounded up to even, so a record is K + 4 bytes. Line number 0
@@ -16,8 +15,13 @@
 namespace IJPKModule {
 
 inline constexpr int kProgramImageSize = 1024;
+// The board keeps a line number as a signed 16-bit value.
+inline constexpr int kLargestLineNumber = 32767;
 // The length byte holds K, which is even: the longest text a record carries.
 inline constexpr int kLongestLineText = 254;
+// The longest line the board takes as typed, its number included; a longer
+// one is answered "Too long" (it can still come in through LOAD).
+inline constexpr int kLongestTypedLine = 200;
 
 // A built image, or the reason it was refused (then image is empty).
 struct ProgramImage {
@@ -26,22 +30,41 @@ struct ProgramImage {
     bool isValid() const { return refusal.isEmpty(); }
 };
 
-// The image of a program. An empty text is the empty program. A line whose
-// number or text is empty (it begins with a space, or has no text after its
-// first space) is left out, as the board drops it. A program is refused,
-// with a message naming the line, when a line number is not 1..65535, the
-// first line is 65535 (its bytes FF FF mark the empty program), a line
-// text is longer than kLongestLineText bytes, or the records do not fit in
-// 1024 bytes: the board could not read such an image back.
+// The image of a program: what the board holds after the lines were typed
+// into it one by one. An empty text is the empty program. Each line is read
+// as the board reads a typed line: blanks before the number are skipped, the
+// digits are the line number, one blank after them is dropped and the rest
+// is the line's text ("10PRINT 1" and " 10 PRINT 1" are both line 10 with
+// text "PRINT 1"). Lines are ordered by number; of a repeated number the last
+// line wins. Skipped: empty lines, a number alone (a CR after it aside), and
+// a line without digits that begins with a blank, has no blank, or ends at
+// its first blank. A program is refused, with a message naming the line (its
+// place in the text), when a line does not begin with a number from 1 to
+// kLargestLineNumber, its text is longer than kLongestLineText bytes or is
+// of even length ending in code 0 (read back, that 0 is taken for the pad),
+// or the program outgrows the 1024 bytes: the board could not read such an
+// image back.
 ProgramImage ConvertBasicToMem(const QByteArray& text);
 
 // The program held in slot `slot` of a memory-stack file (slot 0 is the last
-// 1024 bytes of data). Every line comes back as its number, a space, its text
-// and LF; the empty program gives an empty result. Reading never leaves the
-// slot's bytes: it ends at line number 0, at a record length of 0, and at a
-// record that runs past the end (its text cut there). A slot that lies partly
-// before the start of data is read from the bytes it has; one wholly before
-// the start, or a negative slot, gives an empty result.
+// 1024 bytes of data). Every record comes back as its number, a space, its
+// text and LF, in the order the image holds them and with whatever number it
+// carries, so that a damaged image can still be mended by hand; the empty
+// program gives an empty result. Reading never leaves the slot's bytes: it
+// ends at line number 0, at a record length of 0, and at a record that runs
+// past the end (its text cut there). A slot that lies partly before the start
+// of data is read from the bytes it has; one wholly before the start, or a
+// negative slot, gives an empty result.
 QByteArray ConvertMemToBasic(const QByteArray& data, qint64 slot);
+
+// The first line of a program that the board answers "Too long" when it is
+// typed, being longer than kLongestTypedLine bytes (a CR ending it not
+// counted): its place in the text, 1 for the first line; -1 when every line
+// can be typed.
+qsizetype FirstLineTooLongToType(const QByteArray& text);
+
+// The warning given before a program is typed into the board line by line
+// when line `line` (its place in the text) is too long to be typed.
+QString TooLongToTypeWarning(qsizetype line);
 
 } // namespace IJPKModule

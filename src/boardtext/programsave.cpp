@@ -14,7 +14,6 @@
 #include "services/localize.h"
 #include "prefs/preferclass.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <optional>
@@ -57,7 +56,7 @@ QString ShortcutTypeName(const QString& file, const QString& chosenType)
 std::optional<QByteArray> MemoryContent(const QString& file, const BoardText& board, qint64 slot)
 {
     if (!MemoryStack::IsSlot(slot)) {
-        AppModule::Message(QCoreApplication::translate("ProgramSave", "There is no memory slot %1.").arg(slot));
+        AppModule::Message(Localize::kNoMemorySlot().arg(slot));
         return std::nullopt;
     }
     const ProgramImage image = ConvertBasicToMem(U16toASCII(board, false));
@@ -72,12 +71,12 @@ std::optional<QByteArray> MemoryContent(const QString& file, const BoardText& bo
         AppModule::Message(existing.errorString(), file);
         return std::nullopt;
     }
-    const QByteArray content = existing.readAll();
+    QByteArray content = existing.readAll();
     if (existing.error() != QFileDevice::NoError) {
         AppModule::Message(existing.errorString(), file);
         return std::nullopt;
     }
-    return MemoryStack::WriteSlot(content, slot, image.image);
+    return MemoryStack::WriteSlot(std::move(content), slot, image.image);
 }
 
 QString PictureFormat(int saveType)

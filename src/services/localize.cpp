@@ -186,6 +186,14 @@ HALVICK_LOCALIZED(kNewRAVar, QT_TRANSLATE_NOOP("Localize", "New RAVar"))
 HALVICK_LOCALIZED(kForward, QT_TRANSLATE_NOOP("Localize", "Forward"))
 HALVICK_LOCALIZED(kBack, QT_TRANSLATE_NOOP("Localize", "Back"))
 
+HALVICK_LOCALIZED(kImageNotALineNumber, QT_TRANSLATE_NOOP("Localize", "Line %1: \"%2\" is not a line number from 1 to 32767."))
+HALVICK_LOCALIZED(kImageLineTooLong, QT_TRANSLATE_NOOP("Localize", "Line %1 is longer than the board takes (%2 bytes)."))
+HALVICK_LOCALIZED(kImageEndsInZero, QT_TRANSLATE_NOOP("Localize", "Line %1 ends in the code 0, which the board's memory cannot keep at the end of a line."))
+HALVICK_LOCALIZED(kImageDoesNotFit, QT_TRANSLATE_NOOP("Localize", "Line %1 does not fit in the board's %2 bytes of program memory."))
+HALVICK_LOCALIZED(kTooLongToType, QT_TRANSLATE_NOOP("Localize", "Line %1 is longer than the board takes when it is typed (%2 characters): the board will answer \"Too long\"."))
+HALVICK_LOCALIZED(kNoMemorySlot, QT_TRANSLATE_NOOP("Localize", "There is no memory slot %1."))
+HALVICK_LOCALIZED(kStackIsFull, QT_TRANSLATE_NOOP("Localize", "Inserting slot %1 would push slot %2, the last a memory stack can hold, out of the stack."))
+
 #undef HALVICK_LOCALIZED
 
 } // namespace Localize

@@ -184,4 +184,13 @@ QString kNewRAVar(const QString& language = QString());
 QString kForward(const QString& language = QString());
 QString kBack(const QString& language = QString());
 
+// Messages about program memory images and memory-stack files.
+QString kImageNotALineNumber(const QString& language = QString());
+QString kImageLineTooLong(const QString& language = QString());
+QString kImageEndsInZero(const QString& language = QString());
+QString kImageDoesNotFit(const QString& language = QString());
+QString kTooLongToType(const QString& language = QString());
+QString kNoMemorySlot(const QString& language = QString());
+QString kStackIsFull(const QString& language = QString());
+
 } // namespace Localize

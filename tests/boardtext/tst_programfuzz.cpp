@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
+
 using namespace IJPKModule;
 
 namespace {
@@ -105,16 +107,24 @@ void TestProgramFuzz::fileReaderTakesAnyFile()
 
 void TestProgramFuzz::builtImagesReadBack()
 {
+    // Lines typed in any order, numbers repeated: the image reads back as the
+    // board lists what it then holds, in order, the last of a number winning.
     QRandomGenerator random(1104);
     for (int round = 0; round < 2000; ++round) {
         QByteArray program;
+        std::map<int, QByteArray> held;
         const int lines = random.bounded(1, 40);
         for (int i = 0; i < lines; ++i) {
             QByteArray text = RandomBytes(random, 60).replace('\n', 'x').replace('\0', 'y');
-            if (text.isEmpty())
-                text = "z";
-            program += QByteArray::number(random.bounded(1, 65535)) + ' ' + text + '\n';
+            if (text.isEmpty() || text == "\r")
+                text = "z";  // a number alone, or before a CR LF line end, is no line
+            const int number = random.bounded(2) ? random.bounded(1, 32768) : random.bounded(1, 20);
+            program += QByteArray::number(number) + ' ' + text + '\n';
+            held[number] = text;
         }
+        QByteArray listing;
+        for (const auto& [number, text] : held)
+            listing += QByteArray::number(number) + ' ' + text + '\n';
         const ProgramImage image = ConvertBasicToMem(program);
         if (!image.isValid())
             continue;  // too long for 1024 bytes: refused, nothing to read back
@@ -122,7 +132,7 @@ void TestProgramFuzz::builtImagesReadBack()
         const QByteArray stack = MemoryStack::WriteSlot(RandomBytes(random, 2048), random.bounded(3), image.image);
         bool found = false;
         for (qint64 slot = 0; slot < MemoryStack::SlotCount(stack); ++slot)
-            found = found || ConvertMemToBasic(stack, slot) == program;
+            found = found || ConvertMemToBasic(stack, slot) == listing;
         QVERIFY(found);
     }
 }

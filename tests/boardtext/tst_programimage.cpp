@@ -24,24 +24,29 @@ private slots:
     void emptyProgram();
     void recordLayout_data();
     void recordLayout();
-    void linesKeepTheirOrderAndBytes();
-    void leadingZerosAreAccepted();
-    void skippedLines();
+    void imageTheBoardHolds_data();
+    void imageTheBoardHolds();
     void refusedPrograms_data();
     void refusedPrograms();
-    void fullImageFitsExactly();
     void readingStopsInsideTheImage_data();
     void readingStopsInsideTheImage();
-    void lineNumber65535IsRead();
-    void trailingZeroOfEvenTextIsLost();
+    void readingShowsEveryRecord_data();
+    void readingShowsEveryRecord();
+    void linesTooLongToType_data();
+    void linesTooLongToType();
+    void tooLongToTypeWarningNamesTheLine();
     void slotSelection_data();
     void slotSelection();
     void writeSlot_data();
     void writeSlot();
+    void aWriteIntoMovedContentMakesNoCopy();
     void appendOnStacks();
     void insertAndDelete_data();
     void insertAndDelete();
+    void insertAndDeleteKeepTheFileRule_data();
+    void insertAndDeleteKeepTheFileRule();
     void noSlotInsertsNothing();
+    void slotsStayWithinTheLimit();
     void buildStackReversesOrder();
 };
 
@@ -67,6 +72,8 @@ void TestProgramImage::recordLayout_data()
                                                        << QByteArray("\x05\x00\x02 X\x00", 6);
     QTest::newRow("a CR left at the end stays") << QByteArray("7 A\r")
                                                 << QByteArray("\x07\x00\x02" "A\r\x00", 6);
+    QTest::newRow("odd text ending in code 0 keeps it") << QByteArray("10 AB\x00", 6)
+                                                        << QByteArray("\x0A\x00\x04" "AB\x00\x00\x00", 8);
 }
 
 void TestProgramImage::recordLayout()
@@ -81,46 +88,101 @@ void TestProgramImage::recordLayout()
     QCOMPARE(ConvertMemToBasic(image.image, 0), line + '\n');
 }
 
-void TestProgramImage::linesKeepTheirOrderAndBytes()
+void TestProgramImage::imageTheBoardHolds_data()
 {
-    QByteArray program = "20 GOTO 10\n10 PRINT \"\x81\xB1\"\n30 A=";
-    program.append(char(0x7F));
+    // The program as typed, the records the board then holds, and its LIST.
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QByteArray>("listing");
+    QTest::newRow("unordered lines are put in order")
+        << QByteArray("20 GOTO 10\n10 PRINT 1\n")
+        << QByteArray("\x0A\x00\x08PRINT 1\x00\x00" "\x14\x00\x08GOTO 10\x00\x00", 24)
+        << QByteArray("10 PRINT 1\n20 GOTO 10\n");
+    QTest::newRow("a repeated number keeps its last line")
+        << QByteArray("10 A\n20 B\n10 CC")
+        << QByteArray("\x0A\x00\x02" "CC\x00" "\x14\x00\x02" "B\x00\x00", 12)
+        << QByteArray("10 CC\n20 B\n");
+    QTest::newRow("blanks before the number are skipped")
+        << QByteArray(" 20 ?2\n   10 A")
+        << QByteArray("\x0A\x00\x02" "A\x00\x00" "\x14\x00\x02?2\x00", 12)
+        << QByteArray("10 A\n20 ?2\n");
+    QTest::newRow("a number glued to its text")
+        << QByteArray("20?\"HI\"\n30GOTO20\n10PRINT 1")
+        << QByteArray("\x0A\x00\x08PRINT 1\x00\x00" "\x14\x00\x06?\"HI\"\x00\x00" "\x1E\x00\x06GOTO20\x00", 32)
+        << QByteArray("10 PRINT 1\n20 ?\"HI\"\n30 GOTO20\n");
+    QTest::newRow("a number alone is skipped")
+        << QByteArray("10 A\n20\n 30 \n40 B\n")
+        << QByteArray("\x0A\x00\x02" "A\x00\x00" "\x28\x00\x02" "B\x00\x00", 12)
+        << QByteArray("10 A\n40 B\n");
+    QTest::newRow("a number alone before a CR is skipped")
+        << QByteArray("10 A\r\n20\r\n30 \r\n")
+        << QByteArray("\x0A\x00\x02" "A\r\x00", 6) << QByteArray("10 A\r\n");
+    QTest::newRow("lines without a number are skipped")
+        << QByteArray("NOSPACE\n\nPRINT \n  A=1 B\n") << QByteArray() << QByteArray();
+    QTest::newRow("leading zeros")
+        << QByteArray("000010 A") << QByteArray("\x0A\x00\x02" "A\x00\x00", 6) << QByteArray("10 A\n");
+    QTest::newRow("the largest line number, 32767")
+        << QByteArray("32767 END\n1 A")
+        << QByteArray("\x01\x00\x02" "A\x00\x00" "\xFF\x7F\x04" "END\x00\x00", 14)
+        << QByteArray("1 A\n32767 END\n");
+    QTest::newRow("board codes and DEL stay")
+        << QByteArray("10 PRINT \"\x81\xB1\"\n30 A=\x7F")
+        << QByteArray("\x0A\x00\x0APRINT \"\x81\xB1\"\x00" "\x1E\x00\x04" "A=\x7F\x00\x00", 22)
+        << QByteArray("10 PRINT \"\x81\xB1\"\n30 A=\x7F\n");
+
+    const QByteArray longText(254, 'A');
+    QTest::newRow("a 254-byte line")
+        << "5 " + longText << QByteArray("\x05\x00\xFE", 3) + longText + QByteArray(1, 0) << "5 " + longText + '\n';
+    // Three records of 254 text bytes (258 each) and one of 246 (250) fill
+    // the 1024 bytes exactly.
+    const QByteArray full = "1 " + longText + "\n2 " + longText + "\n3 " + longText + "\n4 " + QByteArray(246, 'B');
+    QByteArray fullRecords;
+    for (char number : {1, 2, 3})
+        fullRecords += QByteArray(1, number) + QByteArray("\x00\xFE", 2) + longText + QByteArray(1, 0);
+    fullRecords += QByteArray("\x04\x00\xF6", 3) + QByteArray(246, 'B') + QByteArray(1, 0);
+    QTest::newRow("1024 bytes fit exactly") << full << fullRecords << full + '\n';
+    QTest::newRow("a replaced line counts once toward the 1024 bytes")
+        << "2 B\n" + full << fullRecords << full + '\n';
+}
+
+void TestProgramImage::imageTheBoardHolds()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(QByteArray, records);
+    QFETCH(QByteArray, listing);
     const ProgramImage image = ConvertBasicToMem(program);
-    QVERIFY(image.isValid());
-    QCOMPARE(ConvertMemToBasic(image.image, 0), program + '\n');
-}
-
-void TestProgramImage::leadingZerosAreAccepted()
-{
-    const ProgramImage image = ConvertBasicToMem("000010 A\n0065535 B");
     QVERIFY2(image.isValid(), qPrintable(image.refusal));
-    QCOMPARE(ConvertMemToBasic(image.image, 0), QByteArray("10 A\n65535 B\n"));
-}
-
-void TestProgramImage::skippedLines()
-{
-    const ProgramImage image = ConvertBasicToMem("NOSPACE\n  10 X\n20 \n\n");
-    QVERIFY(image.isValid());
-    QCOMPARE(image.image, Filled(1024, 0));
-    QCOMPARE(ConvertMemToBasic(image.image, 0), QByteArray());
+    QCOMPARE(image.image, records + Filled(1024 - records.size(), 0));
+    QCOMPARE(ConvertMemToBasic(image.image, 0), listing);
 }
 
 void TestProgramImage::refusedPrograms_data()
 {
     QTest::addColumn<QByteArray>("program");
     QTest::addColumn<QString>("named");
-    QTest::newRow("not a number") << QByteArray("10 PRINT\nA=1 B") << QStringLiteral("Line 2");
-    QTest::newRow("line 0") << QByteArray("0 END") << QStringLiteral("Line 1");
+    QTest::newRow("not a number") << QByteArray("10 PRINT\nA=1 B") << QStringLiteral("Line 2: \"A=1\"");
+    QTest::newRow("line 0") << QByteArray("0 END") << QStringLiteral("Line 1: \"0\"");
+    QTest::newRow("32768 is past the largest") << QByteArray("10 A\n32768 END") << QStringLiteral("Line 2: \"32768\"");
+    QTest::newRow("32768 glued to its text") << QByteArray("32768?1") << QStringLiteral("Line 1: \"32768\"");
+    QTest::newRow("65535") << QByteArray("65535 END") << QStringLiteral("Line 1: \"65535\"");
     QTest::newRow("65536 would wrap to 0") << QByteArray("65536 END") << QStringLiteral("Line 1");
-    QTest::newRow("65535 first would read as the empty program") << QByteArray("65535 END\n1 A") << QStringLiteral("Line 1");
-    QTest::newRow("negative") << QByteArray("-5 END") << QStringLiteral("Line 1");
-    QTest::newRow("far too large") << QByteArray("10 A\n99999999999999 END") << QStringLiteral("Line 2");
+    QTest::newRow("negative") << QByteArray("-5 END") << QStringLiteral("Line 1: \"-5\"");
+    QTest::newRow("far too large") << QByteArray("10 A\n99999999999999 END")
+                                   << QStringLiteral("Line 2: \"99999999999999\"");
     QTest::newRow("too long for the length byte") << QByteArray("10 ") + QByteArray(255, 'A')
                                                   << QStringLiteral("Line 1");
+    QTest::newRow("even text ending in code 0") << QByteArray("5 X\n10 A\x00\n", 10) << QStringLiteral("Line 2");
     QByteArray tooMany;
     for (int line = 1; line <= 100; ++line)
         tooMany += QByteArray::number(line) + " PRINT 123\n";  // 14 bytes a record: 73 lines fit
     QTest::newRow("does not fit in 1024 bytes") << tooMany << QStringLiteral("Line 74");
+    const QByteArray longText(254, 'A');
+    QTest::newRow("1025 bytes do not fit")
+        << "1 " + longText + "\n2 " + longText + "\n3 " + longText + "\n4 " + QByteArray(247, 'B')
+        << QStringLiteral("Line 4");
+    QTest::newRow("out of memory at the line that outgrows it, though a later one would shrink it")
+        << "1 " + longText + "\n2 " + longText + "\n3 " + longText + "\n4 " + longText + "\n1 A"
+        << QStringLiteral("Line 4");
 }
 
 void TestProgramImage::refusedPrograms()
@@ -130,20 +192,7 @@ void TestProgramImage::refusedPrograms()
     const ProgramImage image = ConvertBasicToMem(program);
     QVERIFY(!image.isValid());
     QVERIFY(image.image.isEmpty());
-    QVERIFY2(image.refusal.contains(named), qPrintable(image.refusal));
-}
-
-void TestProgramImage::fullImageFitsExactly()
-{
-    // Four records of 254 text bytes take 4 x 258 = 1032 bytes: the fourth
-    // does not fit, the first three (774 bytes) and one of 246 bytes (250) do.
-    const QByteArray longText(254, 'A');
-    QByteArray program = "1 " + longText + "\n2 " + longText + "\n3 " + longText + "\n4 " + QByteArray(246, 'B');
-    const ProgramImage fits = ConvertBasicToMem(program);
-    QVERIFY2(fits.isValid(), qPrintable(fits.refusal));
-    QCOMPARE(fits.image.size(), 1024);
-    QCOMPARE(ConvertMemToBasic(fits.image, 0), program + '\n');
-    QVERIFY(!ConvertBasicToMem(program + "B").isValid());
+    QVERIFY2(image.refusal.startsWith(named), qPrintable(image.refusal));
 }
 
 void TestProgramImage::readingStopsInsideTheImage_data()
@@ -172,18 +221,54 @@ void TestProgramImage::readingStopsInsideTheImage()
     QCOMPARE(ConvertMemToBasic(image, 0), program);
 }
 
-void TestProgramImage::lineNumber65535IsRead()
+void TestProgramImage::readingShowsEveryRecord_data()
 {
-    QByteArray image = Filled(1024, 0);
-    image.replace(0, 12, QByteArray("\x01\x00\x02GO\x00\xFF\xFF\x02OK\x00", 12));
-    QCOMPARE(ConvertMemToBasic(image, 0), QByteArray("1 GO\n65535 OK\n"));
-    QCOMPARE(ConvertMemToBasic(ConvertBasicToMem("1 GO\n65535 OK").image, 0), QByteArray("1 GO\n65535 OK\n"));
+    // Images the board would not load: read anyway, record by record, so a
+    // damaged file can be mended by hand.
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QByteArray>("program");
+    QTest::newRow("out of order") << QByteArray("\x14\x00\x02GO\x00\x0A\x00\x02OK\x00", 12)
+                                  << QByteArray("20 GO\n10 OK\n");
+    QTest::newRow("repeated") << QByteArray("\x0A\x00\x02GO\x00\x0A\x00\x02OK\x00", 12)
+                              << QByteArray("10 GO\n10 OK\n");
+    QTest::newRow("past 32767") << QByteArray("\x01\x00\x02GO\x00\x00\x80\x02OK\x00\xFF\xFF\x02" "AB\x00", 18)
+                                << QByteArray("1 GO\n32768 OK\n65535 AB\n");
 }
 
-void TestProgramImage::trailingZeroOfEvenTextIsLost()
+void TestProgramImage::readingShowsEveryRecord()
 {
-    const QByteArray program("10 A\x00\n", 6);
-    QCOMPARE(ConvertMemToBasic(ConvertBasicToMem(program).image, 0), QByteArray("10 A\n"));
+    QFETCH(QByteArray, records);
+    QFETCH(QByteArray, program);
+    QCOMPARE(ConvertMemToBasic(records + Filled(1024 - records.size(), 0), 0), program);
+}
+
+void TestProgramImage::linesTooLongToType_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<qsizetype>("line");
+    const QByteArray typable = "10 " + QByteArray(197, 'A');  // 200 characters
+    QTest::newRow("empty program") << QByteArray() << qsizetype(-1);
+    QTest::newRow("200 characters can be typed") << typable + '\n' + typable << qsizetype(-1);
+    QTest::newRow("201 characters cannot") << "5 A\n" + typable + "A\n" + typable + "AB" << qsizetype(2);
+    QTest::newRow("a CR ending the line is not counted") << typable + "\r\n20 B\r" << qsizetype(-1);
+    QTest::newRow("blanks before the number count") << ' ' + typable << qsizetype(1);
+    const QByteArray listed = ConvertMemToBasic(ConvertBasicToMem("1 A\n2 " + QByteArray(254, 'B')).image, 0);
+    QTest::newRow("a 254-byte line read back from an image") << listed << qsizetype(2);
+}
+
+void TestProgramImage::linesTooLongToType()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(qsizetype, line);
+    QCOMPARE(FirstLineTooLongToType(program), line);
+}
+
+void TestProgramImage::tooLongToTypeWarningNamesTheLine()
+{
+    const QString warning = TooLongToTypeWarning(12);
+    QVERIFY2(warning.startsWith(QStringLiteral("Line 12 ")), qPrintable(warning));
+    QVERIFY2(warning.contains(QStringLiteral("(200 characters)")), qPrintable(warning));
+    QVERIFY2(warning.contains(QStringLiteral("\"Too long\"")), qPrintable(warning));
 }
 
 void TestProgramImage::slotSelection_data()
@@ -285,7 +370,9 @@ void TestProgramImage::insertAndDelete()
     const QByteArray stack = MemoryStack::BuildStack(images);
     QCOMPARE(MemoryStack::SlotCount(stack), slotCount);
 
-    const QByteArray inserted = MemoryStack::InsertSlot(stack, slot);
+    const MemoryStack::StackChange insert = MemoryStack::InsertSlot(stack, slot);
+    QVERIFY2(insert.isValid(), qPrintable(insert.refusal));
+    const QByteArray& inserted = insert.content;
     QCOMPARE(MemoryStack::SlotCount(inserted), qMax<qint64>(slotCount, slot + 1) + 1);
     QCOMPARE(ConvertMemToBasic(inserted, slot), QByteArray());
     for (int i = 0; i < slotCount; ++i) {
@@ -305,13 +392,93 @@ void TestProgramImage::insertAndDelete()
         QCOMPARE(ConvertMemToBasic(deleted, i), ConvertMemToBasic(stack, i < slot ? i : i + 1));
 }
 
+void TestProgramImage::insertAndDeleteKeepTheFileRule_data()
+{
+    // Bytes in front of the highest whole slot stay in front; growing puts
+    // empty bytes in front until the slot exists.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("insert");
+    QTest::addColumn<qint64>("slot");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray a = ImageOf(1);
+    const QByteArray b = ImageOf(2);
+    const QByteArray empty = Filled(1024, char(0xFF));
+    const QByteArray front("xyz");
+    QTest::newRow("insert at 0") << front + b + a << true << qint64(0) << front + b + a + empty;
+    QTest::newRow("insert at 1") << front + b + a << true << qint64(1) << front + b + empty + a;
+    QTest::newRow("insert at the partial slot grows over the bytes in front")
+        << front + b + a << true << qint64(2) << Filled(1021, char(0xFF)) + front + empty + b + a;
+    QTest::newRow("insert past the highest slot grows first")
+        << front + a << true << qint64(2) << empty + empty + Filled(1021, char(0xFF)) + front + a;
+    QTest::newRow("delete slot 0") << front + b + a << false << qint64(0) << front + b;
+    QTest::newRow("delete slot 1") << front + b + a << false << qint64(1) << front + a;
+    QTest::newRow("delete past the highest slot") << front + b + a << false << qint64(2) << front + b + a;
+}
+
+void TestProgramImage::insertAndDeleteKeepTheFileRule()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, insert);
+    QFETCH(qint64, slot);
+    QFETCH(QByteArray, expected);
+    if (insert) {
+        const MemoryStack::StackChange change = MemoryStack::InsertSlot(content, slot);
+        QVERIFY2(change.isValid(), qPrintable(change.refusal));
+        QCOMPARE(change.content, expected);
+    } else {
+        QCOMPARE(MemoryStack::DeleteSlot(content, slot), expected);
+    }
+}
+
+void TestProgramImage::aWriteIntoMovedContentMakesNoCopy()
+{
+    QByteArray stack = MemoryStack::BuildStack({ImageOf(1), ImageOf(2), ImageOf(3)});
+    const char* const bytes = stack.constData();
+    const QByteArray written = MemoryStack::WriteSlot(std::move(stack), 1, ImageOf(9));
+    QCOMPARE(written.constData(), bytes);
+    QCOMPARE(written, MemoryStack::BuildStack({ImageOf(1), ImageOf(9), ImageOf(3)}));
+}
+
 void TestProgramImage::noSlotInsertsNothing()
 {
     const QByteArray stack = ImageOf(1);
-    QCOMPARE(MemoryStack::InsertSlot(stack, -1), stack);
-    QCOMPARE(MemoryStack::InsertSlot(stack, std::numeric_limits<qint64>::max()), stack);
+    for (const qint64 slot : {qint64(-1), MemoryStack::kSlotLimit, std::numeric_limits<qint64>::max()}) {
+        const MemoryStack::StackChange change = MemoryStack::InsertSlot(stack, slot);
+        QVERIFY(!change.isValid());
+        QVERIFY(change.content.isEmpty());
+        QCOMPARE(change.refusal, QStringLiteral("There is no memory slot %1.").arg(slot));
+    }
     QCOMPARE(MemoryStack::GrowToSlot(stack, std::numeric_limits<qint64>::max()), stack);
     QCOMPARE(MemoryStack::DeleteSlot(stack, std::numeric_limits<qint64>::max()), stack);
+}
+
+void TestProgramImage::slotsStayWithinTheLimit()
+{
+    const qint64 last = MemoryStack::kSlotLimit - 1;
+    const QByteArray full = MemoryStack::WriteSlot(ImageOf(1), last, ImageOf(2));
+    QCOMPARE(MemoryStack::SlotCount(full), MemoryStack::kSlotLimit);
+    QCOMPARE(ConvertMemToBasic(full, last), QByteArray("2 PRINT 2\n"));
+    QCOMPARE(ConvertMemToBasic(full, 0), QByteArray("1 PRINT 1\n"));
+
+    // Inserting at the last slot, or into a full stack, would push a slot out.
+    const QString pushedOut = QStringLiteral("would push slot 65535");
+    for (const auto& [content, slot] : {std::pair{ImageOf(1), last}, std::pair{full, qint64(0)}}) {
+        const MemoryStack::StackChange change = MemoryStack::InsertSlot(content, slot);
+        QVERIFY(!change.isValid());
+        QVERIFY(change.content.isEmpty());
+        QVERIFY2(change.refusal.contains(pushedOut), qPrintable(change.refusal));
+    }
+
+    // The slot below the last can still be inserted; the stack is then full.
+    const MemoryStack::StackChange grown = MemoryStack::InsertSlot(ImageOf(1), last - 1);
+    QVERIFY2(grown.isValid(), qPrintable(grown.refusal));
+    QCOMPARE(MemoryStack::SlotCount(grown.content), MemoryStack::kSlotLimit);
+    QCOMPARE(ConvertMemToBasic(grown.content, 0), QByteArray("1 PRINT 1\n"));
+    QVERIFY(!MemoryStack::InsertSlot(grown.content, 0).isValid());
+
+    const QByteArray deleted = MemoryStack::DeleteSlot(full, 0);
+    QCOMPARE(MemoryStack::SlotCount(deleted), last);
+    QCOMPARE(ConvertMemToBasic(deleted, last - 1), QByteArray("2 PRINT 2\n"));
 }
 
 void TestProgramImage::buildStackReversesOrder()

@@ -242,6 +242,13 @@ void TestLocalize::englishText_data()
     row("kNewRAVar", &Localize::kNewRAVar, u"New RAVar");
     row("kForward", &Localize::kForward, u"Forward");
     row("kBack", &Localize::kBack, u"Back");
+    row("kImageNotALineNumber", &Localize::kImageNotALineNumber, u"Line %1: \"%2\" is not a line number from 1 to 32767.");
+    row("kImageLineTooLong", &Localize::kImageLineTooLong, u"Line %1 is longer than the board takes (%2 bytes).");
+    row("kImageEndsInZero", &Localize::kImageEndsInZero, u"Line %1 ends in the code 0, which the board's memory cannot keep at the end of a line.");
+    row("kImageDoesNotFit", &Localize::kImageDoesNotFit, u"Line %1 does not fit in the board's %2 bytes of program memory.");
+    row("kTooLongToType", &Localize::kTooLongToType, u"Line %1 is longer than the board takes when it is typed (%2 characters): the board will answer \"Too long\".");
+    row("kNoMemorySlot", &Localize::kNoMemorySlot, u"There is no memory slot %1.");
+    row("kStackIsFull", &Localize::kStackIsFull, u"Inserting slot %1 would push slot %2, the last a memory stack can hold, out of the stack.");
 }
 
 void TestLocalize::englishText()
