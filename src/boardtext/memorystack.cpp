@@ -1,7 +1,7 @@
 #include "boardtext/memorystack.h"
 
 #include "boardtext/programimage.h"
-#include "prefs/localize.h"
+#include "services/localize.h"
 
 #include <algorithm>
 #include <cstring>

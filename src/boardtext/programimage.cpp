@@ -1,6 +1,6 @@
 #include "boardtext/programimage.h"
 
-#include "prefs/localize.h"
+#include "services/localize.h"
 
 #include <map>
 

@@ -1,0 +1,266 @@
+#include "boardbasic.h"
+
+namespace {
+
+const char* const kSyntaxError = "Syntax error";
+const char* const kLineError = "Line error";
+const char* const kNotMatch = "Not match";
+const char* const kStackOver = "Stack over";
+const char* const kTooLong = "Too long";
+const char* const kOutOfMemory = "Out of memory";
+const QByteArray kLineEnd = "\r\n";
+
+constexpr int kDeepestNesting = 30;
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+} // namespace
+
+BoardBasic::BoardBasic(int boardSlots, bool eepromSlots)
+    : mState(boardSlots, eepromSlots)
+{
+}
+
+void BoardBasic::typeLine(const QByteArray& line)
+{
+    if (line.size() > kLongestTypedLine) {
+        mState.print(kTooLong + kLineEnd);
+        return;
+    }
+    qsizetype start = 0;
+    while (start < line.size() && line[start] == ' ')
+        ++start;
+    const QByteArray rest = line.mid(start);
+    if (rest.isEmpty())
+        return;
+    if (IsDigit(rest[0])) {
+        enterProgramLine(rest);
+        return;
+    }
+    mCommand = rest;
+    mLoops.clear();
+    mReturns.clear();
+    mRunning = true;
+    jumpTo({});
+}
+
+void BoardBasic::enterProgramLine(const QByteArray& line)
+{
+    int number = 0;
+    qsizetype at = 0;
+    for (; at < line.size() && IsDigit(line[at]); ++at)
+        number = std::min(number * 10 + (line[at] - '0'), BoardProgram::kLargestLineNumber + 1);
+    if (number < 1 || number > BoardProgram::kLargestLineNumber) {
+        mState.print(kSyntaxError + kLineEnd);
+        return;
+    }
+    QByteArray text = line.mid(at);
+    if (text.startsWith(' '))
+        text.remove(0, 1);  // the blank that parts number and text
+    if (!mState.storage().program().setLine(number, text))
+        mState.print(kOutOfMemory + kLineEnd);
+}
+
+void BoardBasic::run(int statements)
+{
+    for (int done = 0; done < statements && mRunning; ++done) {
+        if (mAt.pos >= mText.size())
+            nextLine();
+        else
+            statement();
+    }
+}
+
+void BoardBasic::interrupt()
+{
+    if (!mRunning)
+        return;
+    fail("Break");
+}
+
+void BoardBasic::nextLine()
+{
+    const auto next = mAt.line == 0 ? lines().constEnd() : lines().upperBound(mAt.line);
+    if (next == lines().constEnd())
+        finish();
+    else
+        jumpTo({next.key(), 0});
+}
+
+void BoardBasic::jumpTo(const Position& position)
+{
+    mAt = position;
+    mText = position.line == 0 ? mCommand : lines().value(position.line);
+    mJumped = true;
+}
+
+void BoardBasic::finish()
+{
+    mState.print("OK" + kLineEnd);
+    mRunning = false;
+}
+
+void BoardBasic::fail(const char* error)
+{
+    QByteArray message = error;
+    if (mAt.line > 0)
+        message += " in " + QByteArray::number(mAt.line);
+    mState.print(message + kLineEnd);
+    mRunning = false;
+}
+
+void BoardBasic::statement()
+{
+    const BoardLineReader::Machine machine = mState.machine();
+    BoardLineReader reader(mText, mAt.pos, machine);
+    mJumped = false;
+    const bool checkEnd = execute(reader);
+    if (reader.error()) {
+        fail(reader.error());
+        return;
+    }
+    if (!mRunning || mJumped)
+        return;
+    if (checkEnd && !endStatement(reader)) {
+        fail(reader.error());
+        return;
+    }
+    mAt.pos = reader.position();
+}
+
+bool BoardBasic::endStatement(BoardLineReader& reader)
+{
+    if (!reader.atStatementEnd()) {
+        reader.fail(kSyntaxError);
+        return false;
+    }
+    reader.symbol(':');
+    return true;
+}
+
+// Runs the statement at the reader; true when the statement's end is still to
+// be checked.
+bool BoardBasic::execute(BoardLineReader& reader)
+{
+    if (reader.atStatementEnd())
+        return true;
+    if (reader.word("IF"))
+        return ifThen(reader);
+    if (reader.word("FOR")) {
+        forLoop(reader);
+        return false;
+    }
+    if (reader.word("NEXT")) {
+        next(reader);
+    } else if (reader.word("GOTO")) {
+        goToLine(reader.expression(), reader);
+    } else if (reader.word("GOSUB")) {
+        goSub(reader);
+        return false;
+    } else if (reader.word("RETURN")) {
+        if (mReturns.isEmpty())
+            reader.fail(kNotMatch);
+        else
+            jumpTo(mReturns.takeLast());
+    } else if (reader.word("END")) {
+        finish();
+    } else if (reader.word("RUN")) {
+        runFrom(0, reader);
+    } else if (reader.word("LRUN")) {
+        const int slot = reader.atStatementEnd() ? 0 : int(reader.expression());
+        const int line = reader.symbol(',') ? reader.expression() : 0;
+        QByteArray unprinted;
+        if (const char* error = reader.error() ? nullptr : mState.storage().load(slot, &unprinted))
+            reader.fail(error);
+        runFrom(line, reader);
+    } else if (mState.execute(reader) == BoardState::Outcome::ProgramReplaced && !reader.error() && mAt.line > 0) {
+        finish();  // the running program is gone
+    }
+    return true;
+}
+
+bool BoardBasic::ifThen(BoardLineReader& reader)
+{
+    const int condition = reader.expression();
+    reader.word("THEN");
+    if (reader.error())
+        return true;
+    if (condition == 0) {
+        reader.skipLine();
+        return true;
+    }
+    if (reader.atDigit()) {
+        goToLine(reader.expression(), reader);
+        return true;
+    }
+    return false;  // the rest of the line runs
+}
+
+void BoardBasic::forLoop(BoardLineReader& reader)
+{
+    const int variable = reader.variable();
+    if (variable < 0 || !reader.symbol('='))
+        return reader.fail(kSyntaxError);
+    const int start = reader.expression();
+    if (!reader.word("TO"))
+        return reader.fail(kSyntaxError);
+    const int limit = reader.expression();
+    const int step = reader.word("STEP") ? reader.expression() : 1;
+    if (reader.error() || !endStatement(reader))
+        return;
+    mState.variables()[variable] = qint16(start);
+    while (!mLoops.isEmpty() && mLoops.last().variable == variable)
+        mLoops.removeLast();
+    if (mLoops.size() >= kDeepestNesting)
+        return reader.fail(kStackOver);
+    mLoops.append({variable, limit, step, {mAt.line, reader.position()}});
+}
+
+void BoardBasic::next(BoardLineReader& reader)
+{
+    const int variable = reader.variable();
+    if (mLoops.isEmpty() || (variable >= 0 && mLoops.last().variable != variable))
+        return reader.fail(kNotMatch);
+    const Loop loop = mLoops.last();
+    BoardLineReader::Variables& variables = mState.variables();
+    const int value = variables[loop.variable] + loop.step;
+    variables[loop.variable] = qint16(value);
+    if (loop.step >= 0 ? value <= loop.limit : value >= loop.limit)
+        jumpTo(loop.body);
+    else
+        mLoops.removeLast();
+}
+
+void BoardBasic::goSub(BoardLineReader& reader)
+{
+    const int line = reader.expression();
+    if (reader.error() || !endStatement(reader))
+        return;
+    if (mReturns.size() >= kDeepestNesting)
+        return reader.fail(kStackOver);
+    mReturns.append({mAt.line, reader.position()});
+    goToLine(line, reader);
+}
+
+void BoardBasic::runFrom(int line, BoardLineReader& reader)
+{
+    if (reader.error())
+        return;
+    mLoops.clear();
+    mReturns.clear();
+    if (line != 0)
+        goToLine(line, reader);
+    else if (lines().isEmpty())
+        finish();
+    else
+        jumpTo({lines().firstKey(), 0});
+}
+
+void BoardBasic::goToLine(int line, BoardLineReader& reader)
+{
+    if (reader.error())
+        return;
+    if (!lines().contains(line))
+        return reader.fail(kLineError);
+    jumpTo({line, 0});
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The simulated board's BASIC: a typed line becomes a program line or a
+// command; commands and programs run a given number of statements at a time,
+// and what the board prints collects until it is taken.
+
+#include "boardlinereader.h"
+#include "boardstate.h"
+
+#include <QByteArray>
+#include <QList>
+
+class BoardBasic {
+public:
+    // A longer typed line (its number included) gives "Too long".
+    static constexpr int kLongestTypedLine = 200;
+
+    BoardBasic(int boardSlots, bool eepromSlots);
+
+    // A line as typed, without its line end: a program line is stored at once,
+    // a command starts running.
+    void typeLine(const QByteArray& line);
+    bool isRunning() const { return mRunning; }
+    // Runs at most `statements` statements of the command or program.
+    void run(int statements);
+    // ESC: stops what runs.
+    void interrupt();
+    QByteArray takeOutput() { return mState.takeOutput(); }
+
+    BoardState& state() { return mState; }
+    const BoardState& state() const { return mState; }
+
+private:
+    // Where the board reads: line 0 is the typed command.
+    struct Position {
+        int line = 0;
+        int pos = 0;
+    };
+    struct Loop {
+        int variable = 0;
+        int limit = 0;
+        int step = 1;
+        Position body;
+    };
+
+    void enterProgramLine(const QByteArray& line);
+    void statement();
+    bool execute(BoardLineReader& reader);
+    bool endStatement(BoardLineReader& reader);
+    bool ifThen(BoardLineReader& reader);
+    void forLoop(BoardLineReader& reader);
+    void next(BoardLineReader& reader);
+    void goSub(BoardLineReader& reader);
+    void runFrom(int line, BoardLineReader& reader);
+    void goToLine(int line, BoardLineReader& reader);
+    void jumpTo(const Position& position);
+    void nextLine();
+    void finish();
+    void fail(const char* error);
+    const QMap<int, QByteArray>& lines() const { return mState.storage().program().lines(); }
+
+    BoardState mState;
+    QByteArray mCommand;
+    QByteArray mText;  // the line being run
+    Position mAt;
+    QList<Loop> mLoops;
+    QList<Position> mReturns;
+    bool mRunning = false;
+    bool mJumped = false;
+};

@@ -1,0 +1,281 @@
+#include "boardsim.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kCR = '\r';
+constexpr char kLF = '\n';
+constexpr char kBackspace = 8;
+constexpr char kEscape = 27;
+constexpr char kBlank = ' ';
+const QByteArray kEchoedLineEnd = "\r\n";
+// Statements a program runs before the simulator lets the event loop go on.
+constexpr int kStatementsPerSlice = 500;
+// A running program waits while this much of its output is still unread.
+constexpr qsizetype kOutputBacklogBytes = 4096;
+constexpr int kRelayStartMs = 5000;
+constexpr int kRelayStopMs = 1000;
+const char* const kRelayVariable = "HALVICK_BOARD_COMMAND";
+
+QString SystemError(const QString& what)
+{
+    return what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+}
+
+} // namespace
+
+BoardSim::BoardSim(QObject* parent)
+    : BoardSim(Options(), parent)
+{
+}
+
+BoardSim::BoardSim(const Options& options, QObject* parent)
+    : QObject(parent), mOptions(options), mBasic(options.boardSlots, options.eepromSlots)
+{
+    mLineTimer.setSingleShot(true);
+    mLineTimer.setTimerType(Qt::PreciseTimer);
+    connect(&mLineTimer, &QTimer::timeout, this, &BoardSim::lineDone);
+    connect(&mRunTimer, &QTimer::timeout, this, &BoardSim::runSlice);
+}
+
+BoardSim::~BoardSim()
+{
+    closePorts();
+    if (mRelay) {
+        mRelay->disconnect(this);
+        mRelay->closeWriteChannel();
+        if (!mRelay->waitForFinished(kRelayStopMs)) {
+            mRelay->kill();
+            mRelay->waitForFinished(kRelayStopMs);
+        }
+    }
+}
+
+bool BoardSim::start()
+{
+    if (mMaster >= 0)
+        return true;
+    char name[256] = {};
+    if (openpty(&mMaster, &mSlave, name, nullptr, nullptr) != 0) {
+        mError = SystemError(tr("Cannot open a pseudo-terminal"));
+        return false;
+    }
+    mPortPath = QString::fromLocal8Bit(name);
+    // Raw both ways, so bytes pass unchanged before the port under test sets
+    // its own mode; the simulator keeps the slave open, so the master never
+    // sees a hang-up while no port is open.
+    termios raw{};
+    tcgetattr(mSlave, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(mSlave, TCSANOW, &raw);
+    fcntl(mMaster, F_SETFL, fcntl(mMaster, F_GETFL) | O_NONBLOCK);
+    // No child process (the relayed program, or one the code under test runs)
+    // may keep the board's side open after unplug().
+    fcntl(mMaster, F_SETFD, FD_CLOEXEC);
+    fcntl(mSlave, F_SETFD, FD_CLOEXEC);
+    mReadNotifier = new QSocketNotifier(mMaster, QSocketNotifier::Read, this);
+    connect(mReadNotifier, &QSocketNotifier::activated, this, &BoardSim::readFromPc);
+    mWriteNotifier = new QSocketNotifier(mMaster, QSocketNotifier::Write, this);
+    mWriteNotifier->setEnabled(false);
+    connect(mWriteNotifier, &QSocketNotifier::activated, this, &BoardSim::flushToPc);
+    mClock.start();
+    if (!qEnvironmentVariableIsEmpty(kRelayVariable) && !startRelay()) {
+        closePorts();
+        return false;
+    }
+    return true;
+}
+
+bool BoardSim::startRelay()
+{
+    const QString command = qEnvironmentVariable(kRelayVariable);
+    QStringList words = command.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return true;
+    mRelay = new QProcess(this);
+    mRelay->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(mRelay, &QProcess::readyReadStandardOutput, this,
+            [this] { writeToPc(mRelay->readAllStandardOutput()); });
+    const QString program = words.takeFirst();
+    mRelay->start(program, words);
+    if (!mRelay->waitForStarted(kRelayStartMs)) {
+        mError = tr("Cannot start the board program %1 named by %2: %3")
+                     .arg(program, QString::fromLatin1(kRelayVariable), mRelay->errorString());
+        return false;
+    }
+    return true;
+}
+
+void BoardSim::closePorts()
+{
+    mLineTimer.stop();
+    mRunTimer.stop();
+    delete mReadNotifier;
+    mReadNotifier = nullptr;
+    delete mWriteNotifier;
+    mWriteNotifier = nullptr;
+    if (mMaster >= 0)
+        ::close(mMaster);
+    if (mSlave >= 0)
+        ::close(mSlave);
+    mMaster = -1;
+    mSlave = -1;
+    mUnwritten.clear();
+}
+
+void BoardSim::unplug()
+{
+    closePorts();
+}
+
+void BoardSim::clearLogs()
+{
+    mReceived.clear();
+    mReceivedTimes.clear();
+    mSent.clear();
+    mLost = 0;
+}
+
+QByteArray BoardSim::programText() const
+{
+    QByteArray text;
+    const QMap<int, QByteArray>& lines = mBasic.state().storage().program().lines();
+    for (auto line = lines.constBegin(); line != lines.constEnd(); ++line)
+        text += QByteArray::number(line.key()) + kBlank + line.value() + kLF;
+    return text;
+}
+
+void BoardSim::sendFromBoard(const QByteArray& bytes)
+{
+    writeToPc(bytes);
+}
+
+void BoardSim::readFromPc()
+{
+    char chunk[4096];
+    for (;;) {
+        const ssize_t count = ::read(mMaster, chunk, sizeof chunk);
+        if (count <= 0)
+            return;  // drained (EAGAIN); the held slave keeps EOF and EIO away
+        const qint64 now = mClock.elapsed();
+        for (ssize_t at = 0; at < count; ++at) {
+            mReceived.append(chunk[at]);
+            mReceivedTimes.append(now);
+            arrive(chunk[at]);
+        }
+    }
+}
+
+// A byte from the line: ESC stops what runs; any other byte is taken at once
+// by an idle board, else held in the input buffer while there is room, else lost.
+void BoardSim::arrive(char byte)
+{
+    if (byte == kEscape && mBasic.isRunning())
+        mBreakAsked = true;  // the board watches for ESC while it runs
+    else if (!mBusy)
+        take(byte);
+    else if (mBuffer.size() < mOptions.inputBufferBytes)
+        mBuffer.append(byte);
+    else
+        ++mLost;
+}
+
+void BoardSim::take(char byte)
+{
+    if (mRelay)
+        mRelay->write(QByteArray(1, byte));
+    if (byte == kCR || byte == kLF) {
+        if (mOptions.echo)
+            writeToPc(kEchoedLineEnd);
+        mTakenLine = std::exchange(mLine, {});
+        mBusy = true;
+        mLineTimer.start(mOptions.lineProcessingMs);
+    } else if (byte == kBackspace) {
+        if (!mLine.isEmpty()) {
+            mLine.chop(1);
+            if (mOptions.echo)
+                writeToPc(QByteArray(1, byte));
+        }
+    } else if (quint8(byte) >= quint8(kBlank)) {
+        // One character past the longest line is kept, so the board can say "Too long".
+        if (mLine.size() <= BoardBasic::kLongestTypedLine)
+            mLine.append(byte);
+        if (mOptions.echo)
+            writeToPc(QByteArray(1, byte));
+    }
+}
+
+void BoardSim::lineDone()
+{
+    if (!mRelay) {
+        mBasic.typeLine(mTakenLine);
+        if (mBasic.isRunning()) {
+            mBreakAsked = false;
+            mRunTimer.start(0);
+            runSlice();
+            return;
+        }
+        writeToPc(mBasic.takeOutput());
+    }
+    becomeIdle();
+}
+
+void BoardSim::runSlice()
+{
+    if (std::exchange(mBreakAsked, false))
+        mBasic.interrupt();
+    else if (mUnwritten.size() < kOutputBacklogBytes)
+        mBasic.run(kStatementsPerSlice);  // else it waits for the port to read, as at a real baud rate
+    writeToPc(mBasic.takeOutput());
+    if (mBasic.isRunning())
+        return;
+    mRunTimer.stop();
+    becomeIdle();
+}
+
+void BoardSim::becomeIdle()
+{
+    mBusy = false;
+    while (!mBusy && !mBuffer.isEmpty()) {
+        const char byte = mBuffer.front();
+        mBuffer.remove(0, 1);
+        take(byte);
+    }
+}
+
+void BoardSim::writeToPc(const QByteArray& bytes)
+{
+    if (bytes.isEmpty() || mMaster < 0)
+        return;
+    mSent += bytes;
+    mUnwritten += bytes;
+    flushToPc();
+}
+
+void BoardSim::flushToPc()
+{
+    while (!mUnwritten.isEmpty() && mMaster >= 0) {
+        const ssize_t count = ::write(mMaster, mUnwritten.constData(), size_t(mUnwritten.size()));
+        if (count < 0 && errno == EAGAIN) {
+            mWriteNotifier->setEnabled(true);
+            return;
+        }
+        if (count <= 0) {
+            mUnwritten.clear();
+            break;
+        }
+        mUnwritten.remove(0, count);
+    }
+    if (mWriteNotifier)
+        mWriteNotifier->setEnabled(false);
+}

@@ -1,0 +1,130 @@
+#pragma once
+// A simulated IchigoJam BASIC board on a pseudo-terminal, for every serial test.
+//
+// Use: make a BoardSim (Options change the echo, the input buffer, the line
+// time and the slots), QVERIFY2(sim.start(), qPrintable(sim.errorString())),
+// open sim.portPath() with the QSerialPort under test and keep the event loop
+// running (QTest::qWait, QTRY_COMPARE) while the board answers. It echoes what
+// it takes (a CR or LF as CR LF), stores numbered program lines, answers NEW,
+// LIST, SAVE, LOAD, LRUN, FILES, PRINT and small programs (FOR, IF, GOTO,
+// GOSUB, PEEK...) with "OK" or the board's error names, stops a running
+// program at ESC ("Break in 10"), and keeps its slots as 1024-byte program
+// images that a test can set and read. Like the real board it has a small input
+// buffer and takes a while over each line: bytes that arrive while the buffer is
+// full are lost, so sending too fast loses characters. received() and
+// receivedTimes() tell what arrived and when, for tests of pacing; lostBytes()
+// counts the losses; sendFromBoard() makes the board send anything; unplug()
+// hangs the port up under whoever has it open (QSerialPort then reports a
+// ReadError or ResourceError at once, and a ResourceError at the next write).
+// When HALVICK_BOARD_COMMAND names a program (and its arguments, split on
+// blanks), the simulator relays the bytes it takes to that program and the
+// program's output to the port instead of answering itself, still with its own
+// echo, input buffer and line time; tests that need the simulator's own answers
+// start with BOARDSIM_SKIP_WHEN_RELAYING(sim) (a QtTest skip) after start().
+
+#include "boardbasic.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class QProcess;
+class QSocketNotifier;
+
+#define BOARDSIM_SKIP_WHEN_RELAYING(sim)                                                                \
+    do {                                                                                                \
+        if ((sim).isRelaying())                                                                         \
+            QSKIP("The board simulator relays to HALVICK_BOARD_COMMAND, which may not answer as it does"); \
+    } while (false)
+
+class BoardSim : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        bool echo = true;
+        // Bytes the board holds while it is busy with a line; more are lost.
+        int inputBufferBytes = 16;
+        // How long the board is busy with each line end it takes: its answer
+        // comes at the end of that time, then it takes the bytes held meanwhile.
+        int lineProcessingMs = 30;
+        // Slots 0 to boardSlots - 1, and 100 to 227 with an EEPROM.
+        int boardSlots = 4;
+        bool eepromSlots = false;
+    };
+
+    explicit BoardSim(QObject* parent = nullptr);
+    explicit BoardSim(const Options& options, QObject* parent = nullptr);
+    ~BoardSim() override;
+
+    // Opens the pseudo-terminal (and starts the relayed program, if any);
+    // false with errorString() when that fails.
+    bool start();
+    QString errorString() const { return mError; }
+    // The path a QSerialPort opens.
+    QString portPath() const { return mPortPath; }
+    bool isRelaying() const { return mRelay != nullptr; }
+
+    // Every byte that arrived from the PC, and when (ms since start()).
+    QByteArray received() const { return mReceived; }
+    QList<qint64> receivedTimes() const { return mReceivedTimes; }
+    // Bytes lost because they arrived while the input buffer was full.
+    int lostBytes() const { return mLost; }
+    // Everything the board wrote to the PC: echo, answers, sendFromBoard().
+    QByteArray sent() const { return mSent; }
+    void clearLogs();
+    // True while the board works on a line or runs a program.
+    bool isBusy() const { return mBusy; }
+
+    void sendFromBoard(const QByteArray& bytes);
+    // Closes the board's side: the port vanishes under whoever has it open.
+    void unplug();
+
+    // The board's program as "number text" lines ending in LF.
+    QByteArray programText() const;
+    // A slot's 1024-byte program image (empty when there is no such slot),
+    // and a way to fill one; false when the slot or the size is wrong.
+    QByteArray slotImage(int slot) const { return mBasic.state().storage().slotImage(slot); }
+    bool setSlotImage(int slot, const QByteArray& image) { return mBasic.state().storage().setSlotImage(slot, image); }
+    // What PEEK reads from the character area (addresses 0 to #7FF).
+    QByteArray characterPatterns() const { return mBasic.state().characterPatterns(); }
+
+private:
+    bool startRelay();
+    void readFromPc();
+    void arrive(char byte);
+    void take(char byte);
+    void lineDone();
+    void runSlice();
+    void becomeIdle();
+    void writeToPc(const QByteArray& bytes);
+    void flushToPc();
+    void closePorts();
+
+    Options mOptions;
+    BoardBasic mBasic;
+    int mMaster = -1;
+    int mSlave = -1;
+    QString mPortPath;
+    QString mError;
+    QSocketNotifier* mReadNotifier = nullptr;
+    QSocketNotifier* mWriteNotifier = nullptr;
+    QProcess* mRelay = nullptr;
+    QElapsedTimer mClock;
+    QTimer mLineTimer;
+    QTimer mRunTimer;
+
+    QByteArray mReceived;
+    QList<qint64> mReceivedTimes;
+    QByteArray mSent;
+    QByteArray mUnwritten;
+    int mLost = 0;
+
+    QByteArray mBuffer;   // bytes waiting while the board is busy
+    QByteArray mLine;     // the line being typed
+    QByteArray mTakenLine; // the line the board is busy with
+    bool mBusy = false;
+    bool mBreakAsked = false;
+};

@@ -1,0 +1,156 @@
+#include "boardstate.h"
+
+namespace {
+
+const char* const kSyntaxError = "Syntax error";
+const QByteArray kLineEnd = "\r\n";
+
+constexpr int kMemoryBytes = 4096;
+constexpr int kCharacterBytes = 2048;
+
+// Statements the simulator accepts and checks but that change nothing it models.
+const char* const kQuietStatements[] = {"CLS", "CLT", "CLK", "VIDEO", "UART", "OUT", "WAIT", "LED",
+                                        "BEEP", "PLAY", "TEMPO", "LOCATE", "LC", "SCROLL", "KBD", "PWM"};
+
+// A fixed pattern that differs from code to code, so a test sees which bytes it got.
+QByteArray InitialMemory()
+{
+    QByteArray memory(kMemoryBytes, char(0));
+    for (int at = 0; at < kCharacterBytes; ++at)
+        memory[at] = char((at * 37 + at / 8) & 0xFF);
+    return memory;
+}
+
+} // namespace
+
+BoardState::BoardState(int boardSlots, bool eepromSlots)
+    : mStorage(boardSlots, eepromSlots), mMemory(InitialMemory())
+{
+}
+
+QByteArray BoardState::characterPatterns() const
+{
+    return mMemory.left(kCharacterBytes);
+}
+
+BoardLineReader::Machine BoardState::machine() const
+{
+    return {mVariables, mMemory, BoardProgram::kMemoryBytes - mStorage.program().usedBytes()};
+}
+
+BoardState::Outcome BoardState::execute(BoardLineReader& reader)
+{
+    if (const std::optional<Outcome> outcome = executeStorage(reader))
+        return *outcome;
+    if (reader.word("REM") || reader.symbol('\'')) {
+        reader.skipLine();
+    } else if (reader.word("PRINT") || reader.symbol('?')) {
+        printItems(reader);
+    } else if (reader.word("CLV")) {
+        mVariables.fill(0);
+    } else if (reader.word("POKE")) {
+        const int address = reader.expression();
+        if (!reader.symbol(','))
+            reader.fail(kSyntaxError);
+        const int value = reader.expression();
+        if (!reader.error() && address >= 0 && address < mMemory.size())
+            mMemory[address] = char(value);
+    } else if (!quietStatement(reader)) {
+        reader.word("LET");
+        const int variable = reader.variable();
+        if (variable < 0 || !reader.symbol('='))
+            reader.fail(kSyntaxError);
+        else
+            mVariables[variable] = reader.expression();
+    }
+    return Outcome::Done;
+}
+
+// The statements on the program and the slots; none when another comes next.
+std::optional<BoardState::Outcome> BoardState::executeStorage(BoardLineReader& reader)
+{
+    const auto slot = [&reader] { return reader.atStatementEnd() ? 0 : int(reader.expression()); };
+    if (reader.word("NEW")) {
+        mStorage.program().clear();
+        return Outcome::ProgramReplaced;
+    }
+    if (reader.word("LIST")) {
+        int from = 0;
+        int to = BoardStorage::kHiddenLinesFrom - 1;
+        if (!reader.atStatementEnd()) {
+            from = reader.expression();
+            to = reader.symbol(',') ? reader.expression() : -1;
+        }
+        if (!reader.error())
+            mOutput += mStorage.list(from, to);
+    } else if (reader.word("FILES")) {
+        const int from = slot();
+        const int to = reader.symbol(',') ? reader.expression() : -1;
+        if (!reader.error())
+            mOutput += mStorage.files(from, to);
+    } else if (reader.word("SAVE")) {
+        const int number = slot();
+        if (const char* error = reader.error() ? nullptr : mStorage.save(number, &mOutput))
+            reader.fail(error);
+    } else if (reader.word("LOAD")) {
+        const int number = slot();
+        if (const char* error = reader.error() ? nullptr : mStorage.load(number, &mOutput))
+            reader.fail(error);
+        return Outcome::ProgramReplaced;
+    } else {
+        return std::nullopt;
+    }
+    return Outcome::Done;
+}
+
+bool BoardState::quietStatement(BoardLineReader& reader)
+{
+    for (const char* quiet : kQuietStatements) {
+        if (!reader.word(quiet))
+            continue;
+        for (bool more = !reader.atStatementEnd(); more && !reader.error(); more = reader.symbol(',')) {
+            QByteArray ignored;
+            if (!reader.string(&ignored))
+                reader.expression();
+        }
+        return true;
+    }
+    return false;
+}
+
+void BoardState::printItems(BoardLineReader& reader)
+{
+    for (;;) {
+        if (reader.atStatementEnd()) {
+            mOutput += kLineEnd;
+            return;
+        }
+        QByteArray text;
+        if (reader.string(&text)) {
+            mOutput += text;
+        } else if (reader.word("CHR$")) {
+            if (!reader.symbol('('))
+                reader.fail(kSyntaxError);
+            do {
+                const qint16 code = reader.expression();
+                if (!reader.error())
+                    mOutput += char(code);
+            } while (!reader.error() && reader.symbol(','));
+            if (!reader.symbol(')'))
+                reader.fail(kSyntaxError);
+        } else {
+            const qint16 value = reader.expression();
+            if (!reader.error())
+                mOutput += QByteArray::number(value);
+        }
+        if (reader.error())
+            return;
+        if (reader.symbol(';')) {
+            if (reader.atStatementEnd())
+                return;
+        } else if (!reader.atStatementEnd()) {
+            reader.fail(kSyntaxError);
+            return;
+        }
+    }
+}

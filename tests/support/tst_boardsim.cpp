@@ -1,0 +1,617 @@
+// The board simulator seen through a QSerialPort, as the serial code under test sees it.
+#include "boardsim.h"
+
+#include <QProcess>
+#include <QSerialPort>
+#include <QtTest>
+
+namespace {
+
+constexpr int kWaitMs = 5000;
+const char* const kRelayVariable = "HALVICK_BOARD_COMMAND";
+
+// A simulator with a QSerialPort open on its port, collecting what the board sends.
+class Bench {
+public:
+    explicit Bench(const BoardSim::Options& options = {}) : sim(options) {}
+
+    // Starts the simulator and opens the port; the failure's text otherwise.
+    QString open()
+    {
+        if (!sim.start())
+            return sim.errorString();
+        port.setPortName(sim.portPath());
+        if (!port.open(QIODevice::ReadWrite))
+            return port.errorString();
+        QObject::connect(&port, &QSerialPort::readyRead, &port, [this] { fromBoard += port.readAll(); });
+        return {};
+    }
+
+    void write(const QByteArray& bytes) { port.write(bytes); }
+
+    // Types the line and its LF, and waits until the board is done with it.
+    bool type(const QByteArray& line)
+    {
+        const QByteArray typed = sim.received() + line + '\n';
+        write(line + '\n');
+        return QTest::qWaitFor([&] { return sim.received() == typed && !sim.isBusy(); }, kWaitMs);
+    }
+
+    // Types a command and gives what the board answered after the echo.
+    QByteArray answer(const QByteArray& command)
+    {
+        if (!settle())
+            return "(earlier answers missing)";
+        const qsizetype start = fromBoard.size();
+        if (!type(command))
+            return "(board still busy)";
+        if (!settle())
+            return "(answer missing)";
+        const QByteArray answered = fromBoard.mid(start);
+        const QByteArray echo = command + "\r\n";
+        return answered.startsWith(echo) ? answered.mid(echo.size()) : "(no echo) " + answered;
+    }
+
+    // Waits until everything the board sent has come through the port.
+    bool settle()
+    {
+        return QTest::qWaitFor([&] { return fromBoard.size() >= sim.sent().size(); }, kWaitMs);
+    }
+
+    BoardSim sim;
+    QSerialPort port;
+    QByteArray fromBoard;
+};
+
+#define OPEN(bench)                                                                                     \
+    do {                                                                                                \
+        const QString failure = (bench).open();                                                         \
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));                                               \
+    } while (false)
+
+// A record of the board's program image for one line.
+QByteArray Record(int number, const QByteArray& text)
+{
+    QByteArray record;
+    record += char(number & 0xFF);
+    record += char(number >> 8);
+    record += char(text.size() + text.size() % 2);
+    record += text;
+    if (text.size() % 2)
+        record += char(0);
+    return record + char(0);
+}
+
+QByteArray Image(const QByteArray& records)
+{
+    return records + QByteArray(1024 - records.size(), char(0));
+}
+
+} // namespace
+
+class TestBoardSim : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void typedBytesAreEchoed_data();
+    void typedBytesAreEchoed();
+    void echoCanBeTurnedOff();
+    void commandsAnswerOkAndErrorsTheirName_data();
+    void commandsAnswerOkAndErrorsTheirName();
+    void programLinesSplitNumberAndText_data();
+    void programLinesSplitNumberAndText();
+    void linesStayInOrderAndTheLastTypedWins();
+    void aNumberAloneDeletesItsLine();
+    void newClearsTheProgram();
+    void listShowsRanges_data();
+    void listShowsRanges();
+    void lineLimits_data();
+    void lineLimits();
+    void memoryFullGivesOutOfMemory();
+    void saveAndLoadKeepTheProgram();
+    void filesListsTheSlots();
+    void filesCoversEepromSlots();
+    void slotImagesHaveTheBoardsLayout();
+    void anImageOutOfOrderLoadsEmptyAndSilently();
+    void programsRun();
+    void escBreaksARunningProgram();
+    void theCharacterExportProgramPrintsThePatterns();
+    void sendingTooFastLosesBytes();
+    void pacedSendingLosesNothing();
+    void arrivalTimesShowPauses();
+    void sendFromBoardPassesEveryByte();
+    void unplugMakesThePortFail();
+    void unplugHangsUpWhileAChildProcessRuns();
+    void aRunningProgramWaitsForThePortToRead();
+    void aPortOpenedAgainFindsTheBoard();
+    void relayPassesBytesToTheProgram_data();
+    void relayPassesBytesToTheProgram();
+    void relayKeepsTheInputBuffer();
+    void aMissingRelayProgramFailsTheStart();
+
+private:
+    QByteArray mOuterRelay;
+};
+
+void TestBoardSim::initTestCase()
+{
+    mOuterRelay = qgetenv(kRelayVariable);
+}
+
+// The relay tests set their own board program; the one the suite was run with comes back.
+void TestBoardSim::cleanup()
+{
+    if (mOuterRelay.isEmpty())
+        qunsetenv(kRelayVariable);
+    else
+        qputenv(kRelayVariable, mOuterRelay);
+}
+
+void TestBoardSim::typedBytesAreEchoed_data()
+{
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QByteArray>("echo");
+    QTest::newRow("LF ends the line") << QByteArray("NEW\n") << QByteArray("NEW\r\n");
+    QTest::newRow("CR ends the line") << QByteArray("NEW\r") << QByteArray("NEW\r\n");
+    QTest::newRow("backspace takes back a character") << QByteArray("NEX\bW\n") << QByteArray("NEX\bW\r\n");
+    QTest::newRow("board codes above 127 are echoed") << QByteArray("'\xB1\xFF\n") << QByteArray("'\xB1\xFF\r\n");
+    QTest::newRow("ESC and code 20 are not echoed") << QByteArray("\x1B\x14NEW\n") << QByteArray("NEW\r\n");
+}
+
+void TestBoardSim::typedBytesAreEchoed()
+{
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, echo);
+    Bench bench;
+    OPEN(bench);
+    bench.write(typed);
+    QTRY_VERIFY(bench.fromBoard.startsWith(echo));
+}
+
+void TestBoardSim::echoCanBeTurnedOff()
+{
+    BoardSim::Options quiet;
+    quiet.echo = false;
+    Bench bench(quiet);
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    bench.write("NEW\n");
+    QTRY_COMPARE(bench.fromBoard, QByteArray("OK\r\n"));
+}
+
+void TestBoardSim::commandsAnswerOkAndErrorsTheirName_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("NEW") << QByteArray("NEW") << QByteArray("OK\r\n");
+    QTest::newRow("lower case") << QByteArray("cls") << QByteArray("OK\r\n");
+    QTest::newRow("statements of the command panel") << QByteArray("VIDEO0:CLS:OUT0:UART1:WAIT(1):NEW:")
+                                                     << QByteArray("OK\r\n");
+    QTest::newRow("a number") << QByteArray("?1+2*3") << QByteArray("7\r\nOK\r\n");
+    QTest::newRow("a string") << QByteArray("PRINT \"HI\";1") << QByteArray("HI1\r\nOK\r\n");
+    QTest::newRow("16-bit arithmetic") << QByteArray("?32767+1") << QByteArray("-32768\r\nOK\r\n");
+    QTest::newRow("free memory") << QByteArray("?FREE()") << QByteArray("1024\r\nOK\r\n");
+    QTest::newRow("characters by code") << QByteArray("?CHR$(#41,66)") << QByteArray("AB\r\nOK\r\n");
+    QTest::newRow("an empty line") << QByteArray("") << QByteArray();
+    QTest::newRow("an unknown command") << QByteArray("HELLO") << QByteArray("Syntax error\r\n");
+    QTest::newRow("a broken expression") << QByteArray("?(1") << QByteArray("Syntax error\r\n");
+    QTest::newRow("division by zero") << QByteArray("?1/0") << QByteArray("Divide by zero\r\n");
+    QTest::newRow("a missing line") << QByteArray("GOTO 50") << QByteArray("Line error\r\n");
+    QTest::newRow("a missing slot") << QByteArray("LOAD 9") << QByteArray("File error\r\n");
+}
+
+void TestBoardSim::commandsAnswerOkAndErrorsTheirName()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, answer);
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QCOMPARE(bench.answer(command), answer);
+}
+
+void TestBoardSim::programLinesSplitNumberAndText_data()
+{
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("leading blanks are skipped") << QByteArray(" 20 ?2") << QByteArray("20 ?2\n");
+    QTest::newRow("no blank after the number") << QByteArray("20?\"HI\"") << QByteArray("20 ?\"HI\"\n");
+    QTest::newRow("letters right after the number") << QByteArray("30GOTO20") << QByteArray("30 GOTO20\n");
+    QTest::newRow("one blank is dropped") << QByteArray("10 PRINT 1") << QByteArray("10 PRINT 1\n");
+    QTest::newRow("a second blank stays") << QByteArray("10  PRINT 1") << QByteArray("10  PRINT 1\n");
+    QTest::newRow("leading zeros") << QByteArray("007 A=1") << QByteArray("7 A=1\n");
+}
+
+void TestBoardSim::programLinesSplitNumberAndText()
+{
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, stored);
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QCOMPARE(bench.answer(typed), QByteArray());
+    QCOMPARE(bench.sim.programText(), stored);
+}
+
+void TestBoardSim::linesStayInOrderAndTheLastTypedWins()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    for (const char* line : {"30 C=3", "10 A=1", "20 B=2", "10 A=9"})
+        QVERIFY(bench.type(line));
+    QCOMPARE(bench.answer("LIST"), QByteArray("10 A=9\r\n20 B=2\r\n30 C=3\r\nOK\r\n"));
+}
+
+void TestBoardSim::aNumberAloneDeletesItsLine()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    for (const char* line : {"10 A=1", "20 B=2", "10", "20 ", "40"})
+        QVERIFY(bench.type(line));
+    QCOMPARE(bench.sim.programText(), QByteArray());
+}
+
+void TestBoardSim::newClearsTheProgram()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QVERIFY(bench.type("10 A=1"));
+    QCOMPARE(bench.answer("NEW"), QByteArray("OK\r\n"));
+    QCOMPARE(bench.answer("LIST"), QByteArray("OK\r\n"));
+}
+
+void TestBoardSim::listShowsRanges_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("listed");
+    QTest::newRow("plain LIST hides lines from 16384") << QByteArray("LIST")
+                                                        << QByteArray("10 'A\r\n100 'B\r\n200 'C\r\n");
+    QTest::newRow("a range") << QByteArray("LIST 0,99") << QByteArray("10 'A\r\n");
+    QTest::newRow("a range without blanks") << QByteArray("LIST100,199") << QByteArray("100 'B\r\n");
+    QTest::newRow("from a line to the end") << QByteArray("LIST 150")
+                                            << QByteArray("200 'C\r\n16384 'D\r\n20000 'E\r\n");
+    QTest::newRow("-1 runs to the end") << QByteArray("LIST 100,-1")
+                                        << QByteArray("100 'B\r\n200 'C\r\n16384 'D\r\n20000 'E\r\n");
+    QTest::newRow("an empty range") << QByteArray("LIST 300,400") << QByteArray();
+}
+
+void TestBoardSim::listShowsRanges()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, listed);
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    for (const char* line : {"20000 'E", "16384 'D", "200 'C", "100 'B", "10 'A"})
+        QVERIFY(bench.type(line));
+    QCOMPARE(bench.answer(command), listed + "OK\r\n");
+}
+
+void TestBoardSim::lineLimits_data()
+{
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("32767 is the last line") << QByteArray("32767 ?1") << QByteArray() << QByteArray("32767 ?1\n");
+    QTest::newRow("32768 is no line") << QByteArray("32768 ?1") << QByteArray("Syntax error\r\n") << QByteArray();
+    QTest::newRow("0 is no line") << QByteArray("0 ?1") << QByteArray("Syntax error\r\n") << QByteArray();
+    const QByteArray longest = "1 '" + QByteArray(197, 'X');
+    QTest::newRow("200 characters fit") << longest << QByteArray() << longest + '\n';
+    QTest::newRow("201 characters are too long") << longest + 'X' << QByteArray("Too long\r\n") << QByteArray();
+    QTest::newRow("a long command too") << "?\"" + QByteArray(200, 'X') << QByteArray("Too long\r\n")
+                                       << QByteArray();
+}
+
+void TestBoardSim::lineLimits()
+{
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, stored);
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QCOMPARE(bench.answer(typed), answer);
+    QCOMPARE(bench.sim.programText(), stored);
+}
+
+void TestBoardSim::memoryFullGivesOutOfMemory()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    // Five records of 4 + 196 bytes leave 24 of the 1024.
+    for (int number = 1; number <= 5; ++number)
+        QVERIFY(bench.type(QByteArray::number(number) + " '" + QByteArray(195, 'X')));
+    QCOMPARE(bench.answer("?FREE()"), QByteArray("24\r\nOK\r\n"));
+    QCOMPARE(bench.answer("6 '" + QByteArray(20, 'Y')), QByteArray("Out of memory\r\n"));
+    QCOMPARE(bench.answer("6 '" + QByteArray(19, 'Y')), QByteArray());
+    QCOMPARE(bench.answer("?FREE()"), QByteArray("0\r\nOK\r\n"));
+    QCOMPARE(bench.answer("5 '"), QByteArray());  // a shorter line in place of a longer one fits
+    QCOMPARE(bench.sim.programText().count('\n'), 6);
+}
+
+void TestBoardSim::saveAndLoadKeepTheProgram()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QVERIFY(bench.type("10 'HELLO"));
+    QVERIFY(bench.type("20 ?1"));
+    QCOMPARE(bench.answer("SAVE1"), QByteArray("Saved 16byte\r\nOK\r\n"));
+    QCOMPARE(bench.answer("NEW"), QByteArray("OK\r\n"));
+    QCOMPARE(bench.answer("LOAD 1"), QByteArray("Loaded 16byte\r\nOK\r\n"));
+    QCOMPARE(bench.answer("LIST"), QByteArray("10 'HELLO\r\n20 ?1\r\nOK\r\n"));
+    QCOMPARE(bench.answer("LOAD2"), QByteArray("File error\r\n"));
+    QCOMPARE(bench.answer("SAVE4"), QByteArray("File error\r\n"));
+    QCOMPARE(bench.answer("LRUN1"), QByteArray("1\r\nOK\r\n"));
+}
+
+void TestBoardSim::filesListsTheSlots()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QVERIFY(bench.type("10 'GAME"));
+    QVERIFY(bench.type("20 ?1"));
+    QCOMPARE(bench.answer("SAVE 2"), QByteArray("Saved 16byte\r\nOK\r\n"));
+    QCOMPARE(bench.answer("FILES0"), QByteArray("0\r\n1\r\n2 10 'GAME\r\n3\r\nOK\r\n"));
+    QCOMPARE(bench.answer("FILES"), QByteArray("0\r\n1\r\n2 10 'GAME\r\n3\r\nOK\r\n"));
+    QCOMPARE(bench.answer("FILES 2"), QByteArray("2 10 'GAME\r\n3\r\nOK\r\n"));
+    QCOMPARE(bench.answer("Files1,2"), QByteArray("1\r\n2 10 'GAME\r\nOK\r\n"));
+}
+
+void TestBoardSim::filesCoversEepromSlots()
+{
+    BoardSim::Options eeprom;
+    eeprom.eepromSlots = true;
+    Bench bench(eeprom);
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QVERIFY(bench.sim.setSlotImage(227, Image(Record(5, "'LAST"))));
+    QCOMPARE(bench.answer("FILES 3,100"), QByteArray("3\r\n100\r\nOK\r\n"));
+    QCOMPARE(bench.answer("FILES 227"), QByteArray("227 5 'LAST\r\nOK\r\n"));
+    QCOMPARE(bench.sim.slotImage(99), QByteArray());
+    QVERIFY(!bench.sim.setSlotImage(228, Image({})));
+}
+
+void TestBoardSim::slotImagesHaveTheBoardsLayout()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QCOMPARE(bench.sim.slotImage(0), QByteArray(1024, char(0xFF)));
+    QVERIFY(bench.type("10 PRINT 1"));
+    QVERIFY(bench.type("300 PRINT 12"));
+    QVERIFY(bench.type("SAVE 0"));
+    QCOMPARE(bench.sim.slotImage(0), Image(QByteArray("\x0A\x00\x08PRINT 1\x00\x00", 12)
+                                           + QByteArray("\x2C\x01\x08PRINT 12\x00", 12)));
+    QVERIFY(!bench.sim.setSlotImage(1, QByteArray(1023, char(0))));
+    QVERIFY(bench.sim.setSlotImage(1, Image(Record(1, "?\"A\"") + Record(2, "END"))));
+    QCOMPARE(bench.answer("LOAD1"), QByteArray("Loaded 16byte\r\nOK\r\n"));
+    QCOMPARE(bench.sim.programText(), QByteArray("1 ?\"A\"\n2 END\n"));
+}
+
+void TestBoardSim::anImageOutOfOrderLoadsEmptyAndSilently()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QVERIFY(bench.type("5 A=1"));
+    QVERIFY(bench.sim.setSlotImage(3, Image(Record(20, "B=2") + Record(10, "C=3"))));
+    QCOMPARE(bench.answer("LOAD 3"), QByteArray("OK\r\n"));
+    QCOMPARE(bench.sim.programText(), QByteArray());
+}
+
+void TestBoardSim::programsRun()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    for (const char* line : {"10 FOR I=1 TO 3", "20 ?I;:IF I=2 THEN ?\"!\";", "30 ?", "40 NEXT", "50 GOSUB 70",
+                             "60 END", "70 PRINT \"SUB\":RETURN"})
+        QVERIFY(bench.type(line));
+    QCOMPARE(bench.answer("RUN"), QByteArray("1\r\n2!\r\n3\r\nSUB\r\nOK\r\n"));
+    QVERIFY(bench.type("65 FOO"));
+    QVERIFY(bench.type("60 GOTO 65"));
+    QCOMPARE(bench.answer("RUN"), QByteArray("1\r\n2!\r\n3\r\nSUB\r\nSyntax error in 65\r\n"));
+}
+
+void TestBoardSim::escBreaksARunningProgram()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QVERIFY(bench.type("10 GOTO 10"));
+    bench.write("RUN\n");
+    QTRY_VERIFY(bench.sim.received().endsWith("RUN\n") && bench.sim.isBusy());
+    QTest::qWait(50);
+    QVERIFY(bench.sim.isBusy());
+    bench.write("\x1B");
+    QTRY_VERIFY(bench.fromBoard.endsWith("Break in 10\r\n"));
+    QVERIFY(!bench.sim.isBusy());
+}
+
+void TestBoardSim::theCharacterExportProgramPrintsThePatterns()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    for (const char* line : {"5 CLS", "10 FOR I=0 TO #7FF", "20 ?PEEK(I)", "30 NEXT", "40 WAIT(60)", "50 END"})
+        QVERIFY(bench.type(line));
+    QByteArray expected;
+    for (const char byte : bench.sim.characterPatterns())
+        expected += QByteArray::number(quint8(byte)) + "\r\n";
+    QCOMPARE(bench.sim.characterPatterns().size(), 2048);
+    QCOMPARE(bench.answer("RUN"), expected + "OK\r\n");
+}
+
+void TestBoardSim::sendingTooFastLosesBytes()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    const QByteArray lines = "10 'AAAAAAAAAAAAAAA\n20 'BBBBBBBBBBBBBBB\n30 'CCCCCCCCCCCCCCC\n";
+    bench.write(lines);
+    QTRY_VERIFY(bench.sim.received() == lines && !bench.sim.isBusy());
+    // The first line is taken; of the rest only an input buffer's worth is kept.
+    QCOMPARE(bench.sim.lostBytes(), int(lines.size()) - 20 - 16);
+    QCOMPARE(bench.sim.programText(), QByteArray("10 'AAAAAAAAAAAAAAA\n"));
+}
+
+void TestBoardSim::pacedSendingLosesNothing()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    for (const char* line : {"10 'AAAAAAAAAAAAAAA", "20 'BBBBBBBBBBBBBBB", "30 'CCCCCCCCCCCCCCC"})
+        QVERIFY(bench.type(line));
+    QCOMPARE(bench.sim.lostBytes(), 0);
+    QCOMPARE(bench.sim.programText(), QByteArray("10 'AAAAAAAAAAAAAAA\n20 'BBBBBBBBBBBBBBB\n30 'CCCCCCCCCCCCCCC\n"));
+}
+
+void TestBoardSim::arrivalTimesShowPauses()
+{
+    Bench bench;
+    OPEN(bench);
+    bench.write("AB");
+    QTRY_COMPARE(bench.sim.received(), QByteArray("AB"));
+    QTest::qWait(100);
+    bench.write("C");
+    QTRY_COMPARE(bench.sim.received(), QByteArray("ABC"));
+    const QList<qint64> times = bench.sim.receivedTimes();
+    QCOMPARE(times.size(), 3);
+    QVERIFY2(times[2] - times[1] >= 100, qPrintable(QString::number(times[2] - times[1])));
+    QVERIFY(times[0] <= times[1]);
+    bench.sim.clearLogs();
+    QCOMPARE(bench.sim.received(), QByteArray());
+    QCOMPARE(bench.sim.receivedTimes().size(), 0);
+}
+
+void TestBoardSim::sendFromBoardPassesEveryByte()
+{
+    Bench bench;
+    OPEN(bench);
+    QByteArray every;
+    for (int code = 0; code < 256; ++code)
+        every += char(code);
+    const QByteArray flood = every.repeated(64);
+    bench.sim.sendFromBoard(flood);
+    QTRY_COMPARE(bench.fromBoard.size(), flood.size());
+    QCOMPARE(bench.fromBoard, flood);
+    QCOMPARE(bench.sim.sent(), flood);
+}
+
+void TestBoardSim::unplugMakesThePortFail()
+{
+    Bench bench;
+    OPEN(bench);
+    QSet<QSerialPort::SerialPortError> errors;
+    QObject::connect(&bench.port, &QSerialPort::errorOccurred, &bench.port,
+                     [&errors](QSerialPort::SerialPortError error) { errors.insert(error); });
+    bench.sim.unplug();
+    // A hung-up terminal reads as its end, which QSerialPort reports as a
+    // ReadError or a ResourceError (it reads errno after a read that set none)...
+    QTRY_VERIFY(errors.contains(QSerialPort::ReadError) || errors.contains(QSerialPort::ResourceError));
+    // ...and a write finds the port gone.
+    bench.port.write("X");
+    QTRY_VERIFY(errors.contains(QSerialPort::ResourceError));
+    bench.port.close();
+    bench.sim.sendFromBoard("after");
+    QCOMPARE(bench.sim.sent(), QByteArray());
+}
+
+void TestBoardSim::unplugHangsUpWhileAChildProcessRuns()
+{
+    Bench bench;
+    OPEN(bench);
+    QProcess child;
+    child.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(child.waitForStarted());
+    QSet<QSerialPort::SerialPortError> errors;
+    QObject::connect(&bench.port, &QSerialPort::errorOccurred, &bench.port,
+                     [&errors](QSerialPort::SerialPortError error) { errors.insert(error); });
+    bench.sim.unplug();
+    bench.port.write("X");
+    QTRY_VERIFY(errors.contains(QSerialPort::ResourceError));
+    bench.port.close();
+    child.kill();
+    child.waitForFinished();
+}
+
+void TestBoardSim::aRunningProgramWaitsForThePortToRead()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QVERIFY(bench.type("10 ?\"0123456789ABCDEF\":GOTO 10"));
+    bench.port.setReadBufferSize(1);
+    QObject::disconnect(&bench.port, &QSerialPort::readyRead, nullptr, nullptr);
+    bench.write("RUN\n");
+    QTest::qWait(300);
+    QVERIFY(bench.sim.isBusy());
+    QVERIFY2(bench.sim.sent().size() < 64 * 1024, qPrintable(QString::number(bench.sim.sent().size())));
+    bench.write("\x1B");
+    QTRY_VERIFY(bench.sim.sent().endsWith("Break in 10\r\n"));
+}
+
+void TestBoardSim::aPortOpenedAgainFindsTheBoard()
+{
+    Bench bench;
+    OPEN(bench);
+    bench.port.close();
+    bench.sim.sendFromBoard("while closed");
+    QVERIFY(bench.port.open(QIODevice::ReadWrite));
+    bench.write("NEW\n");
+    QTRY_VERIFY(bench.sim.received() == "NEW\n");
+    QTRY_VERIFY(bench.fromBoard.contains("NEW\r\n"));
+}
+
+void TestBoardSim::relayPassesBytesToTheProgram_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("fromBoard");
+    QTest::newRow("cat answers what it gets") << QByteArray("cat") << QByteArray("hi\r\nhi\n");
+    QTest::newRow("arguments are split on blanks") << QByteArray("  sed   -u s/hi/HELLO/ ")
+                                                   << QByteArray("hi\r\nHELLO\n");
+}
+
+void TestBoardSim::relayPassesBytesToTheProgram()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, fromBoard);
+    qputenv(kRelayVariable, command);
+    Bench bench;
+    OPEN(bench);
+    QVERIFY(bench.sim.isRelaying());
+    bench.write("hi\n");
+    QTRY_COMPARE(bench.fromBoard, fromBoard);
+    QCOMPARE(bench.sim.programText(), QByteArray());
+}
+
+void TestBoardSim::relayKeepsTheInputBuffer()
+{
+    qputenv(kRelayVariable, "cat");
+    BoardSim::Options quiet;
+    quiet.echo = false;
+    Bench bench(quiet);
+    OPEN(bench);
+    bench.write("A\n" + QByteArray(20, 'B') + '\n');
+    QTRY_VERIFY(bench.sim.received().size() == 23 && !bench.sim.isBusy());
+    QCOMPARE(bench.sim.lostBytes(), 5);
+    QTRY_COMPARE(bench.fromBoard, "A\n" + QByteArray(16, 'B'));
+}
+
+void TestBoardSim::aMissingRelayProgramFailsTheStart()
+{
+    qputenv(kRelayVariable, "/nonexistent/board-program --port x");
+    BoardSim sim;
+    QVERIFY(!sim.start());
+    QVERIFY2(sim.errorString().contains("/nonexistent/board-program"), qPrintable(sim.errorString()));
+}
+
+QTEST_GUILESS_MAIN(TestBoardSim)
+#include "tst_boardsim.moc"
