@@ -17,9 +17,9 @@ enum Code : quint8 {
     kClearAfter = 12,
     kReturn = 13,
     kOpenSpace = 14,
-    kNothing15 = 15,
+    kUnused15 = 15,
     kSplitLine = 16,
-    kNothing17 = 17,
+    kInsertKey = 17,  // the monitor follows insert mode through DoINS instead
     kRowStart = 18,
     kHome = 19,
     kLastRowStart = 20,
@@ -82,8 +82,8 @@ void MonInterpreter::MakeVramPic(MonVram& vram, const QByteArray& chunk)
         case kSplitLine:
             MonEditing::ShiftEnter(vram);
             break;
-        case kNothing15:
-        case kNothing17:
+        case kUnused15:
+        case kInsertKey:
         case kEscape:
             break;
         case kRowStart:

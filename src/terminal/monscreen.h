@@ -44,11 +44,9 @@ public:
     void DoINS() { mInterpreter.DoINS(); }
     // Marks the next chunk as the echo of a key typed in the monitor window.
     void SetKeyDw(bool on) { mInterpreter.SetKeyDw(on); }
-    bool KeyDw() const { return mInterpreter.KeyDw(); }
 
     const MonVram& Vram() const { return mVram; }
     int SizeRow() const { return mSizeRow; }
-    bool FontBW() const { return mFontBW; }
     QColor BackColor() const { return mBackColor; }
 
     // The screen picture, 8 x 8 pixels a visible cell.

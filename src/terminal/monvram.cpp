@@ -32,14 +32,6 @@ void MonVram::SetCell(int x, int y, quint8 code)
         mChanged |= QRect(x, y, 1, 1);
 }
 
-QByteArray MonVram::Row(int y) const
-{
-    QByteArray row;
-    for (int x = 0; x < mMx; ++x)
-        row.append(char(Cell(x, y)));
-    return row;
-}
-
 void MonVram::ClearVisible()
 {
     for (int y = 0; y < mMy; ++y)

@@ -4,7 +4,6 @@
 // which are stored but never shown. Every access is range-checked, so no
 // position that comes from the serial line can reach outside the grid.
 
-#include <QByteArray>
 #include <QRect>
 
 #include <vector>
@@ -38,9 +37,6 @@ public:
     // Stores a code; a position outside the grid is ignored. A visible cell
     // is marked changed, so the picture redraws it.
     void SetCell(int x, int y, quint8 code);
-    // One visible row, columns 0 to the last, as bytes (for tests and copies).
-    QByteArray Row(int y) const;
-
     // Empties every visible cell without marking it changed; the spare cells
     // keep their codes.
     void ClearVisible();
