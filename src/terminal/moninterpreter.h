@@ -1,0 +1,42 @@
+#pragma once
+// The screen monitor's character interpreter: applies the bytes the board
+// shows (sent with local echo, or received) to the grid, one board code per
+// byte: characters at the cursor, the board's control codes as cursor moves,
+// deletions, insertions, clears and scrolls. It also keeps the modes that
+// decide how a typed character lands: insert mode, direct mode (the board at
+// its prompt) and whether the chunk is the echo of a key typed in the monitor.
+
+#include <QByteArray>
+
+class MonVram;
+
+class MonInterpreter {
+public:
+    // Interprets one chunk of serial bytes, any values, in one pass. A cursor
+    // position sequence cut off at the chunk's end is held back and completed
+    // by the next chunk. Ends by forgetting the typed-key mark.
+    void MakeVramPic(MonVram& vram, const QByteArray& chunk);
+
+    // Insert mode: a typed character goes in at the cursor instead of over it.
+    bool Insert() const { return mInsert; }
+    void SetInsert(bool on) { mInsert = on; }
+    void DoINS() { mInsert = !mInsert; }
+
+    // Direct mode: the board waits at its prompt (false while a program runs).
+    bool Cursor() const { return mCursor; }
+    void SetCursor(bool on) { mCursor = on; }
+
+    // The next chunk is the echo of a key typed in the monitor window.
+    bool KeyDw() const { return mKeyDw; }
+    void SetKeyDw(bool on) { mKeyDw = on; }
+
+private:
+    void Character(MonVram& vram, quint8 code);
+    static void NextRow(MonVram& vram);
+    static void WalkLeftOverEmpty(MonVram& vram);
+
+    QByteArray mRemain;
+    bool mInsert = false;
+    bool mCursor = true;
+    bool mKeyDw = false;
+};

@@ -1,0 +1,67 @@
+#pragma once
+// The screen monitor's grid of board codes and its cursor: the visible
+// columns and rows plus two spare columns and two spare rows beyond them,
+// which are stored but never shown. Every access is range-checked, so no
+// position that comes from the serial line can reach outside the grid.
+
+#include <QRect>
+
+#include <vector>
+
+class MonVram {
+public:
+    // Spare columns right of the last visible one, spare rows below the last.
+    static constexpr int kSpare = 2;
+
+    MonVram(int columns = 32, int rows = 24);
+
+    // A new, empty grid of that visible size (at least one cell each way),
+    // cursor home. Nothing is marked changed: the caller repaints everything.
+    void Redimension(int columns, int rows);
+
+    int Columns() const { return mMx; }
+    int Rows() const { return mMy; }
+    // Index of the last visible column and of the last visible row.
+    int LastColumn() const { return mMx - 1; }
+    int LastRow() const { return mMy - 1; }
+    // The grid's extent, spare cells included.
+    int GridColumns() const { return mMx + kSpare; }
+    int GridRows() const { return mMy + kSpare; }
+
+    // Whether the screen scrolls up when the cursor runs past the last row.
+    bool Shift() const { return mShift; }
+    void SetShift(bool on) { mShift = on; }
+
+    // The code of a cell; 0 (empty) for any position outside the grid.
+    quint8 Cell(int x, int y) const;
+    // Stores a code; a position outside the grid is ignored. A visible cell
+    // is marked changed, so the picture redraws it.
+    void SetCell(int x, int y, quint8 code);
+    // Empties every visible cell without marking it changed; the spare cells
+    // keep their codes.
+    void ClearVisible();
+
+    int Xcp() const { return mXcp; }
+    int Ycp() const { return mYcp; }
+    // The cursor column, kept within the visible columns.
+    void SetXcp(int x);
+    // The cursor row, kept within the grid: the spare rows are allowed, for a
+    // screen that does not scroll lets the cursor run below its last row.
+    void SetYcp(int y);
+
+    // The visible cells written since the last call, as a rectangle of cells;
+    // empty when none. Taking it forgets it.
+    QRect TakeChanged();
+
+private:
+    int Index(int x, int y) const { return y * GridColumns() + x; }
+    bool InGrid(int x, int y) const { return x >= 0 && y >= 0 && x < GridColumns() && y < GridRows(); }
+
+    int mMx = 32;
+    int mMy = 24;
+    bool mShift = true;
+    std::vector<quint8> mVram;
+    int mXcp = 0;
+    int mYcp = 0;
+    QRect mChanged;
+};
