@@ -4,14 +4,13 @@
 
 #include "app/app.h"
 
-#include "services/appmodule.h"
 #include "app/b2popener.h"
 #include "app/helplinks.h"
 #include "app/pagesetuptext.h"
 #include "app/splashwin.h"
-#include "services/urlopener.h"
 #include "app/windowdirectory.h"
 #include "prefs/preferclass.h"
+#include "services/urlopener.h"
 
 #include <QPageSetupDialog>
 #include <QPrinter>

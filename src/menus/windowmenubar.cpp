@@ -1,10 +1,10 @@
 #include "menus/windowmenubar.h"
 
 #include "app/app.h"
-#include "services/imageset.h"
 #include "menus/mainmenumodel.h"
 #include "menus/menurouter.h"
 #include "menus/windowfront.h"
+#include "services/imageset.h"
 
 #include <QApplication>
 #include <QLayout>
