@@ -81,6 +81,11 @@ void App::registerMenuHandlers()
     addIndexed("OptionAutoSenderItem", &App::OptionAutoSenderItem_Action, registered(QStringLiteral("AutoSendWin")));
     addIndexed("OptionFontCharctorItem", &App::OptionFontCharctorItem_Action,
                registered(QStringLiteral("FontCharWin")));
+    // Every window's bar hands Quit on to the application, which closes the windows.
+    mMenuHandlers.add(QStringLiteral("FileQuit"), [](int) {
+        Quit();
+        return true;
+    });
 }
 
 bool App::AboutAppItem_Action()
