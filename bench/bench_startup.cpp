@@ -5,11 +5,11 @@
 // Target: under 300 ms.
 
 #include "app/app.h"
-#include "services/appmodule.h"
 #include "app/boardfonts.h"
-#include "services/imageset.h"
 #include "app/paletteplaceholder.h"
 #include "app/windowdirectory.h"
+#include "services/appmodule.h"
+#include "services/imageset.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -1,9 +1,9 @@
 #include "app/app.h"
-#include "services/appmodule.h"
 #include "app/boardfonts.h"
 #include "app/paletteplaceholder.h"
-#include "services/widgetmessageservice.h"
 #include "prefs/keychainsecretstore.h"
+#include "services/appmodule.h"
+#include "services/widgetmessageservice.h"
 
 int main(int argc, char** argv)
 {

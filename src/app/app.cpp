@@ -1,11 +1,11 @@
 #include "app/app.h"
 
 #include "app/appinit.h"
-#include "services/appmodule.h"
 #include "app/appversion.h"
 #include "app/fontcheck.h"
-#include "services/imageset.h"
 #include "app/windowdirectory.h"
+#include "services/appmodule.h"
+#include "services/imageset.h"
 
 #include <QFileInfo>
 #include <QFileOpenEvent>

@@ -3,9 +3,9 @@
 // program in its fixed order, receives the files the system hands over and
 // answers the application's own menu items.
 
-#include "menus/menucommandtarget.h"
 #include "app/splashwin.h"
 #include "app/startupsteps.h"
+#include "menus/menucommandtarget.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 #include "app/appinit.h"
 
-#include "services/appmodule.h"
 #include "menus/mainmenumodel.h"
 #include "prefs/preferclass.h"
 #include "quest/questlanguage.h"
+#include "services/appmodule.h"
 
 namespace AppModule {
 

@@ -4,14 +4,13 @@
 
 #include "app/app.h"
 
-#include "services/appmodule.h"
 #include "app/b2popener.h"
 #include "app/helplinks.h"
 #include "app/pagesetuptext.h"
 #include "app/splashwin.h"
-#include "services/urlopener.h"
 #include "app/windowdirectory.h"
 #include "prefs/preferclass.h"
+#include "services/urlopener.h"
 
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -82,6 +81,11 @@ void App::registerMenuHandlers()
     addIndexed("OptionAutoSenderItem", &App::OptionAutoSenderItem_Action, registered(QStringLiteral("AutoSendWin")));
     addIndexed("OptionFontCharctorItem", &App::OptionFontCharctorItem_Action,
                registered(QStringLiteral("FontCharWin")));
+    // Every window's bar hands Quit on to the application, which closes the windows.
+    mMenuHandlers.add(QStringLiteral("FileQuit"), [](int) {
+        Quit();
+        return true;
+    });
 }
 
 bool App::AboutAppItem_Action()

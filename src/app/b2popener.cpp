@@ -1,9 +1,8 @@
 #include "app/b2popener.h"
 
-#include "services/appmodule.h"
+#include "prefs/preferclass.h"
 #include "services/filetypes.h"
 #include "services/messageservice.h"
-#include "prefs/preferclass.h"
 
 #include <QFile>
 #include <QStandardPaths>

@@ -1,9 +1,9 @@
 #include "app/fontcheck.h"
 
 #include "app/boardfonts.h"
+#include "services/localize.h"
 #include "services/messageservice.h"
 #include "services/urlopener.h"
-#include "services/localize.h"
 
 #include <QFontDatabase>
 

@@ -1,9 +1,6 @@
 #include "boardtext/charmodule.h"
 
-#include "services/messageservice.h"
-#include "prefs/preferclass.h"
-
-#include <QFile>
+#include "boardtext/leadinginteger.h"
 
 namespace CharModule {
 
@@ -28,7 +25,7 @@ std::array<quint8, kRowCount> pixelRows(QStringView text)
         qsizetype end = start;
         while (end < text.size() && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r'))
             ++end;
-        rows[row] = quint8(quint64(PreferClass::StrToInteger(text.mid(start, end - start))) & 0xFF);
+        rows[row] = quint8(quint64(IJPKModule::StrToInteger(text.mid(start, end - start))) & 0xFF);
         if (end + 1 < text.size() && text[end] == QLatin1Char('\r') && text[end + 1] == QLatin1Char('\n'))
             ++end;
         start = end + 1;
@@ -76,24 +73,6 @@ void InitChar(const QString& text, const QColor& chartFrame)
                       kChartFrame + kChartCell * line, 2);
         }
     }
-}
-
-bool LoadCharData(int slot, PreferClass& pref)
-{
-    if (slot < 0 || slot >= int(pref.mChrBit.size()))
-        return false;
-    FileDialogRequest request;
-    request.filters = {QStringLiteral("TXTBASIC (*.TXT *.BAS *.txt *.bas)")};
-    const FileChoice choice = AppModule::Messages().openFile(request);
-    if (choice.isCancelled())
-        return false;
-    QFile file(choice.path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    pref.mChrBit[slot] = QString::fromLatin1(file.readAll());
-    if (slot == 0)
-        InitChar(pref.mChrBit[0], pref.mChrSelFrm);
-    return true;
 }
 
 } // namespace CharModule

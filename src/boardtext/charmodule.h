@@ -14,8 +14,6 @@
 
 #include <array>
 
-class PreferClass;
-
 namespace CharModule {
 
 inline constexpr int kFormCount = 2;
@@ -36,10 +34,5 @@ extern std::array<QImage, kFormCount> gCSel;
 // rows past the 2048th are ignored, a line without a number is a blank row
 // and a number counts by its low eight bits.
 void InitChar(const QString& text, const QColor& chartFrame);
-
-// Asks the user for a character-set file and stores its text in
-// pref.mChrBit[slot]; for slot 0 the pictures are built from it. True when a
-// file was read: the caller then refreshes the screen monitor's glyphs.
-bool LoadCharData(int slot, PreferClass& pref);
 
 } // namespace CharModule

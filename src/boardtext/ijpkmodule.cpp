@@ -1,8 +1,8 @@
 #include "boardtext/ijpkmodule.h"
 
-#include "services/appmodule.h"
 #include "boardtext/ijpktables.h"
 #include "boardtext/zentohan.h"
+#include "services/appmodule.h"
 
 namespace IJPKModule {
 namespace {

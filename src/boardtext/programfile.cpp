@@ -1,11 +1,9 @@
 #include "boardtext/programfile.h"
 
-#include "services/appmodule.h"
-#include "services/filetypes.h"
-#include "services/messageservice.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/programimage.h"
-#include "prefs/preferclass.h"
+#include "services/filetypes.h"
+#include "services/messageservice.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -75,11 +73,6 @@ ProgramLoad LoadIJPK(const QString& file, qint64 slot, bool basIsText)
     load.text = LoadIJPK(bytes);
     load.status = LoadStatus::Read;
     return load;
-}
-
-ProgramLoad LoadIJPK(const QString& file, qint64 slot)
-{
-    return LoadIJPK(file, slot, AppModule::gPref && AppModule::gPref->mBASisText);
 }
 
 QString ArrangeEOL(const QString& text, const QString& lineEnd)

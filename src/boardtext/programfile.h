@@ -36,11 +36,9 @@ struct ProgramLoad {
 };
 
 // Reads a program file. An empty file asks the user for one (file type
-// TXTBASIC). basIsText: .BAS and .BIN files are text, not memory stacks.
+// TXTBASIC). basIsText (the preferences' mBASisText, programfileprefs.h):
+// .BAS and .BIN files are text, not memory stacks.
 ProgramLoad LoadIJPK(const QString& file, qint64 slot, bool basIsText);
-// The same with basIsText from the preferences (mBASisText; false before the
-// preferences exist).
-ProgramLoad LoadIJPK(const QString& file, qint64 slot);
 
 // The text with every line end (CR LF, CR, LF) made lineEnd and no empty
 // lines; one line end at the very start or end stays.

@@ -1,9 +1,5 @@
 #include "boardtext/programsave.h"
 
-#include "services/appmodule.h"
-#include "services/filetypes.h"
-#include "services/messageservice.h"
-#include "services/savedialog.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/memorystack.h"
 #include "boardtext/programhtml.h"
@@ -11,8 +7,10 @@
 #include "boardtext/programwriter.h"
 #include "boardtext/textpicture.h"
 #include "boardtext/webemulator.h"
+#include "services/filetypes.h"
 #include "services/localize.h"
-#include "prefs/preferclass.h"
+#include "services/messageservice.h"
+#include "services/savedialog.h"
 
 #include <QFile>
 
@@ -94,13 +92,12 @@ QString PictureFormat(int saveType)
 } // namespace
 
 QString SaveIJPK(const QString& file, const QString& text, const QString& fileType, int saveType, bool spaceFix,
-                 int boardType, bool readable, qint64 slot)
+                 int boardType, bool readable, qint64 slot, const ProgramFilePrefs& prefs)
 {
     QString target = file;
     QString chosenType;
     if (target.isEmpty()) {
-        const QString folder = AppModule::gPref ? AppModule::gPref->mDATAFolder : QString();
-        const FileChoice choice = AppModule::MySaveAsDialog(folder, Localize::kSelectAndSave(),
+        const FileChoice choice = AppModule::MySaveAsDialog(prefs.dataFolder, Localize::kSelectAndSave(),
                                                             QStringLiteral("Sample.TXT"), Localize::kSave(), fileType);
         if (choice.isCancelled())
             return {};
@@ -137,7 +134,8 @@ QString SaveIJPK(const QString& file, const QString& text, const QString& fileTy
     case kSaveJpeg:
     case kSavePng:
     case kSaveTiff:
-        return CharModule::MakeTextPic(U16toASCII(board, false), target, QString(), PictureFormat(saveType));
+        return CharModule::MakeTextPic(U16toASCII(board, false), target, QString(), PictureFormat(saveType),
+                                       prefs.pictureForm);
     case kSaveWebEmulator0:
     case kSaveWebEmulator1:
         content = MakeRAVarData(text, saveType - kSaveWebEmulator0, ShortcutTypeName(target, chosenType));

@@ -1,6 +1,8 @@
 #pragma once
 // Saving a program in one of the editor's save types.
 
+#include "boardtext/programfileprefs.h"
+
 #include <QString>
 
 namespace IJPKModule {
@@ -27,16 +29,17 @@ enum SaveType : int {
 // could not be written (the user is told so).
 //
 // file: the file to write; empty asks the user, offering the types of the
-// filter fileType (file-type Names joined by ";") in the preferences' program
-// folder. For the web-emulator types the shortcut form (Internet shortcut,
-// property list or bare address) is the type the user chose in the dialog;
-// a given file takes the form its extension names.
+// filter fileType (file-type Names joined by ";") in prefs.dataFolder. For
+// the web-emulator types the shortcut form (Internet shortcut, property list
+// or bare address) is the type the user chose in the dialog; a given file
+// takes the form its extension names.
 // spaceFix: glyph spaces become plain spaces in UTF-16, UTF-8 and HTML.
 // boardType: the HTML font (2 IchigoLatte, 3 IchigonQuest, others IchigoJam).
 // readable: text types write the given text itself, and the glyphs of codes
 // 128..137 become the digits 0..9 (the memory image is left as it is).
 // slot: the memory-stack slot of kSaveMemory; a new file holds the image alone.
+// prefs: the dialog's folder and the glyph form of the picture types.
 QString SaveIJPK(const QString& file, const QString& text, const QString& fileType, int saveType, bool spaceFix,
-                 int boardType, bool readable, qint64 slot);
+                 int boardType, bool readable, qint64 slot, const ProgramFilePrefs& prefs);
 
 } // namespace IJPKModule

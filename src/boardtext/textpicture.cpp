@@ -1,13 +1,11 @@
 #include "boardtext/textpicture.h"
 
-#include "services/appmodule.h"
-#include "services/filetypes.h"
-#include "services/messageservice.h"
-#include "services/savedialog.h"
 #include "boardtext/charmodule.h"
 #include "boardtext/programwriter.h"
+#include "services/filetypes.h"
 #include "services/localize.h"
-#include "prefs/preferclass.h"
+#include "services/messageservice.h"
+#include "services/savedialog.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -75,7 +73,8 @@ QImage DrawTextPic(const QByteArray& text, int form)
     return picture;
 }
 
-QString MakeTextPic(const QByteArray& text, const QString& file, const QString& name, const QString& format)
+QString MakeTextPic(const QByteArray& text, const QString& file, const QString& name, const QString& format,
+                    int form)
 {
     const std::optional<PictureFormat> chosen = FormatNamed(format);
     if (!chosen)
@@ -89,7 +88,6 @@ QString MakeTextPic(const QByteArray& text, const QString& file, const QString& 
         if (target.isEmpty())
             return {};
     }
-    const int form = AppModule::gPref && AppModule::gPref->mChrBW != 0 ? 1 : 0;
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);

@@ -17,13 +17,14 @@ inline constexpr int kTextPicColumns = 32;
 // 1 black glyphs on white. A null picture when it is too large for memory.
 QImage DrawTextPic(const QByteArray& text, int form);
 
-// Draws the text in the preferences' glyph form (mChrBW) and saves it as
-// format "JPEG", "PNG" (also "PNGf") or "TIFF". With no file the user is asked,
-// suggesting "LIST" + name + ".JPG", ".PNG" or ".TIF". Returns the file written,
-// empty when cancelled, when this system cannot write that format (nothing
-// asked, nothing written), when the picture cannot be made in that format
-// (too tall for JPEG, say) or when the file cannot be written (in these two
-// cases the user is told).
-QString MakeTextPic(const QByteArray& text, const QString& file, const QString& name, const QString& format);
+// Draws the text in glyph form `form` (as DrawTextPic; callers pass the
+// preferences' mChrBW) and saves it as format "JPEG", "PNG" (also "PNGf") or
+// "TIFF". With no file the user is asked, suggesting "LIST" + name + ".JPG",
+// ".PNG" or ".TIF". Returns the file written, empty when cancelled, when
+// this system cannot write that format (nothing asked, nothing written), when
+// the picture cannot be made in that format (too tall for JPEG, say) or when
+// the file cannot be written (in these two cases the user is told).
+QString MakeTextPic(const QByteArray& text, const QString& file, const QString& name, const QString& format,
+                    int form);
 
 } // namespace CharModule

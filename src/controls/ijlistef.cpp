@@ -1,11 +1,10 @@
 #include "controls/ijlistef.h"
 
-#include "services/appmodule.h"
-#include "menus/menurouter.h"
 #include "boardtext/lettercase.h"
 #include "boardtext/zentohan.h"
-#include "menus/contextmenuitems.h"
 #include "controls/readableclipboard.h"
+#include "menus/contextmenuitems.h"
+#include "menus/menurouter.h"
 #include "prefs/preferclass.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "controls/textareaex.h"
 
-#include "menus/contextmenuitems.h"
 #include "controls/readableclipboard.h"
+#include "menus/contextmenuitems.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "menus/contextmenuitems.h"
 
-#include "services/imageset.h"
 #include "menus/mainmenumodel.h"
 #include "menus/menurouter.h"
+#include "services/imageset.h"
 
 #include <QAction>
 #include <QIcon>

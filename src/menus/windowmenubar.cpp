@@ -1,10 +1,9 @@
 #include "menus/windowmenubar.h"
 
-#include "app/app.h"
-#include "services/imageset.h"
 #include "menus/mainmenumodel.h"
 #include "menus/menurouter.h"
 #include "menus/windowfront.h"
+#include "services/imageset.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -140,10 +139,7 @@ QAction* WindowMenuBar::makeAction(QMenu* menu, const MenuItemSpec& spec)
     if (!spec.icon.isEmpty())
         action->setIcon(iconNamed(spec.icon));
     const QString name = spec.name;
-    if (spec.kind == MenuItemKind::Quit)
-        connect(action, &QAction::triggered, this, [] { App::Quit(); });
-    else
-        connect(action, &QAction::triggered, this, [this, name] { choose(name); });
+    connect(action, &QAction::triggered, this, [this, name] { choose(name); });
     return action;
 }
 

@@ -56,9 +56,6 @@ public:
     static bool StrToBool(const QString& text);
     static QString ColorToStr(const QColor& colour);
     static QColor StrToColor(const QString& text);
-    // The number at the start of text (sign, digits, fraction dropped toward
-    // zero); 0 when there is none.
-    static qint64 StrToInteger(QStringView text);
 
     qint64 MDIWinX = 0;
     qint64 MDIWinY = 0;
@@ -144,3 +141,10 @@ public:
     QString mBinFileFolder;
     bool mUpChk001 = false;
 };
+
+namespace AppModule {
+
+// The one preferences object, created at start-up and kept for the whole run.
+extern PreferClass* gPref;
+
+} // namespace AppModule

@@ -2,13 +2,13 @@
 
 #include "prefs/preferclass.h"
 
-#include "services/atomicfile.h"
 #include "boardtext/charmodule.h"
 #include "boardtext/rbtmodule.h"
 #include "prefs/builtincharsets.h"
 #include "prefs/preferfilereader.h"
 #include "prefs/preferfilewriter.h"
 #include "quest/questlanguage.h"
+#include "services/atomicfile.h"
 
 #include <QFile>
 

@@ -1,5 +1,6 @@
 #include "prefs/preferfilereader.h"
 
+#include "boardtext/leadinginteger.h"
 #include "prefs/preferclass.h"
 #include "prefs/preferfilewriter.h"
 #include "prefs/preferkeys.h"
@@ -33,7 +34,7 @@ public:
 
     void Integer(const QString& key, qint64& value) override
     {
-        readers.insert(key, [&value](const QString& text) { value = PreferClass::StrToInteger(text); });
+        readers.insert(key, [&value](const QString& text) { value = IJPKModule::StrToInteger(text); });
     }
     void Boolean(const QString& key, bool& value) override
     {

@@ -6,8 +6,6 @@
 
 namespace AppModule {
 
-PreferClass* gPref = nullptr;
-
 QByteArray gEOM = "\r";
 QByteArray gEOW = "\r\n";
 QByteArray gLF = "\n";

@@ -3,12 +3,7 @@
 
 #include <QByteArray>
 
-class PreferClass;
-
 namespace AppModule {
-
-// The one preferences object, created at start-up and kept for the whole run.
-extern PreferClass* gPref;
 
 // Line ends. gLF is the line end used inside the system; gRTR is the line end
 // sent to the board (the terminal's line-end menu changes it).

@@ -5,15 +5,14 @@
 
 #include "app/app.h"
 #include "app/appinit.h"
-#include "services/appmodule.h"
 #include "app/b2popener.h"
 #include "app/helplinks.h"
-#include "menus/mainmenumodel.h"
-#include "menus/menurouter.h"
 #include "app/splashwin.h"
 #include "app/windowdirectory.h"
-#include "menus/windowmenubar.h"
 #include "boardtext/webemulator.h"
+#include "menus/mainmenumodel.h"
+#include "menus/menurouter.h"
+#include "menus/windowmenubar.h"
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
 #include "stubwindows.h"
@@ -24,6 +23,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -79,7 +79,7 @@ private slots:
         QStringList names = App::instance()->menuHandlers().names();
         names.sort();
         QStringList expected = kWindowItems + kPaletteItems
-            + QStringList{"AboutAppItem", "HelpIchigoJamFAN", "HelpIJOfficial", "HelpHalvickOfficial",
+            + QStringList{"AboutAppItem", "FileQuit", "HelpIchigoJamFAN", "HelpIJOfficial", "HelpHalvickOfficial",
                           "HelpIJResipi", "FilePageSetup", "OptIchigoJamWebItem", "OptionASM15Item"};
         expected.sort();
         QCOMPARE(names, expected);
@@ -443,6 +443,28 @@ private slots:
         stubborn.show();
         App::Quit();
         QVERIFY(stubborn.isVisible());
+    }
+
+    // A window's Quit item goes to the application's quit, which asks the
+    // windows to close.
+    void theQuitItemAsksTheWindowsToClose()
+    {
+        class Counting : public QMainWindow {
+        public:
+            int closeRequests = 0;
+
+        protected:
+            void closeEvent(QCloseEvent* event) override
+            {
+                ++closeRequests;
+                event->ignore();  // stays open, so the test's application goes on
+            }
+        } window;
+        WindowMenuBar* bar = WindowMenuBar::InstallOn(&window);
+        window.show();
+        bar->item("FileQuit")->trigger();
+        QCOMPARE(window.closeRequests, 1);
+        QVERIFY(window.isVisible());
     }
 };
 

@@ -1,9 +1,8 @@
 // Opening machine-code windows, and URLs made fit for other programs.
-#include "services/appmodule.h"
 #include "app/b2popener.h"
-#include "services/encodeurl.h"
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
+#include "services/encodeurl.h"
 #include "testenvironment.h"
 
 #include <QStandardPaths>

@@ -3,8 +3,8 @@
 
 #include "app/boardfonts.h"
 #include "app/fontcheck.h"
-#include "services/localize.h"
 #include "recordingmessageservice.h"
+#include "services/localize.h"
 #include "testenvironment.h"
 
 #include <QFontDatabase>

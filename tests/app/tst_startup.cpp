@@ -4,14 +4,14 @@
 // files handed to the program going to the palette.
 
 #include "app/app.h"
-#include "services/appmodule.h"
 #include "app/fontcheck.h"
-#include "services/imageset.h"
-#include "menus/mainmenumodel.h"
 #include "app/splashwin.h"
 #include "app/windowdirectory.h"
+#include "menus/mainmenumodel.h"
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
+#include "services/appmodule.h"
+#include "services/imageset.h"
 #include "stubwindows.h"
 #include "testenvironment.h"
 

@@ -1,8 +1,6 @@
 // Reading program files of every encoding and memory-stack files.
-#include "services/appmodule.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/programfile.h"
-#include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
 
@@ -30,7 +28,7 @@ private slots:
     void utf16KeepsItsUnits();
     void memoryImagesByName_data();
     void memoryImagesByName();
-    void preferenceDecidesWhetherBasIsText();
+    void basIsTextReadsAStackFileAsText();
     void unreadableIsNotEmpty();
     void emptyFileIsAnEmptyProgram();
     void dialogOffersProgramFiles();
@@ -100,20 +98,13 @@ void TestProgramFileRead::memoryImagesByName()
     QCOMPARE(SerialOf(load), serial);
 }
 
-void TestProgramFileRead::preferenceDecidesWhetherBasIsText()
+void TestProgramFileRead::basIsTextReadsAStackFileAsText()
 {
     QFile image(Fixture("image.bin"));
     QVERIFY(image.open(QIODevice::ReadOnly));
     const BoardText asText = ASCIItoIJPK(image.readAll(), false);
 
-    PreferClass pref;
-    AppModule::gPref = &pref;
-    pref.mBASisText = false;
-    QCOMPARE(SerialOf(LoadIJPK(Fixture("image.bin"), 0)), QByteArray("10 PRINT 1\n20 GOTO 10\n"));
-    pref.mBASisText = true;
-    QCOMPARE(LoadIJPK(Fixture("image.bin"), 0).text, asText);
-    AppModule::gPref = nullptr;
-    QCOMPARE(SerialOf(LoadIJPK(Fixture("image.bin"), 0)), QByteArray("10 PRINT 1\n20 GOTO 10\n"));
+    QCOMPARE(SerialOf(LoadIJPK(Fixture("image.bin"), 0, false)), QByteArray("10 PRINT 1\n20 GOTO 10\n"));
     QCOMPARE(LoadIJPK(Fixture("image.bin"), 0, true).text, asText);
 }
 

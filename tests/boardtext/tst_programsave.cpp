@@ -1,5 +1,4 @@
 // Saving programs in every save type, and pictures of programs.
-#include "services/appmodule.h"
 #include "boardtext/charmodule.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/programfile.h"
@@ -8,7 +7,6 @@
 #include "boardtext/textpicture.h"
 #include "boardtext/webemulator.h"
 #include "filesizelimit.h"
-#include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
 
@@ -45,12 +43,6 @@ QString OnlyALit()
     return rows.join(u'\n');
 }
 
-QString Save(const QString& file, const QString& text, int saveType, qint64 slot = 0, bool readable = false,
-             int boardType = 1)
-{
-    return SaveIJPK(file, text, QStringLiteral("TXTBASIC"), saveType, true, boardType, readable, slot);
-}
-
 bool CellIsLit(const QImage& picture, int column, int row)
 {
     return picture.pixelColor(column * 16 + 8, row * 16 + 8) == QColor(Qt::white);
@@ -63,7 +55,6 @@ class TestProgramSave : public QObject {
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void textTypes_data();
     void textTypes();
     void everyReadableTypeReadsBack_data();
@@ -93,8 +84,14 @@ private slots:
     void missingFolderSaysSo();
 
 private:
+    QString Save(const QString& file, const QString& text, int saveType, qint64 slot = 0, bool readable = false,
+                 int boardType = 1) const
+    {
+        return SaveIJPK(file, text, QStringLiteral("TXTBASIC"), saveType, true, boardType, readable, slot, mPrefs);
+    }
+
     QTemporaryDir mDir;
-    PreferClass* mPref = nullptr;
+    ProgramFilePrefs mPrefs;
     QString path(const char* name) const { return mDir.filePath(QLatin1String(name)); }
 };
 
@@ -105,17 +102,7 @@ void TestProgramSave::initTestCase()
     CharModule::InitChar(OnlyALit(), Qt::red);
 }
 
-void TestProgramSave::init()
-{
-    mPref = new PreferClass;
-    AppModule::gPref = mPref;
-}
-
-void TestProgramSave::cleanup()
-{
-    AppModule::gPref = nullptr;
-    delete mPref;
-}
+void TestProgramSave::init() { mPrefs = ProgramFilePrefs(); }
 
 void TestProgramSave::textTypes_data()
 {
@@ -314,7 +301,7 @@ void TestProgramSave::pictureForms()
     QCOMPARE(inverted.pixelColor(4, 4), QColor(Qt::black));
     QCOMPARE(inverted.pixelColor(20, 4), QColor(Qt::white));
 
-    mPref->mChrBW = 1;
+    mPrefs.pictureForm = 1;
     const QString file = path("inverted.png");
     QCOMPARE(Save(file, QStringLiteral("A.\n"), kSavePng), file);
     QCOMPARE(QImage(file).pixelColor(4, 4), QColor(Qt::black));
@@ -335,14 +322,14 @@ void TestProgramSave::pictureTypesSave()
 void TestProgramSave::pictureWithoutFileAsks()
 {
     RecordingMessageService rec;
-    QCOMPARE(CharModule::MakeTextPic("10 A\n", QString(), QStringLiteral("007"), QStringLiteral("JPEG")), QString());
+    QCOMPARE(CharModule::MakeTextPic("10 A\n", QString(), QStringLiteral("007"), QStringLiteral("JPEG"), 0), QString());
     QCOMPARE(rec.fileDialogs.size(), 1);
     QCOMPARE(rec.fileDialogs[0].suggestedName, QStringLiteral("LIST007.JPG"));
     QCOMPARE(rec.fileDialogs[0].filters, QStringList{QStringLiteral("JPEGTYPE (*.jpg *.JPG)")});
 
     const QString file = path("LIST007.PNG");
     rec.saveChoices.enqueue({file, QStringLiteral("PNGTYPE (*.png *.PNG)")});
-    QCOMPARE(CharModule::MakeTextPic("10 A\n", QString(), QStringLiteral("007"), QStringLiteral("PNGf")), file);
+    QCOMPARE(CharModule::MakeTextPic("10 A\n", QString(), QStringLiteral("007"), QStringLiteral("PNGf"), 0), file);
     QCOMPARE(rec.fileDialogs[1].suggestedName, QStringLiteral("LIST007.PNG"));
     QCOMPARE(QImage(file).size(), QSize(512, 16));
 }
@@ -350,7 +337,7 @@ void TestProgramSave::pictureWithoutFileAsks()
 void TestProgramSave::unsupportedPictureFormat()
 {
     RecordingMessageService rec;
-    QCOMPARE(CharModule::MakeTextPic("10 A\n", QString(), QStringLiteral("1"), QStringLiteral("GIF")), QString());
+    QCOMPARE(CharModule::MakeTextPic("10 A\n", QString(), QStringLiteral("1"), QStringLiteral("GIF"), 0), QString());
     QVERIFY(rec.fileDialogs.isEmpty());
     const QString tiff = path("list.tif");
     const QString written = Save(tiff, QStringLiteral("10 A\n"), kSaveTiff);
@@ -399,7 +386,8 @@ void TestProgramSave::webShortcutTypeFromChosenFilter()
     const QString file = mDir.filePath(name);
     rec.saveChoices.enqueue({file, filter});
     const QString webFilter = QStringLiteral("Url TYPE;Webloc TYPE;RAVarText Type");
-    QCOMPARE(SaveIJPK(QString(), QStringLiteral("10 PRINT 1\n"), webFilter, kSaveWebEmulator1, true, 1, false, 0),
+    QCOMPARE(SaveIJPK(QString(), QStringLiteral("10 PRINT 1\n"), webFilter, kSaveWebEmulator1, true, 1, false, 0,
+                      mPrefs),
              file);
     QCOMPARE(rec.fileDialogs[0].filters.size(), 3);
     const QByteArray content = ReadAll(file);
@@ -433,7 +421,7 @@ void TestProgramSave::webShortcutTypeFromGivenFile()
 void TestProgramSave::dialogArguments()
 {
     RecordingMessageService rec;
-    mPref->mDATAFolder = mDir.path();
+    mPrefs.dataFolder = mDir.path();
     const QString file = path("chosen.txt");
     rec.saveChoices.enqueue({file, QStringLiteral("TXTBASIC (*.txt *.TXT *.bas *.BAS)")});
     QCOMPARE(Save(QString(), QStringLiteral("1 A\n"), kSaveAsciiLF), file);

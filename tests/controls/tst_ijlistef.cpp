@@ -4,11 +4,10 @@
 
 #include "recordingmessageservice.h"
 
-#include "services/appmodule.h"
 #include "menus/menucommandtarget.h"
 #include "menus/windowmenubar.h"
-#include "services/localize.h"
 #include "prefs/preferclass.h"
+#include "services/localize.h"
 
 #include <QAction>
 #include <QApplication>

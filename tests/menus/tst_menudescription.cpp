@@ -2,9 +2,9 @@
 // order, their captions, shortcuts, icons and kinds, and the shared bar's
 // changing captions.
 
-#include "services/imageset.h"
 #include "menus/mainmenumodel.h"
 #include "menus/menudescription.h"
+#include "services/imageset.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -2,8 +2,8 @@
 // by window identity, never by title, and shown in every window's menu bar.
 
 #include "menus/mainmenumodel.h"
-#include "menus/winmodule.h"
 #include "menus/windowmenubar.h"
+#include "menus/winmodule.h"
 
 #include <QAction>
 #include <QMainWindow>

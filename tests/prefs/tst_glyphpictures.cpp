@@ -1,11 +1,12 @@
 // Glyph pictures built from a character-set text: pixel rows, the two forms,
 // the character matrix and the framed chart, and what counts as a number.
 
-#include "services/messageservice.h"
 #include "boardtext/charmodule.h"
 #include "prefs/builtincharsets.h"
+#include "prefs/charsetfile.h"
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
+#include "services/messageservice.h"
 #include "testenvironment.h"
 
 #include <QTemporaryDir>

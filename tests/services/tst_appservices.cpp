@@ -1,10 +1,10 @@
 // The shared services: the event pause, the re-entry guard, the URL opener's
 // rules and the message shorthands.
 
+#include "recordingmessageservice.h"
 #include "services/appmodule.h"
 #include "services/messageservice.h"
 #include "services/urlopener.h"
-#include "recordingmessageservice.h"
 #include "testenvironment.h"
 
 #include <QTemporaryDir>

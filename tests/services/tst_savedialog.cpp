@@ -1,6 +1,6 @@
 // The shared save dialog: what it asks and the type the user chose.
-#include "services/savedialog.h"
 #include "recordingmessageservice.h"
+#include "services/savedialog.h"
 #include "testenvironment.h"
 
 #include <QStandardPaths>

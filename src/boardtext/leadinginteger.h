@@ -1,0 +1,14 @@
+#pragma once
+// The number a line of settings or character-set text starts with, read as
+// forgivingly as those texts are written by hand.
+
+#include <QStringView>
+
+namespace IJPKModule {
+
+// The number at the start of text (blanks and tabs skipped, then a sign and
+// digits; a fraction is dropped toward zero); 0 when there is none. A value
+// beyond 64 bits is held at the limit on its side.
+qint64 StrToInteger(QStringView text);
+
+} // namespace IJPKModule
