@@ -45,6 +45,7 @@ bool SerialLink::open(const SerialSettings& settings)
         return false;
     setState(State::Opening);
     mErrorString.clear();
+    mLocation = settings.location;
     mPort.setPortName(settings.location);
     if (!configure(settings) || !mPort.open(QIODevice::ReadWrite)) {
         if (mErrorString.isEmpty())

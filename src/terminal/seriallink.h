@@ -24,7 +24,7 @@ public:
     State state() const { return mState; }
     bool isOpen() const { return mState == State::Open; }
     // The port open now, or the last one tried.
-    QString location() const { return mPort.portName(); }
+    QString location() const { return mLocation; }
     // Why the last open failed or the connection was lost.
     QString errorString() const { return mErrorString; }
 
@@ -59,5 +59,6 @@ private:
 
     QSerialPort mPort;
     State mState = State::Closed;
+    QString mLocation;
     QString mErrorString;
 };
