@@ -59,5 +59,5 @@ void PtyPair::readAvailable()
     if (count <= 0)
         return;
     mReads.append(QByteArray(buffer, qsizetype(count)));
-    mTimes.append(mClock.nsecsElapsed() / 1000);
+    mTimes.append(nowUs());
 }

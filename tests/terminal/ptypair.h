@@ -25,6 +25,8 @@ public:
     QByteArray received() const;
     const QList<QByteArray>& reads() const { return mReads; }
     const QList<qint64>& readTimesUs() const { return mTimes; }
+    // The microseconds since start, on the clock of readTimesUs.
+    qint64 nowUs() const { return mClock.nsecsElapsed() / 1000; }
 
     void sendFromBoard(const QByteArray& bytes);
     // Closes this side, as when the board's cable is pulled.
