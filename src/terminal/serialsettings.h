@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class PreferClass;
+
 struct SerialSettings {
     QString location;        // the port's full path ("/dev/ttyUSB0")
     qint32 baudRate = 115200;
@@ -18,10 +20,10 @@ struct SerialSettings {
 
     // The baud rate a popup row shows ("115200"): its whole part, 0 when the
     // text is no number.
-    static qint32 BaudFromText(const QString& text)
-    {
-        bool ok = false;
-        const double value = text.trimmed().toDouble(&ok);
-        return ok && value >= 0 && value < 2147483648.0 ? qint32(value) : 0;
-    }
+    static qint32 BaudFromText(const QString& text);
+    // The port at location, at the baud rate a popup row shows, with the data
+    // bits, parity, stop bits and RTS and DTR levels of the preferences and
+    // no flow control.
+    static SerialSettings FromPreferences(const PreferClass& pref, const QString& location,
+                                          const QString& baudText);
 };

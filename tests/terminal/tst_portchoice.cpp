@@ -1,7 +1,10 @@
-// Choosing the remembered port in the list, and remembering a port.
+// Choosing the remembered port in the list, remembering a port, and the
+// settings a connection opens with.
 
+#include "prefs/preferclass.h"
 #include "terminal/portlister.h"
 #include "terminal/serialsettings.h"
+#include "testenvironment.h"
 
 #include <QtTest>
 
@@ -19,10 +22,12 @@ QList<PortEntry> Ports(const QStringList& names)
 
 } // namespace
 
-class TestPortLister : public QObject {
+class TestPortChoice : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestEnvironment::UseCleanStandardPaths(); }
+
     void theMostRecentPortPresentIsPreselected_data()
     {
         QTest::addColumn<QStringList>("ports");
@@ -78,7 +83,35 @@ private slots:
         QFETCH(int, baud);
         QCOMPARE(SerialSettings::BaudFromText(text), baud);
     }
+
+    void settingsComeFromThePreferences()
+    {
+        PreferClass pref;
+        pref.mSerialBits = 2;
+        pref.mSerialParity = 1;
+        pref.mSerialStop = 2;
+        pref.mSerialRTS = false;
+        pref.mSerialDTR = true;
+        const SerialSettings settings = SerialSettings::FromPreferences(pref, u"/dev/ttyUSB0"_qs, u"9600"_qs);
+        QCOMPARE(settings.location, u"/dev/ttyUSB0"_qs);
+        QCOMPARE(settings.baudRate, 9600);
+        QCOMPARE(settings.bits, 2);
+        QCOMPARE(settings.parity, 1);
+        QCOMPARE(settings.stop, 2);
+        QVERIFY(!settings.rts);
+        QVERIFY(settings.dtr);
+        QVERIFY(!settings.xonFlow && !settings.ctsFlow && !settings.dtrFlow);
+    }
+
+    void defaultPreferencesOpenEightBitsNoParityOneStop()
+    {
+        const SerialSettings settings = SerialSettings::FromPreferences(PreferClass(), u"p"_qs, u"115200"_qs);
+        QCOMPARE(settings.bits, 3);
+        QCOMPARE(settings.parity, 0);
+        QCOMPARE(settings.stop, 0);
+        QVERIFY(settings.rts && settings.dtr);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestPortLister)
-#include "tst_portlister.moc"
+QTEST_MAIN(TestPortChoice)
+#include "tst_portchoice.moc"
