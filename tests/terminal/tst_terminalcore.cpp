@@ -58,6 +58,41 @@ private slots:
 
     void cleanup() { AppModule::InitLineEnds(); }
 
+    void rawBytesGoUnchanged()
+    {
+        AppModule::gRTR = AppModule::gEOW;
+        Bench bench;
+        QVERIFY(bench.open);
+        bench.core.SendData("\n\r\x0a\x0d", SendRoute::Raw);
+        bench.core.SendData("\n");
+        QTRY_COMPARE(bench.pty.received(), QByteArray("\n\r\n\r\r\n"));
+    }
+
+    // One piece: the monitor's copy, the port and one datagram, each with the
+    // line ends replaced once; without a port, the monitor and the datagram
+    // still get theirs.
+    void onePieceReachesEveryTargetOnce()
+    {
+        AppModule::gRTR = AppModule::gEOW;
+        Bench bench;
+        QVERIFY(bench.open);
+        QStringList events;
+        bench.core.setMonitor([&events](const QByteArray& bytes) { events << u"monitor "_qs + bytes.toHex(); });
+        bench.core.sendPath().setDatagramSink(
+            [&events](const QByteArray& bytes) { events << u"datagram "_qs + bytes.toHex(); });
+        bench.core.SendData("A\nB\r\n");
+        QCOMPARE(events, (QStringList{u"monitor 410d0a420d0a"_qs, u"datagram 410d0a420d0a"_qs}));
+        QTRY_COMPARE(bench.pty.received(), QByteArray("A\r\nB\r\n"));
+        bench.core.MySerial().close();
+        events.clear();
+        bench.core.SendData("C");
+        QCOMPARE(events, (QStringList{u"monitor 43"_qs, u"datagram 43"_qs}));
+        events.clear();
+        bench.core.setLocalEcho(false);  // the monitor's copy is an echo
+        bench.core.SendData("D");
+        QCOMPARE(events, QStringList{u"datagram 44"_qs});
+    }
+
     void plainSendGoesCharacterByCharacter()
     {
         Bench bench;
