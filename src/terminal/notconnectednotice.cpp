@@ -1,0 +1,18 @@
+#include "terminal/notconnectednotice.h"
+
+#include "app/messageservice.h"
+#include "prefs/localize.h"
+
+#include <QTimer>
+
+void NotConnectedNotice::raise()
+{
+    if (mPending)
+        return;
+    mPending = true;
+    QTimer::singleShot(0, this, [this] {
+        // Raises while the message is up join it too.
+        AppModule::Message(Localize::kNotConnectedP());
+        mPending = false;
+    });
+}

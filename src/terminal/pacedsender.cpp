@@ -1,0 +1,88 @@
+#include "terminal/pacedsender.h"
+
+#include "boardtext/ijpktables.h"
+#include "boardtext/rbtmodule.h"
+#include "terminal/seriallink.h"
+
+PacedSender::PacedSender(QObject* parent) : QObject(parent)
+{
+    mTick.setSingleShot(true);
+    mTick.setTimerType(Qt::PreciseTimer);
+    connect(&mTick, &QTimer::timeout, this, &PacedSender::sendChunk);
+}
+
+QByteArray PacedSender::ProgramBytes(const QString& text)
+{
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    // Blank lines are judged after the conversion: a line of characters the
+    // board has no code for becomes empty and is left out as well.
+    const QList<QByteArray> converted = RbtModule::MakeSendData(lines).split('\n');
+    QByteArray bytes;
+    for (const QByteArray& line : converted) {
+        if (!line.isEmpty())
+            bytes.append(line).append('\n');
+    }
+    return bytes;
+}
+
+QString PacedSender::EchoOf(const QByteArray& chunk)
+{
+    QString echo;
+    echo.reserve(chunk.size());
+    for (const char b : chunk) {
+        const auto code = uchar(b);
+        echo.append(code == ' ' || code == '\n' ? QChar(code) : QChar(IJPKModule::kDisplayGlyphBase + code));
+    }
+    return echo;
+}
+
+void PacedSender::start(const QByteArray& bytes, int periodMs, int chunkLength)
+{
+    ++mGeneration;
+    mBytes = bytes;
+    mSent = 0;
+    mChunkLength = chunkLength < 1 ? kFallbackChunkLength : chunkLength;
+    mTick.setInterval(qMax(0, periodMs));
+    if (mBytes.isEmpty()) {
+        mTick.stop();
+        emit finished();
+        return;
+    }
+    mTick.start();
+}
+
+void PacedSender::cancel()
+{
+    ++mGeneration;
+    mTick.stop();
+    mBytes.clear();
+    mSent = 0;
+}
+
+void PacedSender::stopWhenClosed(const SerialLink& link)
+{
+    connect(&link, &SerialLink::stateChanged, this, [this](SerialLink::State state) {
+        if (state == SerialLink::State::Closing || state == SerialLink::State::Closed)
+            cancel();
+    });
+}
+
+void PacedSender::sendChunk()
+{
+    // The chunk lies within the next chunk length of bytes: only those are looked at.
+    const QByteArray chunk = RbtModule::NextSendChunk(mBytes.mid(mSent, mChunkLength), mChunkLength);
+    mSent += chunk.size();
+    const quint64 generation = mGeneration;
+    // The period is counted from the end of the write, which waits for the port.
+    emit chunkDue(chunk, EchoOf(chunk));
+    if (generation != mGeneration)
+        return;
+    emit progress(mSent, mBytes.size());
+    if (generation != mGeneration)
+        return;
+    if (mSent < mBytes.size())
+        mTick.start();
+    else
+        emit finished();
+}

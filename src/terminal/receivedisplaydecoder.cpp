@@ -1,0 +1,56 @@
+#include "terminal/receivedisplaydecoder.h"
+
+#include "boardtext/ijpkmodule.h"
+
+namespace {
+
+constexpr char kClearStart = 19;
+const QByteArray kClearPair("\x13\x0c", 2);
+// A carried line longer than this is replaced by its short stand-in.
+constexpr qsizetype kLongestCarriedLine = 64;
+
+QString Display(const QByteArray& bytes)
+{
+    return IJPKModule::U16toU8(IJPKModule::ASCIItoIJPK(bytes, true), true);
+}
+
+bool IsAsciiLetter(char b)
+{
+    const char lower = char(b | 0x20);
+    return lower >= 'a' && lower <= 'z';
+}
+
+} // namespace
+
+QString ReceiveDisplayDecoder::decode(const QByteArray& normalised)
+{
+    QByteArray bytes = mHeldClearStart + normalised;
+    mHeldClearStart.clear();
+    bytes.replace(kClearPair, QByteArray());
+    if (bytes.endsWith(kClearStart)) {
+        mHeldClearStart = QByteArray(1, kClearStart);
+        bytes.chop(1);
+    }
+    // With LF line ends and no CR, the conversions give one character per
+    // byte, so the carried line's characters are exactly the first ones.
+    const QByteArray withLine = mLine + bytes;
+    const QString display = Display(withLine).mid(mLine.size());
+    mLine = withLine.mid(withLine.lastIndexOf('\n') + 1);
+    if (mLine.size() > kLongestCarriedLine)
+        shortenLine();
+    return display;
+}
+
+void ReceiveDisplayDecoder::shortenLine()
+{
+    // What the rest of a line looks like depends on two things only: whether
+    // the line is in code or in a string or comment (a control code shows as
+    // itself only in code), and its last two letters (REM starts a comment).
+    // A control code added to the line tells which place it is in.
+    const QString probe = Display(mLine + char(1));
+    const bool inCode = probe.back() == QChar(1);
+    qsizetype letters = 0;
+    while (letters < 2 && letters < mLine.size() && IsAsciiLetter(mLine[mLine.size() - 1 - letters]))
+        ++letters;
+    mLine = (inCode ? QByteArray() : QByteArray("'")) + mLine.right(letters);
+}

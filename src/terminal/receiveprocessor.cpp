@@ -1,0 +1,46 @@
+#include "terminal/receiveprocessor.h"
+
+#include "boardtext/rbtmodule.h"
+#include "terminal/terminalview.h"
+
+ReceiveProcessor::ReceiveProcessor(TerminalView& textView, TerminalView& hexView)
+    : mTextView(textView), mHexView(hexView)
+{
+}
+
+void ReceiveProcessor::startRecording()
+{
+    mRecord.clear();
+    mRecording = true;
+}
+
+void ReceiveProcessor::SetReceiveData(const QByteArray& bytes, ReceiveSource source)
+{
+    if (bytes.isEmpty())
+        return;
+    if (mRecording) {
+        mRecord.append(bytes);
+        return;
+    }
+    const QByteArray normalised = mNormaliser.normalise(bytes);
+    // The views come before the feeds: what a feed sends in answer (the
+    // MixJuice simulator does) is echoed after the text it answers.
+    if (mDisplayOn) {
+        mTextView.append(mDecoder.decode(normalised));
+        mHexView.append(RbtModule::StrToHex(bytes));
+    }
+    // A feed may run the event loop or switch feeds: each is taken afresh,
+    // as a copy, when its turn comes.
+    const auto feed = [&normalised](const Feed& current) {
+        if (current) {
+            const Feed copy = current;
+            copy(normalised);
+        }
+    };
+    if (normalised.isEmpty())  // the LF of a CR LF that the last batch ended in
+        return;
+    if (source == ReceiveSource::Board)
+        feed(mMonitor);
+    feed(mPanCake);
+    feed(mMixJuice);
+}

@@ -1,0 +1,43 @@
+#include "terminal/sendpath.h"
+
+#include "app/appmodule.h"
+#include "terminal/seriallink.h"
+
+SendPath::SendPath(SerialLink& link) : mLink(link) {}
+
+SendConditions SendPath::conditions() const
+{
+    SendConditions conditions;
+    conditions.serialOpen = mLink.isOpen();
+    conditions.emulatorMode = bool(mEmulator);
+    conditions.monitorOpen = bool(mMonitor);
+    conditions.localEcho = mLocalEcho;
+    conditions.datagramConnected = bool(mDatagram);
+    return conditions;
+}
+
+bool SendPath::canDeliver() const
+{
+    return SendRules::TargetsFor(SendRoute::Default, conditions()).delivers();
+}
+
+void SendPath::SendData(const QByteArray& bytes, SendRoute route)
+{
+    const SendTargets targets = SendRules::TargetsFor(route, conditions());
+    const QByteArray line =
+        route == SendRoute::Raw ? bytes : SendRules::ReplaceLineEnds(bytes, AppModule::gRTR);
+    // A sink may run the event loop or switch sinks (a serial write waits for
+    // the port, a window closes): each is taken afresh, as a copy, when its
+    // turn comes.
+    const auto give = [&line](bool wanted, const Sink& current) {
+        if (wanted && current) {
+            const Sink sink = current;
+            sink(line);
+        }
+    };
+    give(targets.monitor, mMonitor);
+    give(targets.emulator, mEmulator);
+    if (targets.serial)
+        mLink.write(line);
+    give(targets.datagram, mDatagram);
+}

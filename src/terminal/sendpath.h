@@ -1,0 +1,44 @@
+#pragma once
+// The single send path: every byte for the board leaves through SendData.
+// One call is one piece: its line ends become the current send line end
+// (AppModule::gRTR), then it goes to the screen monitor, to the emulator
+// application or the port, and to the UDP mirror as the switches say
+// (SendRules::TargetsFor). Sinks that are not set stand for switches that are
+// off: the monitor sink is set while the monitor is open, the emulator sink
+// while the emulator application stands in for the board, the datagram sink
+// while the UDP socket is connected.
+
+#include "terminal/sendrules.h"
+
+#include <QByteArray>
+
+#include <functional>
+
+class SerialLink;
+
+class SendPath {
+public:
+    using Sink = std::function<void(const QByteArray& bytes)>;
+
+    explicit SendPath(SerialLink& link);
+
+    void setLocalEcho(bool on) { mLocalEcho = on; }
+    bool localEcho() const { return mLocalEcho; }
+    void setMonitorSink(Sink sink) { mMonitor = std::move(sink); }
+    void setEmulatorSink(Sink sink) { mEmulator = std::move(sink); }
+    void setDatagramSink(Sink sink) { mDatagram = std::move(sink); }
+
+    SendConditions conditions() const;
+    // Whether a piece sent by the default route reaches anything.
+    bool canDeliver() const;
+
+    // Sends one piece; reports nothing (a piece with nowhere to go is dropped).
+    void SendData(const QByteArray& bytes, SendRoute route = SendRoute::Default);
+
+private:
+    SerialLink& mLink;
+    bool mLocalEcho = true;
+    Sink mMonitor;
+    Sink mEmulator;
+    Sink mDatagram;
+};

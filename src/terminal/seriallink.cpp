@@ -1,0 +1,162 @@
+#include "terminal/seriallink.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+namespace {
+
+// However many bytes a write holds, it waits no longer than this.
+constexpr qint64 kLongestWriteWaitMs = 10000;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("SerialLink", text);
+}
+
+// Errors after which the port is gone: a pseudo-terminal whose other side
+// closed reports ReadError, an unplugged USB adapter ResourceError.
+bool MeansPortGone(QSerialPort::SerialPortError error)
+{
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+    case QSerialPort::PermissionError:
+    case QSerialPort::ResourceError:
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+SerialLink::SerialLink(QObject* parent) : QObject(parent)
+{
+    connect(&mPort, &QSerialPort::readyRead, this, &SerialLink::readAvailable);
+    connect(&mPort, &QSerialPort::errorOccurred, this, &SerialLink::handleError);
+}
+
+bool SerialLink::open(const SerialSettings& settings)
+{
+    if (mState == State::Open)
+        return true;
+    if (mState != State::Closed)
+        return false;
+    setState(State::Opening);
+    mErrorString.clear();
+    mLocation = settings.location;
+    mPort.setPortName(settings.location);
+    if (!configure(settings) || !mPort.open(QIODevice::ReadWrite)) {
+        if (mErrorString.isEmpty())
+            mErrorString = mPort.errorString();
+        setState(State::Closed);
+        return false;
+    }
+    // Qt refuses RTS under hardware flow control, and a pseudo-terminal has
+    // neither line: the connection works all the same.
+    mPort.setRequestToSend(settings.rts);
+    mPort.setDataTerminalReady(settings.dtr);
+    mPort.clearError();
+    setState(State::Open);
+    return true;
+}
+
+QString SerialLink::UnsupportedSetting(const SerialSettings& settings)
+{
+    if (settings.baudRate <= 0)
+        return Tr("The baud rate must be a positive number.");
+    if (settings.bits < 0 || settings.bits > 3 || settings.parity < 0 || settings.parity > 2
+        || settings.stop < 0 || settings.stop > 2)
+        return Tr("The data bits, parity or stop bits are none the port knows.");
+#ifndef Q_OS_WIN
+    if (settings.stop == 1)
+        return Tr("1.5 stop bits are not available on this system.");
+#endif
+    if (settings.dtrFlow)
+        return Tr("DTR flow control is not available on this system.");
+    if (settings.xonFlow && settings.ctsFlow)
+        return Tr("XON and CTS flow control cannot be used together.");
+    return {};
+}
+
+bool SerialLink::configure(const SerialSettings& settings)
+{
+    mErrorString = UnsupportedSetting(settings);
+    if (!mErrorString.isEmpty())
+        return false;
+    static constexpr QSerialPort::DataBits kBits[] = {QSerialPort::Data5, QSerialPort::Data6,
+                                                      QSerialPort::Data7, QSerialPort::Data8};
+    static constexpr QSerialPort::Parity kParity[] = {QSerialPort::NoParity, QSerialPort::OddParity,
+                                                      QSerialPort::EvenParity};
+    static constexpr QSerialPort::StopBits kStop[] = {QSerialPort::OneStop, QSerialPort::OneAndHalfStop,
+                                                      QSerialPort::TwoStop};
+    const QSerialPort::FlowControl flow = settings.ctsFlow   ? QSerialPort::HardwareControl
+                                          : settings.xonFlow ? QSerialPort::SoftwareControl
+                                                             : QSerialPort::NoFlowControl;
+    return mPort.setBaudRate(settings.baudRate) && mPort.setDataBits(kBits[settings.bits])
+        && mPort.setParity(kParity[settings.parity]) && mPort.setStopBits(kStop[settings.stop])
+        && mPort.setFlowControl(flow);
+}
+
+void SerialLink::close()
+{
+    if (mState != State::Open)
+        return;
+    setState(State::Closing);
+    mPort.close();
+    setState(State::Closed);
+}
+
+bool SerialLink::write(const QByteArray& bytes)
+{
+    if (mState != State::Open)
+        return false;
+    if (bytes.isEmpty())
+        return true;
+    if (mPort.write(bytes) != bytes.size())
+        return false;
+    // Ten bits a byte on the line (start, eight data, stop), twice over.
+    const qint64 transmitMs = 2 * 10 * 1000 * bytes.size() / qMax<qint64>(1, mPort.baudRate());
+    const QDeadlineTimer deadline(qMin<qint64>(kWriteMarginMs + transmitMs, kLongestWriteWaitMs));
+    while (mState == State::Open && mPort.bytesToWrite() > 0 && !deadline.hasExpired()) {
+        if (!mPort.waitForBytesWritten(int(deadline.remainingTime())))
+            break;
+    }
+    return mState == State::Open && mPort.bytesToWrite() == 0;
+}
+
+void SerialLink::setState(State state)
+{
+    if (mState == state)
+        return;
+    mState = state;
+    emit stateChanged(state);
+}
+
+void SerialLink::readAvailable()
+{
+    const QByteArray bytes = mPort.readAll();
+    if (!bytes.isEmpty())
+        emit received(bytes);
+}
+
+void SerialLink::handleError(QSerialPort::SerialPortError error)
+{
+    if (mState != State::Open || !MeansPortGone(error))
+        return;
+    // The port reports from inside its own notification: close it once that
+    // has returned. Until then the link is Closing and takes no writes, and
+    // the port's repeated reports of the same loss find it no longer open.
+    const QString reason = mPort.errorString();
+    setState(State::Closing);
+    QMetaObject::invokeMethod(this, [this, reason] { finishLoss(reason); }, Qt::QueuedConnection);
+}
+
+void SerialLink::finishLoss(const QString& reason)
+{
+    mPort.close();
+    mErrorString = reason;
+    setState(State::Closed);
+    emit connectionLost(reason);
+}

@@ -1,0 +1,168 @@
+#include "terminal/terminalcore.h"
+
+#include "app/appmodule.h"
+#include "boardtext/rbtmodule.h"
+#include "terminal/hexfield.h"
+#include "terminal/keytranslation.h"
+
+namespace {
+
+// What the text view shows of a typed key: its characters, the line end as
+// LF; control codes (Backspace, arrows) show nothing there.
+QString KeyEcho(const QByteArray& bytes)
+{
+    if (bytes == AppModule::gRTR)
+        return QStringLiteral("\n");
+    QString echo;
+    for (const char b : bytes) {
+        const auto code = uchar(b);
+        if (code >= 32 && code != 127)
+            echo.append(RbtModule::HexToZenKana(code));
+    }
+    return echo;
+}
+
+} // namespace
+
+TerminalCore::TerminalCore(QObject* parent) : QObject(parent)
+{
+    connect(&mSerial, &SerialLink::received, this, &TerminalCore::receiveFromLink);
+    connect(&mPieces, &SendQueue::pieceDue, this, &TerminalCore::sendPiece);
+    connect(&mProgram, &PacedSender::chunkDue, this, &TerminalCore::DoSendHexAsc);
+    mPieces.stopWhenClosed(mSerial);
+    mProgram.stopWhenClosed(mSerial);
+}
+
+void TerminalCore::setLocalEcho(bool on)
+{
+    mSendPath.setLocalEcho(on);
+}
+
+void TerminalCore::setMonitor(const SendPath::Sink& draw)
+{
+    mMonitorOpen = bool(draw);
+    mSendPath.setMonitorSink(draw);
+    mReceiver.setMonitorFeed(draw);
+}
+
+bool TerminalCore::CheckCanSend()
+{
+    if (mSendPath.canDeliver())
+        return true;
+    mNotice.raise();
+    return false;
+}
+
+void TerminalCore::SendData(const QByteArray& bytes, SendRoute route)
+{
+    mSendPath.SendData(bytes, route);
+}
+
+void TerminalCore::DoSendHexAsc(const QByteArray& raw, const QString& display)
+{
+    if (localEcho())
+        mTextView.append(display);
+    DoSendHex(raw);
+}
+
+void TerminalCore::DoSendHex(const QByteArray& raw)
+{
+    if (localEcho())
+        mHexView.append(RbtModule::StrToHex(raw));
+    SendData(raw);
+}
+
+bool TerminalCore::DoSendPlain(const QString& text)
+{
+    if (!CheckCanSend())
+        return false;
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    QList<SendPiece> pieces;
+    for (const QChar ch : lines) {
+        const QString one(ch);
+        const QByteArray bytes = RbtModule::MakeSendData(one);
+        if (!bytes.isEmpty())
+            pieces.append({bytes, RbtModule::HexToZenKana(one), kPlainPauseMs});
+    }
+    mPieces.enqueue(pieces);
+    return true;
+}
+
+bool TerminalCore::DoSendHide(const QByteArray& bytes)
+{
+    if (!CheckCanSend())
+        return false;
+    QList<SendPiece> pieces;
+    for (const char b : SendRules::ReplaceLineEnds(bytes, AppModule::gLF))
+        pieces.append({QByteArray(1, b), std::nullopt, kHidePauseMs});
+    mPieces.enqueue(pieces);
+    return true;
+}
+
+bool TerminalCore::DoSend(const QString& text)
+{
+    if (!CheckCanSend())
+        return false;
+    mProgram.start(PacedSender::ProgramBytes(text), kProgramPeriodMs, RbtModule::gSSize);
+    return true;
+}
+
+bool TerminalCore::SendHexField(const QString& fieldText)
+{
+    const QByteArray bytes = HexField::Bytes(fieldText);
+    if (bytes.isEmpty() || !CheckCanSend())
+        return false;
+    QList<SendPiece> pieces;
+    for (const char b : bytes) {
+        // The bytes go as they are, whatever text they might spell; CR and LF
+        // go as the send line end, like every line end.
+        const QString echo = b == '\r' || b == '\n' ? QStringLiteral("\n") : RbtModule::HexToZenKana(uchar(b));
+        pieces.append({QByteArray(1, b), echo, kHexBytePauseMs});
+    }
+    mPieces.enqueue(pieces);
+    return true;
+}
+
+bool TerminalCore::TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    const std::optional<KeyTranslation::BoardKey> boardKey =
+        KeyTranslation::TermKey(key, modifiers, text, AppModule::gRTR);
+    if (!boardKey)
+        return false;
+    if (boardKey->bytes.isEmpty() || !CheckCanSend())
+        return true;
+    if (boardKey->bytes == "\x1b" && mMonitorOpen)
+        emit escapeTyped();
+    if (boardKey->echo)
+        DoSendHexAsc(boardKey->bytes, KeyEcho(boardKey->bytes));
+    else
+        SendData(boardKey->bytes);
+    return true;
+}
+
+void TerminalCore::SetReceiveData(const QByteArray& bytes, ReceiveSource source)
+{
+    mReceiver.SetReceiveData(bytes, source);
+}
+
+void TerminalCore::ClearViews()
+{
+    mTextView.clear();
+    mHexView.clear();
+}
+
+void TerminalCore::receiveFromLink(const QByteArray& bytes)
+{
+    if (mAppLink)
+        SendData(bytes, SendRoute::EmulatorOnly);
+    mReceiver.SetReceiveData(bytes, ReceiveSource::Board);
+}
+
+void TerminalCore::sendPiece(const SendPiece& piece)
+{
+    if (piece.echo)
+        DoSendHexAsc(piece.bytes, *piece.echo);
+    else
+        SendData(piece.bytes);
+}

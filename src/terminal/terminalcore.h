@@ -1,0 +1,109 @@
+#pragma once
+// The terminal without its window: the serial link, the single send path, the
+// send operations, the receive path and the two views, wired together. The
+// terminal window holds one, shows its views, passes on the user's switches
+// and keys, and reaches the link as MySerial().
+//
+// Sends that stand for something the user did (DoSendPlain, DoSendHide,
+// DoSend, SendHexField, TermKeyDown) first check that something is at the
+// other end (the port, the emulator application or the UDP peer); when
+// nothing is, they send nothing and the user is told "Not connected..." once
+// for the whole action. DoSendHexAsc, DoSendHex and SendData, which callers
+// use piece by piece, say nothing: such callers check CheckCanSend once
+// before they start.
+
+#include "terminal/pacedsender.h"
+#include "terminal/notconnectednotice.h"
+#include "terminal/receiveprocessor.h"
+#include "terminal/sendpath.h"
+#include "terminal/sendqueue.h"
+#include "terminal/seriallink.h"
+#include "terminal/terminalview.h"
+
+#include <QObject>
+
+class TerminalCore : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kPlainPauseMs = 10;      // after each character of DoSendPlain
+    static constexpr int kHidePauseMs = 20;       // after each byte of DoSendHide
+    static constexpr int kHexBytePauseMs = 20;    // after each byte of the hex field
+    static constexpr int kProgramPeriodMs = 200;  // between the chunks of DoSend
+    static constexpr qsizetype kTextViewCutAbove = 20000;
+    static constexpr qsizetype kTextViewKeep = 10000;
+    static constexpr qsizetype kHexViewCutAbove = 40000;
+    static constexpr qsizetype kHexViewKeep = 20000;
+
+    explicit TerminalCore(QObject* parent = nullptr);
+
+    SerialLink& MySerial() { return mSerial; }
+    SendPath& sendPath() { return mSendPath; }
+    ReceiveProcessor& receiver() { return mReceiver; }
+    TerminalView& textView() { return mTextView; }
+    TerminalView& hexView() { return mHexView; }
+    // Its drained() tells when the queued plain, hidden and hex sends are over.
+    SendQueue& pieceQueue() { return mPieces; }
+    // The terminal's own paced send (DoSend): progress and finished.
+    PacedSender& programSender() { return mProgram; }
+
+    // Local echo (the "Echo" box): what is shown of sent bytes, never what is sent.
+    void setLocalEcho(bool on);
+    bool localEcho() const { return mSendPath.localEcho(); }
+    // The screen monitor, set while it is open: sent bytes (with local echo)
+    // and the board's output are drawn on it, and Esc typed emits escapeTyped
+    // before it is sent.
+    void setMonitor(const SendPath::Sink& draw);
+    // The relay of the board's output to the emulator application (its link button).
+    void setAppLink(bool on) { mAppLink = on; }
+
+    // Whether a send reaches anything; when not, the user is told once.
+    bool CheckCanSend();
+
+    // The single send path.
+    void SendData(const QByteArray& bytes, SendRoute route = SendRoute::Default);
+    // Sends raw at once; with local echo, display goes to the text view and
+    // the hex of raw to the hex view first.
+    void DoSendHexAsc(const QByteArray& raw, const QString& display);
+    // The same without the text-view echo.
+    void DoSendHex(const QByteArray& raw);
+    // Text character by character, each echoed, kPlainPauseMs after each.
+    // A line end goes as one piece, the send line end once.
+    bool DoSendPlain(const QString& text);
+    // Bytes one by one without echo, kHidePauseMs after each; a line end
+    // (CR LF, CR or LF) goes as one piece, the send line end once.
+    bool DoSendHide(const QByteArray& bytes);
+    // A paced send of text (a program, the clipboard): one line or chunk of
+    // RbtModule::gSSize bytes every kProgramPeriodMs, echoed; replaces a
+    // paced send under way.
+    bool DoSend(const QString& text);
+    // The bytes of an accepted hex-field text (HexField::Bytes) one by one,
+    // each echoed, kHexBytePauseMs after each. false when there are none.
+    bool SendHexField(const QString& fieldText);
+    // A key typed into a view (KeyTranslation::TermKey): true when it was the
+    // board's, so the view must not use it. Its echo, with local echo on,
+    // goes into the views here; the view inserts nothing itself.
+    bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+
+    // The receive path, for output of the emulator application (the link's
+    // own output arrives by itself).
+    void SetReceiveData(const QByteArray& bytes, ReceiveSource source);
+    void ClearViews();
+
+signals:
+    void escapeTyped();
+
+private:
+    void receiveFromLink(const QByteArray& bytes);
+    void sendPiece(const SendPiece& piece);
+
+    SerialLink mSerial;
+    SendPath mSendPath{mSerial};
+    TerminalView mTextView{kTextViewCutAbove, kTextViewKeep};
+    TerminalView mHexView{kHexViewCutAbove, kHexViewKeep};
+    ReceiveProcessor mReceiver{mTextView, mHexView};
+    SendQueue mPieces;
+    PacedSender mProgram;
+    NotConnectedNotice mNotice;
+    bool mMonitorOpen = false;
+    bool mAppLink = false;
+};

@@ -1,0 +1,57 @@
+#include "terminal/terminalview.h"
+
+TerminalView::TerminalView(qsizetype cutAbove, qsizetype keepAfterCut, QObject* parent)
+    : QObject(parent), mCutAbove(cutAbove), mKeepAfterCut(keepAfterCut)
+{
+    mFlushTimer.setSingleShot(true);
+    mFlushTimer.setInterval(kFlushIntervalMs);
+    connect(&mFlushTimer, &QTimer::timeout, this, &TerminalView::flush);
+}
+
+void TerminalView::append(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (mText.size() > mCutAbove)
+        cutFront(mText.size() - mKeepAfterCut);
+    mText.append(text);
+    mPending.append(text);
+    scheduleFlush();
+}
+
+void TerminalView::clear()
+{
+    if (mText.isEmpty())
+        return;
+    cutFront(mText.size());
+    scheduleFlush();
+}
+
+void TerminalView::cutFront(qsizetype count)
+{
+    mText.remove(0, count);
+    // The cut takes first from what the widget shows, then from the batch
+    // that has not reached it yet.
+    const qsizetype fromShown = qMin(count, mShownLength - mRemovedFromShown);
+    mRemovedFromShown += fromShown;
+    mPending.remove(0, count - fromShown);
+}
+
+void TerminalView::scheduleFlush()
+{
+    if (!mFlushTimer.isActive())
+        mFlushTimer.start();
+}
+
+void TerminalView::flush()
+{
+    mFlushTimer.stop();
+    if (mRemovedFromShown == 0 && mPending.isEmpty())
+        return;
+    const qsizetype removed = mRemovedFromShown;
+    const QString appended = mPending;
+    mRemovedFromShown = 0;
+    mPending.clear();
+    mShownLength = mText.size();
+    emit changed(removed, appended);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// What one of the terminal's views holds (the text view of display text, the
+// hex view of digit pairs), kept here so the views can be read, cut and
+// tested without a window. Text is only ever appended, from received bytes
+// and from the echo of sent ones alike, so both stay in the order they came.
+// The widget showing it is told of changes in batches: at most one change a
+// frame, each one cut from the front and one append, for one edit block;
+// it never has to replace its whole text.
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class TerminalView : public QObject {
+    Q_OBJECT
+public:
+    // Batches are handed on at most this often.
+    static constexpr int kFlushIntervalMs = 16;
+
+    // A view longer than cutAbove characters is cut to its last keepAfterCut
+    // before more is appended.
+    TerminalView(qsizetype cutAbove, qsizetype keepAfterCut, QObject* parent = nullptr);
+
+    const QString& text() const { return mText; }
+    void append(const QString& text);
+    void clear();
+
+    // Hands the batch waiting now on at once.
+    void flush();
+
+signals:
+    // The widget cuts its first removedFromFront characters and then appends
+    // appended; together they bring it level with text().
+    void changed(qsizetype removedFromFront, const QString& appended);
+
+private:
+    void cutFront(qsizetype count);
+    void scheduleFlush();
+
+    const qsizetype mCutAbove;
+    const qsizetype mKeepAfterCut;
+    QString mText;
+    qsizetype mShownLength = 0;     // what the widget held after the last flush
+    qsizetype mRemovedFromShown = 0;
+    QString mPending;               // appended since the last flush, still held in mText
+    QTimer mFlushTimer;
+};

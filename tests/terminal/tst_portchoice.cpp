@@ -1,0 +1,117 @@
+// Choosing the remembered port in the list, remembering a port, and the
+// settings a connection opens with.
+
+#include "prefs/preferclass.h"
+#include "terminal/portlister.h"
+#include "terminal/serialsettings.h"
+#include "testenvironment.h"
+
+#include <QtTest>
+
+using Remembered = PortLister::Remembered;
+
+namespace {
+
+QList<PortEntry> Ports(const QStringList& names)
+{
+    QList<PortEntry> ports;
+    for (const QString& name : names)
+        ports.append({name, u"/dev/"_qs + name});
+    return ports;
+}
+
+} // namespace
+
+class TestPortChoice : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestEnvironment::UseCleanStandardPaths(); }
+
+    void theMostRecentPortPresentIsPreselected_data()
+    {
+        QTest::addColumn<QStringList>("ports");
+        QTest::addColumn<QStringList>("remembered");
+        QTest::addColumn<int>("row");
+        const QStringList three{u"ttyS0"_qs, u"ttyUSB0"_qs, u"ttyUSB1"_qs};
+        QTest::newRow("nothing remembered") << three << QStringList() << 0;
+        QTest::newRow("most recent present") << three << QStringList{u"ttyUSB1"_qs, u"ttyUSB0"_qs} << 2;
+        QTest::newRow("most recent is the first port") << three << QStringList{u"ttyS0"_qs, u"ttyUSB1"_qs} << 0;
+        QTest::newRow("most recent gone, second present")
+            << three << QStringList{u"ttyACM0"_qs, u"ttyUSB0"_qs} << 1;
+        QTest::newRow("none present") << three << QStringList{u"ttyACM0"_qs} << 0;
+        QTest::newRow("no ports") << QStringList() << QStringList{u"ttyUSB0"_qs} << -1;
+    }
+
+    void theMostRecentPortPresentIsPreselected()
+    {
+        QFETCH(QStringList, ports);
+        QFETCH(QStringList, remembered);
+        QFETCH(int, row);
+        Remembered names;
+        for (qsizetype i = 0; i < remembered.size(); ++i)
+            names[std::size_t(i)] = remembered[i];
+        QCOMPARE(PortLister::PreselectedRow(Ports(ports), names), row);
+    }
+
+    void rememberingPutsThePortFirst()
+    {
+        Remembered names;
+        for (int i = 1; i <= 7; ++i)
+            PortLister::Remember(names, u"port%1"_qs.arg(i));
+        QCOMPARE(names, (Remembered{u"port7"_qs, u"port6"_qs, u"port5"_qs, u"port4"_qs, u"port3"_qs, u"port2"_qs}));
+        PortLister::Remember(names, u"port7"_qs);  // already first: unchanged
+        QCOMPARE(names[1], u"port6"_qs);
+        PortLister::Remember(names, u"port4"_qs);  // the older copy stays further down
+        QCOMPARE(names, (Remembered{u"port4"_qs, u"port7"_qs, u"port6"_qs, u"port5"_qs, u"port4"_qs, u"port3"_qs}));
+    }
+
+    void baudRateOfAPopupRow_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("baud");
+        QTest::newRow("115200") << u"115200"_qs << 115200;
+        QTest::newRow("9600") << u"9600"_qs << 9600;
+        QTest::newRow("fraction dropped") << u"9600.7"_qs << 9600;
+        QTest::newRow("no number") << u"fast"_qs << 0;
+        QTest::newRow("empty") << QString() << 0;
+    }
+
+    void baudRateOfAPopupRow()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, baud);
+        QCOMPARE(SerialSettings::BaudFromText(text), baud);
+    }
+
+    void settingsComeFromThePreferences()
+    {
+        PreferClass pref;
+        pref.mSerialBits = 2;
+        pref.mSerialParity = 1;
+        pref.mSerialStop = 2;
+        pref.mSerialRTS = false;
+        pref.mSerialDTR = true;
+        const SerialSettings settings = SerialSettings::FromPreferences(pref, u"/dev/ttyUSB0"_qs, u"9600"_qs);
+        QCOMPARE(settings.location, u"/dev/ttyUSB0"_qs);
+        QCOMPARE(settings.baudRate, 9600);
+        QCOMPARE(settings.bits, 2);
+        QCOMPARE(settings.parity, 1);
+        QCOMPARE(settings.stop, 2);
+        QVERIFY(!settings.rts);
+        QVERIFY(settings.dtr);
+        QVERIFY(!settings.xonFlow && !settings.ctsFlow && !settings.dtrFlow);
+    }
+
+    void defaultPreferencesOpenEightBitsNoParityOneStop()
+    {
+        const SerialSettings settings = SerialSettings::FromPreferences(PreferClass(), u"p"_qs, u"115200"_qs);
+        QCOMPARE(settings.bits, 3);
+        QCOMPARE(settings.parity, 0);
+        QCOMPARE(settings.stop, 0);
+        QVERIFY(settings.rts && settings.dtr);
+    }
+};
+
+QTEST_MAIN(TestPortChoice)
+#include "tst_portchoice.moc"

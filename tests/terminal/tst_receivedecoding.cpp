@@ -1,0 +1,141 @@
+// Received bytes made display text read by read: line ends, the clear-screen
+// pair and strings that run on across reads come out as if read in one go.
+
+#include "boardtext/ijpkmodule.h"
+#include "terminal/lineendnormaliser.h"
+#include "terminal/receivedisplaydecoder.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+namespace {
+
+// The bytes cut at the given places.
+QList<QByteArray> Split(const QByteArray& bytes, const QList<int>& cuts)
+{
+    QList<QByteArray> reads;
+    int from = 0;
+    for (const int cut : cuts) {
+        reads.append(bytes.mid(from, cut - from));
+        from = cut;
+    }
+    reads.append(bytes.mid(from));
+    return reads;
+}
+
+QByteArray Normalised(const QList<QByteArray>& reads)
+{
+    LineEndNormaliser normaliser;
+    QByteArray all;
+    for (const QByteArray& read : reads)
+        all += normaliser.normalise(read);
+    return all;
+}
+
+QString Decoded(const QList<QByteArray>& reads)
+{
+    ReceiveDisplayDecoder decoder;
+    QString all;
+    for (const QByteArray& read : reads)
+        all += decoder.decode(read);
+    return all;
+}
+
+} // namespace
+
+class TestReceiveDecoding : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lineEndsBecomeLFAcrossReads_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("reads");
+        QTest::addColumn<QByteArray>("normalised");
+        using Reads = QList<QByteArray>;
+        QTest::newRow("CR LF in one read") << Reads{"OK\r\n"} << QByteArray("OK\n");
+        QTest::newRow("CR LF split between reads") << Reads{"OK\r", "\n10 ?1"} << QByteArray("OK\n10 ?1");
+        QTest::newRow("CR LF split, then one more") << Reads{"A\r", "\n\r\nB"} << QByteArray("A\n\nB");
+        QTest::newRow("lone CR then text") << Reads{"A\r", "B"} << QByteArray("A\nB");
+        QTest::newRow("lone LF") << Reads{"A\nB"} << QByteArray("A\nB");
+        QTest::newRow("LF CR is two ends") << Reads{"A\n\rB"} << QByteArray("A\n\nB");
+        QTest::newRow("CR at the end of a read, LF much later")
+            << Reads{"A\r", "B\n"} << QByteArray("A\nB\n");
+        QTest::newRow("CR, an empty read, LF") << Reads{"A\r", "", "\nB"} << QByteArray("A\nB");
+        QTest::newRow("board codes pass") << Reads{"\x13\x0c\xff"} << QByteArray("\x13\x0c\xff");
+    }
+
+    void lineEndsBecomeLFAcrossReads()
+    {
+        QFETCH(QList<QByteArray>, reads);
+        QFETCH(QByteArray, normalised);
+        QCOMPARE(Normalised(reads), normalised);
+    }
+
+    void displayTextAcrossReads_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("reads");
+        QTest::addColumn<QString>("display");
+        using Reads = QList<QByteArray>;
+        QTest::newRow("plain text") << Reads{"OK\n"} << u"OK\n"_qs;
+        QTest::newRow("clear pair left out") << Reads{"A\x13\x0c" "B"} << u"AB"_qs;
+        QTest::newRow("clear pair split between reads") << Reads{"A\x13", "\x0c" "B"} << u"AB"_qs;
+        QTest::newRow("19 alone stays") << Reads{"A\x13", "B"} << u"A\u0013B"_qs;
+        QTest::newRow("12 alone stays") << Reads{"A\x0c" "B"} << u"A\u000cB"_qs;
+        QTest::newRow("graphic codes as glyphs") << Reads{"\x80\xe0\xff"} << u"\u0180\u01e0\u01ff"_qs;
+        QTest::newRow("kana codes as glyphs") << Reads{"\xb1\xb2"} << u"\u01b1\u01b2"_qs;
+        QTest::newRow("control code in code") << Reads{"A\x01"} << u"A\u0001"_qs;
+        QTest::newRow("control code in a string") << Reads{"\"\x01\""} << u"\"\u0101\""_qs;
+        QTest::newRow("string running on into the next read")
+            << Reads{"10 ?\"AB", "\x01\"\x01"} << u"10 ?\"AB\u0101\"\u0001"_qs;
+        QTest::newRow("REM split between reads") << Reads{"10 RE", "M\x01"} << u"10 REM\u0101"_qs;
+        const QByteArray longLine = "10 ?" + QByteArray(80, '1');
+        const QString longDisplay = u"10 ?"_qs + QString(80, u'1');
+        QTest::newRow("REM split after a long line") << Reads{longLine + "RE", "M\x01"}
+                                                     << longDisplay + u"REM\u0101"_qs;
+        QTest::newRow("R, then EM, after a long line") << Reads{longLine + "R", "EM\x01"}
+                                                       << longDisplay + u"REM\u0101"_qs;
+        QTest::newRow("long string runs on") << Reads{"\"" + longLine, "\x01"}
+                                             << u"\""_qs + longDisplay + u"\u0101"_qs;
+        QTest::newRow("long line in code") << Reads{longLine, "\x01"} << longDisplay + u"\u0001"_qs;
+        QTest::newRow("comment ends at the line end") << Reads{"'\x01\n", "\x01"} << u"'\u0101\n\u0001"_qs;
+    }
+
+    void displayTextAcrossReads()
+    {
+        QFETCH(QList<QByteArray>, reads);
+        QFETCH(QString, display);
+        QCOMPARE(Decoded(reads), display);
+    }
+
+    // Random board output, cut at random places, decodes exactly as in one
+    // read, also where a carried line grows long enough to be shortened.
+    void randomOutputDecodesAsInOneRead()
+    {
+        QRandomGenerator random(20240611);
+        const QByteArray alphabet("ABEMRrem \"'\x01\x07\x0c\x13\x80\xb1\xff" "0123456789\n\n");
+        for (int round = 0; round < 400; ++round) {
+            // Every other round without line ends, for long lines.
+            const int letters = int(alphabet.size()) - (round % 2 == 0 ? 0 : 2);
+            QByteArray bytes;
+            const int length = random.bounded(1, 400);
+            while (bytes.size() < length) {
+                const char b = alphabet[random.bounded(letters)];
+                // Two 19s in a row would let a cut join two clear pairs that
+                // one pass over the whole never joins.
+                if (b == '\x13' && bytes.endsWith('\x13'))
+                    continue;
+                bytes += b;
+            }
+            bytes += '\n';  // a 19 at the very end waits for the read that may end its pair
+            QList<int> cuts;
+            for (int at = random.bounded(1, 80); at < bytes.size(); at += random.bounded(1, 80))
+                cuts.append(at);
+            QString whole = IJPKModule::U16toU8(
+                IJPKModule::ASCIItoIJPK(QByteArray(bytes).replace("\x13\x0c", ""), true), true);
+            QCOMPARE(Decoded(Split(bytes, cuts)), whole);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReceiveDecoding)
+#include "tst_receivedecoding.moc"

@@ -1,0 +1,121 @@
+// The receive path: record-only mode, the display switch, the views and the
+// feeds of the monitors and the MixJuice simulator.
+
+#include "terminal/receiveprocessor.h"
+#include "terminal/terminalcore.h"
+#include "terminal/terminalview.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Path {
+    Path()
+    {
+        processor.setMonitorFeed([this](const QByteArray& bytes) { fed << "monitor:" + bytes; });
+        processor.setPanCakeFeed([this](const QByteArray& bytes) { fed << "pancake:" + bytes; });
+        processor.setMixJuiceFeed([this](const QByteArray& bytes) { fed << "mixjuice:" + bytes; });
+    }
+    TerminalView text{TerminalCore::kTextViewCutAbove, TerminalCore::kTextViewKeep};
+    TerminalView hex{TerminalCore::kHexViewCutAbove, TerminalCore::kHexViewKeep};
+    ReceiveProcessor processor{text, hex};
+    QList<QByteArray> fed;
+};
+
+} // namespace
+
+class TestReceiveProcessor : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boardOutputReachesViewsAndEveryFeed()
+    {
+        Path path;
+        path.processor.SetReceiveData("\x13\x0cOK\r\n", ReceiveSource::Board);
+        QCOMPARE(path.text.text(), u"OK\n"_qs);
+        QCOMPARE(path.hex.text(), u"130C4F4B0D0A"_qs);  // the bytes as received
+        const QList<QByteArray> expected{"monitor:\x13\x0cOK\n", "pancake:\x13\x0cOK\n", "mixjuice:\x13\x0cOK\n"};
+        QCOMPARE(path.fed, expected);
+    }
+
+    void emulatorOutputIsNotDrawnOnTheMonitor()
+    {
+        Path path;
+        path.processor.SetReceiveData("A", ReceiveSource::Emulator);
+        QCOMPARE(path.text.text(), u"A"_qs);
+        const QList<QByteArray> expected{"pancake:A", "mixjuice:A"};
+        QCOMPARE(path.fed, expected);
+    }
+
+    void feedsThatAreOffGetNothing()
+    {
+        Path path;
+        path.processor.setPanCakeFeed({});
+        path.processor.setMonitorFeed({});
+        path.processor.SetReceiveData("A", ReceiveSource::Board);
+        QCOMPARE(path.fed, QList<QByteArray>{"mixjuice:A"});
+    }
+
+    void displaySwitchOffLeavesTheViewsButFeeds()
+    {
+        Path path;
+        path.processor.setDisplayOn(false);
+        path.processor.SetReceiveData("OK\r\n", ReceiveSource::Board);
+        QVERIFY(path.text.text().isEmpty());
+        QVERIFY(path.hex.text().isEmpty());
+        QCOMPARE(path.fed.size(), 3);
+    }
+
+    void recordingTakesEverythingUnchanged()
+    {
+        Path path;
+        path.processor.SetReceiveData("before", ReceiveSource::Board);
+        path.fed.clear();
+        path.processor.startRecording();
+        path.processor.SetReceiveData("0\r\n1", ReceiveSource::Board);
+        path.processor.SetReceiveData("\x13\x0c\r\nOK\r\n", ReceiveSource::Board);
+        QCOMPARE(path.processor.record(), QByteArray("0\r\n1\x13\x0c\r\nOK\r\n"));
+        QCOMPARE(path.text.text(), u"before"_qs);
+        QCOMPARE(path.hex.text(), u"6265666F7265"_qs);
+        QVERIFY(path.fed.isEmpty());
+        path.processor.stopRecording();
+        path.processor.SetReceiveData("after", ReceiveSource::Board);
+        QCOMPARE(path.text.text(), u"beforeafter"_qs);
+        path.processor.startRecording();
+        QVERIFY(path.processor.record().isEmpty());
+    }
+
+    void aCRLFSplitAcrossBatchesIsOneLineEnd()
+    {
+        Path path;
+        path.processor.SetReceiveData("OK\r", ReceiveSource::Board);
+        path.processor.SetReceiveData("\n10 ?1\r\n", ReceiveSource::Board);
+        QCOMPARE(path.text.text(), u"OK\n10 ?1\n"_qs);
+        QCOMPARE(path.hex.text(), u"4F4B0D0A3130203F310D0A"_qs);
+        const QList<QByteArray> expected{"monitor:OK\n", "pancake:OK\n", "mixjuice:OK\n", "monitor:10 ?1\n",
+                                         "pancake:10 ?1\n", "mixjuice:10 ?1\n"};
+        QCOMPARE(path.fed, expected);
+    }
+
+    // The MixJuice simulator answers inside its feed; the echo of its answer
+    // comes after the text it answers, and nothing is lost.
+    void anAnswerEchoedByAFeedFollowsTheBatch()
+    {
+        Path path;
+        path.processor.setMixJuiceFeed([&path](const QByteArray&) { path.text.append(u"answer"_qs); });
+        path.processor.SetReceiveData("MJ GET x\n", ReceiveSource::Board);
+        QCOMPARE(path.text.text(), u"MJ GET x\nanswer"_qs);
+    }
+
+    void theTextViewIsCutWhenPastItsLimit()
+    {
+        Path path;
+        path.processor.SetReceiveData(QByteArray(20001, 'a'), ReceiveSource::Board);
+        path.processor.SetReceiveData("b", ReceiveSource::Board);
+        QCOMPARE(path.text.text(), QString(10000, u'a') + u"b"_qs);
+        QCOMPARE(path.hex.text(), u"61"_qs.repeated(10000) + u"62"_qs);  // 40002 digits were past 40000
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReceiveProcessor)
+#include "tst_receiveprocessor.moc"
