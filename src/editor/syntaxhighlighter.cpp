@@ -2,6 +2,9 @@
 
 #include "editor/syntaxcolor.h"
 
+#include <QSignalBlocker>
+#include <QTextDocument>
+
 SyntaxHighlighter::SyntaxHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}
 
 void SyntaxHighlighter::setBoardType(int boardType)
@@ -9,7 +12,7 @@ void SyntaxHighlighter::setBoardType(int boardType)
     if (boardType == mBoardType)
         return;
     mBoardType = boardType;
-    rehighlight();
+    recolourAll();
 }
 
 void SyntaxHighlighter::setBaseColour(const QColor& baseColour)
@@ -17,7 +20,7 @@ void SyntaxHighlighter::setBaseColour(const QColor& baseColour)
     const bool wasDark = RegModule::IsDarkBackground(mBaseColour);
     mBaseColour = baseColour;
     if (RegModule::IsDarkBackground(baseColour) != wasDark)
-        rehighlight();
+        recolourAll();
 }
 
 void SyntaxHighlighter::setColouring(bool on)
@@ -25,7 +28,7 @@ void SyntaxHighlighter::setColouring(bool on)
     if (on == mColouring)
         return;
     mColouring = on;
-    rehighlight();
+    recolourAll();
 }
 
 void SyntaxHighlighter::highlightBlock(const QString& text)
@@ -34,4 +37,13 @@ void SyntaxHighlighter::highlightBlock(const QString& text)
         return;
     for (const RegModule::ColorRun& run : RegModule::SyntaxColorLine(mBoardType, text, mBaseColour))
         setFormat(int(run.start), int(run.length), run.color);
+}
+
+void SyntaxHighlighter::recolourAll()
+{
+    // Recolouring the whole text runs in an edit block, which would report a
+    // change of the contents; the layout still repaints, as it is told
+    // directly.
+    const QSignalBlocker blocker(document());
+    rehighlight();
 }

@@ -25,6 +25,10 @@ public:
     void setColouring(bool on);
     bool colouring() const { return mColouring; }
 
+    // Colours the whole text again, as after the rules were rebuilt with new
+    // colours, without reporting a change of the document's contents.
+    void recolourAll();
+
 protected:
     void highlightBlock(const QString& text) override;
 
