@@ -134,8 +134,10 @@ ReplaceAllResult ReplaceAllWords(const QString& text, const QString& term, const
         done = match.capturedEnd();
         ++result.count;
     }
-    if (result.count > 0)
-        result.text = replaced += QStringView(text).sliced(done);
+    if (result.count > 0) {
+        replaced += QStringView(text).sliced(done);
+        result.text = replaced;
+    }
     return result;
 }
 

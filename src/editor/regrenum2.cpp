@@ -111,11 +111,14 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
     for (Entry& entry : entries) {
         if (entry.dropped)
             continue;
-        entry.newNumber = entry.below ? entry.line.number : next;
-        if (!entry.below)
-            next += step;
-        if (entry.newNumber > kLargestLineNumber)
+        if (entry.below) {
+            entry.newNumber = entry.line.number;
+            continue;
+        }
+        if (next > kLargestLineNumber)
             return RefusedAsTooLarge(text);
+        entry.newNumber = next;
+        next += step;
     }
     qint64 following = -1;
     for (qsizetype i = entries.size() - 1; i >= 0; --i) {
