@@ -5,9 +5,11 @@
 // ignores mColor and paints with FindColor(), the type's default colour, so
 // that the type can be read back from the colour.
 //
-// The expression is compiled once, when its rule set is first built, and is
-// matched against program text in its one-byte-per-board-code form read as
-// Latin-1 (QString::fromLatin1), so character positions are byte positions.
+// The expression compiles, with the JIT, the first time colouring matches
+// it, not when the rules are built at start-up; the two rules of one
+// statement share the compiled form. It is matched against program text in
+// its one-byte-per-board-code form read as Latin-1, so character positions
+// are byte positions.
 
 #include <QColor>
 #include <QRegularExpression>

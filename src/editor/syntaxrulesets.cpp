@@ -1,6 +1,9 @@
 #include "editor/syntaxcolorpairs.h"
+#include "editor/syntaxkeywords.h"
 #include "editor/syntaxrules.h"
 #include "editor/syntaxtypes.h"
+
+#include <QMap>
 
 #include <optional>
 #include <vector>
@@ -23,93 +26,6 @@ constexpr QRegularExpression::PatternOptions kBasicOptions =
     QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption;
 constexpr QRegularExpression::PatternOptions kJavaScriptOptions = QRegularExpression::MultilineOption;
 
-// Words and signs after which a variable or a negative number may stand.
-const char* const kJamKeywords =
-    R"(IF|THEN|ELSE|ELIF|FOR|TO|STEP|NEXT|GOTO|GOSUB|GSB|RETURN|RTN|CONT|END|FILE|FILES|)"
-    R"(FREE|INKEY|INPUT|LANG|LET|LINE|LOCATE|LC|PRINT|\?|RESET|SCROLL|SLEEP|TICK|WAIT|BPS|)"
-    R"(I2CR|I2CW|UART|HELP|LIST|LOAD|LRUN|NEW|RENUM|RUN|SAVE|STOP|PEEK|POKE|USR|VER|VIDEO|)"
-    R"(VPEEK|SCR|BEEP|PLAY|SOUND|TEMPO|ABS|ASC|BIN\$|CHR\$|DEC\$|HEX\$|RND|SRND|SIN|COS|)"
-    R"(SWITCH|BTN|ANA|IN|LED|OUT|PWM|CLK|CLP|CLS|CLV|CLT|CLO|CLEAR|OK|UP|DOWN|LEFT|RIGHT|)"
-    R"(SPACE|AND|OR|NOT|MOD|POS|DRAW|POINT|pouse|showNumber|showString|clearScreen|)"
-    R"(showLeds|showIcon|showArrow|accel_X|accel_Y|accel_Z|accel_Strength|lightLevel|)"
-    R"(compassHeading|temperature|rot_pitch|rot_roll|mag_x|mag_y|mag_z|mag_Strength|)"
-    R"(runningTime|runningTimeMicros|calibrateCompass|buttonAIsPressed|buttonBIsPressed|)"
-    R"(buttonABIsPressed|IsBtnA|IsBtnB|IsBtnAB|Unplot|Toggle|PlotBrightness|Brightness|)"
-    R"(StopAnimation|PlotBarGraph|SetBrightness|Plot|ledUnplot|ledToggle|ledPoint|)"
-    R"(ledPlotBrightness|ledBrightness|ledStopAnimation|ledPlotBarGraph|ledSetBrightness|)"
-    R"(ledEnable|ledDisable|ledPlot|radioSendNumber|radioSendValue|radioSendString|)"
-    R"(radioSetGroup|radioSetTransmitPower|radioSetTransmitSerialNumberTrue|)"
-    R"(radioSetTransmitSerialNumberFalse|radioWriteReceivedPacketToSerial|receivedNumber|)"
-    R"(receivedString|rcvdNum|rcvdStr|serialRedirect|serialWriteLine|serialWriteNumber|)"
-    R"(serialWriteValue|serialWriteString|serialReadLine|serialReadUntilNewLine|)"
-    R"(serialReadUntilComma|serialReadUntilDollar|serialReadUntilColon|serialReadUntilHash|)"
-    R"(serialReadString|serialReadBuffer|serialWriteBuffer|RingTone|Rest|PlayTone|)"
-    R"(BeginMelody|SetTempo|ChangeTempoBy|musicRingTone|musicRest|musicPlayTone|)"
-    R"(musicBeginMelody|musicSetTempo|musicChangeTempoBy|Map|AnalogPitch|SetPullup|)"
-    R"(SetPullDown|SetPullNone|pinsMap|pinsAnalogPitch|pinsSetPullup|pinsSetPullDown|)"
-    R"(pinsSetPullNone|DigitalWrite|DigitalRead|AnalogWrite|AnalogRead|AnalogSetPeriod|)"
-    R"(ServoWrite|ServoSetPulse|pinsDigitalWritePin|pinsDigitalReadPin|pinsAnalogWritePin|)"
-    R"(pinsAnalogReadPin|pinsAnalogSetPeriod|pinsServoWritePin|pinsServoSetPulse|GameOver|)"
-    R"(AddScore|SetScore|StartCountdown|gameGameOver|gameAddScore|gameSetScore|)"
-    R"(gameStartCountdown|gamePause|gameResume|WS.LED|IoT.IN|IoT.OUT|COPY|LEN|STR\$|:|;|,|)"
-    R"(\s)";
-
-const char* const kQuestKeywords =
-    R"(IF|THEN|GOTO|END|LOCATE|LC|PRINT|\?|TICK|WAITMS|WAIT|LRUN|VPEEK|SCR|BEEP|RND|BTN|)"
-    R"(ANA|IN|LED|OUTP|OUT|PWM|CLS|CLT|UP|DOWN|LEFT|RIGHT|SPACE|MOD|AccelX|AccelY|AccelZ|)"
-    R"(Accel|MagnetX|MagnetY|MagnetZ|Magnet|TEMP|RadioT|RadioR|Channel|CH|DRAW|:|;|,|\s)";
-
-const char* const kLatteKeywords =
-    R"(log|led|btn|gpin|out|cls|lc|sleep|inkey|rnd|chr|sin8|tick|ana|scr|pwm|pwmt|scroll|)"
-    R"(video|setTout|setTout|setKprs|setBprs|input|bps|uart|i2cw|i2cr|exit|lrun|env|mem|)"
-    R"(ver|main|lash|ms|ls|vi|echo|cat|:|;|,|\s)";
-
-// Command words.
-const char* const kJamCommands =
-    R"(UP|DOWN|LEFT|RIGHT|SPACE|BTN|ANA|LED|OUT|PWM|CONT|END|FILE|FREE|INKEY|INPUT|LANG|)"
-    R"(LET|LINE|LOCATE|LC|PRINT|\?|RESET|SCROLL|SLEEP|TICK|WAIT|BPS|I2CR|I2CW|UART|HELP|)"
-    R"(LIST|LOAD|LRUN|NEW|RENUM|RUN|SAVE|STOP|PEEK|POKE|USR|VER|VIDEO|VPEEK|SCR|BEEP|PLAY|)"
-    R"(SOUND|TEMPO|ABS|ASC|BIN\$|CHR\$|DEC\$|HEX\$|RND|SRND|COPY|LEN|STR\$|POS|DRAW|POINT|)"
-    R"(SIN|COS|OK|SWITCH|WS.LED|IoT.IN|IoT.OUT|CLK|CLP|CLS|CLV|CLT|CLO|CLEAR)";
-
-const char* const kQuestCommands =
-    R"(UP|DOWN|LEFT|RIGHT|SPACE|BTN|ANA|LED|OUTP|OUT|PWM|CONT|END|FILE|FREE|INKEY|INPUT|)"
-    R"(LANG|LET|LINE|LOCATE|LC|PRINT|\?|RESET|SCROLL|SLEEP|TICK|WAITMS|WAIT|BPS|I2CR|I2CW|)"
-    R"(UART|HELP|LIST|LOAD|LRUN|NEW|RENUM|RUN|SAVE|STOP|PEEK|POKE|USR|VER|VIDEO|VPEEK|SCR|)"
-    R"(BEEP|PLAY|SOUND|TEMPO|AccelX|AccelY|AccelZ|Accel|MagnetX|MagnetY|MagnetZ|Magnet|)"
-    R"(TEMP|RadioT|RadioR|Channel|CH|DRAW|ABS|ASC|BIN\$|CHR\$|DEC\$|HEX\$|RND|SRND|COPY|)"
-    R"(LEN|STR\$|WS.LED|IoT.IN|IoT.OUT|CLK|CLP|CLS|CLV|CLT|CLO|CLEAR)";
-
-const char* const kLatteCommands =
-    R"(log|led|btn|gpin|out|ana|pwm|pwmt|cls|lc|scr|scroll|video|input|inkey|rnd|chr|sin8|)"
-    R"(tick|sleep|setTout|setTout|setKprs|setBprs|bps|uart|i2cw|i2cr|exit|lrun|env|mem|ver|)"
-    R"(main|lash|ms|ls|vi|echo)";
-
-// Words of the micro:bit translation of IchigoJam BASIC.
-const char* const kMicroBitWords =
-    R"(pouse|showNumber|showString|clearScreen|showLeds|showIcon|showArrow|accel_X|accel_Y|)"
-    R"(accel_Z|accel_Strength|lightLevel|compassHeading|temperature|rot_pitch|rot_roll|)"
-    R"(mag_x|mag_y|mag_z|mag_Strength|runningTime|runningTimeMicros|calibrateCompass|)"
-    R"(buttonAIsPressed|buttonBIsPressed|buttonABIsPressed|IsBtnA|IsBtnB|IsBtnAB|Unplot|)"
-    R"(Toggle|PlotBrightness|Brightness|StopAnimation|PlotBarGraph|SetBrightness|Plot|)"
-    R"(ledUnplot|ledToggle|ledPoint|ledPlotBrightness|ledBrightness|ledStopAnimation|)"
-    R"(ledPlotBarGraph|ledSetBrightness|ledEnable|ledDisable|ledPlot|radioSendNumber|)"
-    R"(radioSendValue|radioSendString|radioSetGroup|radioSetTransmitPower|)"
-    R"(radioSetTransmitSerialNumberTrue|radioSetTransmitSerialNumberFalse|)"
-    R"(radioWriteReceivedPacketToSerial|receivedNumber|receivedString|rcvdNum|rcvdStr|)"
-    R"(serialRedirect|serialWriteLine|serialWriteNumber|serialWriteValue|serialWriteString|)"
-    R"(serialReadLine|serialReadUntilNewLine|serialReadUntilComma|serialReadUntilDollar|)"
-    R"(serialReadUntilColon|serialReadUntilHash|serialReadString|serialReadBuffer|)"
-    R"(serialWriteBuffer|RingTone|Rest|PlayTone|BeginMelody|SetTempo|ChangeTempoBy|)"
-    R"(musicRingTone|musicRest|musicPlayTone|musicBeginMelody|musicSetTempo|)"
-    R"(musicChangeTempoBy|GameOver|AddScore|SetScore|StartCountdown|gameGameOver|)"
-    R"(gameAddScore|gameSetScore|gameStartCountdown|gamePause|gameResume|DigitalWrite|)"
-    R"(DigitalRead|AnalogWrite|AnalogRead|AnalogSetPeriod|ServoWrite|ServoSetPulse|)"
-    R"(pinsDigitalWritePin|pinsDigitalReadPin|pinsAnalogWritePin|pinsAnalogReadPin|)"
-    R"(pinsAnalogSetPeriod|pinsServoWritePin|pinsServoSetPulse|Map|AnalogPitch|SetPullup|)"
-    R"(SetPullDown|SetPullNone|pinsMap|pinsAnalogPitch|pinsSetPullup|pinsSetPullDown|)"
-    R"(pinsSetPullNone)";
-
 // A string runs to its closing quote or, unterminated, to the line end.
 const char* const kStringPattern = R"re(".*?("|$))re";
 
@@ -125,6 +41,33 @@ struct RuleStatement {
     std::optional<FixedColours> fixedColours; // none: the colour pair of the type
 };
 
+// "(?<=" + keywords + ")" in a form that matches at exactly the same places
+// in far less time: the alternatives are grouped by their last character,
+// and each group is tried only behind that character. A look-behind with
+// some two hundred words otherwise tries every word at every letter.
+QString KeywordLookBehind(const QString& keywords)
+{
+    QList<QString> lastCharacters;
+    QMap<QString, QStringList> wordsByLast;
+    for (const QString& word : keywords.split(u'|')) {
+        // An escaped last character ("\?", "BIN\$", "\s") stays escaped.
+        const bool escaped = word.size() >= 2 && word.at(word.size() - 2) == u'\\';
+        // A letter in either case, so one group serves both.
+        const QChar letter = word.back();
+        const QString last = escaped ? word.right(2)
+                             : letter.isLetter()
+                                 ? QStringLiteral("[%1%2]").arg(letter.toUpper(), letter.toLower())
+                                 : word.right(1);
+        if (!wordsByLast.contains(last))
+            lastCharacters << last;
+        wordsByLast[last] << word;
+    }
+    QStringList groups;
+    for (const QString& last : lastCharacters)
+        groups << QStringLiteral("(?<=%1)(?<=%2)").arg(last, wordsByLast[last].join(u'|'));
+    return QStringLiteral("(?:") + groups.join(u'|') + QStringLiteral(")");
+}
+
 RuleStatement Rule(const QString& pattern, int type, int match = 0)
 {
     return {QRegularExpression(pattern), type, match, std::nullopt};
@@ -135,15 +78,15 @@ RuleStatement Fixed(const QString& pattern, int type, QRgb light, QRgb dark)
     return {QRegularExpression(pattern), type, 0, FixedColours{light, dark}};
 }
 
-// Compiles every pattern once, so that rebuilding the rows with new colours
-// never compiles again: the rules share these compiled expressions.
-std::vector<RuleStatement> Compiled(std::vector<RuleStatement> statements,
-                                    QRegularExpression::PatternOptions options)
+// The set's options on every pattern. Nothing is compiled here: each
+// pattern compiles, with the JIT, when colouring first needs it, and the
+// rules share the compiled form, so a rebuild with new colours never
+// compiles again.
+std::vector<RuleStatement> WithOptions(std::vector<RuleStatement> statements,
+                                       QRegularExpression::PatternOptions options)
 {
-    for (RuleStatement& statement : statements) {
+    for (RuleStatement& statement : statements)
         statement.pattern.setPatternOptions(options);
-        statement.pattern.optimize();
-    }
     return statements;
 }
 
@@ -164,19 +107,23 @@ std::vector<RuleStatement> SeparatorRules()
 std::vector<RuleStatement> BasicRuleSet(const QString& keywords, const QString& commands,
                                         const QString& microBitWords)
 {
-    const QString afterKeyword = QStringLiteral("(?<=") + keywords + QStringLiteral(")");
+    // A rule of the form "(?<=X)\s*(G)" where X also matches a blank marks
+    // the same groups as "(?<=X)(G)": the look-behind can always be taken
+    // right before G. The form without the leading blanks stays linear in
+    // a run of blanks, which the other form rescans from every blank.
+    const QString afterKeyword = KeywordLookBehind(keywords);
     std::vector<RuleStatement> statements{
         Rule(R"re([0-9]\d*)re", kSyntaxDec),
         Rule(R"re(^[1-9]\d*\s)re", kSyntaxLine),
-        Rule(R"re((?<=[^A-Z#])\s*([A-Z])\s*([^A-Z]))re", kSyntaxVar, 1),
-        Rule(afterKeyword + R"re(\s*([A-Z]))re", kSyntaxVar, 1),
-        Rule(R"re((?<=[^A-Z#])\s*([A-Z])\s*()re" + keywords + QStringLiteral(")"), kSyntaxVar, 1),
+        Rule(R"re((?<=[^A-Z#])([A-Z])\s*([^A-Z]))re", kSyntaxVar, 1),
+        Rule(afterKeyword + R"re(([A-Z]))re", kSyntaxVar, 1),
+        Rule(R"re((?<=[^A-Z#])([A-Z])\s*()re" + keywords + QStringLiteral(")"), kSyntaxVar, 1),
         Rule(R"re(([A-Z][A-Z])\s*(?=\=))re", kSyntaxVar),
         Rule(R"re(#[0-9A-F]*)re", kSyntaxHex),
         Rule(R"re(`[01]*)re", kSyntaxBin),
         Rule(R"re(AND|OR|NOT|MOD)re", kSyntaxOpcode),
         Rule(R"re([\=\+\-\*\/\%\^\&\~\|\<\>\!\(\)])re", kSyntaxOpcode),
-        Rule(afterKeyword + R"re(\s*(\-[0-9]\d*))re", kSyntaxDec, 1),
+        Rule(afterKeyword + R"re((\-[0-9]\d*))re", kSyntaxDec, 1),
         Rule(R"re((?<=AND|OR|NOT|MOD)\s*(\-[0-9]\d*))re", kSyntaxDec, 1),
         Rule(R"re((?<=[\=\+\,\*\/\%\^\&\~\!])\s*(\-[0-9]\d*))re", kSyntaxDec, 1),
         Rule(R"re((?<=GOTO|GOSUB|GSB)\s*(@\w+))re", kSyntaxDec, 1),
@@ -208,8 +155,7 @@ std::vector<RuleStatement> LatteRuleSet()
         Rule(R"re([\=\+\-\*\/\%\^\&\~\|\<\>\!])re", kSyntaxOpcode),
         Rule(R"re(\>\>|\<\<|\<\=|\>\=|\<\>|\!\=)re", kSyntaxOpcode),
         Rule(R"re(new|this)re", kSyntaxOpcode),
-        Rule(QStringLiteral("(?<=") + QString::fromLatin1(kLatteKeywords) + R"re()\s*(\-[0-9]\d*))re",
-             kSyntaxDec, 1),
+        Rule(KeywordLookBehind(kLatteKeywords) + R"re((\-[0-9]\d*))re", kSyntaxDec, 1),
         Rule(R"re((?<=[\=\+\,\*\/\%\^\&\~\!])\s*(\-[0-9]\d*))re", kSyntaxDec, 1),
         Rule(R"re(if|else)re", kSyntaxComp),
         Rule(R"re(try|catch|throw)re", kSyntaxLoop),
@@ -245,20 +191,20 @@ void AppendRuleSet(int boardType, const std::vector<RuleStatement>& statements)
 void MakeSyntaxColorJam()
 {
     static const std::vector<RuleStatement> statements =
-        Compiled(BasicRuleSet(kJamKeywords, kJamCommands, kMicroBitWords), kBasicOptions);
+        WithOptions(BasicRuleSet(kJamKeywords, kJamCommands, kMicroBitWords), kBasicOptions);
     AppendRuleSet(kIchigoJamBoard, statements);
 }
 
 void MakeSyntaxColorLatte()
 {
-    static const std::vector<RuleStatement> statements = Compiled(LatteRuleSet(), kJavaScriptOptions);
+    static const std::vector<RuleStatement> statements = WithOptions(LatteRuleSet(), kJavaScriptOptions);
     AppendRuleSet(kIchigoLatteBoard, statements);
 }
 
 void MakeSyntaxColorQuest()
 {
     static const std::vector<RuleStatement> statements =
-        Compiled(BasicRuleSet(kQuestKeywords, kQuestCommands, QString()), kBasicOptions);
+        WithOptions(BasicRuleSet(kQuestKeywords, kQuestCommands, QString()), kBasicOptions);
     AppendRuleSet(kIchigonQuestBoard, statements);
 }
 

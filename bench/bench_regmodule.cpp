@@ -1,0 +1,178 @@
+// Speed of the editor's program-text work: colouring and token analysis of a
+// 4 KB and a 64 KB program (colouring 4 KB must take under 5 ms), recolouring
+// one edited line, renumbering and number removal of a 64 KB program, texts
+// that made colouring grow with the square of their length (only blanks,
+// only line ends, only CRs, runs of blanks ending in "-" with no digit after
+// it: each must grow in step with its length), and the number-base
+// conversion of a selection (at least 100 MB/s).
+
+#include "boardtext/numbernotation.h"
+#include "editor/numberselection.h"
+#include "editor/regmodule.h"
+#include "editor/renumbering.h"
+#include "editor/syntaxcolor.h"
+#include "editor/syntaxforfind.h"
+
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <functional>
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr double kColouring4KBLimitMs = 5.0;
+constexpr double kConversionTargetMBPerSecond = 100.0;
+// A text 16 times longer may take this many times longer and still count
+// as growing in step with its length.
+constexpr double kLinearGrowthLimit = 32.0;
+
+QTextStream& Out()
+{
+    static QTextStream out(stdout);
+    return out;
+}
+
+QString Program(qsizetype size)
+{
+    const QString lines[] = {
+        QStringLiteral("CLS:LC 3,5:PRINT \"\u01BD\u01BA\u01B1\";S:IF INKEY()=28 X=X-1 '\u01CB\u01C0"),
+        QStringLiteral("FOR I=0 TO 31:POKE #900+I,`10101010:NEXT"),
+        QStringLiteral("LED1:WAIT 30:LED0:PRINT CHR$(#E0);\"\u01E0\u01E1\" :GOTO 20"),
+        QStringLiteral("REM \u01BC\u01DE \"quoted\" AND MORE"),
+        QStringLiteral("A=RND(32):B=ABS(A-16)*2+#FF:[A]=-B:GOSUB 200"),
+    };
+    QString text;
+    for (int number = 10; text.size() < size; number += 10)
+        text += QString::number(number) + u' ' + lines[number / 10 % 5] + u'\n';
+    text.truncate(size);
+    return text.left(text.lastIndexOf(u'\n') + 1);
+}
+
+// The best time of several rounds, in milliseconds.
+double BestMs(const std::function<void()>& run)
+{
+    double best = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+void Report(const QString& what, double ms, const QString& verdict = QString())
+{
+    Out() << qSetFieldWidth(52) << Qt::left << what << qSetFieldWidth(0) << QString::number(ms, 'f', 2)
+          << " ms" << (verdict.isEmpty() ? QString() : QStringLiteral("  ") + verdict) << Qt::endl;
+}
+
+bool Colouring()
+{
+    bool ok = true;
+    for (int board = 1; board <= 3; ++board) {
+        for (qsizetype size : {4096, 65536}) {
+            const QString text = Program(size);
+            const double ms = BestMs([&] { RegModule::SyntaxColor(board, text, QColor(Qt::black)); });
+            QString verdict;
+            if (size == 4096) {
+                const bool fast = ms < kColouring4KBLimitMs;
+                ok = ok && fast;
+                verdict = fast ? QStringLiteral("ok") : QStringLiteral("SLOW (limit 5 ms)");
+            }
+            Report(QStringLiteral("colouring %1 KB, board type %2").arg(size / 1024).arg(board), ms, verdict);
+        }
+    }
+    const QString program = Program(65536);
+    const QString line = program.section(u'\n', 1000, 1000);
+    Report(QStringLiteral("recolouring one edited line of 64 KB"),
+           BestMs([&] { RegModule::SyntaxColorLine(1, line, QColor(Qt::black)); }));
+    return ok;
+}
+
+void Analysis()
+{
+    for (qsizetype size : {4096, 65536}) {
+        const QString text = Program(size);
+        Report(QStringLiteral("token analysis %1 KB").arg(size / 1024),
+               BestMs([&] { RegModule::SyntaxForFind(1, text); }));
+    }
+}
+
+bool Renumbering()
+{
+    const QString text = Program(65536);
+    const struct {
+        const char* name;
+        std::function<RegModule::RenumResult()> run;
+    } operations[] = {
+        {"renumbering with labels 64 KB", [&] { return RegModule::RegRenum2(text, false, 10, 10, 1, true); }},
+        {"plain renumbering 64 KB", [&] { return RegModule::RegRenum(text, 10); }},
+        {"line-number removal 64 KB", [&] { return RegModule::RegDelnum(text, false); }},
+    };
+    bool ok = true;
+    for (const auto& operation : operations) {
+        const bool done = !operation.run().refused;
+        ok = ok && done;
+        Report(QLatin1String(operation.name), BestMs([&] { operation.run(); }),
+               done ? QString() : QStringLiteral("REFUSED"));
+    }
+    return ok;
+}
+
+bool HardTexts()
+{
+    const struct {
+        const char* name;
+        QString unit;
+    } kinds[] = {
+        {"only blanks", QStringLiteral(" ")},
+        {"only line ends", QStringLiteral("\n")},
+        {"only CRs", QStringLiteral("\r")},
+        {"blanks ending in - without digit", QStringLiteral("               -")},
+        {"only [", QStringLiteral("[")},
+    };
+    bool ok = true;
+    for (const auto& kind : kinds) {
+        double small = 0;
+        for (qsizetype size : {4096, 65536}) {
+            const QString text = kind.unit.repeated(size / kind.unit.size());
+            const double ms = BestMs([&] { RegModule::SyntaxColor(1, text, QColor(Qt::black)); });
+            QString verdict;
+            if (size == 65536) {
+                const bool linear = ms < kLinearGrowthLimit * std::max(small, 0.05);
+                ok = ok && linear;
+                verdict = linear ? QStringLiteral("ok") : QStringLiteral("GROWS FASTER THAN THE TEXT");
+            }
+            small = ms;
+            Report(QStringLiteral("colouring %1 KB, %2").arg(size / 1024).arg(QLatin1String(kind.name)), ms,
+                   verdict);
+        }
+    }
+    return ok;
+}
+
+bool NumberConversion()
+{
+    const QString selection = Program(1 << 20);
+    const double ms = BestMs([&] { RegModule::ConvertSelectedNumbers(selection, IJPKModule::kToHex); });
+    const double rate = selection.size() / 1e6 / (ms / 1e3);
+    const bool fast = rate >= kConversionTargetMBPerSecond;
+    Out() << qSetFieldWidth(52) << Qt::left << "number-base conversion of a 1 MB selection" << qSetFieldWidth(0)
+          << QString::number(rate, 'f', 1) << " MB/s  " << (fast ? "ok" : "SLOW (target 100 MB/s)") << Qt::endl;
+    return fast;
+}
+
+} // namespace
+
+int main()
+{
+    RegModule::MakeSyntaxColor();
+    bool ok = Colouring();
+    Analysis();
+    ok = Renumbering() && ok;
+    ok = HardTexts() && ok;
+    ok = NumberConversion() && ok;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Renumbering and line-number removal of BASIC programs in display text.
+// Each takes the editor's text and gives the new text; the caller puts it
+// back. None ever loses a line or breaks a jump: every GOTO, GOSUB and GSB
+// target follows its line, a target that names no line keeps what it says
+// and is reported, numbers inside string literals and comments stay, and a
+// renumbering that would need a line number above 32767 is refused.
+
+#include <QString>
+#include <QStringList>
+
+namespace RegModule {
+
+struct RenumResult {
+    QString text;              // the new program; the program as given when refused
+    bool refused = false;      // nothing was done: the caller beeps, and shows
+                               // the message when there is one
+    QString message;           // why it was refused, or which jumps name no
+                               // line; empty when there is nothing to tell
+    QStringList danglingJumps; // each jump that names no line, as written,
+                               // with the line it stands in: "GOTO 999 in line 130"
+};
+
+// Renumbering from the editor's renumber bar. Lines numbered below
+// `initiation` keep their numbers; the others, and every line without a
+// number, take `start`, then `start` + `step` and so on, in text order.
+// Empty lines are dropped. In label mode label lines ("@LOOP") become label
+// statements and label targets stay; in number mode label targets become
+// the numbers of their lines and label lines become comments ("'@LOOP"), or,
+// with `removeLabels`, go (their jumps then name the line after them; a
+// label that a jump names and that no line follows stays as a comment). A
+// label statement with code after it keeps its code. Refused, without a
+// message, for a step or start below 1, an initiation below 0, or a start
+// below an initiation of 1 or more; refused with a message for a line
+// without a number when the initiation is 2 or more.
+RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, int initiation,
+                      bool removeLabels);
+
+// Renumbering from the command panels' RENUM button: every numbered line,
+// in text order, takes `step`, 2 * `step` and so on; lines without a number
+// and empty lines stay as they are; labels are not read. Refused, without a
+// message, for a step below 1.
+RenumResult RegRenum(const QString& text, int step);
+
+// Line-number removal: every line loses its number, and each line that a
+// numeric jump names gets a label line "@LV" + its number in four or more
+// digits in front of it, which the jumps then name (a line that is a label
+// already keeps it, and a label that another line already has is not taken
+// again). A comment label ("'@END") becomes a label line. Empty lines are
+// dropped. The label mode does not change the result.
+RenumResult RegDelnum(const QString& text, bool labelMode);
+
+} // namespace RegModule
