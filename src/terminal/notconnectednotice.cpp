@@ -1,7 +1,7 @@
 #include "terminal/notconnectednotice.h"
 
-#include "app/messageservice.h"
-#include "prefs/localize.h"
+#include "services/messageservice.h"
+#include "services/localize.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #include "terminal/sendpath.h"
 
-#include "app/appmodule.h"
+#include "services/appmodule.h"
 #include "terminal/seriallink.h"
 
 SendPath::SendPath(SerialLink& link) : mLink(link) {}

@@ -1,6 +1,6 @@
 #include "terminal/terminalcore.h"
 
-#include "app/appmodule.h"
+#include "services/appmodule.h"
 #include "boardtext/rbtmodule.h"
 #include "terminal/hexfield.h"
 #include "terminal/keytranslation.h"

@@ -3,9 +3,9 @@
 // echo in the views, one "Not connected..." per action, and the sends that
 // stop when the port goes away.
 
-#include "app/appmodule.h"
+#include "services/appmodule.h"
 #include "boardtext/rbtmodule.h"
-#include "prefs/localize.h"
+#include "services/localize.h"
 #include "ptypair.h"
 #include "recordingmessageservice.h"
 #include "terminal/terminalcore.h"
