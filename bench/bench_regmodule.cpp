@@ -7,11 +7,11 @@
 // conversion of a selection (at least 100 MB/s).
 
 #include "boardtext/numbernotation.h"
-#include "editor/numberselection.h"
-#include "editor/regmodule.h"
-#include "editor/renumbering.h"
-#include "editor/syntaxcolor.h"
-#include "editor/syntaxforfind.h"
+#include "syntax/numberselection.h"
+#include "syntax/regmodule.h"
+#include "syntax/renumbering.h"
+#include "syntax/syntaxcolor.h"
+#include "syntax/syntaxforfind.h"
 
 #include <QElapsedTimer>
 #include <QTextStream>

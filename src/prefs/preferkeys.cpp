@@ -1,6 +1,6 @@
 #include "prefs/preferkeys.h"
 
-#include "editor/syntaxcolorpairs.h"
+#include "syntax/syntaxcolorpairs.h"
 #include "prefs/preferclass.h"
 
 namespace {

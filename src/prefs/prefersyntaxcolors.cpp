@@ -3,7 +3,7 @@
 
 #include "prefs/preferclass.h"
 
-#include "editor/regmodule.h"
+#include "syntax/regmodule.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // the installed fonts, its fixed defaults, the value forms of the file, the
 // default links and the syntax colour pairs.
 
-#include "editor/regmodule.h"
+#include "syntax/regmodule.h"
 #include "prefs/besideapplication.h"
 #include "prefs/boardfontchoice.h"
 #include "prefs/builtincharsets.h"

@@ -2,7 +2,7 @@
 // read back, every kind of line round-trips, the file's shape, passwords kept
 // out of it, and a failed write that leaves the old file whole.
 
-#include "editor/regmodule.h"
+#include "syntax/regmodule.h"
 #include "filesizelimit.h"
 #include "prefs/boardfontchoice.h"
 #include "prefs/preferclass.h"

@@ -4,7 +4,7 @@
 
 #include "boardtext/charmodule.h"
 #include "boardtext/rbtmodule.h"
-#include "editor/regmodule.h"
+#include "syntax/regmodule.h"
 #include "filesizelimit.h"
 #include "prefs/boardfontchoice.h"
 #include "prefs/builtincharsets.h"

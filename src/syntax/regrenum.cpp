@@ -1,0 +1,49 @@
+// Renumbering from the command panels' RENUM button: numbers only.
+
+#include "syntax/renumsupport.h"
+
+#include <QHash>
+
+namespace RegModule {
+
+RenumResult RegRenum(const QString& text, int step)
+{
+    if (step < 1)
+        return Refused(text);
+    const QList<ProgramLine> lines = ReadProgramLines(text);
+    QHash<qint64, qint64> newNumbers;  // old number: the new number of its first line
+    QList<qint64> lineNumbers;         // the new number of each line, -1 for none
+    qint64 next = step;
+    for (const ProgramLine& line : lines) {
+        if (!line.numbered()) {
+            lineNumbers << -1;
+            continue;
+        }
+        if (next > kLargestLineNumber)
+            return RefusedAsTooLarge(text);
+        if (!newNumbers.contains(line.number))
+            newNumbers.insert(line.number, next);
+        lineNumbers << next;
+        next += step;
+    }
+
+    RenumResult result;
+    QStringList written;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringView content = lines[i].content();
+        const QString rewritten = ReplaceTargets(content, JumpTargets(content), [&](const JumpTarget& target) {
+            if (!target.label.isEmpty())
+                return QString();  // labels are not read here
+            const auto found = newNumbers.constFind(target.number);
+            if (found == newNumbers.cend()) {
+                NoteDangling(result, target, lineNumbers[i]);
+                return QString();
+            }
+            return QString::number(*found);
+        });
+        written << (lines[i].numbered() ? QString::number(lineNumbers[i]) + u' ' + rewritten : rewritten);
+    }
+    return Finished(result, written);
+}
+
+} // namespace RegModule

@@ -1,0 +1,157 @@
+// Renumbering from the editor's renumber bar, with labels.
+
+#include "syntax/asciicase.h"
+#include "syntax/renumsupport.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace RegModule {
+namespace {
+
+constexpr int kInitiationNeedingNumbers = 2;
+const char kUnnumberedLineMessage[] =
+    "When all line numbers are not attached, you cannot set up an initiation line number...";
+
+struct Entry {
+    ProgramLine line;
+    LineLabel label;
+    bool below = false;    // keeps its number
+    bool dropped = false;  // a label line that goes
+    qint64 newNumber = -1; // for a dropped line: that of the line after it
+};
+
+// Where jumps land: the first line of each number and of each label.
+class JumpMap {
+public:
+    explicit JumpMap(const QList<Entry>& entries) : mEntries(entries)
+    {
+        for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+            if (entries[i].line.numbered())
+                mByNumber.insert(entries[i].line.number, i);
+            if (entries[i].label.kind != LineLabel::None)
+                mByLabel.insert(AsciiFolded(entries[i].label.label), i);
+            if (entries[i].label.kind == LineLabel::Statement)
+                mStatements.insert(AsciiFolded(entries[i].label.label));
+        }
+    }
+
+    const Entry* byNumber(qint64 number) const
+    {
+        const auto found = mByNumber.constFind(number);
+        return found == mByNumber.cend() ? nullptr : &mEntries[*found];
+    }
+    const Entry* byLabel(const QString& label) const
+    {
+        const auto found = mByLabel.constFind(AsciiFolded(label));
+        return found == mByLabel.cend() ? nullptr : &mEntries[*found];
+    }
+    // Whether a label statement (not only a comment) defines the label.
+    bool hasStatement(const QString& label) const { return mStatements.contains(AsciiFolded(label)); }
+
+private:
+    const QList<Entry>& mEntries;
+    QHash<qint64, qsizetype> mByNumber;
+    QHash<QString, qsizetype> mByLabel;
+    QSet<QString> mStatements;
+};
+
+bool IsNamedByAJump(const Entry& entry, const QList<Entry>& entries)
+{
+    for (const Entry& other : entries) {
+        for (const JumpTarget& target : JumpTargets(other.line.content())) {
+            if (target.label.isEmpty() ? entry.line.numbered() && target.number == entry.line.number
+                                       : SameLabel(target.label, entry.label.label))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The line's content after renumbering in number mode, jumps rewritten.
+QString NumberModeContent(const QString& rewritten, bool removeLabels)
+{
+    const LineLabel label = LabelOf(rewritten);
+    if (label.kind != LineLabel::Statement)
+        return rewritten;
+    if (label.pure)
+        return QStringLiteral("'") + rewritten;  // a label alone becomes a comment label
+    return removeLabels ? label.code : rewritten;  // code after a label is never lost
+}
+
+} // namespace
+
+RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, int initiation,
+                      bool removeLabels)
+{
+    if (step < 1 || start < 1 || initiation < 0 || (initiation >= 1 && start < initiation))
+        return Refused(text);
+    removeLabels = removeLabels && !labelMode;
+
+    QList<Entry> entries;
+    for (const ProgramLine& line : ReadProgramLines(text)) {
+        if (line.units.isEmpty())
+            continue;
+        if (!line.numbered() && initiation >= kInitiationNeedingNumbers)
+            return Refused(text, QString::fromLatin1(kUnnumberedLineMessage));
+        Entry entry{line, LabelOf(line.content())};
+        entry.below = line.numbered() && line.number < initiation;
+        entry.dropped = removeLabels && (entry.label.kind == LineLabel::Comment || entry.label.pure);
+        entries.append(entry);
+    }
+    // A label line that goes must leave a line after it for its jumps.
+    for (qsizetype i = entries.size() - 1; i >= 0 && entries[i].dropped; --i) {
+        if (IsNamedByAJump(entries[i], entries)) {
+            entries[i].dropped = false;
+            break;
+        }
+    }
+
+    qint64 next = start;
+    for (Entry& entry : entries) {
+        if (entry.dropped)
+            continue;
+        if (entry.below) {
+            entry.newNumber = entry.line.number;
+            continue;
+        }
+        if (next > kLargestLineNumber)
+            return RefusedAsTooLarge(text);
+        entry.newNumber = next;
+        next += step;
+    }
+    qint64 following = -1;
+    for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+        if (entries[i].dropped)
+            entries[i].newNumber = following;
+        else
+            following = entries[i].newNumber;
+    }
+
+    const JumpMap jumps(entries);
+    RenumResult result;
+    QStringList lines;
+    for (const Entry& entry : entries) {
+        if (entry.dropped)
+            continue;
+        const QStringView content = entry.line.content();
+        const QString rewritten = ReplaceTargets(content, JumpTargets(content), [&](const JumpTarget& target) {
+            const Entry* named = target.label.isEmpty() ? jumps.byNumber(target.number) : jumps.byLabel(target.label);
+            const bool keptLabel = labelMode && !target.label.isEmpty();
+            const bool lands = keptLabel ? jumps.hasStatement(target.label) : named != nullptr;
+            if (!lands) {
+                NoteDangling(result, target, entry.newNumber);
+                return QString();
+            }
+            // In label mode a label target stays: its label statement stays too.
+            if (keptLabel)
+                return QString();
+            return QString::number(named->newNumber);
+        });
+        lines << QString::number(entry.newNumber) + u' '
+                     + (labelMode ? rewritten : NumberModeContent(rewritten, removeLabels));
+    }
+    return Finished(result, lines);
+}
+
+} // namespace RegModule

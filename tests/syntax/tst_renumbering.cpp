@@ -1,0 +1,324 @@
+// Renumbering with labels, plain renumbering and line-number removal: the
+// worked programs, the refusals, and the faults they must never have: a jump
+// that loses its line, a number rewritten inside a string or comment, a
+// line end taken for a gap between a jump word and its target, a line
+// number above the board's largest, code turned into a comment.
+
+#include "syntax/renumbering.h"
+
+#include <QtTest>
+
+using namespace RegModule;
+
+namespace {
+
+// The program of the given lines, each followed by a line end.
+QString Program(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + u'\n';
+    return text;
+}
+
+struct Renum2Args {
+    bool labelMode = false;
+    int step = 10;
+    int start = 100;
+    int initiation = 1;
+    bool removeLabels = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Renum2Args)
+
+class TstRenumbering : public QObject {
+    Q_OBJECT
+private slots:
+    void renumberingWithLabels_data();
+    void renumberingWithLabels();
+    void badArgumentsAreRefusedWithoutMessage_data();
+    void badArgumentsAreRefusedWithoutMessage();
+    void aLineWithoutNumberRefusesAnInitiation();
+    void numbersAboveTheBoardsLargestAreRefused_data();
+    void numbersAboveTheBoardsLargestAreRefused();
+    void jumpsThatNameNoLineAreKeptAndReported();
+    void glyphLineEndsInsideStringsStayInTheirLine();
+    void plainRenumbering_data();
+    void plainRenumbering();
+    void plainRenumberingTwiceAddsNoEmptyLine();
+    void lineNumberRemoval_data();
+    void lineNumberRemoval();
+    void removalThenRenumberingGivesTheProgramBack();
+};
+
+void TstRenumbering::renumberingWithLabels_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<Renum2Args>("args");
+    QTest::addColumn<QString>("after");
+
+    const QString worked = Program({"10 CLS", "@LOOP", "20 PRINT A", "30 GOTO @LOOP", "40 IF A GOTO 20"});
+    QTest::newRow("worked example, number mode")
+        << worked << Renum2Args{}
+        << Program({"100 CLS", "110 '@LOOP", "120 PRINT A", "130 GOTO 110", "140 IF A GOTO 120"});
+    QTest::newRow("worked example, number mode removing labels")
+        << worked << Renum2Args{false, 10, 100, 1, true}
+        << Program({"100 CLS", "110 PRINT A", "120 GOTO 110", "130 IF A GOTO 110"});
+    QTest::newRow("worked example, label mode: numeric targets follow too")
+        << worked << Renum2Args{true, 10, 100, 1, true}
+        << Program({"100 CLS", "110 @LOOP", "120 PRINT A", "130 GOTO @LOOP", "140 IF A GOTO 120"});
+    QTest::newRow("lines below the initiation keep their numbers")
+        << Program({"10 A", "100 B", "50 C", "110 GOTO 50"}) << Renum2Args{false, 10, 200, 100, false}
+        << Program({"10 A", "200 B", "50 C", "210 GOTO 50"});
+    QTest::newRow("empty lines go and the last line gets its line end")
+        << QStringLiteral("10 A\n\n\n20 GOTO 10") << Renum2Args{} << Program({"100 A", "110 GOTO 100"});
+    QTest::newRow("empty program") << QStringLiteral("\n\n") << Renum2Args{} << QString();
+    QTest::newRow("line number with leading zeros")
+        << Program({"0010 A", "20 GOTO 10"}) << Renum2Args{} << Program({"100 A", "110 GOTO 100"});
+    QTest::newRow("target with a leading zero is no target")
+        << Program({"10 GOTO 010"}) << Renum2Args{} << Program({"100 GOTO 010"});
+    QTest::newRow("line 0 stays below an initiation of 1")
+        << Program({"0 A", "10 GOTO 0"}) << Renum2Args{} << Program({"0 A", "100 GOTO 0"});
+    QTest::newRow("line 0 is renumbered from an initiation of 0")
+        << Program({"0 A"}) << Renum2Args{false, 10, 100, 0, false} << Program({"100 A"});
+    QTest::newRow("a line of its number alone")
+        << Program({"10 A", "30"}) << Renum2Args{} << Program({"100 A", "110 "});
+    QTest::newRow("lines without number are numbered")
+        << Program({"CLS", "10PRINT", " 20 END"}) << Renum2Args{} << Program({"100 CLS", "110 10PRINT", "120  20 END"});
+    QTest::newRow("computed jump: only the leading number")
+        << Program({"10 GOTO 10+A", "20 GOTO A", "30 GOTO (10)"}) << Renum2Args{}
+        << Program({"100 GOTO 100+A", "110 GOTO A", "120 GOTO (10)"});
+    QTest::newRow("two lines of one number: jumps go to the first")
+        << Program({"10 A", "10 B", "20 GOTO 10"}) << Renum2Args{} << Program({"100 A", "110 B", "120 GOTO 100"});
+    QTest::newRow("numbers in strings and comments stay")
+        << Program({"10 PRINT \"GOTO 10\":GOTO 10", "20 'GOTO 10", "30 REM GOSUB 20"}) << Renum2Args{}
+        << Program({"100 PRINT \"GOTO 10\":GOTO 100", "110 'GOTO 10", "120 REM GOSUB 20"});
+    QTest::newRow("jump words with no blank and in lower case")
+        << Program({"10 GOSUB20", "20 gsb 10:goto\t10"}) << Renum2Args{}
+        << Program({"100 GOSUB110", "110 gsb 100:goto\t100"});
+    QTest::newRow("a jump word at a line end takes no target from the next line")
+        << Program({"10 PRINT:GOTO", "30 END"}) << Renum2Args{} << Program({"100 PRINT:GOTO", "110 END"});
+    QTest::newRow("labels match in either letter case")
+        << Program({"@Loop", "10 GOTO @LOOP"}) << Renum2Args{} << Program({"100 '@Loop", "110 GOTO 100"});
+    QTest::newRow("a label line with code keeps its code")
+        << Program({"@LOOP:PRINT A", "10 GOTO @LOOP"}) << Renum2Args{}
+        << Program({"100 @LOOP:PRINT A", "110 GOTO 100"});
+    QTest::newRow("a label line with code loses only its label when labels go")
+        << Program({"@LOOP:PRINT A", "10 GOTO @LOOP"}) << Renum2Args{false, 10, 100, 1, true}
+        << Program({"100 PRINT A", "110 GOTO 100"});
+    QTest::newRow("a numbered label statement defines its label")
+        << Program({"10 @LOOP", "20 GOTO @LOOP"}) << Renum2Args{} << Program({"100 '@LOOP", "110 GOTO 100"});
+    QTest::newRow("a label that a jump names and no line follows stays")
+        << Program({"10 GOTO @END", "@END"}) << Renum2Args{false, 10, 100, 1, true}
+        << Program({"100 GOTO 110", "110 '@END"});
+    QTest::newRow("a label that no jump names goes from the end")
+        << Program({"10 END", "@END"}) << Renum2Args{false, 10, 100, 1, true} << Program({"100 END"});
+    QTest::newRow("a removed comment label below the initiation sends its jumps on")
+        << Program({"10 '@A", "20 PRINT", "30 GOTO 10"}) << Renum2Args{false, 10, 100, 20, true}
+        << Program({"100 PRINT", "110 GOTO 100"});
+    QTest::newRow("comment labels stay comments in label mode")
+        << Program({"10 '@A", "20 GOTO 10"}) << Renum2Args{true, 10, 100, 1, false}
+        << Program({"100 '@A", "110 GOTO 100"});
+    QTest::newRow("board glyphs and kana come back as they were")
+        << Program({QStringLiteral("10 PRINT \"\u01B1\u01B2\":'\u0180")}) << Renum2Args{}
+        << Program({QStringLiteral("100 PRINT \"\u01B1\u01B2\":'\u0180")});
+    QTest::newRow("the board's largest line number is accepted")
+        << Program({"10 A"}) << Renum2Args{false, 10, 32767, 1, false} << Program({"32767 A"});
+}
+
+void TstRenumbering::renumberingWithLabels()
+{
+    QFETCH(QString, before);
+    QFETCH(Renum2Args, args);
+    QFETCH(QString, after);
+    const RenumResult result = RegRenum2(before, args.labelMode, args.step, args.start, args.initiation,
+                                         args.removeLabels);
+    QVERIFY(!result.refused);
+    QCOMPARE(result.text, after);
+    QCOMPARE(result.danglingJumps, QStringList());
+}
+
+void TstRenumbering::badArgumentsAreRefusedWithoutMessage_data()
+{
+    QTest::addColumn<Renum2Args>("args");
+    QTest::newRow("step 0") << Renum2Args{false, 0, 100, 1, false};
+    QTest::newRow("negative step") << Renum2Args{false, -10, 100, 1, false};
+    QTest::newRow("start 0") << Renum2Args{false, 10, 0, 1, false};
+    QTest::newRow("initiation below 0") << Renum2Args{false, 10, 100, -1, false};
+    QTest::newRow("start below the initiation") << Renum2Args{false, 10, 50, 100, false};
+}
+
+void TstRenumbering::badArgumentsAreRefusedWithoutMessage()
+{
+    QFETCH(Renum2Args, args);
+    const QString program = Program({"10 A", "20 GOTO 10"});
+    const RenumResult result = RegRenum2(program, args.labelMode, args.step, args.start, args.initiation,
+                                         args.removeLabels);
+    QVERIFY(result.refused);
+    QCOMPARE(result.text, program);
+    QVERIFY(result.message.isEmpty());
+}
+
+void TstRenumbering::aLineWithoutNumberRefusesAnInitiation()
+{
+    const QString program = Program({"10 A", "PRINT B"});
+    const RenumResult refused = RegRenum2(program, false, 10, 100, 2, false);
+    QVERIFY(refused.refused);
+    QCOMPARE(refused.text, program);
+    QCOMPARE(refused.message,
+             QStringLiteral("When all line numbers are not attached, you cannot set up an initiation line number..."));
+    QVERIFY(!RegRenum2(program, false, 10, 100, 1, false).refused);
+}
+
+void TstRenumbering::numbersAboveTheBoardsLargestAreRefused_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("with labels") << QStringLiteral("RegRenum2");
+    QTest::newRow("plain") << QStringLiteral("RegRenum");
+}
+
+void TstRenumbering::numbersAboveTheBoardsLargestAreRefused()
+{
+    QFETCH(QString, operation);
+    const QString program = Program({"10 A", "20 B", "30 GOTO 10"});
+    const RenumResult result = operation == u"RegRenum" ? RegRenum(program, 16384)
+                                                        : RegRenum2(program, false, 10, 32750, 1, false);
+    QVERIFY(result.refused);
+    QCOMPARE(result.text, program);
+    QVERIFY2(result.message.contains(u"32767"), qPrintable(result.message));
+}
+
+void TstRenumbering::jumpsThatNameNoLineAreKeptAndReported()
+{
+    const RenumResult withLabels =
+        RegRenum2(Program({"10 GOTO 999", "20 GOSUB @NOWHERE"}), false, 10, 100, 1, false);
+    QVERIFY(!withLabels.refused);
+    QCOMPARE(withLabels.text, Program({"100 GOTO 999", "110 GOSUB @NOWHERE"}));
+    QCOMPARE(withLabels.danglingJumps,
+             QStringList({"GOTO 999 in line 100", "GOSUB @NOWHERE in line 110"}));
+    QVERIFY(withLabels.message.contains(u"GOTO 999 in line 100"));
+
+    const RenumResult plain = RegRenum(Program({"REM X", "10 GOTO 99"}), 10);
+    QCOMPARE(plain.text, Program({"REM X", "10 GOTO 99"}));
+    QCOMPARE(plain.danglingJumps, QStringList({"GOTO 99 in line 10"}));
+
+    const RenumResult labelMode = RegRenum2(Program({"10 '@A", "20 GOTO @A"}), true, 10, 100, 1, false);
+    QCOMPARE(labelMode.danglingJumps, QStringList({"GOTO @A in line 110"}));
+}
+
+void TstRenumbering::glyphLineEndsInsideStringsStayInTheirLine()
+{
+    // The glyphs of codes 10 and 13 inside a string are characters, not line
+    // ends: read as bytes they would split the line and break the program.
+    const QString line = QStringLiteral("PRINT \"A\u010AB\u010DC\"");
+    QCOMPARE(RegRenum2(Program({"10 " + line}), false, 10, 100, 1, false).text, Program({"100 " + line}));
+    QCOMPARE(RegRenum(Program({"5 " + line}), 10).text, Program({"10 " + line}));
+    QCOMPARE(RegDelnum(Program({"5 " + line}), false).text, Program({line}));
+}
+
+void TstRenumbering::plainRenumbering_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("after");
+    const QString worked = Program({"5 CLS", "PRINT A", "7 GOSUB 9", "9 GOTO 5"});
+    QTest::newRow("worked example, step 10")
+        << worked << 10 << Program({"10 CLS", "PRINT A", "20 GOSUB 30", "30 GOTO 10"});
+    QTest::newRow("worked example, step 5")
+        << worked << 5 << Program({"5 CLS", "PRINT A", "10 GOSUB 15", "15 GOTO 5"});
+    QTest::newRow("empty lines and label lines stay")
+        << QStringLiteral("10 A\n\n@X\n20 GOTO @X\n") << 10 << QStringLiteral("10 A\n\n@X\n20 GOTO @X\n");
+    QTest::newRow("a text without final line end gets one")
+        << QStringLiteral("30 GOTO 30") << 10 << Program({"10 GOTO 10"});
+    QTest::newRow("numbers in strings and comments stay")
+        << Program({"30 PRINT \"GOTO 30\":GOTO 30 'GOTO 30"}) << 10
+        << Program({"10 PRINT \"GOTO 30\":GOTO 10 'GOTO 30"});
+    QTest::newRow("a jump word at a line end takes no target from the next line")
+        << Program({"5 GOSUB", "7 END"}) << 10 << Program({"10 GOSUB", "20 END"});
+}
+
+void TstRenumbering::plainRenumbering()
+{
+    QFETCH(QString, before);
+    QFETCH(int, step);
+    QFETCH(QString, after);
+    const RenumResult result = RegRenum(before, step);
+    QVERIFY(!result.refused);
+    QCOMPARE(result.text, after);
+}
+
+void TstRenumbering::plainRenumberingTwiceAddsNoEmptyLine()
+{
+    const QString once = RegRenum(Program({"5 A", "", "7 GOTO 5"}), 10).text;
+    QCOMPARE(once, Program({"10 A", "", "20 GOTO 10"}));
+    QCOMPARE(RegRenum(once, 10).text, once);
+    QVERIFY(RegRenum(once, 0).refused);
+    QCOMPARE(RegRenum(once, 0).text, once);
+}
+
+void TstRenumbering::lineNumberRemoval_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("renumber bar example")
+        << Program({"100 GOTO 200", "200 END"}) << Program({"GOTO @LV0200", "@LV0200", "END"});
+    QTest::newRow("lines no jump names get no label")
+        << Program({"10 A", "20 B"}) << Program({"A", "B"});
+    QTest::newRow("two lines of one number: the label goes before the first")
+        << Program({"10 A", "10 B", "20 GOTO 10"}) << Program({"@LV0010", "A", "B", "GOTO @LV0010"});
+    QTest::newRow("a label left by an earlier removal is used again")
+        << Program({"@LV0020", "20 PRINT A", "30 GOTO 20"}) << Program({"@LV0020", "PRINT A", "GOTO @LV0020"});
+    QTest::newRow("a line that is a comment label is jumped to by its label")
+        << Program({"20 '@LV0020", "30 GOTO 20"}) << Program({"@LV0020", "GOTO @LV0020"});
+    QTest::newRow("a line's own label statement names it")
+        << Program({"10 GOTO 20", "20 @LOOP:PRINT A"}) << Program({"GOTO @LOOP", "@LOOP:PRINT A"});
+    QTest::newRow("a label another line has is not taken")
+        << Program({"10 GOTO 20", "15 '@LV0020", "17 PRINT B", "20 PRINT A"})
+        << Program({"GOTO @LV0020_2", "@LV0020", "PRINT B", "@LV0020_2", "PRINT A"});
+    QTest::newRow("a comment label right before the named line is used again")
+        << Program({"10 GOTO 20", "15 '@LV0020", "20 PRINT A"}) << Program({"GOTO @LV0020", "@LV0020", "PRINT A"});
+    QTest::newRow("a line of its number alone becomes an empty line")
+        << Program({"10 GOTO 30", "30"}) << Program({"GOTO @LV0030", "@LV0030", ""});
+    QTest::newRow("lines without number and label jumps stay")
+        << QStringLiteral("\nCLS\n\n@A\nGOTO @A") << Program({"CLS", "@A", "GOTO @A"});
+    QTest::newRow("numbers in strings and comments stay")
+        << Program({"10 PRINT \"GOTO 10\":GOTO 10 'GOTO 10"})
+        << Program({"@LV0010", "PRINT \"GOTO 10\":GOTO @LV0010 'GOTO 10"});
+    QTest::newRow("a jump word at a line end takes no target from the next line")
+        << Program({"10 GOTO", "20 A"}) << Program({"GOTO", "A"});
+    QTest::newRow("leading zeros: in a line number read, in a target kept")
+        << Program({"0020 A", "30 GOTO 20:GOTO 020"}) << Program({"@LV0020", "A", "GOTO @LV0020:GOTO 020"});
+    QTest::newRow("five-digit label")
+        << Program({"12345 A", "1 GOTO 12345"}) << Program({"@LV12345", "A", "GOTO @LV12345"});
+    QTest::newRow("a comment label with more text stays a comment")
+        << Program({"10 '@END OF GAME"}) << Program({"'@END OF GAME"});
+}
+
+void TstRenumbering::lineNumberRemoval()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    for (bool labelMode : {false, true}) {
+        const RenumResult result = RegDelnum(before, labelMode);
+        QVERIFY(!result.refused);
+        QCOMPARE(result.text, after);
+        QCOMPARE(result.danglingJumps, QStringList());
+    }
+}
+
+void TstRenumbering::removalThenRenumberingGivesTheProgramBack()
+{
+    const QString program = Program({"10 CLS", "20 PRINT A", "30 GOTO 20", "40 GOSUB 100", "50 '@END"});
+    const RenumResult removed = RegDelnum(program, false);
+    QCOMPARE(removed.text, Program({"CLS", "@LV0020", "PRINT A", "GOTO @LV0020", "GOSUB 100", "@END"}));
+    QCOMPARE(removed.danglingJumps, QStringList({"GOSUB 100 in line 40"}));
+
+    const RenumResult back = RegRenum2(removed.text, false, 10, 10, 1, true);
+    QCOMPARE(back.text, Program({"10 CLS", "20 PRINT A", "30 GOTO 20", "40 GOSUB 100"}));
+    QCOMPARE(back.danglingJumps, QStringList({"GOSUB 100 in line 40"}));
+}
+
+QTEST_GUILESS_MAIN(TstRenumbering)
+#include "tst_renumbering.moc"
