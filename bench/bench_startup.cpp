@@ -44,7 +44,7 @@ int oneStart(int argc, char** argv)
     app.SetSplashTime(0);
     if (!app.Start())
         return 1;
-    QWidget* first = WindowDirectory::Get(QStringLiteral("toolwin"));
+    QWidget* first = WindowDirectory::Get(WindowName::toolwin);
     while (!first->windowHandle() || !first->windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     std::printf("%lld\n", static_cast<long long>(clock.elapsed()));

@@ -3,6 +3,7 @@
 #include "app/appinit.h"
 #include "app/appversion.h"
 #include "app/fontcheck.h"
+#include "app/toolpalette.h"
 #include "app/windowdirectory.h"
 #include "services/appmodule.h"
 #include "services/imageset.h"
@@ -55,7 +56,7 @@ bool App::Start()
     if (!OpenEventSteps().run())
         return false;
     setWindowIcon(QIcon(QPixmap::fromImage(ImageSet::brolmicon128())));
-    WindowDirectory::Show(QStringLiteral("toolwin"));
+    WindowDirectory::Show(ToolPalette::kWindow);
     for (const QString& path : arguments().mid(1))
         Event_OpenDocument(path);
     return true;
@@ -65,9 +66,8 @@ void App::Event_OpenDocument(const QString& path)
 {
     if (QFileInfo(path).isDir())
         return;
-    const QString palette = QStringLiteral("toolwin");
-    if (WindowDirectory::Offers(palette, "DoFileOpen(QString)"))
-        QMetaObject::invokeMethod(WindowDirectory::Get(palette), "DoFileOpen", Q_ARG(QString, path));
+    if (const WindowLink<ToolPalette> palette = WindowDirectory::Get<ToolPalette>())
+        palette->DoFileOpen(path);
 }
 
 bool App::event(QEvent* event)

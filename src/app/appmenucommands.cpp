@@ -8,6 +8,9 @@
 #include "app/helplinks.h"
 #include "app/pagesetuptext.h"
 #include "app/splashwin.h"
+#include "app/screenmonitor.h"
+#include "app/terminal.h"
+#include "app/toolpalette.h"
 #include "app/windowdirectory.h"
 #include "prefs/preferclass.h"
 #include "services/urlopener.h"
@@ -17,25 +20,26 @@
 
 namespace {
 
-const QString kPalette = QStringLiteral("toolwin");
-const QString kTerminal = QStringLiteral("TermWin");
-const QString kMonitor = QStringLiteral("MonWin");
-
-// Calls a palette operation by name; the caller has checked it is offered.
-template <class... Args>
-void callPalette(const char* method, Args... arguments)
-{
-    QMetaObject::invokeMethod(WindowDirectory::Get(kPalette), method, arguments...);
-}
-
-MenuHandlers::Availability paletteOffers(const char* signature)
-{
-    return [signature] { return WindowDirectory::Offers(kPalette, signature); };
-}
-
-MenuHandlers::Availability registered(const QString& window)
+MenuHandlers::Availability registered(WindowName window)
 {
     return [window] { return WindowDirectory::Has(window); };
+}
+
+template <class Interface>
+MenuHandlers::Availability implemented()
+{
+    return [] { return WindowDirectory::Has<Interface>(); };
+}
+
+// Runs a palette operation; the handler is available only while a palette
+// is registered.
+bool onPalette(const std::function<void(ToolPalette&)>& operation)
+{
+    const WindowLink<ToolPalette> palette = WindowDirectory::Get<ToolPalette>();
+    if (!palette)
+        return false;
+    operation(*palette.get());
+    return true;
 }
 
 } // namespace
@@ -51,36 +55,36 @@ void App::registerMenuHandlers()
                           std::move(available));
     };
     add("AboutAppItem", &App::AboutAppItem_Action);
-    add("FileNew", &App::FileNew_Action, paletteOffers("DoFileNew(int)"));
-    add("FileOpen", &App::FileOpen_Action, paletteOffers("DoFileOpen(QString)"));
-    add("HelpBASICCommand", &App::HelpBASICCommand_Action, paletteOffers("DoBasicCmd()"));
-    add("HelpPINAssign", &App::HelpPINAssign_Action, paletteOffers("DoPinAssign()"));
+    add("FileNew", &App::FileNew_Action, implemented<ToolPalette>());
+    add("FileOpen", &App::FileOpen_Action, implemented<ToolPalette>());
+    add("HelpBASICCommand", &App::HelpBASICCommand_Action, implemented<ToolPalette>());
+    add("HelpPINAssign", &App::HelpPINAssign_Action, implemented<ToolPalette>());
     add("HelpIchigoJamFAN", &App::HelpIchigoJamFAN_Action);
     add("HelpIJOfficial", &App::HelpIJOfficial_Action);
     add("HelpHalvickOfficial", &App::HelpHalvickOfficial_Action);
     add("HelpIJResipi", &App::HelpIJResipi_Action);
-    add("WindowTerminal", &App::WindowTerminal_Action, registered(kTerminal));
-    add("WindowTool", &App::WindowTool_Action, registered(kPalette));
-    add("HelpPreferences", &App::HelpPreferences_Action, registered(QStringLiteral("PrefWin")));
+    add("WindowTerminal", &App::WindowTerminal_Action, registered(WindowName::TermWin));
+    add("WindowTool", &App::WindowTool_Action, registered(WindowName::toolwin));
+    add("HelpPreferences", &App::HelpPreferences_Action, registered(WindowName::PrefWin));
     add("FilePageSetup", &App::FilePageSetup_Action);
-    add("FileViewer", &App::FileViewer_Action, paletteOffers("DoData()"));
-    add("HelpHTML", &App::HelpHTML_Action, paletteOffers("DoHTML()"));
+    add("FileViewer", &App::FileViewer_Action, implemented<ToolPalette>());
+    add("HelpHTML", &App::HelpHTML_Action, implemented<ToolPalette>());
     add("WindowTermMonitor", &App::WindowTermMonitor_Action,
-        [] { return WindowDirectory::Has(kTerminal) && WindowDirectory::Has(kMonitor); });
-    add("ESPToolItem", &App::ESPToolItem_Action, registered(QStringLiteral("EspWin")));
-    add("OptionPCGEditorItem", &App::OptionPCGEditorItem_Action, registered(QStringLiteral("PCGWin")));
-    add("OptionAqmItem", &App::OptionAqmItem_Action, registered(QStringLiteral("AqmWin")));
+        [] { return WindowDirectory::Has<Terminal>() && WindowDirectory::Has<ScreenMonitor>(); });
+    add("ESPToolItem", &App::ESPToolItem_Action, registered(WindowName::EspWin));
+    add("OptionPCGEditorItem", &App::OptionPCGEditorItem_Action, registered(WindowName::PCGWin));
+    add("OptionAqmItem", &App::OptionAqmItem_Action, registered(WindowName::AqmWin));
     add("OptionPanCakeAssistantItem", &App::OptionPanCakeAssistantItem_Action,
-        registered(QStringLiteral("PanEditWin")));
-    add("Optionlpc21ispItem", &App::Optionlpc21ispItem_Action, registered(QStringLiteral("IspWin")));
+        registered(WindowName::PanEditWin));
+    add("Optionlpc21ispItem", &App::Optionlpc21ispItem_Action, registered(WindowName::IspWin));
     // Machine-code windows are made anew on every choice, through the opener
-    // the window sets; it registers its class under "B2PWin" when it does.
-    add("OptionMachineCodeItem", &App::OptionMachineCodeItem_Action, registered(QStringLiteral("B2PWin")));
+    // the window sets.
+    add("OptionMachineCodeItem", &App::OptionMachineCodeItem_Action, [] { return AppModule::HasB2PWindowOpener(); });
     add("OptIchigoJamWebItem", &App::OptIchigoJamWebItem_Action);
     add("OptionASM15Item", &App::OptionASM15Item_Action);
-    addIndexed("OptionAutoSenderItem", &App::OptionAutoSenderItem_Action, registered(QStringLiteral("AutoSendWin")));
+    addIndexed("OptionAutoSenderItem", &App::OptionAutoSenderItem_Action, registered(WindowName::AutoSendWin));
     addIndexed("OptionFontCharctorItem", &App::OptionFontCharctorItem_Action,
-               registered(QStringLiteral("FontCharWin")));
+               registered(WindowName::FontCharWin));
     // Every window's bar hands Quit on to the application, which closes the windows.
     mMenuHandlers.add(QStringLiteral("FileQuit"), [](int) {
         Quit();
@@ -97,26 +101,22 @@ bool App::AboutAppItem_Action()
 
 bool App::FileNew_Action()
 {
-    callPalette("DoFileNew", Q_ARG(int, int(AppModule::gPref->mMainOS) + 1));
-    return true;
+    return onPalette([](ToolPalette& palette) { palette.DoFileNew(int(AppModule::gPref->mMainOS) + 1); });
 }
 
 bool App::FileOpen_Action()
 {
-    callPalette("DoFileOpen", Q_ARG(QString, QString()));
-    return true;
+    return onPalette([](ToolPalette& palette) { palette.DoFileOpen(QString()); });
 }
 
 bool App::HelpBASICCommand_Action()
 {
-    callPalette("DoBasicCmd");
-    return true;
+    return onPalette([](ToolPalette& palette) { palette.DoBasicCmd(); });
 }
 
 bool App::HelpPINAssign_Action()
 {
-    callPalette("DoPinAssign");
-    return true;
+    return onPalette([](ToolPalette& palette) { palette.DoPinAssign(); });
 }
 
 bool App::HelpIchigoJamFAN_Action()
@@ -143,11 +143,11 @@ bool App::HelpIJResipi_Action()
     return true;
 }
 
-bool App::WindowTerminal_Action() { return WindowDirectory::Show(kTerminal); }
+bool App::WindowTerminal_Action() { return WindowDirectory::Show(WindowName::TermWin); }
 
-bool App::WindowTool_Action() { return WindowDirectory::Show(kPalette); }
+bool App::WindowTool_Action() { return WindowDirectory::Show(WindowName::toolwin); }
 
-bool App::HelpPreferences_Action() { return WindowDirectory::ShowModal(QStringLiteral("PrefWin")); }
+bool App::HelpPreferences_Action() { return WindowDirectory::ShowModal(WindowName::PrefWin); }
 
 bool App::FilePageSetup_Action()
 {
@@ -164,39 +164,37 @@ bool App::FilePageSetup_Action()
 
 bool App::FileViewer_Action()
 {
-    callPalette("DoData");
-    return true;
+    return onPalette([](ToolPalette& palette) { palette.DoData(); });
 }
 
 bool App::HelpHTML_Action()
 {
-    callPalette("DoHTML");
-    return true;
+    return onPalette([](ToolPalette& palette) { palette.DoHTML(); });
 }
 
 bool App::WindowTermMonitor_Action()
 {
-    // The terminal's getter creates it when needed; its monitor switch decides
-    // whether the monitor's panel refreshes.
-    const QWidget* terminal = WindowDirectory::Get(kTerminal);
-    const bool monitoring = terminal && terminal->property("mTermMonitor").toBool();
-    WindowDirectory::Show(kMonitor);
+    // Read before the monitor shows: a monitor window that opens turns the
+    // terminal's switch on. The terminal's getter creates it when needed.
+    const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
+    const bool monitoring = terminal && terminal->TermMonitor();
+    WindowDirectory::Show(ScreenMonitor::kWindow);
     if (!monitoring) {
-        if (QObject* panel = WindowDirectory::Get(kMonitor)->findChild<QObject*>(QStringLiteral("mcc")))
-            QMetaObject::invokeMethod(panel, "monitorRefresh");
+        if (const WindowLink<ScreenMonitor> monitor = WindowDirectory::Get<ScreenMonitor>())
+            monitor->monitorRefresh();
     }
     return true;
 }
 
-bool App::ESPToolItem_Action() { return WindowDirectory::Show(QStringLiteral("EspWin")); }
+bool App::ESPToolItem_Action() { return WindowDirectory::Show(WindowName::EspWin); }
 
-bool App::OptionPCGEditorItem_Action() { return WindowDirectory::Show(QStringLiteral("PCGWin")); }
+bool App::OptionPCGEditorItem_Action() { return WindowDirectory::Show(WindowName::PCGWin); }
 
-bool App::OptionAqmItem_Action() { return WindowDirectory::Show(QStringLiteral("AqmWin")); }
+bool App::OptionAqmItem_Action() { return WindowDirectory::Show(WindowName::AqmWin); }
 
-bool App::OptionPanCakeAssistantItem_Action() { return WindowDirectory::Show(QStringLiteral("PanEditWin")); }
+bool App::OptionPanCakeAssistantItem_Action() { return WindowDirectory::Show(WindowName::PanEditWin); }
 
-bool App::Optionlpc21ispItem_Action() { return WindowDirectory::Show(QStringLiteral("IspWin")); }
+bool App::Optionlpc21ispItem_Action() { return WindowDirectory::Show(WindowName::IspWin); }
 
 bool App::OptionMachineCodeItem_Action()
 {
@@ -219,11 +217,11 @@ bool App::OptionASM15Item_Action()
 bool App::OptionAutoSenderItem_Action(int index)
 {
     Q_UNUSED(index)
-    return WindowDirectory::Show(QStringLiteral("AutoSendWin"));
+    return WindowDirectory::Show(WindowName::AutoSendWin);
 }
 
 bool App::OptionFontCharctorItem_Action(int index)
 {
     Q_UNUSED(index)
-    return WindowDirectory::Show(QStringLiteral("FontCharWin"));
+    return WindowDirectory::Show(WindowName::FontCharWin);
 }

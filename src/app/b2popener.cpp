@@ -25,6 +25,8 @@ void OpenWindow(const QString& source, const QString& file)
 
 void SetB2PWindowOpener(B2PWindowOpener opener) { gB2PWindowOpener = std::move(opener); }
 
+bool HasB2PWindowOpener() { return bool(gB2PWindowOpener); }
+
 void NewB2P()
 {
     OpenWindow(QString(), QString());

@@ -13,6 +13,8 @@ namespace AppModule {
 // empty for a new window).
 using B2PWindowOpener = std::function<void(const QString& source, const QString& file)>;
 void SetB2PWindowOpener(B2PWindowOpener opener);
+// True once the machine-code window has set its opener.
+bool HasB2PWindowOpener();
 
 // A new, empty machine-code window, then a beep and the warning that the
 // hand assembler does not take every command yet (on every call).

@@ -11,7 +11,7 @@ namespace PalettePlaceholder {
 
 void Register()
 {
-    WindowDirectory::Register<QWidget>(QStringLiteral("toolwin"), [] {
+    WindowDirectory::Register(WindowName::toolwin, [] {
         static QPointer<QWidget> palette;
         if (!palette) {
             palette = new QWidget();

@@ -3,49 +3,50 @@
 #include "app/modalrun.h"
 #include "menus/windowfront.h"
 
-#include <QHash>
 #include <QWidget>
+
+#include <map>
 
 namespace WindowDirectory {
 namespace {
 
 struct Registration {
-    const QMetaObject* type = nullptr;
     Getter getter;
+    std::any linkGetter;
 };
 
-QHash<QString, Registration>& registry()
+std::map<WindowName, Registration>& registry()
 {
-    static QHash<QString, Registration> windows;
+    static std::map<WindowName, Registration> windows;
     return windows;
 }
 
 } // namespace
 
-void Register(const QString& name, const QMetaObject* type, Getter getter)
+void Detail::Register(WindowName name, Getter getter, std::any linkGetter)
 {
-    registry().insert(name, Registration{type, std::move(getter)});
+    registry().insert_or_assign(name, Registration{std::move(getter), std::move(linkGetter)});
 }
 
-void Unregister(const QString& name) { registry().remove(name); }
-
-bool Has(const QString& name) { return registry().contains(name); }
-
-bool Offers(const QString& name, const char* signature)
+const std::any* Detail::LinkGetterOf(WindowName name)
 {
-    const auto found = registry().constFind(name);
-    if (found == registry().constEnd() || !found->type)
-        return false;
-    return found->type->indexOfMethod(QMetaObject::normalizedSignature(signature).constData()) >= 0;
+    const auto found = registry().find(name);
+    return found == registry().end() ? nullptr : &found->second.linkGetter;
 }
 
-QWidget* Get(const QString& name)
+void Register(WindowName name, Getter getter) { Detail::Register(name, std::move(getter), {}); }
+
+void Unregister(WindowName name) { registry().erase(name); }
+
+bool Has(WindowName name) { return registry().count(name) > 0; }
+
+QWidget* Get(WindowName name)
 {
-    const auto found = registry().constFind(name);
-    return found == registry().constEnd() ? nullptr : found->getter();
+    const auto found = registry().find(name);
+    return found == registry().end() ? nullptr : found->second.getter();
 }
 
-bool Show(const QString& name)
+bool Show(WindowName name)
 {
     QWidget* window = Get(name);
     if (!window)
@@ -54,7 +55,7 @@ bool Show(const QString& name)
     return true;
 }
 
-bool ShowModal(const QString& name)
+bool ShowModal(WindowName name)
 {
     QWidget* window = Get(name);
     if (!window)

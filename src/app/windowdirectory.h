@@ -1,15 +1,17 @@
 #pragma once
-// The program's shared windows by the names of their getters ("TermWin",
-// "toolwin", "PrefWin", ...). Each window's issue registers its getter; until
-// then the menu items that open it stay disabled. The class's meta-object is
-// registered with the getter, so the operations a window offers (its slots
-// and Q_INVOKABLE methods, such as "DoFileNew(int)") are known without
-// creating it.
+// The program's shared windows by name. Each window registers its getter
+// (its static instance(), which creates it on first use) at start-up; until
+// it has, the menu items that open it stay disabled. A window that others
+// talk to registers under the small interface it implements and is reached
+// as that interface, so a renamed or missing operation is a compile error,
+// never a silently disabled menu item.
 
-#include <QMetaObject>
-#include <QString>
+#include "app/windowlink.h"
+#include "app/windowname.h"
 
+#include <any>
 #include <functional>
+#include <type_traits>
 
 class QWidget;
 
@@ -17,24 +19,68 @@ namespace WindowDirectory {
 
 using Getter = std::function<QWidget*()>;
 
-void Register(const QString& name, const QMetaObject* type, Getter getter);
-template <class Window>
-void Register(const QString& name, Getter getter)
-{
-    Register(name, &Window::staticMetaObject, std::move(getter));
-}
-void Unregister(const QString& name);
+namespace Detail {
+template <class Interface>
+using LinkGetter = std::function<WindowLink<Interface>()>;
 
-bool Has(const QString& name);
-// True when the registered window offers the method of that signature.
-bool Offers(const QString& name, const char* signature);
+void Register(WindowName name, Getter getter, std::any linkGetter);
+// The registered window's LinkGetter, empty when none is registered or it
+// was registered without an interface.
+const std::any* LinkGetterOf(WindowName name);
+
+template <class Interface>
+const LinkGetter<Interface>* linkGetter()
+{
+    return std::any_cast<LinkGetter<Interface>>(LinkGetterOf(Interface::kWindow));
+}
+} // namespace Detail
+
+// A window that is only shown: Register(WindowName::EspWin, &EspWin::instance).
+void Register(WindowName name, Getter getter);
+
+// A window reached through Interface, registered under Interface::kWindow:
+// Register<Terminal>(&TermWin::instance). The getter returns the window's own
+// class, which must be a QWidget implementing Interface.
+template <class Interface, class WindowGetter>
+void Register(WindowGetter getter)
+{
+    using Window = std::remove_pointer_t<std::invoke_result_t<WindowGetter>>;
+    static_assert(std::is_base_of_v<QWidget, Window>, "a window is a QWidget");
+    static_assert(std::is_base_of_v<Interface, Window>, "the window implements the interface");
+    Detail::LinkGetter<Interface> link = [getter] {
+        Window* window = getter();
+        return WindowLink<Interface>(window, window);
+    };
+    Detail::Register(Interface::kWindow, [getter]() -> QWidget* { return getter(); }, std::move(link));
+}
+
+void Unregister(WindowName name);
+
+// True when a window of that name is registered (without creating it).
+bool Has(WindowName name);
+// True when the window that implements Interface is registered (without
+// creating it).
+template <class Interface>
+bool Has()
+{
+    return Detail::linkGetter<Interface>() != nullptr;
+}
 
 // The window from its getter (which creates it on first use); nullptr when
 // none is registered.
-QWidget* Get(const QString& name);
+QWidget* Get(WindowName name);
+// The window that implements Interface, from its getter; a null link when
+// none is registered.
+template <class Interface>
+WindowLink<Interface> Get()
+{
+    const auto* getter = Detail::linkGetter<Interface>();
+    return getter ? (*getter)() : WindowLink<Interface>();
+}
+
 // Shows the window in front; false when none is registered.
-bool Show(const QString& name);
+bool Show(WindowName name);
 // Shows the window modally and returns once it has closed.
-bool ShowModal(const QString& name);
+bool ShowModal(WindowName name);
 
 } // namespace WindowDirectory

@@ -2,6 +2,9 @@
 // Small stand-ins for the windows the application's menu items open, which
 // record what the application asked of them.
 
+#include "app/screenmonitor.h"
+#include "app/terminal.h"
+#include "app/toolpalette.h"
 #include "menus/menucommandtarget.h"
 
 #include <QMainWindow>
@@ -9,34 +12,32 @@
 #include <QWidget>
 
 // The tool palette's operations, recorded.
-class StubPalette : public QWidget {
+class StubPalette : public QWidget, public ToolPalette {
     Q_OBJECT
 public:
     QStringList calls;
-    Q_INVOKABLE void DoFileNew(int boardType) { calls.append(QStringLiteral("DoFileNew %1").arg(boardType)); }
-    Q_INVOKABLE void DoFileOpen(const QString& path) { calls.append(QStringLiteral("DoFileOpen ") + path); }
-    Q_INVOKABLE void DoBasicCmd() { calls.append(QStringLiteral("DoBasicCmd")); }
-    Q_INVOKABLE void DoPinAssign() { calls.append(QStringLiteral("DoPinAssign")); }
-    Q_INVOKABLE void DoHTML() { calls.append(QStringLiteral("DoHTML")); }
-    Q_INVOKABLE void DoData() { calls.append(QStringLiteral("DoData")); }
+    void DoFileNew(int boardType) override { calls.append(QStringLiteral("DoFileNew %1").arg(boardType)); }
+    void DoFileOpen(const QString& path) override { calls.append(QStringLiteral("DoFileOpen ") + path); }
+    void DoBasicCmd() override { calls.append(QStringLiteral("DoBasicCmd")); }
+    void DoPinAssign() override { calls.append(QStringLiteral("DoPinAssign")); }
+    void DoHTML() override { calls.append(QStringLiteral("DoHTML")); }
+    void DoData() override { calls.append(QStringLiteral("DoData")); }
 };
 
 // The terminal's monitor switch.
-class StubTerminal : public QWidget {
+class StubTerminal : public QWidget, public Terminal {
     Q_OBJECT
-    Q_PROPERTY(bool mTermMonitor MEMBER mTermMonitor)
 public:
     bool mTermMonitor = false;
+    bool TermMonitor() const override { return mTermMonitor; }
 };
 
-// The screen monitor's panel, counting its refreshes.
-class StubMonitorPanel : public QWidget {
+// The screen monitor, counting its refreshes.
+class StubMonitor : public QWidget, public ScreenMonitor {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
     int refreshes = 0;
-public slots:
-    void monitorRefresh() { ++refreshes; }
+    void monitorRefresh() override { ++refreshes; }
 };
 
 // A window answering menu items through its own handlers.

@@ -45,14 +45,25 @@ bool enabledInApp(const QString& name)
 }
 
 // A shared window stand-in: the same window on every call.
-template <class Window = QWidget>
-void registerShared(const QString& name, QPointer<Window>& instance)
+template <class Window>
+std::function<Window*()> sharedGetter(QPointer<Window>& instance)
 {
-    WindowDirectory::Register<Window>(name, [&instance] {
+    return [&instance] {
         if (!instance)
             instance = new Window;
         return instance.data();
-    });
+    };
+}
+
+void registerShared(WindowName name, QPointer<QWidget>& instance)
+{
+    WindowDirectory::Register(name, sharedGetter(instance));
+}
+
+template <class Interface, class Window>
+void registerShared(QPointer<Window>& instance)
+{
+    WindowDirectory::Register<Interface>(sharedGetter(instance));
 }
 
 void answerTheModalDialogSoon(bool accept)
@@ -94,35 +105,35 @@ private slots:
         // A palette without the operations (the placeholder window) enables
         // only the Tool item.
         QPointer<QWidget> placeholder;
-        registerShared("toolwin", placeholder);
+        registerShared(WindowName::toolwin, placeholder);
         QVERIFY(enabledInApp("WindowTool"));
         for (const QString& name : kPaletteItems)
             QVERIFY2(!enabledInApp(name), qPrintable(name));
-        WindowDirectory::Unregister("toolwin");
+        WindowDirectory::Unregister(WindowName::toolwin);
         delete placeholder;
     }
 
     void windowItemsShowOneSharedWindow_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("window");
-        QTest::newRow("terminal") << "WindowTerminal" << "TermWin";
-        QTest::newRow("palette") << "WindowTool" << "toolwin";
-        QTest::newRow("ESP") << "ESPToolItem" << "EspWin";
-        QTest::newRow("PCG") << "OptionPCGEditorItem" << "PCGWin";
-        QTest::newRow("AQM") << "OptionAqmItem" << "AqmWin";
-        QTest::newRow("PanCake") << "OptionPanCakeAssistantItem" << "PanEditWin";
-        QTest::newRow("lpc21isp") << "Optionlpc21ispItem" << "IspWin";
-        QTest::newRow("auto sender") << "OptionAutoSenderItem" << "AutoSendWin";
-        QTest::newRow("font characters") << "OptionFontCharctorItem" << "FontCharWin";
+        QTest::addColumn<WindowName>("window");
+        QTest::newRow("terminal") << "WindowTerminal" << WindowName::TermWin;
+        QTest::newRow("palette") << "WindowTool" << WindowName::toolwin;
+        QTest::newRow("ESP") << "ESPToolItem" << WindowName::EspWin;
+        QTest::newRow("PCG") << "OptionPCGEditorItem" << WindowName::PCGWin;
+        QTest::newRow("AQM") << "OptionAqmItem" << WindowName::AqmWin;
+        QTest::newRow("PanCake") << "OptionPanCakeAssistantItem" << WindowName::PanEditWin;
+        QTest::newRow("lpc21isp") << "Optionlpc21ispItem" << WindowName::IspWin;
+        QTest::newRow("auto sender") << "OptionAutoSenderItem" << WindowName::AutoSendWin;
+        QTest::newRow("font characters") << "OptionFontCharctorItem" << WindowName::FontCharWin;
     }
     void windowItemsShowOneSharedWindow()
     {
         QFETCH(QString, item);
-        QFETCH(QString, window);
+        QFETCH(WindowName, window);
         int made = 0;
         QPointer<QWidget> instance;
-        WindowDirectory::Register<QWidget>(window, [&] {
+        WindowDirectory::Register(window, [&] {
             if (!instance) {
                 ++made;
                 instance = new QWidget;
@@ -159,12 +170,12 @@ private slots:
     void aMinimisedWindowComesBackToTheFront()
     {
         QPointer<QWidget> terminal;
-        registerShared("TermWin", terminal);
-        WindowDirectory::Get("TermWin")->showMinimized();
+        registerShared(WindowName::TermWin, terminal);
+        WindowDirectory::Get(WindowName::TermWin)->showMinimized();
         QVERIFY(App::instance()->menuHandlers().run("WindowTerminal", 0));
         QVERIFY(terminal->isVisible());
         QVERIFY(!terminal->isMinimized());
-        WindowDirectory::Unregister("TermWin");
+        WindowDirectory::Unregister(WindowName::TermWin);
         delete terminal;
     }
 
@@ -176,7 +187,6 @@ private slots:
             QVERIFY(source.isEmpty() && file.isEmpty());
             ++opened;
         });
-        WindowDirectory::Register<QWidget>("B2PWin", [] { return nullptr; });
         RecordingMessageService messages;
         QVERIFY(enabledInApp("OptionMachineCodeItem"));
         QVERIFY(App::instance()->menuHandlers().run("OptionMachineCodeItem", 0));
@@ -184,7 +194,6 @@ private slots:
         QCOMPARE(opened, 2);
         QCOMPARE(messages.beeps, 2);
         QCOMPARE(messages.messages.size(), 2);
-        WindowDirectory::Unregister("B2PWin");
         AppModule::SetB2PWindowOpener({});
     }
 
@@ -192,7 +201,7 @@ private slots:
     void preferencesShowModally()
     {
         QPointer<QWidget> preferences;
-        registerShared("PrefWin", preferences);
+        registerShared(WindowName::PrefWin, preferences);
         bool modalWhileOpen = false;
         QTimer::singleShot(0, [&] {
             modalWhileOpen = QApplication::activeModalWidget() == preferences.data();
@@ -202,21 +211,21 @@ private slots:
         QVERIFY(modalWhileOpen);
         QVERIFY(!preferences->isVisible());
         QVERIFY(!preferences->isModal());
-        WindowDirectory::Unregister("PrefWin");
+        WindowDirectory::Unregister(WindowName::PrefWin);
         delete preferences;
     }
 
     void paletteItemsCallThePalette()
     {
         QPointer<StubPalette> palette;
-        registerShared("toolwin", palette);
+        registerShared<ToolPalette>(palette);
         AppModule::gPref->mMainOS = 1;
         for (const QString& name : kPaletteItems)
             QVERIFY(App::instance()->menuHandlers().run(name, 0));
         QCOMPARE(palette->calls, (QStringList{"DoFileNew 2", "DoFileOpen ", "DoBasicCmd", "DoPinAssign", "DoData",
                                               "DoHTML"}));
         AppModule::gPref->mMainOS = 0;
-        WindowDirectory::Unregister("toolwin");
+        WindowDirectory::Unregister(WindowName::toolwin);
         delete palette;
     }
 
@@ -274,22 +283,19 @@ private slots:
         QFETCH(bool, terminalMonitoring);
         QFETCH(int, refreshes);
         QPointer<StubTerminal> terminal;
-        QPointer<QWidget> monitor;
-        registerShared("TermWin", terminal);
-        WindowDirectory::Register<QWidget>("MonWin", [&] {
-            if (!monitor) {
-                monitor = new QWidget;
-                (new StubMonitorPanel(monitor))->setObjectName("mcc");
-            }
-            return monitor.data();
-        });
+        QPointer<StubMonitor> monitor;
+        registerShared<Terminal>(terminal);
+        QVERIFY(!enabledInApp("WindowTermMonitor"));
+        registerShared<ScreenMonitor>(monitor);
         QVERIFY(enabledInApp("WindowTermMonitor"));
-        WindowDirectory::Get("TermWin")->setProperty("mTermMonitor", terminalMonitoring);
+        QVERIFY(!terminal && !monitor);  // enabling creates neither window
+        WindowDirectory::Get<Terminal>();
+        terminal->mTermMonitor = terminalMonitoring;
         QVERIFY(App::instance()->menuHandlers().run("WindowTermMonitor", 0));
         QVERIFY(monitor->isVisible());
-        QCOMPARE(monitor->findChild<StubMonitorPanel*>("mcc")->refreshes, refreshes);
-        WindowDirectory::Unregister("TermWin");
-        WindowDirectory::Unregister("MonWin");
+        QCOMPARE(monitor->refreshes, refreshes);
+        WindowDirectory::Unregister(WindowName::TermWin);
+        WindowDirectory::Unregister(WindowName::MonWin);
         delete terminal;
         delete monitor;
     }

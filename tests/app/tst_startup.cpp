@@ -56,7 +56,7 @@ private:
 
     void registerPalette()
     {
-        WindowDirectory::Register<StubPalette>("toolwin", [this] {
+        WindowDirectory::Register<ToolPalette>([this] {
             if (!mPalette) {
                 mLog.events.append(QStringLiteral("palette"));
                 mPreferencesBeforePalette = AppModule::gPref != nullptr;
