@@ -1,5 +1,6 @@
 #include "controls/canvas.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -25,4 +26,10 @@ void Canvas::wheelEvent(QWheelEvent* event)
                                                       : event->pixelDelta();
     emit MouseWheel(delta.x(), -delta.y());
     event->ignore();
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit MouseDown(at.x(), at.y());
 }

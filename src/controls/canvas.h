@@ -1,6 +1,6 @@
 #pragma once
-// A drawing area that leaves its drawing and its wheel to the control that
-// holds it.
+// A drawing area that leaves its drawing, its wheel and its clicks to the
+// control that holds it.
 
 #include <QWidget>
 
@@ -14,8 +14,11 @@ signals:
     // Wheel deltas in pixels, a positive vertical delta going down and a
     // positive horizontal delta going left.
     void MouseWheel(int deltaX, int deltaY);
+    // A mouse button went down at (x, y), in the canvas's own coordinates.
+    void MouseDown(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };
