@@ -1,6 +1,6 @@
 #include "terminal/chrbtncc.h"
 
-#include "app/appmodule.h"
+#include "services/appmodule.h"
 #include "controls/locklayout.h"
 #include "prefs/preferclass.h"
 #include "terminal/chrbtncodes.h"

@@ -1,6 +1,6 @@
 #include "terminal/naviboard.h"
 
-#include "prefs/localize.h"
+#include "services/localize.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 // focus order, and what a click types into a text area or sends to the terminal.
 #include "terminal/chrbtncc.h"
 
-#include "app/appmodule.h"
+#include "services/appmodule.h"
 #include "controls/ijlistef.h"
 #include "controls/textareaex.h"
 #include "prefs/preferclass.h"

@@ -3,8 +3,8 @@
 // the terminal's board switch, and the characters and keys it types and sends.
 #include "terminal/navicc.h"
 
-#include "app/appmodule.h"
-#include "app/imageset.h"
+#include "services/appmodule.h"
+#include "services/imageset.h"
 #include "controls/canvas.h"
 #include "controls/ijlistef.h"
 #include "controls/textareaex.h"
