@@ -21,7 +21,6 @@ public:
     using QObject::QObject;
 
     void setAnswerTimeoutMs(int ms) { mAnswerTimeoutMs = ms; }
-    int answerTimeoutMs() const { return mAnswerTimeoutMs; }
 
     // Takes the sequence over (it becomes its parent); it starts at once when
     // nothing runs, else after those asked for before it.

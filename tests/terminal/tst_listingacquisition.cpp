@@ -201,8 +201,9 @@ private slots:
         QCOMPARE(next.listings[0].text, Program(1));
     }
 
-    // The second fetch types nothing before the first has its listing.
-    void fetchesWaitTheirTurn()
+    // The second fetch types nothing before the first has its listing, and
+    // a panel's commands wait for both.
+    void sequencesWaitTheirTurn()
     {
         Bench bench;
         OPEN(bench);
@@ -213,6 +214,8 @@ private slots:
         QVERIFY(bench.store(Program(2), 2));
         QVERIFY(bench.core.DoAcquireList(u"1"_qs, kIchigoJam, &first));
         QVERIFY(bench.core.DoAcquireList(u"2"_qs, kIchigoJam, &second));
+        QVERIFY(bench.core.DoSendHideInTurn("VIDEO1\n"));
+        QVERIFY(bench.core.DoSendPlainInTurn(u"?1\n"_qs));
         QTRY_COMPARE_WITH_TIMEOUT(first.answers() + second.answers(), 2, kFetchWaitMs);
         QCOMPARE(first.listings.size(), 1);
         QCOMPARE(first.listings[0].text, Program(1));
@@ -220,6 +223,7 @@ private slots:
         QCOMPARE(second.listings[0].text, Program(2));
         const QByteArray typed = bench.sim.received();
         QVERIFY(typed.indexOf("LIST 0,32767\n") < typed.indexOf("LOAD2"));
+        QTRY_VERIFY(bench.sim.received().endsWith("LOAD2\nLIST 0,32767\nVIDEO1\n?1\n"));
         QTRY_COMPARE(busy.size(), 2);
         QCOMPARE(busy[0][0].toBool(), true);
         QCOMPARE(busy[1][0].toBool(), false);
