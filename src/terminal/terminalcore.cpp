@@ -2,8 +2,11 @@
 
 #include "services/appmodule.h"
 #include "boardtext/rbtmodule.h"
+#include "terminal/boardrecording.h"
+#include "terminal/boardsequence.h"
 #include "terminal/hexfield.h"
 #include "terminal/keytranslation.h"
+#include "terminal/listingacquisition.h"
 
 namespace {
 
@@ -141,9 +144,50 @@ bool TerminalCore::TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const Q
     return true;
 }
 
+bool TerminalCore::DoAcquireList(const QString& slot, int boardType, ReceiverRef<ListingReceiver> target)
+{
+    BoardSequence* sequence = ListingAcquisition::NewSequence(*this, slot, boardType, target);
+    return sequence && runInTurn(sequence);
+}
+
+bool TerminalCore::GetRomList(ReceiverRef<SlotListReceiver> target)
+{
+    return runInTurn(BoardRecording::NewRomListSequence(*this, target));
+}
+
+bool TerminalCore::ExportCharData(ReceiverRef<CharExportReceiver> target)
+{
+    return runInTurn(BoardRecording::NewCharExportSequence(*this, target));
+}
+
+bool TerminalCore::DoSendPlainInTurn(const QString& text)
+{
+    auto* sequence = new BoardSequence(*this);
+    sequence->typePlain(text);
+    return runInTurn(sequence);
+}
+
+bool TerminalCore::DoSendHideInTurn(const QByteArray& bytes)
+{
+    auto* sequence = new BoardSequence(*this);
+    sequence->typeHidden(bytes);
+    return runInTurn(sequence);
+}
+
+bool TerminalCore::runInTurn(BoardSequence* sequence)
+{
+    if (!CheckCanSend()) {
+        delete sequence;
+        return false;
+    }
+    mSequences.enqueue(sequence);
+    return true;
+}
+
 void TerminalCore::SetReceiveData(const QByteArray& bytes, ReceiveSource source)
 {
     mReceiver.SetReceiveData(bytes, source);
+    mSequences.boardSent(bytes);
 }
 
 void TerminalCore::ClearViews()
@@ -156,7 +200,7 @@ void TerminalCore::receiveFromLink(const QByteArray& bytes)
 {
     if (mAppLink)
         SendData(bytes, SendRoute::EmulatorOnly);
-    mReceiver.SetReceiveData(bytes, ReceiveSource::Board);
+    SetReceiveData(bytes, ReceiveSource::Board);
 }
 
 void TerminalCore::sendPiece(const SendPiece& piece)

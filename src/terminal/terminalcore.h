@@ -12,15 +12,22 @@
 // use piece by piece, say nothing: such callers check CheckCanSend once
 // before they start.
 
+#include "terminal/charexportreceiver.h"
+#include "terminal/commandsequencer.h"
+#include "terminal/listingreceiver.h"
 #include "terminal/pacedsender.h"
 #include "terminal/notconnectednotice.h"
 #include "terminal/receiveprocessor.h"
+#include "terminal/receiverref.h"
 #include "terminal/sendpath.h"
 #include "terminal/sendqueue.h"
 #include "terminal/seriallink.h"
+#include "terminal/slotlistreceiver.h"
 #include "terminal/terminalview.h"
 
 #include <QObject>
+
+class BoardSequence;
 
 class TerminalCore : public QObject {
     Q_OBJECT
@@ -45,6 +52,8 @@ public:
     SendQueue& pieceQueue() { return mPieces; }
     // The terminal's own paced send (DoSend): progress and finished.
     PacedSender& programSender() { return mProgram; }
+    // The board's command sequences, one at a time (busyChanged, the answer time-out).
+    CommandSequencer& sequences() { return mSequences; }
 
     // Local echo (the "Echo" box): what is shown of sent bytes, never what is sent.
     void setLocalEcho(bool on);
@@ -84,8 +93,28 @@ public:
     // goes into the views here; the view inserts nothing itself.
     bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
+    // Command sequences, each typed when the one before has finished and
+    // watching only what the board sends from then on. Each checks first that
+    // something is at the other end (else "Not connected..." and false, and
+    // nothing is asked); the target hears of the result, or of the failure,
+    // if it still lives then. Every wait ends (CommandSequencer's time-out).
+    //
+    // Fetches the slot's program ("0".."227", or "." for IchigoLatte's
+    // program in memory) as the board type (1 IchigoJam BASIC, 2 IchigoLatte,
+    // 3 IchigonQuest) says; false, and nothing sent, for another slot text or
+    // board type.
+    bool DoAcquireList(const QString& slot, int boardType, ReceiverRef<ListingReceiver> target);
+    // Records the board's list of stored programs ("FILES0").
+    bool GetRomList(ReceiverRef<SlotListReceiver> target);
+    // Records the board's character patterns; the program in its memory stays.
+    bool ExportCharData(ReceiverRef<CharExportReceiver> target);
+    // A panel's or the key pad's command, typed like DoSendPlain or
+    // DoSendHide, when its turn comes.
+    bool DoSendPlainInTurn(const QString& text);
+    bool DoSendHideInTurn(const QByteArray& bytes);
+
     // The receive path, for output of the emulator application (the link's
-    // own output arrives by itself).
+    // own output arrives by itself); the running command sequence reads it too.
     void SetReceiveData(const QByteArray& bytes, ReceiveSource source);
     void ClearViews();
 
@@ -94,6 +123,7 @@ signals:
 
 private:
     void receiveFromLink(const QByteArray& bytes);
+    bool runInTurn(BoardSequence* sequence);
     void sendPiece(const SendPiece& piece);
 
     SerialLink mSerial;
@@ -103,6 +133,7 @@ private:
     ReceiveProcessor mReceiver{mTextView, mHexView};
     SendQueue mPieces;
     PacedSender mProgram;
+    CommandSequencer mSequences;
     NotConnectedNotice mNotice;
     bool mMonitorOpen = false;
     bool mAppLink = false;

@@ -217,7 +217,9 @@ void BoardSim::take(char byte)
 
 void BoardSim::lineDone()
 {
-    if (!mRelay) {
+    if (!mRelay && mOptions.latteShell) {
+        writeToPc(mLatte.typeLine(mTakenLine));
+    } else if (!mRelay) {
         mBasic.typeLine(mTakenLine);
         if (mBasic.isRunning()) {
             mBreakAsked = false;

@@ -7,7 +7,8 @@
 // running (QTest::qWait, QTRY_COMPARE) while the board answers. It echoes what
 // it takes (a CR or LF as CR LF), stores numbered program lines, answers NEW,
 // LIST, SAVE, LOAD, LRUN, FILES, PRINT and small programs (FOR, IF, GOTO,
-// GOSUB, PEEK...) with "OK" or the board's error names, stops a running
+// GOSUB, PEEK...) with "OK" or the board's error names (or, as IchigoLatte,
+// "cat" of a file with the shell's prompt), stops a running
 // program at ESC ("Break in 10"), and keeps its slots as 1024-byte program
 // images that a test can set and read. Like the real board it has a small input
 // buffer and takes a while over each line: bytes that arrive while the buffer is
@@ -23,6 +24,7 @@
 // start with BOARDSIM_SKIP_WHEN_RELAYING(sim) (a QtTest skip) after start().
 
 #include "boardbasic.h"
+#include "boardlatteshell.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -53,6 +55,8 @@ public:
         // Slots 0 to boardSlots - 1, and 100 to 227 with an EEPROM.
         int boardSlots = 4;
         bool eepromSlots = false;
+        // IchigoLatte's shell answers typed lines instead of BASIC (setLatteFile).
+        bool latteShell = false;
     };
 
     explicit BoardSim(QObject* parent = nullptr);
@@ -90,6 +94,8 @@ public:
     bool setSlotImage(int slot, const QByteArray& image) { return mBasic.state().storage().setSlotImage(slot, image); }
     // What PEEK reads from the character area (addresses 0 to #7FF).
     QByteArray characterPatterns() const { return mBasic.state().characterPatterns(); }
+    // A file IchigoLatte's shell prints for "cat": "@3", ".".
+    void setLatteFile(const QByteArray& name, const QByteArray& text) { mLatte.setFile(name, text); }
 
 private:
     bool startRelay();
@@ -105,6 +111,7 @@ private:
 
     Options mOptions;
     BoardBasic mBasic;
+    BoardLatteShell mLatte;
     int mMaster = -1;
     int mSlave = -1;
     QString mPortPath;

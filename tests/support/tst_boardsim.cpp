@@ -117,6 +117,9 @@ private slots:
     void programsRun();
     void escBreaksARunningProgram();
     void theCharacterExportProgramPrintsThePatterns();
+    void aDirectModeLoopPrintsThePatternsAndStoresNothing();
+    void theLatteShellPrintsFilesAndItsPrompt_data();
+    void theLatteShellPrintsFilesAndItsPrompt();
     void sendingTooFastLosesBytes();
     void pacedSendingLosesNothing();
     void arrivalTimesShowPauses();
@@ -447,6 +450,46 @@ void TestBoardSim::theCharacterExportProgramPrintsThePatterns()
         expected += QByteArray::number(quint8(byte)) + "\r\n";
     QCOMPARE(bench.sim.characterPatterns().size(), 2048);
     QCOMPARE(bench.answer("RUN"), expected + "OK\r\n");
+}
+
+void TestBoardSim::aDirectModeLoopPrintsThePatternsAndStoresNothing()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QVERIFY(bench.type("10 PRINT 1"));
+    QByteArray expected;
+    for (const char byte : bench.sim.characterPatterns())
+        expected += QByteArray::number(quint8(byte)) + "\r\n";
+    QCOMPARE(bench.answer("FOR I=0 TO #7FF:?PEEK(I):NEXT"), expected + "OK\r\n");
+    QCOMPARE(bench.sim.programText(), QByteArray("10 PRINT 1\n"));
+}
+
+void TestBoardSim::theLatteShellPrintsFilesAndItsPrompt_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("a stored file, its last line ended") << QByteArray("cat @3") << QByteArray("LED 1\r\nWAIT 60\r\nlash> ");
+    QTest::newRow("the program in memory") << QByteArray("cat .") << QByteArray("print(1)\r\nlash> ");
+    QTest::newRow("an empty file") << QByteArray("cat @0") << QByteArray("lash> ");
+    QTest::newRow("a missing file") << QByteArray("cat @9") << QByteArray("cat: @9: No such file\r\nlash> ");
+    QTest::newRow("an empty line") << QByteArray("") << QByteArray("lash> ");
+    QTest::newRow("another command") << QByteArray("ls") << QByteArray("lash: ls: not found\r\nlash> ");
+}
+
+void TestBoardSim::theLatteShellPrintsFilesAndItsPrompt()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, answer);
+    BoardSim::Options latte;
+    latte.latteShell = true;
+    Bench bench(latte);
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    bench.sim.setLatteFile("@3", "LED 1\nWAIT 60");
+    bench.sim.setLatteFile(".", "print(1)\r\n");
+    bench.sim.setLatteFile("@0", "");
+    QCOMPARE(bench.answer(command), answer);
 }
 
 void TestBoardSim::sendingTooFastLosesBytes()

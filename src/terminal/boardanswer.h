@@ -1,0 +1,39 @@
+#pragma once
+// What the board has sent since a command sequence began, read as its
+// answers: line ends made LF (also when a CR LF is split between two reads),
+// and the code pairs the board mixes into its output (21 30, and the
+// clear-screen pair 19 12) left out, also when a read ends between the two
+// codes or one pair encloses another. Only what the board sent is here: the
+// terminal's local echo never is, nor anything from before the sequence.
+
+#include "terminal/lineendnormaliser.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+class BoardAnswer {
+public:
+    // The board's "OK" on a line of its own: the end of every command's answer.
+    static const QByteArray kEndMark;
+    // An answer longer than this is not one the sequences wait for (a board
+    // printing without end).
+    static constexpr qsizetype kLongestAnswerBytes = 256 * 1024;
+
+    void append(const QByteArray& bytes);
+    const QByteArray& text() const { return mText; }
+    bool isOverlong() const { return mText.size() > kLongestAnswerBytes; }
+
+    // The board's answer to a command the sequence typed: what follows the
+    // first echo of the command and its line end, starting with that line
+    // end (so an answer of "OK" alone already holds kEndMark); none while the
+    // echo has not come.
+    std::optional<QByteArray> answerTo(const QByteArray& command) const;
+    // The lines of an answer (from answerTo) before its first kEndMark, each
+    // ended by LF; none while the end mark has not come.
+    static std::optional<QByteArray> LinesBeforeEnd(const QByteArray& answer);
+
+private:
+    LineEndNormaliser mNormaliser;
+    QByteArray mText;
+};

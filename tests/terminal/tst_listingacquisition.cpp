@@ -1,0 +1,267 @@
+// Fetching a program from the board simulator through the terminal: the
+// whole program whatever the local echo, never the terminal's history, the
+// board's "File error", IchigoLatte's "cat", a board that never answers, a
+// target that is gone, and fetches that wait their turn.
+
+#include "boardsim.h"
+#include "ptypair.h"
+#include "recordingmessageservice.h"
+#include "recordingreceiver.h"
+#include "services/appmodule.h"
+#include "services/localize.h"
+#include "terminal/boardsequence.h"
+#include "terminal/listingacquisition.h"
+#include "terminal/terminalcore.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+constexpr int kIchigoJam = 1;
+constexpr int kIchigoLatte = 2;
+constexpr int kIchigonQuest = 3;
+// Long enough for a board that answers, short enough for a test of one that does not.
+constexpr int kShortTimeoutMs = 300;
+constexpr int kFetchWaitMs = 30000;
+
+// A terminal connected to the board simulator.
+struct Bench {
+    explicit Bench(const BoardSim::Options& options = {}) : sim(options)
+    {
+        if (!sim.start()) {
+            failure = sim.errorString();
+            return;
+        }
+        SerialSettings settings;
+        settings.location = sim.portPath();
+        if (!core.MySerial().open(settings))
+            failure = core.MySerial().errorString();
+    }
+    // Types the program and saves it into the slot, in the sequences' turn.
+    bool store(const QString& program, int slot)
+    {
+        return core.DoSendPlainInTurn(u"NEW\n"_qs + program + u"\nSAVE "_qs + QString::number(slot) + u'\n');
+    }
+    BoardSim sim;
+    TerminalCore core;
+    QString failure;
+};
+
+#define OPEN(bench) QVERIFY2((bench).failure.isEmpty(), qPrintable((bench).failure))
+
+// A program with a line that a plain LIST hides and a board character in a string.
+QString Program(int number)
+{
+    return u"10 PRINT \"PROGRAM %1\"\n20 ?\"\u01B1\"\n20000 REM LIBRARY"_qs.arg(number);
+}
+
+} // namespace
+
+class TestListingAcquisition : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { AppModule::InitLineEnds(); }
+
+    void theWholeProgramComesBack_data()
+    {
+        QTest::addColumn<bool>("localEcho");
+        QTest::addColumn<int>("boardType");
+        QTest::newRow("IchigoJam BASIC, local echo on") << true << kIchigoJam;
+        QTest::newRow("IchigoJam BASIC, local echo off") << false << kIchigoJam;
+        QTest::newRow("IchigonQuest, fetched the same way") << true << kIchigonQuest;
+    }
+
+    // The view already holds an old listing and "OK"s of earlier commands:
+    // only what the board sends after the request counts.
+    void theWholeProgramComesBack()
+    {
+        QFETCH(bool, localEcho);
+        QFETCH(int, boardType);
+        RecordingMessageService messages;
+        Bench bench;
+        OPEN(bench);
+        bench.core.setLocalEcho(localEcho);
+        bench.sim.sendFromBoard("LOAD1\r\nOK\r\nLIST 0,32767\r\n10 OLD\r\nOK\r\n");
+        QTRY_VERIFY(bench.core.textView().text().contains(u"10 OLD"_qs));
+        RecordingReceiver receiver;
+        QVERIFY(bench.store(Program(1), 1));
+        QVERIFY(bench.core.DoAcquireList(u"1"_qs, boardType, &receiver));
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.answers(), 1, kFetchWaitMs);
+        QCOMPARE(receiver.failures, QStringList());
+        QCOMPARE(receiver.listings[0].text, Program(1));
+        QCOMPARE(receiver.listings[0].slot, u"1"_qs);
+        QCOMPARE(receiver.listings[0].boardType, boardType);
+        QVERIFY(bench.sim.received().endsWith("\x1b\n\x14\nCLS\nLOAD1\nLIST 0,32767\n"));
+        QCOMPARE(messages.messages.size(), 0);
+    }
+
+    void aSlotTheBoardCannotLoadSaysFileError()
+    {
+        RecordingMessageService messages;
+        Bench bench;
+        OPEN(bench);
+        BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+        RecordingReceiver receiver;
+        QVERIFY(bench.core.DoAcquireList(u"3"_qs, kIchigoJam, &receiver));
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.failures, QStringList{u"listing"_qs}, kFetchWaitMs);
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, ListingAcquisition::FileErrorMessage());
+        QVERIFY(!bench.sim.received().contains("LIST"));
+        QVERIFY(!bench.core.sequences().isBusy());
+    }
+
+    void latteFilesComeBack_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QString>("listing");
+        QTest::newRow("a stored file") << u"3"_qs << QByteArray("cat @3\n") << u"LED 1\nWAIT 60\n"_qs;
+        QTest::newRow("the program in memory") << u"."_qs << QByteArray("cat .\n") << u"print(\"lash\")\n"_qs;
+        QTest::newRow("an empty file is a finished fetch") << u"0"_qs << QByteArray("cat @0\n") << QString();
+    }
+
+    // Twice, to show that the second fetch does not take the first's text.
+    void latteFilesComeBack()
+    {
+        QFETCH(QString, slot);
+        QFETCH(QByteArray, typed);
+        QFETCH(QString, listing);
+        BoardSim::Options latte;
+        latte.latteShell = true;
+        Bench bench(latte);
+        OPEN(bench);
+        BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+        bench.sim.setLatteFile("@3", "LED 1\nWAIT 60");
+        bench.sim.setLatteFile(".", "print(\"lash\")\n");
+        bench.sim.setLatteFile("@0", "");
+        RecordingReceiver receiver;
+        QVERIFY(bench.core.DoAcquireList(slot, kIchigoLatte, &receiver));
+        QVERIFY(bench.core.DoAcquireList(slot, kIchigoLatte, &receiver));
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.answers(), 2, kFetchWaitMs);
+        QCOMPARE(receiver.failures, QStringList());
+        for (const AcquiredListing& fetched : receiver.listings) {
+            QCOMPARE(fetched.text, listing);
+            QCOMPARE(fetched.boardType, kIchigoLatte);
+        }
+        QCOMPARE(bench.sim.received(), typed + typed);
+    }
+
+    void aBoardThatNeverAnswersEndsTheFetch()
+    {
+        RecordingMessageService messages;
+        PtyPair silent;
+        QVERIFY(silent.start());
+        TerminalCore core;
+        core.sequences().setAnswerTimeoutMs(kShortTimeoutMs);
+        SerialSettings settings;
+        settings.location = silent.portPath();
+        QVERIFY(core.MySerial().open(settings));
+        RecordingReceiver receiver;
+        QVERIFY(core.DoAcquireList(u"1"_qs, kIchigoJam, &receiver));
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.failures, QStringList{u"listing"_qs}, kFetchWaitMs);
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, BoardSequence::NoAnswerMessage());
+        QCOMPARE(silent.received(), QByteArray("\x1b\n\x14\nCLS\nLOAD1\n"));
+        QVERIFY(!core.sequences().isBusy());
+        QVERIFY(!core.receiver().isRecording());
+    }
+
+    // A port closed on purpose needs no word; whoever waited hears at once.
+    void closingThePortEndsTheFetchAtOnce()
+    {
+        RecordingMessageService messages;
+        PtyPair silent;
+        QVERIFY(silent.start());
+        TerminalCore core;
+        SerialSettings settings;
+        settings.location = silent.portPath();
+        QVERIFY(core.MySerial().open(settings));
+        RecordingReceiver receiver;
+        QVERIFY(core.DoAcquireList(u"1"_qs, kIchigoJam, &receiver));
+        core.MySerial().close();
+        QCOMPARE(receiver.failures, QStringList{u"listing"_qs});
+        QVERIFY(!core.sequences().isBusy());
+        QCOMPARE(messages.messages.size(), 0);
+    }
+
+    void aTargetThatIsGoneReceivesNothing()
+    {
+        Bench bench;
+        OPEN(bench);
+        auto* gone = new RecordingReceiver;
+        RecordingReceiver next;
+        QVERIFY(bench.store(Program(1), 1));
+        QVERIFY(bench.core.DoAcquireList(u"1"_qs, kIchigoJam, gone));
+        QVERIFY(bench.core.DoAcquireList(u"1"_qs, kIchigoJam, &next));
+        delete gone;
+        QTRY_COMPARE_WITH_TIMEOUT(next.answers(), 1, kFetchWaitMs);
+        QCOMPARE(next.listings.size(), 1);
+        QCOMPARE(next.listings[0].text, Program(1));
+    }
+
+    // The second fetch types nothing before the first has its listing, and
+    // a panel's commands wait for both.
+    void sequencesWaitTheirTurn()
+    {
+        Bench bench;
+        OPEN(bench);
+        QSignalSpy busy(&bench.core.sequences(), &CommandSequencer::busyChanged);
+        RecordingReceiver first;
+        RecordingReceiver second;
+        QVERIFY(bench.store(Program(1), 1));
+        QVERIFY(bench.store(Program(2), 2));
+        QVERIFY(bench.core.DoAcquireList(u"1"_qs, kIchigoJam, &first));
+        QVERIFY(bench.core.DoAcquireList(u"2"_qs, kIchigoJam, &second));
+        QVERIFY(bench.core.DoSendHideInTurn("VIDEO1\n"));
+        QVERIFY(bench.core.DoSendPlainInTurn(u"?1\n"_qs));
+        QTRY_COMPARE_WITH_TIMEOUT(first.answers() + second.answers(), 2, kFetchWaitMs);
+        QCOMPARE(first.listings.size(), 1);
+        QCOMPARE(first.listings[0].text, Program(1));
+        QCOMPARE(second.listings.size(), 1);
+        QCOMPARE(second.listings[0].text, Program(2));
+        const QByteArray typed = bench.sim.received();
+        QVERIFY(typed.indexOf("LIST 0,32767\n") < typed.indexOf("LOAD2"));
+        QTRY_VERIFY(bench.sim.received().endsWith("LOAD2\nLIST 0,32767\nVIDEO1\n?1\n"));
+        QTRY_COMPARE(busy.size(), 2);
+        QCOMPARE(busy[0][0].toBool(), true);
+        QCOMPARE(busy[1][0].toBool(), false);
+    }
+
+    void nothingIsAskedOfABoardThatIsNotThere()
+    {
+        RecordingMessageService messages;
+        TerminalCore core;
+        RecordingReceiver receiver;
+        QVERIFY(!core.DoAcquireList(u"1"_qs, kIchigoJam, &receiver));
+        QVERIFY(!core.sequences().isBusy());
+        QTRY_COMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, Localize::kNotConnectedP());
+        QCOMPARE(receiver.answers(), 0);
+    }
+
+    void onlySlotsAndKnownBoardsAreFetched_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<int>("boardType");
+        QTest::newRow("a slot with a second command") << u"1:NEW"_qs << kIchigoJam;
+        QTest::newRow("an empty slot text") << QString() << kIchigoLatte;
+        QTest::newRow("no board type chosen") << u"1"_qs << 0;
+    }
+
+    void onlySlotsAndKnownBoardsAreFetched()
+    {
+        QFETCH(QString, slot);
+        QFETCH(int, boardType);
+        Bench bench;
+        OPEN(bench);
+        RecordingReceiver receiver;
+        QVERIFY(!bench.core.DoAcquireList(slot, boardType, &receiver));
+        QVERIFY(!bench.core.sequences().isBusy());
+        QVERIFY(bench.core.pieceQueue().isIdle());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListingAcquisition)
+#include "tst_listingacquisition.moc"
