@@ -1,11 +1,11 @@
 #include "app/b2popener.h"
 
 #include "services/appmodule.h"
+#include "services/filereader.h"
 #include "services/filetypes.h"
 #include "services/messageservice.h"
 #include "prefs/preferclass.h"
 
-#include <QFile>
 #include <QStandardPaths>
 
 namespace AppModule {
@@ -33,8 +33,10 @@ void NewB2P()
     Message(kHandAssemblerWarning);
 }
 
-bool OpenB2P(const QString& file)
+bool OpenB2P(const QString& file, QString* error)
 {
+    if (error)
+        error->clear();
     QString path = file;
     if (path.isEmpty()) {
         FileDialogRequest request;
@@ -47,13 +49,13 @@ bool OpenB2P(const QString& file)
         if (path.isEmpty())
             return false;
     }
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
+    const FileReader::WholeFile read = FileReader::ReadWhole(path);
+    if (!read.isRead()) {
+        if (error)
+            *error = read.error;
         return false;
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return false;
-    OpenWindow(QString::fromUtf8(bytes), path);
+    }
+    OpenWindow(QString::fromUtf8(read.bytes), path);
     return true;
 }
 

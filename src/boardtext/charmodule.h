@@ -39,7 +39,9 @@ void InitChar(const QString& text, const QColor& chartFrame);
 
 // Asks the user for a character-set file and stores its text in
 // pref.mChrBit[slot]; for slot 0 the pictures are built from it. True when a
-// file was read: the caller then refreshes the screen monitor's glyphs.
+// file was read: the caller then refreshes the screen monitor's glyphs. A
+// file that cannot be read (or is no regular file, or is too large) changes
+// nothing, and the user is told why.
 bool LoadCharData(int slot, PreferClass& pref);
 
 } // namespace CharModule

@@ -1,6 +1,7 @@
 #include "boardtext/programsave.h"
 
 #include "services/appmodule.h"
+#include "services/filereader.h"
 #include "services/filetypes.h"
 #include "services/messageservice.h"
 #include "services/savedialog.h"
@@ -15,7 +16,6 @@
 #include "prefs/preferclass.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <optional>
 
@@ -65,19 +65,14 @@ std::optional<QByteArray> MemoryContent(const QString& file, const BoardText& bo
         AppModule::Message(image.refusal);
         return std::nullopt;
     }
-    QFile existing(file);
-    if (!existing.exists())
+    const FileReader::WholeFile existing = FileReader::ReadWhole(file);
+    if (existing.missing)
         return image.image;
-    if (!existing.open(QIODevice::ReadOnly)) {
-        AppModule::Message(existing.errorString(), file);
+    if (!existing.isRead()) {
+        AppModule::Message(existing.error);
         return std::nullopt;
     }
-    const QByteArray content = existing.readAll();
-    if (existing.error() != QFileDevice::NoError) {
-        AppModule::Message(existing.errorString(), file);
-        return std::nullopt;
-    }
-    return MemoryStack::WriteSlot(content, slot, image.image);
+    return MemoryStack::WriteSlot(existing.bytes, slot, image.image);
 }
 
 QString PictureFormat(int saveType)

@@ -3,8 +3,10 @@
 #include "app/b2popener.h"
 #include "services/encodeurl.h"
 #include "prefs/preferclass.h"
+#include "hangguard.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
+#include "testfiles.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -123,11 +125,22 @@ void TestB2POpener::openAsksInTheProgramFolder()
 void TestB2POpener::cancelledOrUnreadableOpensNothing()
 {
     RecordingMessageService rec;
-    QVERIFY(!AppModule::OpenB2P());
-    QVERIFY(!AppModule::OpenB2P(mDir.filePath(QStringLiteral("missing.c"))));
-    QVERIFY(!AppModule::OpenB2P(mDir.path()));
+    QString error = QStringLiteral("stale");
+    QVERIFY(!AppModule::OpenB2P(QString(), &error));
+    QVERIFY(error.isEmpty());  // cancelled: nothing to tell
+    QVERIFY(!AppModule::OpenB2P(mDir.filePath(QStringLiteral("missing.c")), &error));
+    QVERIFY2(error.contains("missing.c"), qPrintable(error));
+    QVERIFY(!AppModule::OpenB2P(mDir.path(), &error));
+    QVERIFY2(error.contains("folder"), qPrintable(error));
+    const QString pipe = mDir.filePath(QStringLiteral("pipe.c"));
+    QVERIFY(TestFiles::MakeFifo(pipe));
+    {
+        HangGuard guard;
+        QVERIFY(!AppModule::OpenB2P(pipe, &error));
+    }
+    QVERIFY2(error.contains("not a regular file"), qPrintable(error));
     QVERIFY(mOpened.isEmpty());
-    QVERIFY(rec.messages.isEmpty());
+    QVERIFY(rec.messages.isEmpty());  // the caller tells the user
 }
 
 void TestB2POpener::encodeURL_data()

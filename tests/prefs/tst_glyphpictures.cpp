@@ -5,8 +5,10 @@
 #include "boardtext/charmodule.h"
 #include "prefs/builtincharsets.h"
 #include "prefs/preferclass.h"
+#include "hangguard.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
+#include "testfiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -207,6 +209,26 @@ private slots:
         const QString before = pref.mChrBit[0];
         QVERIFY(!CharModule::LoadCharData(0, pref));  // the dialog is cancelled
         QCOMPARE(pref.mChrBit[0], before);
+        QVERIFY(rec.messages.isEmpty());
+    }
+
+    // A pipe chosen as the file would hold the program up for ever if opened plainly.
+    void aCharacterSetThatIsNoFileChangesNothingAndIsTold()
+    {
+        QTemporaryDir folder;
+        const QString pipe = folder.filePath("set.txt");
+        QVERIFY(TestFiles::MakeFifo(pipe));
+        RecordingMessageService rec;
+        rec.openChoices.enqueue(FileChoice{pipe, QString()});
+        PreferClass pref;
+        const QString before = pref.mChrBit[0];
+        {
+            HangGuard guard;
+            QVERIFY(!CharModule::LoadCharData(0, pref));
+        }
+        QCOMPARE(pref.mChrBit[0], before);
+        QCOMPARE(rec.messages.size(), 1);
+        QVERIFY2(rec.messages[0].message.contains("not a regular file"), qPrintable(rec.messages[0].message));
     }
 };
 
