@@ -14,6 +14,8 @@ public:
     FileChoice openFile(const FileDialogRequest&) override { return {}; }
     FileChoice saveFile(const FileDialogRequest&) override { return {}; }
     QString chooseFolder(const FileDialogRequest&) override { return {}; }
+    void showAbout() override {}
+    bool pageSetup(QPageLayout&) override { return false; }
     void beep() override {}
 };
 

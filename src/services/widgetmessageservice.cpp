@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -26,6 +28,8 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
 }
 
 } // namespace
+
+WidgetMessageService::WidgetMessageService(AboutBoxMaker aboutBox) : mAboutBox(std::move(aboutBox)) {}
 
 MessageAnswer WidgetMessageService::show(const MessageRequest& request)
 {
@@ -73,6 +77,25 @@ FileChoice WidgetMessageService::saveFile(const FileDialogRequest& request)
 QString WidgetMessageService::chooseFolder(const FileDialogRequest& request)
 {
     return QFileDialog::getExistingDirectory(nullptr, request.title, startFolder(request));
+}
+
+void WidgetMessageService::showAbout()
+{
+    if (const std::unique_ptr<QDialog> about = mAboutBox ? mAboutBox() : nullptr)
+        about->exec();
+}
+
+bool WidgetMessageService::pageSetup(QPageLayout& layout)
+{
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    if (layout.isValid())
+        printer.setPageLayout(layout);
+    QPageSetupDialog dialog(&printer, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    layout = printer.pageLayout();
+    return true;
 }
 
 void WidgetMessageService::beep() { QApplication::beep(); }
