@@ -3,9 +3,9 @@
 // or a click, the preferences read before the first window is made, and the
 // files handed to the program going to the palette.
 
+#include "services/installedfonts.h"
 #include "app/app.h"
 #include "services/appmodule.h"
-#include "app/fontcheck.h"
 #include "services/imageset.h"
 #include "menus/mainmenumodel.h"
 #include "app/splashwin.h"
@@ -78,7 +78,7 @@ private slots:
 
     void cleanup()
     {
-        AppModule::SetFontFamilyLister({});
+        InstalledFonts::SetSource({});
         mLog.events.clear();
     }
 
@@ -118,7 +118,7 @@ private slots:
     // Runs before the full start-up: Quit leaves nothing started.
     void quitAtTheFontCheckEndsTheStart()
     {
-        AppModule::SetFontFamilyLister([] { return QStringList{"DejaVu Sans"}; });
+        InstalledFonts::SetSource([] { return QStringList{"DejaVu Sans"}; });
         RecordingMessageService messages;
         messages.answers.enqueue(MessageAnswer::Action);
         TestEnvironment::UrlRecorder urls;

@@ -2,6 +2,7 @@
 // the installed fonts, its fixed defaults, the value forms of the file, the
 // default links and the syntax colour pairs.
 
+#include "services/installedfonts.h"
 #include "editor/regmodule.h"
 #include "prefs/besideapplication.h"
 #include "prefs/boardfontchoice.h"
@@ -54,7 +55,7 @@ class TestPreferDefaults : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { TestEnvironment::UseCleanStandardPaths(); }
-    void cleanup() { BoardFontChoice::SetInstalledFamiliesSource({}); }
+    void cleanup() { InstalledFonts::SetSource({}); }
 
     void fontStandInForPreferredName_data()
     {
@@ -135,7 +136,7 @@ private slots:
         QFETCH(QString, font1);
         QFETCH(int, set0);
         const FakeTranslation language({{"IchigoJam-per-Kesmit 1.4", preferred}});
-        BoardFontChoice::SetInstalledFamiliesSource([installed] { return installed; });
+        InstalledFonts::SetSource([installed] { return installed; });
         const PreferClass pref;
         QCOMPARE(pref.mIchigoJamFont[0], font0);
         QCOMPARE(pref.mIchigoJamFont[1], font1);

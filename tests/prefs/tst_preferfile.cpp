@@ -2,9 +2,9 @@
 // read back, every kind of line round-trips, the file's shape, passwords kept
 // out of it, and a failed write that leaves the old file whole.
 
+#include "services/installedfonts.h"
 #include "editor/regmodule.h"
 #include "filesizelimit.h"
-#include "prefs/boardfontchoice.h"
 #include "prefs/preferclass.h"
 #include "prefs/preferfilewriter.h"
 #include "prefs/secretstore.h"
@@ -54,7 +54,7 @@ private:
 private slots:
     void initTestCase()
     {
-        BoardFontChoice::SetInstalledFamiliesSource([] { return QStringList{"IchigoJam-per-Kesmit 1.4"}; });
+        InstalledFonts::SetSource([] { return QStringList{"IchigoJam-per-Kesmit 1.4"}; });
     }
 
     void init()

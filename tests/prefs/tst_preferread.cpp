@@ -2,12 +2,12 @@
 // damaged lines, odd values, the initial character files and every step that
 // follows the reading.
 
+#include "services/installedfonts.h"
 #include "boardtext/charmodule.h"
 #include "boardtext/rbtmodule.h"
 #include "editor/regmodule.h"
 #include "filesizelimit.h"
 #include "hangguard.h"
-#include "prefs/boardfontchoice.h"
 #include "prefs/builtincharsets.h"
 #include "prefs/preferclass.h"
 #include "prefs/preferfilewriter.h"
@@ -55,7 +55,7 @@ class TestPreferRead : public QObject {
 private slots:
     void initTestCase()
     {
-        BoardFontChoice::SetInstalledFamiliesSource([] { return QStringList{"DejaVu Sans"}; });
+        InstalledFonts::SetSource([] { return QStringList{"DejaVu Sans"}; });
     }
 
     void init()
