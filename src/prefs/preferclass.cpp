@@ -1,9 +1,9 @@
 #include "prefs/preferclass.h"
 
-#include "prefs/besideapplication.h"
 #include "prefs/boardfontchoice.h"
 #include "prefs/builtincharsets.h"
 #include "prefs/defaultlinks.h"
+#include "services/besideapplication.h"
 #include "services/installedfonts.h"
 #include "services/localize.h"
 #include "boardtext/rbtmodule.h"

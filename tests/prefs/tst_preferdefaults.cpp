@@ -4,7 +4,7 @@
 
 #include "services/installedfonts.h"
 #include "editor/regmodule.h"
-#include "prefs/besideapplication.h"
+#include "services/besideapplication.h"
 #include "prefs/boardfontchoice.h"
 #include "prefs/builtincharsets.h"
 #include "prefs/preferclass.h"
@@ -357,6 +357,19 @@ private slots:
         QCOMPARE(BesideApplication::Program(app.path(), "lpc21isp", "no-such-program-xyz"), program.fileName());
         QCOMPARE(BesideApplication::Folder(app.path(), "IchigoJam-Pin"), app.path() + "/IchigoJam-Pin");
         QCOMPARE(BesideApplication::Folder(app.path(), "IchigoJam-Refer"), QString());
+    }
+
+    // Installed, the program is in bin/ and what ships with it in share/halvick/.
+    void foldersOfAnInstalledProgram()
+    {
+        QTemporaryDir prefix;
+        const QDir root(prefix.path());
+        QVERIFY(root.mkpath("bin") && root.mkpath("share/halvick/Font") && root.mkpath("bin/Resources")
+                && root.mkpath("share/halvick/Resources"));
+        const QString bin = root.filePath("bin");
+        QCOMPARE(BesideApplication::Folder(bin, "Font"), root.filePath("share/halvick/Font"));
+        QCOMPARE(BesideApplication::Folder(bin, "Resources"), root.filePath("bin/Resources"));  // beside first
+        QCOMPARE(BesideApplication::Folder(bin, "IchigoJam-Pin"), QString());
     }
 };
 
