@@ -6,7 +6,7 @@
 
 #include "services/appmodule.h"
 #include "app/b2popener.h"
-#include "app/helplinks.h"
+#include "prefs/helplinks.h"
 #include "app/pagesetuptext.h"
 #include "services/messageservice.h"
 #include "services/urlopener.h"

@@ -7,7 +7,7 @@
 #include "app/appinit.h"
 #include "services/appmodule.h"
 #include "app/b2popener.h"
-#include "app/helplinks.h"
+#include "prefs/helplinks.h"
 #include "menus/mainmenumodel.h"
 #include "menus/menurouter.h"
 #include "app/splashwin.h"

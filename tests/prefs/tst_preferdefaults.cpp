@@ -7,6 +7,7 @@
 #include "services/besideapplication.h"
 #include "prefs/boardfontchoice.h"
 #include "prefs/builtincharsets.h"
+#include "prefs/helplinks.h"
 #include "prefs/preferclass.h"
 #include "testenvironment.h"
 
@@ -183,6 +184,16 @@ private slots:
         for (int i = 0; i < PreferClass::kDefaultLinkCount; ++i)
             QVERIFY2(!pref.mLinkSite[i].isEmpty() && !pref.mLinkURL[i].isEmpty(), qPrintable(QString::number(i)));
         QVERIFY(pref.mLinkSite[14].isEmpty());
+    }
+
+    // The Help menu's link items are captioned from the first three links and
+    // open the Help menu's own pages.
+    void theFirstLinksAreTheHelpMenusPages()
+    {
+        const PreferClass pref;
+        QCOMPARE(QUrl(pref.mLinkURL[0]), HelpLinks::IchigoJamFan());
+        QCOMPARE(QUrl(pref.mLinkURL[1]), HelpLinks::IchigoJamOfficial());
+        QCOMPARE(QUrl(pref.mLinkURL[2]), HelpLinks::IchigoJamRecipe());
     }
 
     void setLinkURLRefillsTheDefaultsOnly()
