@@ -6,7 +6,6 @@
 #include "services/messageservice.h"
 #include "prefs/preferclass.h"
 
-#include <QStandardPaths>
 
 namespace AppModule {
 namespace {
@@ -42,8 +41,6 @@ bool OpenB2P(const QString& file, QString* error)
         FileDialogRequest request;
         request.title = QStringLiteral("Select a Souece code file...");
         request.folder = gPref ? gPref->mDATAFolder : QString();
-        if (request.folder.isEmpty())
-            request.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         request.filters = FileTypes1::NameFilters(QStringLiteral("CFILE;AFILE"));
         path = Messages().openFile(request).path;
         if (path.isEmpty())

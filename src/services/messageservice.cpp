@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace {
 
@@ -23,6 +24,11 @@ SilentMessageService gSilent;
 MessageService* gService = &gSilent;
 
 } // namespace
+
+QString FileDialogRequest::startFolder() const
+{
+    return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : folder;
+}
 
 namespace AppModule {
 

@@ -31,6 +31,10 @@ struct FileDialogRequest {
     QString folder;         // empty: the user's documents folder
     QString suggestedName;  // save dialogs only
     QStringList filters;
+
+    // The folder the dialog opens in: folder, or the user's documents folder
+    // when it is empty.
+    QString startFolder() const;
 };
 
 // What a file dialog returned: an empty path means the user cancelled.

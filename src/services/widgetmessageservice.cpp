@@ -6,16 +6,8 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace {
-
-QString startFolder(const FileDialogRequest& request)
-{
-    return request.folder.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        : request.folder;
-}
 
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
@@ -54,14 +46,14 @@ MessageAnswer WidgetMessageService::show(const MessageRequest& request)
 FileChoice WidgetMessageService::openFile(const FileDialogRequest& request)
 {
     FileChoice choice;
-    choice.path = QFileDialog::getOpenFileName(nullptr, request.title, startFolder(request),
+    choice.path = QFileDialog::getOpenFileName(nullptr, request.title, request.startFolder(),
                                                request.filters.join(QStringLiteral(";;")), &choice.filter);
     return choice;
 }
 
 FileChoice WidgetMessageService::saveFile(const FileDialogRequest& request)
 {
-    QFileDialog dialog(nullptr, request.title, startFolder(request), request.filters.join(QStringLiteral(";;")));
+    QFileDialog dialog(nullptr, request.title, request.startFolder(), request.filters.join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setLabelText(QFileDialog::FileName, request.prompt.isEmpty() ? dialog.labelText(QFileDialog::FileName) : request.prompt);
     if (!request.suggestedName.isEmpty())
@@ -76,7 +68,7 @@ FileChoice WidgetMessageService::saveFile(const FileDialogRequest& request)
 
 QString WidgetMessageService::chooseFolder(const FileDialogRequest& request)
 {
-    return QFileDialog::getExistingDirectory(nullptr, request.title, startFolder(request));
+    return QFileDialog::getExistingDirectory(nullptr, request.title, request.startFolder());
 }
 
 void WidgetMessageService::showAbout()

@@ -101,7 +101,7 @@ void TestB2POpener::openAsksForSourceFiles()
     QCOMPARE(rec.fileDialogs[0].title, QStringLiteral("Select a Souece code file..."));
     QCOMPARE(rec.fileDialogs[0].filters,
              (QStringList{QStringLiteral("CFILE (*.c *.C)"), QStringLiteral("AFILE (*.ias *.IAS)")}));
-    QCOMPARE(rec.fileDialogs[0].folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QCOMPARE(rec.fileDialogs[0].startFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 void TestB2POpener::openAsksInTheProgramFolder()
