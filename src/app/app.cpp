@@ -1,7 +1,6 @@
 #include "app/app.h"
 
 #include "app/appinit.h"
-#include "services/appmodule.h"
 #include "app/appversion.h"
 #include "app/fontcheck.h"
 #include "services/imageset.h"
@@ -21,8 +20,6 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
 }
 
 App* App::instance() { return qobject_cast<App*>(QCoreApplication::instance()); }
-
-void App::DoEvents(int ms) { AppModule::DoEvents(ms); }
 
 void App::Quit()
 {
