@@ -1,14 +1,15 @@
 #include "app/app.h"
 #include "app/boardfonts.h"
 #include "app/paletteplaceholder.h"
+#include "app/splashwin.h"
+#include "services/widgetmessageservice.h"
 #include "prefs/keychainsecretstore.h"
 #include "services/appmodule.h"
-#include "services/widgetmessageservice.h"
 
 int main(int argc, char** argv)
 {
     App app(argc, argv);
-    WidgetMessageService messages;
+    WidgetMessageService messages([] { return std::make_unique<SplashWin>(); });
     AppModule::SetMessageService(&messages);
     KeychainSecretStore secrets;
     Secrets::SetCurrent(&secrets);

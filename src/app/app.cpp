@@ -23,8 +23,6 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
 
 App* App::instance() { return qobject_cast<App*>(QCoreApplication::instance()); }
 
-void App::DoEvents(int ms) { AppModule::DoEvents(ms); }
-
 void App::Quit()
 {
     closeAllWindows();

@@ -18,9 +18,6 @@ public:
     // The one application object.
     static App* instance();
 
-    // Pauses the caller for ms milliseconds while events keep being processed.
-    static void DoEvents(int ms);
-
     // Closes every window (each may refuse, as an editor with unsaved changes
     // does on Cancel) and ends the program once none is left open.
     static void Quit();

@@ -5,18 +5,16 @@
 #include "app/app.h"
 
 #include "app/b2popener.h"
-#include "app/helplinks.h"
+#include "prefs/helplinks.h"
 #include "app/pagesetuptext.h"
 #include "app/splashwin.h"
 #include "app/screenmonitor.h"
 #include "app/terminal.h"
 #include "app/toolpalette.h"
+#include "services/messageservice.h"
+#include "services/urlopener.h"
 #include "app/windowdirectory.h"
 #include "prefs/preferclass.h"
-#include "services/urlopener.h"
-
-#include <QPageSetupDialog>
-#include <QPrinter>
 
 namespace {
 
@@ -94,8 +92,7 @@ void App::registerMenuHandlers()
 
 bool App::AboutAppItem_Action()
 {
-    SplashWin about;
-    about.exec();
+    AppModule::Messages().showAbout();
     return true;
 }
 
@@ -151,14 +148,10 @@ bool App::HelpPreferences_Action() { return WindowDirectory::ShowModal(WindowNam
 
 bool App::FilePageSetup_Action()
 {
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
     QString& settings = AppModule::gPref->mPageSetup;
-    if (!settings.isEmpty())
-        printer.setPageLayout(PageSetupText::ToLayout(settings, printer.pageLayout()));
-    QPageSetupDialog dialog(&printer, nullptr);
-    if (dialog.exec() == QDialog::Accepted)
-        settings = PageSetupText::FromLayout(printer.pageLayout());
+    QPageLayout layout = PageSetupText::ToLayout(settings, QPageLayout());
+    if (AppModule::Messages().pageSetup(layout))
+        settings = PageSetupText::FromLayout(layout);
     return true;
 }
 

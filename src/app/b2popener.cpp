@@ -1,11 +1,11 @@
 #include "app/b2popener.h"
 
 #include "prefs/preferclass.h"
+#include "services/appmodule.h"
+#include "services/filereader.h"
 #include "services/filetypes.h"
 #include "services/messageservice.h"
 
-#include <QFile>
-#include <QStandardPaths>
 
 namespace AppModule {
 namespace {
@@ -34,27 +34,27 @@ void NewB2P()
     Message(kHandAssemblerWarning);
 }
 
-bool OpenB2P(const QString& file)
+bool OpenB2P(const QString& file, QString* error)
 {
+    if (error)
+        error->clear();
     QString path = file;
     if (path.isEmpty()) {
         FileDialogRequest request;
         request.title = QStringLiteral("Select a Souece code file...");
         request.folder = gPref ? gPref->mDATAFolder : QString();
-        if (request.folder.isEmpty())
-            request.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         request.filters = FileTypes1::NameFilters(QStringLiteral("CFILE;AFILE"));
         path = Messages().openFile(request).path;
         if (path.isEmpty())
             return false;
     }
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
+    const FileReader::WholeFile read = FileReader::ReadWhole(path);
+    if (!read.isRead()) {
+        if (error)
+            *error = read.error;
         return false;
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return false;
-    OpenWindow(QString::fromUtf8(bytes), path);
+    }
+    OpenWindow(QString::fromUtf8(read.bytes), path);
     return true;
 }
 

@@ -23,7 +23,8 @@ void NewB2P();
 // A machine-code window with the source file's text. An empty file asks the
 // user for a C or hand-assembly file, starting in the program-list folder.
 // False, with no window, when the dialog was cancelled or the file cannot be
-// read.
-bool OpenB2P(const QString& file = QString());
+// read; then error (when given) holds why, for the caller to tell the user
+// (empty when cancelled).
+bool OpenB2P(const QString& file = QString(), QString* error = nullptr);
 
 } // namespace AppModule

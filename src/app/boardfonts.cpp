@@ -1,21 +1,13 @@
 #include "app/boardfonts.h"
 
-#include <QCoreApplication>
+#include "services/besideapplication.h"
+
 #include <QDir>
 #include <QFontDatabase>
 
 namespace BoardFonts {
 
-QString FontFolder()
-{
-    const QDir appDir(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : {QStringLiteral("Font"), QStringLiteral("../share/halvick/Font")}) {
-        const QString path = appDir.absoluteFilePath(candidate);
-        if (QDir(path).exists())
-            return QDir::cleanPath(path);
-    }
-    return QString();
-}
+QString FontFolder() { return BesideApplication::Folder(QStringLiteral("Font")); }
 
 QStringList RegisterAll(const QString& folder)
 {

@@ -2,27 +2,11 @@
 
 #include "app/boardfonts.h"
 #include "services/localize.h"
+#include "services/installedfonts.h"
 #include "services/messageservice.h"
 #include "services/urlopener.h"
 
-#include <QFontDatabase>
-
 namespace AppModule {
-namespace {
-
-FontFamilyLister& currentLister()
-{
-    static FontFamilyLister lister;
-    return lister;
-}
-
-QStringList installedFamilies()
-{
-    const FontFamilyLister& lister = currentLister();
-    return lister ? lister() : QFontDatabase::families();
-}
-
-} // namespace
 
 const QList<RequiredFont>& RequiredFonts()
 {
@@ -34,8 +18,6 @@ const QList<RequiredFont>& RequiredFonts()
     };
     return fonts;
 }
-
-void SetFontFamilyLister(FontFamilyLister lister) { currentLister() = std::move(lister); }
 
 QStringList MissingFontFiles(const QStringList& families)
 {
@@ -49,7 +31,7 @@ QStringList MissingFontFiles(const QStringList& families)
 
 bool CheckFont()
 {
-    const QStringList missing = MissingFontFiles(installedFamilies());
+    const QStringList missing = MissingFontFiles(InstalledFonts::Families());
     if (missing.isEmpty())
         return true;
 

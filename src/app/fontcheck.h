@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace AppModule {
 
 struct RequiredFont {
@@ -19,17 +17,12 @@ struct RequiredFont {
 // The fonts the check requires, in the order their files are listed.
 const QList<RequiredFont>& RequiredFonts();
 
-// Lists the font families the system knows (QFontDatabase by default).
-using FontFamilyLister = std::function<QStringList()>;
-// Replaces the lister; an empty one restores the default.
-void SetFontFamilyLister(FontFamilyLister lister);
-
 // The files of the required fonts missing from families, in table order.
 // Names match ignoring letter case and nothing else: an older version or a
 // family of another name never satisfies the check.
 QStringList MissingFontFiles(const QStringList& families);
 
-// Runs the check. Returns true to go on (every font present, or the user
+// Runs the check on the installed families (InstalledFonts). Returns true to go on (every font present, or the user
 // chose Continue); false when the user chose Quit, after opening the font
 // folder beside the program when there is one.
 bool CheckFont();

@@ -1,11 +1,12 @@
 #include "boardtext/programfile.h"
 
-#include "boardtext/ijpkmodule.h"
-#include "boardtext/programimage.h"
+#include "services/appmodule.h"
+#include "services/filereader.h"
 #include "services/filetypes.h"
 #include "services/messageservice.h"
+#include "boardtext/ijpkmodule.h"
+#include "boardtext/programimage.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace IJPKModule {
@@ -62,12 +63,12 @@ ProgramLoad LoadIJPK(const QString& file, qint64 slot, bool basIsText)
         load.status = LoadStatus::Cancelled;
         return load;
     }
-    QFile input(load.file);
-    if (!input.open(QIODevice::ReadOnly))
+    FileReader::WholeFile read = FileReader::ReadWhole(load.file);
+    if (!read.isRead()) {
+        load.error = read.error;
         return load;
-    QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError)
-        return load;
+    }
+    QByteArray bytes = std::move(read.bytes);
     if (!basIsText && IsMemoryStackName(load.file))
         bytes = ConvertMemToBasic(bytes, slot);
     load.text = LoadIJPK(bytes);
@@ -90,13 +91,12 @@ QString ArrangeEOL(const QString& text, const QString& lineEnd)
 
 std::optional<QString> LoadTextFile(const QString& file)
 {
-    QFile input(file);
-    if (file.isEmpty() || !input.open(QIODevice::ReadOnly))
+    if (file.isEmpty())
         return std::nullopt;
-    const QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError)
+    const FileReader::WholeFile read = FileReader::ReadWhole(file);
+    if (!read.isRead())
         return std::nullopt;
-    return QString::fromUtf8(bytes);
+    return QString::fromUtf8(read.bytes);
 }
 
 } // namespace IJPKModule

@@ -31,7 +31,8 @@ enum class LoadStatus { Read, Cancelled, Unreadable };
 struct ProgramLoad {
     LoadStatus status = LoadStatus::Unreadable;
     BoardText text;
-    QString file;  // the file read or tried, empty when the dialog was cancelled
+    QString file;   // the file read or tried, empty when the dialog was cancelled
+    QString error;  // why an Unreadable file was not read, for the user
     bool isRead() const { return status == LoadStatus::Read; }
 };
 

@@ -1,5 +1,10 @@
 #include "boardtext/programsave.h"
 
+#include "services/appmodule.h"
+#include "services/filereader.h"
+#include "services/filetypes.h"
+#include "services/messageservice.h"
+#include "services/savedialog.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/memorystack.h"
 #include "boardtext/programhtml.h"
@@ -7,12 +12,10 @@
 #include "boardtext/programwriter.h"
 #include "boardtext/textpicture.h"
 #include "boardtext/webemulator.h"
-#include "services/filetypes.h"
 #include "services/localize.h"
-#include "services/messageservice.h"
-#include "services/savedialog.h"
 
 #include <QFile>
+#include <QCoreApplication>
 
 #include <optional>
 
@@ -62,19 +65,14 @@ std::optional<QByteArray> MemoryContent(const QString& file, const BoardText& bo
         AppModule::Message(image.refusal);
         return std::nullopt;
     }
-    QFile existing(file);
-    if (!existing.exists())
+    const FileReader::WholeFile existing = FileReader::ReadWhole(file);
+    if (existing.missing)
         return image.image;
-    if (!existing.open(QIODevice::ReadOnly)) {
-        AppModule::Message(existing.errorString(), file);
+    if (!existing.isRead()) {
+        AppModule::Message(existing.error);
         return std::nullopt;
     }
-    QByteArray content = existing.readAll();
-    if (existing.error() != QFileDevice::NoError) {
-        AppModule::Message(existing.errorString(), file);
-        return std::nullopt;
-    }
-    return MemoryStack::WriteSlot(std::move(content), slot, image.image);
+    return MemoryStack::WriteSlot(existing.bytes, slot, image.image);
 }
 
 QString PictureFormat(int saveType)

@@ -8,8 +8,4 @@ class AutoQuoteOffTA : public QPlainTextEdit {
     Q_OBJECT
 public:
     using QPlainTextEdit::QPlainTextEdit;
-
-    // Qt's text areas never turn quotes into typographic ones, so there is
-    // nothing to switch off; windows call it as the other platforms need.
-    void setAutomaticQuoteSubstitutionEnabled(bool) {}
 };

@@ -25,12 +25,6 @@ double EditorFontSize()
     return AppModule::gPref ? AppModule::gPref->mFontSize[1].trimmed().toDouble() : 0;
 }
 
-bool IsClipboardKey(const QKeyEvent* key)
-{
-    return key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)
-           || key->matches(QKeySequence::Paste);
-}
-
 bool IsUndoKey(const QKeyEvent* key)
 {
     return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
@@ -61,8 +55,6 @@ IjListEF::IjListEF(QWidget* parent) : QPlainTextEdit(parent)
     handle("EditLowercase", &IjListEF::EditLowercase);
     handle("EditCopyAsMicroBitJS", &IjListEF::EditCopyAsMicroBitJS);
 }
-
-void IjListEF::setAutomaticQuoteSubstitutionEnabled(bool) {}
 
 void IjListEF::DoPaste(const QString& text)
 {
@@ -176,7 +168,7 @@ bool IjListEF::event(QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (IsClipboardKey(key)) {
+        if (ReadableClipboard::IsClipboardKey(key)) {
             key->accept();
             return true;
         }

@@ -15,19 +15,14 @@
 
 class QAbstractButton;
 class QMenu;
-class QTimer;
 
 class IjListEF : public QPlainTextEdit, public MenuCommandTarget {
     Q_OBJECT
 public:
     explicit IjListEF(QWidget* parent = nullptr);
 
-    // Set by the host when a key is pressed in the pane or text is pasted.
-    bool mKeyDwn = false;
     // The host's send-selection button: enabled exactly while text is selected.
     QPointer<QAbstractButton> mSendSel;
-    // The host's data-check timer.
-    QPointer<QTimer> mCheckDataTimer;
     // The program text as the host's text-change handling last saw it.
     QString mPrevCheck;
 
@@ -37,9 +32,6 @@ public:
     // Makes the letters of the whole program upper case (or lower case),
     // outside string literals and comments; the selection keeps its numbers.
     void DoUppercase(bool upper);
-    // Qt's text areas never turn quotes into typographic ones, so there is
-    // nothing to switch off; hosts call it as the other platforms need.
-    void setAutomaticQuoteSubstitutionEnabled(bool enabled);
 
     // The context menu as it stands now.
     QMenu* ConstructContextualMenu();

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -36,6 +37,12 @@ QMimeData* SelectionMimeData(const QTextCursor& cursor)
 QString Text()
 {
     return QGuiApplication::clipboard()->text();
+}
+
+bool IsClipboardKey(const QKeyEvent* key)
+{
+    return key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)
+           || key->matches(QKeySequence::Paste);
 }
 
 } // namespace ReadableClipboard

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QKeyEvent;
 class QMimeData;
 class QTextCursor;
 
@@ -21,5 +22,8 @@ void Cut(QTextCursor cursor);
 QMimeData* SelectionMimeData(const QTextCursor& cursor);
 // The clipboard's text; empty when it holds none.
 QString Text();
+// True for the platform's Copy, Cut and Paste keys, which the text areas
+// handle themselves rather than leave to a menu shortcut.
+bool IsClipboardKey(const QKeyEvent* key);
 
 } // namespace ReadableClipboard

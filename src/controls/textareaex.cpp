@@ -8,16 +8,6 @@
 #include <QMenu>
 #include <QMimeData>
 
-namespace {
-
-bool IsClipboardKey(const QKeyEvent* key)
-{
-    return key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)
-           || key->matches(QKeySequence::Paste);
-}
-
-} // namespace
-
 TextAreaEx::TextAreaEx(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
@@ -73,7 +63,8 @@ void TextAreaEx::contextMenuEvent(QContextMenuEvent* event)
 // The clipboard keys are this area's own, also when the view is read-only.
 bool TextAreaEx::event(QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride && IsClipboardKey(static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::ShortcutOverride
+        && ReadableClipboard::IsClipboardKey(static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }

@@ -1,14 +1,6 @@
 #include "prefs/boardfontchoice.h"
 
-#include <QFontDatabase>
-
 namespace {
-
-BoardFontChoice::FamiliesSource& source()
-{
-    static BoardFontChoice::FamiliesSource families;
-    return families;
-}
 
 // For each preferred name, the names that may stand in for it, best first.
 QStringList standIns(const QString& preferred)
@@ -33,10 +25,6 @@ QStringList standIns(const QString& preferred)
 } // namespace
 
 namespace BoardFontChoice {
-
-QStringList InstalledFamilies() { return source() ? source()() : QFontDatabase::families(); }
-
-void SetInstalledFamiliesSource(FamiliesSource families) { source() = std::move(families); }
 
 QString FirstInstalled(const QString& preferred, const QStringList& installed)
 {

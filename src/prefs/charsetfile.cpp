@@ -2,9 +2,9 @@
 
 #include "boardtext/charmodule.h"
 #include "prefs/preferclass.h"
+#include "services/appmodule.h"
+#include "services/filereader.h"
 #include "services/messageservice.h"
-
-#include <QFile>
 
 namespace CharModule {
 
@@ -17,10 +17,12 @@ bool LoadCharData(int slot, PreferClass& pref)
     const FileChoice choice = AppModule::Messages().openFile(request);
     if (choice.isCancelled())
         return false;
-    QFile file(choice.path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileReader::WholeFile read = FileReader::ReadWhole(choice.path);
+    if (!read.isRead()) {
+        AppModule::Message(read.error);
         return false;
-    pref.mChrBit[slot] = QString::fromLatin1(file.readAll());
+    }
+    pref.mChrBit[slot] = QString::fromLatin1(read.bytes);
     if (slot == 0)
         InitChar(pref.mChrBit[0], pref.mChrSelFrm);
     return true;

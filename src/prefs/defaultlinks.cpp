@@ -1,5 +1,6 @@
 #include "prefs/defaultlinks.h"
 
+#include "prefs/helplinks.h"
 #include "services/localize.h"
 
 namespace {
@@ -14,9 +15,9 @@ namespace DefaultLinks {
 QList<Link> Links()
 {
     return {
-        {QStringLiteral("IchigoJam FAN"), QStringLiteral("https://www.facebook.com/groups/ichigojam/")},
-        {Localize::kIchigoJamOfficial(), QStringLiteral("https://ichigojam.net/")},
-        {Localize::kIchigoJamRecipe(), QStringLiteral("https://15jamrecipe.jimdofree.com/")},
+        {QStringLiteral("IchigoJam FAN"), HelpLinks::IchigoJamFan().toString()},
+        {Localize::kIchigoJamOfficial(), HelpLinks::IchigoJamOfficial().toString()},
+        {Localize::kIchigoJamRecipe(), HelpLinks::IchigoJamRecipe().toString()},
         {QStringLiteral("福野泰介の一日一創"), QStringLiteral("https://fukuno.jig.jp/")},
         {QStringLiteral("イチゴジャムではじめよう"), QStringLiteral("https://ichigojam.net/start.html")},
         {QStringLiteral("IchigoJam 日記 (Kesmit)"), QStringLiteral("https://sendrel.net/diary/")},

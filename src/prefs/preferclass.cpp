@@ -2,10 +2,11 @@
 
 #include "boardtext/leadinginteger.h"
 #include "boardtext/rbtmodule.h"
-#include "prefs/besideapplication.h"
+#include "services/besideapplication.h"
 #include "prefs/boardfontchoice.h"
 #include "prefs/builtincharsets.h"
 #include "prefs/defaultlinks.h"
+#include "services/installedfonts.h"
 #include "services/localize.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ PreferClass::PreferClass()
     // The terminal's font is the best installed stand-in for the preferred
     // board font; the editors name the preferred font even when it is missing.
     const QString preferred = Localize::kIchigoJamPerKesmit();
-    const QString installed = BoardFontChoice::FirstInstalled(preferred, BoardFontChoice::InstalledFamilies());
+    const QString installed = BoardFontChoice::FirstInstalled(preferred, InstalledFonts::Families());
     mIchigoJamFont[0] = installed;
     mIchigoJamFont[1] = installed.isEmpty() ? preferred : installed;
     mIchigoJamFont[2] = QStringLiteral("IchigoLatte-per-Kesmit");

@@ -2,13 +2,15 @@
 
 #include "prefs/preferclass.h"
 
+#include "services/atomicfile.h"
+#include "services/filereader.h"
+#include "services/messageservice.h"
 #include "boardtext/charmodule.h"
 #include "boardtext/rbtmodule.h"
 #include "prefs/builtincharsets.h"
 #include "prefs/preferfilereader.h"
 #include "prefs/preferfilewriter.h"
 #include "quest/questlanguage.h"
-#include "services/atomicfile.h"
 
 #include <QFile>
 
@@ -20,14 +22,15 @@ namespace {
 // The preferences may hold user names and addresses: the owner's alone.
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-// Far beyond any file the program writes; a larger one is read this far.
-constexpr qint64 kMaxReadBytes = 64 * 1024 * 1024;
-
+// A file that is there but cannot be read (or is too large, or no regular
+// file) is reported; a missing one is not.
 QByteArray readFile(const QString& path, bool* opened)
 {
-    QFile file(path);
-    *opened = file.open(QIODevice::ReadOnly);
-    return *opened ? file.read(kMaxReadBytes) : QByteArray();
+    FileReader::WholeFile read = FileReader::ReadWhole(path);
+    *opened = read.isRead();
+    if (!read.isRead() && !read.missing)
+        AppModule::Message(read.error);
+    return std::move(read.bytes);
 }
 
 const QString kDefaultFontNames[4] = {

@@ -12,12 +12,11 @@ QString Compose(QString filter)
     return filter;
 }
 
-FileType Make(const char* name, const char* extensions, const char* macType)
+FileType Make(const char* name, const char* extensions)
 {
     FileType type;
     type.Name = QString::fromUtf8(name);
     type.Extensions = QString::fromUtf8(extensions);
-    type.MacType = QString::fromUtf8(macType);
     return type;
 }
 
@@ -31,25 +30,25 @@ struct NamedType {
 const QList<NamedType>& Table()
 {
     static const QList<NamedType> table = {
-        {"TXTBASIC", Make("TXTBASIC", ".TXT;.BAS;.txt;.bas", "TEXT")},
-        {"TXTHTML", Make("TXTHTML", ".HTML;.html", "TEXT")},
-        {"JPEGTYPE", Make("JPEGTYPE", ".JPG;.jpg", "JPEG")},
-        {"PNGTYPE", Make("PNGTYPE", ".PNG;.png", "PNGf")},
-        {"TIFFTYPE", Make("TIFFTYPE", ".TIF;.tif", "TIFF")},
-        {"BinHex", Make("BinHex", ".BIN;.HEX;.bin;.hex", "")},
-        {"CFILE", Make("CFILE", ".c", "TEXT")},
-        {"BFILE", Make("BFILE", ".BAS;.BIN;.bas;.bin", "")},
-        {"TFILE", Make("Text file", ".TXT;.txt", "TEXT")},
-        {"AFILE", Make("AFILE", ".ias;.IAS", "TEXT")},
-        {"MEMTYPE", Make("Memoy TYPE", ".bin;.bas;.BIN;.BAS", "")},
-        {"LFILE", Make("LFILE", ".js;.JS", "")},
-        {"BinFile", Make("Bin file", ".bin;.BIN", "")},
-        {"ESPInstSet", Make("ESP bin setting file", ".csv;.CSV", "")},
-        {"AnyType", Make("AnyType", "", "")},
-        {"URLTYPE", Make("Url TYPE", ".url", "TEXT")},
-        {"WEBLOCTYPE", Make("Webloc TYPE", ".webloc", "TEXT")},
-        {"TEXTTYPE", Make("TEXTTYPE", ".txt", "TEXT")},
-        {"IJWEBTXTTYPE", Make("RAVarText Type", ".TXT;.txt", "TEXT")},
+        {"TXTBASIC", Make("TXTBASIC", ".TXT;.BAS;.txt;.bas")},
+        {"TXTHTML", Make("TXTHTML", ".HTML;.html")},
+        {"JPEGTYPE", Make("JPEGTYPE", ".JPG;.jpg")},
+        {"PNGTYPE", Make("PNGTYPE", ".PNG;.png")},
+        {"TIFFTYPE", Make("TIFFTYPE", ".TIF;.tif")},
+        {"BinHex", Make("BinHex", ".BIN;.HEX;.bin;.hex")},
+        {"CFILE", Make("CFILE", ".c")},
+        {"BFILE", Make("BFILE", ".BAS;.BIN;.bas;.bin")},
+        {"TFILE", Make("Text file", ".TXT;.txt")},
+        {"AFILE", Make("AFILE", ".ias;.IAS")},
+        {"MEMTYPE", Make("Memoy TYPE", ".bin;.bas;.BIN;.BAS")},
+        {"LFILE", Make("LFILE", ".js;.JS")},
+        {"BinFile", Make("Bin file", ".bin;.BIN")},
+        {"ESPInstSet", Make("ESP bin setting file", ".csv;.CSV")},
+        {"AnyType", Make("AnyType", "")},
+        {"URLTYPE", Make("Url TYPE", ".url")},
+        {"WEBLOCTYPE", Make("Webloc TYPE", ".webloc")},
+        {"TEXTTYPE", Make("TEXTTYPE", ".txt")},
+        {"IJWEBTXTTYPE", Make("RAVarText Type", ".TXT;.txt")},
     };
     return table;
 }

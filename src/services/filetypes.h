@@ -10,12 +10,6 @@
 struct FileType {
     QString Name;
     QString Extensions;  // ".TXT;.txt": each with its dot, cases listed apart
-    QString MacType;
-    QString MacCreator;
-    QString MimeType;
-    QString UTI;
-    QString ConformsTo;
-    bool Imported = true;
 
     // A type given where a filter is expected stands for its Name.
     operator QString() const { return Name; }

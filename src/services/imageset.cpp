@@ -1,6 +1,7 @@
 #include "services/imageset.h"
 
-#include <QCoreApplication>
+#include "services/besideapplication.h"
+
 #include <QDir>
 #include <QHash>
 
@@ -87,13 +88,7 @@ QString Folder()
 {
     if (!folderOverride().isEmpty())
         return folderOverride();
-    const QDir appDir(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : {QStringLiteral("Resources"), QStringLiteral("../share/halvick/Resources")}) {
-        const QString path = appDir.absoluteFilePath(candidate);
-        if (QDir(path).exists())
-            return QDir::cleanPath(path);
-    }
-    return QString();
+    return BesideApplication::Folder(QStringLiteral("Resources"));
 }
 
 void SetFolder(const QString& path) { folderOverride() = path; }

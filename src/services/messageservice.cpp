@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace {
 
@@ -14,6 +15,8 @@ public:
     FileChoice openFile(const FileDialogRequest&) override { return {}; }
     FileChoice saveFile(const FileDialogRequest&) override { return {}; }
     QString chooseFolder(const FileDialogRequest&) override { return {}; }
+    void showAbout() override {}
+    bool pageSetup(QPageLayout&) override { return false; }
     void beep() override {}
 };
 
@@ -21,6 +24,11 @@ SilentMessageService gSilent;
 MessageService* gService = &gSilent;
 
 } // namespace
+
+QString FileDialogRequest::startFolder() const
+{
+    return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : folder;
+}
 
 namespace AppModule {
 

@@ -1,8 +1,9 @@
 #pragma once
-// Every message box, question, file dialog and beep goes through the current
-// MessageService. The program installs the widget one; tests install a
+// Every message box, question, file dialog, the about box, the page setup
+// and every beep go through the current MessageService. The program installs the widget one; tests install a
 // recorder, so no test ever waits on a modal dialog.
 
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,10 @@ struct FileDialogRequest {
     QString folder;         // empty: the user's documents folder
     QString suggestedName;  // save dialogs only
     QStringList filters;
+
+    // The folder the dialog opens in: folder, or the user's documents folder
+    // when it is empty.
+    QString startFolder() const;
 };
 
 // What a file dialog returned: an empty path means the user cancelled.
@@ -46,13 +51,19 @@ public:
     virtual FileChoice openFile(const FileDialogRequest& request) = 0;
     virtual FileChoice saveFile(const FileDialogRequest& request) = 0;
     virtual QString chooseFolder(const FileDialogRequest& request) = 0;
+    // The program's about box, until the user closes it.
+    virtual void showAbout() = 0;
+    // The page setup dialog on layout (an invalid layout: the printer's own).
+    // True when the user confirmed; layout then holds the choice.
+    virtual bool pageSetup(QPageLayout& layout) = 0;
     virtual void beep() = 0;
 };
 
 namespace AppModule {
 
 // The service in use. Until one is installed, a silent one answers every
-// dialog with its default button and cancels every file dialog.
+// dialog with its default button, cancels every file dialog and the page
+// setup, and shows no about box.
 MessageService& Messages();
 // Installs service (not owned; nullptr restores the silent one).
 void SetMessageService(MessageService* service);

@@ -2,16 +2,13 @@
 
 #include "services/filetypes.h"
 
-#include <QStandardPaths>
-
 namespace AppModule {
 
 FileChoice MySaveAsDialog(const QString& folder, const QString& prompt, const QString& suggestedName,
                           const QString& title, const QString& filter)
 {
     FileDialogRequest request;
-    request.folder = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                      : folder;
+    request.folder = folder;
     request.prompt = prompt;
     request.suggestedName = suggestedName;
     request.title = title;

@@ -3,17 +3,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace {
-
-QString startFolder(const FileDialogRequest& request)
-{
-    return request.folder.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        : request.folder;
-}
 
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
@@ -26,6 +20,8 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
 }
 
 } // namespace
+
+WidgetMessageService::WidgetMessageService(AboutBoxMaker aboutBox) : mAboutBox(std::move(aboutBox)) {}
 
 MessageAnswer WidgetMessageService::show(const MessageRequest& request)
 {
@@ -50,14 +46,14 @@ MessageAnswer WidgetMessageService::show(const MessageRequest& request)
 FileChoice WidgetMessageService::openFile(const FileDialogRequest& request)
 {
     FileChoice choice;
-    choice.path = QFileDialog::getOpenFileName(nullptr, request.title, startFolder(request),
+    choice.path = QFileDialog::getOpenFileName(nullptr, request.title, request.startFolder(),
                                                request.filters.join(QStringLiteral(";;")), &choice.filter);
     return choice;
 }
 
 FileChoice WidgetMessageService::saveFile(const FileDialogRequest& request)
 {
-    QFileDialog dialog(nullptr, request.title, startFolder(request), request.filters.join(QStringLiteral(";;")));
+    QFileDialog dialog(nullptr, request.title, request.startFolder(), request.filters.join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setLabelText(QFileDialog::FileName, request.prompt.isEmpty() ? dialog.labelText(QFileDialog::FileName) : request.prompt);
     if (!request.suggestedName.isEmpty())
@@ -72,7 +68,26 @@ FileChoice WidgetMessageService::saveFile(const FileDialogRequest& request)
 
 QString WidgetMessageService::chooseFolder(const FileDialogRequest& request)
 {
-    return QFileDialog::getExistingDirectory(nullptr, request.title, startFolder(request));
+    return QFileDialog::getExistingDirectory(nullptr, request.title, request.startFolder());
+}
+
+void WidgetMessageService::showAbout()
+{
+    if (const std::unique_ptr<QDialog> about = mAboutBox ? mAboutBox() : nullptr)
+        about->exec();
+}
+
+bool WidgetMessageService::pageSetup(QPageLayout& layout)
+{
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    if (layout.isValid())
+        printer.setPageLayout(layout);
+    QPageSetupDialog dialog(&printer, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    layout = printer.pageLayout();
+    return true;
 }
 
 void WidgetMessageService::beep() { QApplication::beep(); }

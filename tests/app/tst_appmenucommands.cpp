@@ -6,12 +6,12 @@
 #include "app/app.h"
 #include "app/appinit.h"
 #include "app/b2popener.h"
-#include "app/helplinks.h"
+#include "prefs/helplinks.h"
+#include "menus/mainmenumodel.h"
+#include "menus/menurouter.h"
 #include "app/splashwin.h"
 #include "app/windowdirectory.h"
 #include "boardtext/webemulator.h"
-#include "menus/mainmenumodel.h"
-#include "menus/menurouter.h"
 #include "menus/windowmenubar.h"
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
@@ -21,12 +21,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPageLayout>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QPointer>
 #include <QtTest>
 
@@ -64,14 +61,6 @@ template <class Interface, class Window>
 void registerShared(QPointer<Window>& instance)
 {
     WindowDirectory::Register<Interface>(sharedGetter(instance));
-}
-
-void answerTheModalDialogSoon(bool accept)
-{
-    QTimer::singleShot(0, [accept] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            accept ? dialog->accept() : dialog->reject();
-    });
 }
 
 } // namespace
@@ -149,22 +138,22 @@ private slots:
         delete instance;
     }
 
-    // The about window is the splash without its close timer: it stays until
-    // it is clicked, and the handler waits for it.
-    void aboutWindowStaysUntilClicked()
+    void aboutItemShowsTheAboutBoxOnce()
     {
-        bool aboutWasModal = false;
-        QTimer::singleShot(1200, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            aboutWasModal = qobject_cast<SplashWin*>(modal) != nullptr;
-            if (modal)
-                QTest::mouseClick(modal, Qt::LeftButton);
-        });
-        QElapsedTimer clock;
-        clock.start();
+        RecordingMessageService messages;
         QVERIFY(App::instance()->menuHandlers().run("AboutAppItem", 0));
-        QVERIFY(aboutWasModal);
-        QVERIFY2(clock.elapsed() >= 1150, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(messages.abouts, 1);
+    }
+
+    // The about box is the splash without its close timer: a click closes it.
+    void theAboutBoxClosesOnAClick()
+    {
+        SplashWin about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QTest::mouseClick(&about, Qt::LeftButton);
+        QVERIFY(!about.isVisible());
+        QCOMPARE(about.result(), int(QDialog::Accepted));
     }
 
     void aMinimisedWindowComesBackToTheFront()
@@ -302,26 +291,27 @@ private slots:
 
     void pageSetupKeepsTheConfirmedSettings()
     {
+        RecordingMessageService messages;
         QString& settings = AppModule::gPref->mPageSetup;
         settings.clear();
-        answerTheModalDialogSoon(false);
-        QVERIFY(App::instance()->FilePageSetup_Action());
-        QCOMPARE(settings, QString());
-        answerTheModalDialogSoon(true);
-        QVERIFY(App::instance()->FilePageSetup_Action());
-        QVERIFY(!settings.isEmpty());
+        QVERIFY(App::instance()->menuHandlers().run("FilePageSetup", 0));
+        QCOMPARE(settings, QString());  // cancelled
+        QCOMPARE(messages.pageSetups.size(), 1);
+        QVERIFY(!messages.pageSetups[0].isValid());  // the printer's own layout
+
+        const QPageLayout chosen(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(1, 2, 3, 4),
+                                 QPageLayout::Millimeter);
+        messages.pageSetupChoices.enqueue(chosen);
+        QVERIFY(App::instance()->menuHandlers().run("FilePageSetup", 0));
+        QCOMPARE(settings, QString("A4;Portrait;1,2,3,4;mm"));
+
         settings = "A5;Landscape;5,6,7,8;mm";
-        QString shownLayout;
-        QTimer::singleShot(0, [&] {
-            if (auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget())) {
-                const QPageLayout layout = dialog->printer()->pageLayout();
-                shownLayout = layout.pageSize().key() + (layout.orientation() == QPageLayout::Landscape ? " L" : " P");
-                dialog->reject();
-            }
-        });
-        QVERIFY(App::instance()->FilePageSetup_Action());
-        QCOMPARE(shownLayout, QString("A5 L"));
-        QCOMPARE(settings, QString("A5;Landscape;5,6,7,8;mm"));
+        QVERIFY(App::instance()->menuHandlers().run("FilePageSetup", 0));
+        const QPageLayout shown = messages.pageSetups.last();
+        QCOMPARE(shown.pageSize().id(), QPageSize::A5);
+        QCOMPARE(shown.orientation(), QPageLayout::Landscape);
+        QCOMPARE(shown.margins(), QMarginsF(5, 6, 7, 8));
+        QCOMPARE(settings, QString("A5;Landscape;5,6,7,8;mm"));  // cancelled again
     }
 
     // A window's menu bar offers an item to the focused control first.

@@ -1,9 +1,11 @@
 // Opening machine-code windows, and URLs made fit for other programs.
 #include "app/b2popener.h"
 #include "prefs/preferclass.h"
+#include "hangguard.h"
 #include "recordingmessageservice.h"
 #include "services/encodeurl.h"
 #include "testenvironment.h"
+#include "testfiles.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -98,7 +100,7 @@ void TestB2POpener::openAsksForSourceFiles()
     QCOMPARE(rec.fileDialogs[0].title, QStringLiteral("Select a Souece code file..."));
     QCOMPARE(rec.fileDialogs[0].filters,
              (QStringList{QStringLiteral("CFILE (*.c *.C)"), QStringLiteral("AFILE (*.ias *.IAS)")}));
-    QCOMPARE(rec.fileDialogs[0].folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QCOMPARE(rec.fileDialogs[0].startFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 void TestB2POpener::openAsksInTheProgramFolder()
@@ -122,11 +124,22 @@ void TestB2POpener::openAsksInTheProgramFolder()
 void TestB2POpener::cancelledOrUnreadableOpensNothing()
 {
     RecordingMessageService rec;
-    QVERIFY(!AppModule::OpenB2P());
-    QVERIFY(!AppModule::OpenB2P(mDir.filePath(QStringLiteral("missing.c"))));
-    QVERIFY(!AppModule::OpenB2P(mDir.path()));
+    QString error = QStringLiteral("stale");
+    QVERIFY(!AppModule::OpenB2P(QString(), &error));
+    QVERIFY(error.isEmpty());  // cancelled: nothing to tell
+    QVERIFY(!AppModule::OpenB2P(mDir.filePath(QStringLiteral("missing.c")), &error));
+    QVERIFY2(error.contains("missing.c"), qPrintable(error));
+    QVERIFY(!AppModule::OpenB2P(mDir.path(), &error));
+    QVERIFY2(error.contains("folder"), qPrintable(error));
+    const QString pipe = mDir.filePath(QStringLiteral("pipe.c"));
+    QVERIFY(TestFiles::MakeFifo(pipe));
+    {
+        HangGuard guard;
+        QVERIFY(!AppModule::OpenB2P(pipe, &error));
+    }
+    QVERIFY2(error.contains("not a regular file"), qPrintable(error));
     QVERIFY(mOpened.isEmpty());
-    QVERIFY(rec.messages.isEmpty());
+    QVERIFY(rec.messages.isEmpty());  // the caller tells the user
 }
 
 void TestB2POpener::encodeURL_data()

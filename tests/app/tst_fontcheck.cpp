@@ -1,6 +1,7 @@
 // The start-up font check: passes with the generated fonts registered, names
 // the missing font files in table order, and on Quit opens the font folder.
 
+#include "services/installedfonts.h"
 #include "app/boardfonts.h"
 #include "app/fontcheck.h"
 #include "recordingmessageservice.h"
@@ -13,7 +14,7 @@
 class TestFontCheck : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { AppModule::SetFontFamilyLister({}); }
+    void cleanup() { InstalledFonts::SetSource({}); }
 
     void missingFiles_data()
     {
@@ -55,7 +56,7 @@ private slots:
     {
         // The system's list with one generated font withheld.
         TestEnvironment::RegisterBoardFonts();
-        AppModule::SetFontFamilyLister([] {
+        InstalledFonts::SetSource([] {
             QStringList families = QFontDatabase::families();
             families.removeAll("IchigoLatte-per-Kesmit");
             return families;
@@ -77,7 +78,7 @@ private slots:
 
     void quitListsEveryMissingFileAndOpensTheFontFolder()
     {
-        AppModule::SetFontFamilyLister([] { return QStringList{"IchigoJam 1.4"}; });
+        InstalledFonts::SetSource([] { return QStringList{"IchigoJam 1.4"}; });
         RecordingMessageService messages;
         messages.answers.enqueue(MessageAnswer::Action);
         TestEnvironment::UrlRecorder urls;

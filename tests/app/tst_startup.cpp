@@ -3,15 +3,16 @@
 // or a click, the preferences read before the first window is made, and the
 // files handed to the program going to the palette.
 
+#include "services/installedfonts.h"
 #include "app/app.h"
 #include "app/fontcheck.h"
-#include "app/splashwin.h"
-#include "app/windowdirectory.h"
-#include "menus/mainmenumodel.h"
-#include "prefs/preferclass.h"
-#include "recordingmessageservice.h"
 #include "services/appmodule.h"
 #include "services/imageset.h"
+#include "menus/mainmenumodel.h"
+#include "app/splashwin.h"
+#include "app/windowdirectory.h"
+#include "prefs/preferclass.h"
+#include "recordingmessageservice.h"
 #include "stubwindows.h"
 #include "testenvironment.h"
 
@@ -78,7 +79,7 @@ private slots:
 
     void cleanup()
     {
-        AppModule::SetFontFamilyLister({});
+        InstalledFonts::SetSource({});
         mLog.events.clear();
     }
 
@@ -118,7 +119,7 @@ private slots:
     // Runs before the full start-up: Quit leaves nothing started.
     void quitAtTheFontCheckEndsTheStart()
     {
-        AppModule::SetFontFamilyLister([] { return QStringList{"DejaVu Sans"}; });
+        InstalledFonts::SetSource([] { return QStringList{"DejaVu Sans"}; });
         RecordingMessageService messages;
         messages.answers.enqueue(MessageAnswer::Action);
         TestEnvironment::UrlRecorder urls;

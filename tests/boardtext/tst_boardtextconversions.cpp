@@ -104,6 +104,14 @@ private slots:
         QTest::newRow("full-width rem")
             << u"ＲＥＭ\u0007"_qs << AsciiUnits("REM", {7 + kGlyph});
         QTest::newRow("ideograph dropped") << u"A漢B"_qs << AsciiUnits("AB");
+        // Display text holds the glyph of a printable code where board text
+        // had that code in glyph form: it reads back as the code, not as "?".
+        QTest::newRow("glyph space") << u"A\u0120B"_qs << AsciiUnits("A B");
+        QTest::newRow("glyph letter") << u"\u0141"_qs << QList<int>{'A'};
+        QTest::newRow("glyph DEL") << u"\u017F"_qs << QList<int>{127};
+        QTest::newRow("glyph letter in a string") << u"\"\u0141\""_qs << AsciiUnits("\"A\"");
+        QTest::newRow("glyph letters are no REM")
+            << u"\u0152\u0145\u014D\u0007"_qs << AsciiUnits("REM", {7});
     }
 
     void displayToBoard()
@@ -113,8 +121,8 @@ private slots:
         QCOMPARE(UnitList(U8toIJPK(display)), units);
     }
 
-    // Such a character used to take a stray byte pair; it must take one unit
-    // so that the characters after it keep their places.
+    // A character without a board code takes one unit, never a pair of
+    // stray bytes, so that the characters after it keep their places.
     void characterWithoutBoardCodeTakesOneQuestionMark_data()
     {
         QTest::addColumn<QString>("display");
@@ -131,27 +139,6 @@ private slots:
         QString expected = display;
         expected.replace(QRegularExpression(u"[\u00A0-\u00DF]"_qs), u"?"_qs);
         QCOMPARE(UnitList(U8toIJPK(display)), AsciiUnits(qPrintable(expected)));
-    }
-
-    // Display text holds the glyph of a printable code where board text had
-    // that code in glyph form; it used to come back as "?".
-    void glyphOfPrintableCodeReadsBackAsTheCode_data()
-    {
-        QTest::addColumn<QString>("display");
-        QTest::addColumn<QList<int>>("units");
-        QTest::newRow("glyph space") << u"A\u0120B"_qs << AsciiUnits("A B");
-        QTest::newRow("glyph letter") << u"\u0141"_qs << QList<int>{'A'};
-        QTest::newRow("glyph DEL") << u"\u017F"_qs << QList<int>{127};
-        QTest::newRow("in a string") << u"\"\u0141\""_qs << AsciiUnits("\"A\"");
-        QTest::newRow("glyph letters are no REM")
-            << u"\u0152\u0145\u014D\u0007"_qs << AsciiUnits("REM", {7});
-    }
-
-    void glyphOfPrintableCodeReadsBackAsTheCode()
-    {
-        QFETCH(QString, display);
-        QFETCH(QList<int>, units);
-        QCOMPARE(UnitList(U8toIJPK(display)), units);
     }
 
     void glyphSpaceKeptInDisplayTextSendsASpace()

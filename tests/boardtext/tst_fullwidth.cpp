@@ -55,6 +55,21 @@ private slots:
             << u"é\u0100\u0141\u01FF"_qs << u"é\u0100\u0141\u01FF"_qs;
         QTest::newRow("controls pass") << u"A\r\nB\tC\rD"_qs << u"A\r\nB\tC\rD"_qs;
         QTest::newRow("byte-order mark dropped") << u"\uFEFFA"_qs << u"A"_qs;
+        // Signs that input methods type keep their place: "５－３" is "5-3",
+        // not "53", and a quoted string keeps its opening quote.
+        QTest::newRow("full-width minus") << u"５－３"_qs << u"5-3"_qs;
+        QTest::newRow("full-width quote") << u"＂ＡＢ＂"_qs << u"\"AB\""_qs;
+        QTest::newRow("full-width apostrophe") << u"＇"_qs << u"'"_qs;
+        QTest::newRow("full-width reverse solidus") << u"＼"_qs << u"\\"_qs;
+        QTest::newRow("full-width tilde") << u"～"_qs << u"~"_qs;
+        QTest::newRow("double quotes") << u"\u201CHI\u201D"_qs << u"\"HI\""_qs;
+        QTest::newRow("single quotes") << u"\u2018HI\u2019"_qs << u"'HI'"_qs;
+        // Decomposed text writes a voiced kana as the base kana and a
+        // combining mark, which becomes the board's mark: "が" stays voiced.
+        QTest::newRow("combining voiced mark") << u"か\u3099"_qs << G(0xB6) + G(0xDE);
+        QTest::newRow("combining semi-voiced mark") << u"は\u309A"_qs << G(0xCA) + G(0xDF);
+        QTest::newRow("decomposed same as precomposed")
+            << QString(u"ガパ"_qs).normalized(QString::NormalizationForm_D) << ZenToHanIJ(u"ガパ"_qs);
     }
 
     void folds()
@@ -64,49 +79,8 @@ private slots:
         QCOMPARE(ZenToHanIJ(typed), folded);
     }
 
-    // Input methods type these; they used to vanish, so "５－３" became "53"
-    // and a quoted string lost its opening quote.
-    void fullWidthSignsThatInputMethodsType_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("folded");
-        QTest::newRow("full-width minus") << u"５－３"_qs << u"5-3"_qs;
-        QTest::newRow("full-width quote") << u"＂ＡＢ＂"_qs << u"\"AB\""_qs;
-        QTest::newRow("full-width apostrophe") << u"＇"_qs << u"'"_qs;
-        QTest::newRow("full-width reverse solidus") << u"＼"_qs << u"\\"_qs;
-        QTest::newRow("full-width tilde") << u"～"_qs << u"~"_qs;
-        QTest::newRow("double quotes") << u"\u201CHI\u201D"_qs << u"\"HI\""_qs;
-        QTest::newRow("single quotes") << u"\u2018HI\u2019"_qs << u"'HI'"_qs;
-    }
-
-    void fullWidthSignsThatInputMethodsType()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, folded);
-        QCOMPARE(ZenToHanIJ(typed), folded);
-    }
-
-    // Decomposed text writes a voiced kana as the base kana and a combining
-    // mark; the mark used to vanish, so "が" became "か".
-    void combiningSoundMarksAreTheBoardMarks_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("folded");
-        QTest::newRow("voiced") << u"か\u3099"_qs << G(0xB6) + G(0xDE);
-        QTest::newRow("semi-voiced") << u"は\u309A"_qs << G(0xCA) + G(0xDF);
-        QTest::newRow("same as precomposed")
-            << QString(u"ガパ"_qs).normalized(QString::NormalizationForm_D) << ZenToHanIJ(u"ガパ"_qs);
-    }
-
-    void combiningSoundMarksAreTheBoardMarks()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, folded);
-        QCOMPARE(ZenToHanIJ(typed), folded);
-    }
-
-    // The katakana vu, far more common than the hiragana one, used to vanish:
-    // "ヴァイオリン" lost its first sound.
+    // The katakana vu, far more common than the hiragana one, keeps its
+    // sound: "ヴァイオリン" starts with U and the voiced mark.
     void katakanaVuIsUWithTheVoicedMark()
     {
         QCOMPARE(ZenToHanIJ(u"ヴ"_qs), G(0xB3) + G(0xDE));

@@ -44,35 +44,20 @@ private slots:
         QTest::newRow("kana become board bytes") << u"\"ア\";16"_qs << int(kToHex)
                                                  << QByteArray("\"\xB1\";#10");
         QTest::newRow("line ends") << u"1\r\n2"_qs << int(kToBinary) << QByteArray("`1\n`10");
-    }
-
-    void rewrites()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, mode);
-        QFETCH(QByteArray, result);
-        QCOMPARE(ConvertNumType(text, mode), result);
-    }
-
-    // A "#" form followed by a letter A-F would read back as a bigger number
-    // ("20ELSE" as #14E), so such a number keeps its own form.
-    void hexNeverRunsIntoFollowingLetters_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<QByteArray>("result");
+        // A "#" form followed by a letter A-F would read back as a bigger
+        // number ("20ELSE" as #14E), so such a number keeps its own form.
         QTest::newRow("IF ... THEN 20ELSE") << u"IF A GOTO 20ELSE 30"_qs << int(kToHex)
                                             << QByteArray("IF A GOTO 20ELSE #1E");
         QTest::newRow("letters after a number") << u"12AB"_qs << int(kToHex) << QByteArray("12AB");
         QTest::newRow("lower-case letter") << u"20else"_qs << int(kToHex) << QByteArray("20else");
         QTest::newRow("only the running-in number kept") << u"0x1F"_qs << int(kToHex) << QByteArray("#0x1F");
-        QTest::newRow("shorter hex") << u"255END"_qs << int(kToShorterHex) << QByteArray("255END");
+        QTest::newRow("shorter hex before a letter") << u"255END"_qs << int(kToShorterHex) << QByteArray("255END");
         QTest::newRow("binary to hex") << u"`101E"_qs << int(kToHex) << QByteArray("`101E");
         QTest::newRow("other letters are fine") << u"20GOTO"_qs << int(kToHex) << QByteArray("#14GOTO");
         QTest::newRow("decimal form is fine") << u"#14E LSE"_qs << int(kToDecimal) << QByteArray("334 LSE");
     }
 
-    void hexNeverRunsIntoFollowingLetters()
+    void rewrites()
     {
         QFETCH(QString, text);
         QFETCH(int, mode);

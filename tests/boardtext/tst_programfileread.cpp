@@ -1,8 +1,11 @@
 // Reading program files of every encoding and memory-stack files.
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/programfile.h"
+#include "prefs/preferclass.h"
+#include "hangguard.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
+#include "testfiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -114,8 +117,21 @@ void TestProgramFileRead::unreadableIsNotEmpty()
     const ProgramLoad missing = LoadIJPK(dir.filePath(QStringLiteral("missing.txt")), 0, false);
     QCOMPARE(missing.status, LoadStatus::Unreadable);
     QVERIFY(!missing.isRead());
+    QVERIFY2(missing.error.contains("missing.txt"), qPrintable(missing.error));
     const ProgramLoad folder = LoadIJPK(dir.path(), 0, false);
     QCOMPARE(folder.status, LoadStatus::Unreadable);
+    QVERIFY2(folder.error.contains("folder"), qPrintable(folder.error));
+
+    // A pipe would hold the program up for ever if it were opened plainly.
+    const QString pipe = dir.filePath(QStringLiteral("pipe.BAS"));
+    QVERIFY(TestFiles::MakeFifo(pipe));
+    {
+        HangGuard guard;
+        const ProgramLoad piped = LoadIJPK(pipe, 0, false);
+        QCOMPARE(piped.status, LoadStatus::Unreadable);
+        QVERIFY2(piped.error.contains("not a regular file"), qPrintable(piped.error));
+        QVERIFY(!LoadTextFile(pipe).has_value());
+    }
 
     RecordingMessageService rec;
     const ProgramLoad cancelled = LoadIJPK(QString(), 0, false);

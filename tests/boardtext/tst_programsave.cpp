@@ -7,8 +7,11 @@
 #include "boardtext/textpicture.h"
 #include "boardtext/webemulator.h"
 #include "filesizelimit.h"
+#include "hangguard.h"
+#include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
+#include "testfiles.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -20,19 +23,6 @@ using namespace IJPKModule;
 namespace {
 
 const QString kNotWriteable = QStringLiteral("This file is not writeable...");
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A character set in which only the letter A is lit, every pixel of it.
 QString OnlyALit()
@@ -62,6 +52,7 @@ private slots:
     void memorySlots_data();
     void memorySlots();
     void memoryRefusesAProgramThatDoesNotFit();
+    void memoryIsNotSavedIntoAPipe();
     void htmlPage();
     void htmlEscapesAndFamilies();
     void readableDigits();
@@ -122,7 +113,7 @@ void TestProgramSave::textTypes()
     QFETCH(QByteArray, content);
     const QString file = path("text.txt");
     QCOMPARE(Save(file, QStringLiteral("10 PRINT 1\n"), saveType), file);
-    QCOMPARE(ReadAll(file), content);
+    QCOMPARE(TestFiles::ReadAll(file), content);
 }
 
 void TestProgramSave::everyReadableTypeReadsBack_data()
@@ -174,9 +165,9 @@ void TestProgramSave::memorySlots()
     const QString file = path("stack.bin");
     QFile::remove(file);
     if (!existing.isEmpty())
-        WriteAll(file, existing);
+        QVERIFY(TestFiles::WriteAll(file, existing));
     QCOMPARE(Save(file, QStringLiteral("10 PRINT 1\n"), kSaveMemory, slot), file);
-    QCOMPARE(ReadAll(file), expected);
+    QCOMPARE(TestFiles::ReadAll(file), expected);
 }
 
 void TestProgramSave::memoryRefusesAProgramThatDoesNotFit()
@@ -184,29 +175,45 @@ void TestProgramSave::memoryRefusesAProgramThatDoesNotFit()
     RecordingMessageService rec;
     const QString file = path("refused.bin");
     const QByteArray old = ConvertBasicToMem("5 OLD").image;
-    WriteAll(file, old);
+    QVERIFY(TestFiles::WriteAll(file, old));
     QString big;
     for (int line = 1; line <= 100; ++line)
         big += QString::number(line) + QStringLiteral(" PRINT 123\n");
     QCOMPARE(Save(file, big, kSaveMemory), QString());
-    QCOMPARE(ReadAll(file), old);
+    QCOMPARE(TestFiles::ReadAll(file), old);
     QCOMPARE(rec.messages.size(), 1);
     QVERIFY(rec.messages[0].message.contains(QStringLiteral("Line 74")));
     QCOMPARE(Save(file, QStringLiteral("0 END\n"), kSaveMemory), QString());
-    QCOMPARE(ReadAll(file), old);
+    QCOMPARE(TestFiles::ReadAll(file), old);
     // A slot that is none is refused, not reported saved with the old content.
     for (const qint64 slot : {qint64(-1), qint64(1) << 40}) {
         QCOMPARE(Save(file, QStringLiteral("1 A\n"), kSaveMemory, slot), QString());
-        QCOMPARE(ReadAll(file), old);
+        QCOMPARE(TestFiles::ReadAll(file), old);
     }
     QCOMPARE(rec.messages.size(), 4);
+}
+
+// The memory stack already there is read first, to keep its other slots: a
+// pipe in its place is refused at once, not waited on.
+void TestProgramSave::memoryIsNotSavedIntoAPipe()
+{
+    RecordingMessageService rec;
+    const QString file = path("pipe.bin");
+    QVERIFY(TestFiles::MakeFifo(file));
+    {
+        HangGuard guard;
+        QCOMPARE(Save(file, QStringLiteral("10 PRINT 1\n"), kSaveMemory), QString());
+    }
+    QVERIFY(!QFileInfo(file).isFile());
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(rec.messages[0].message, kNotWriteable);
 }
 
 void TestProgramSave::htmlPage()
 {
     const QString file = path("page.html");
     QCOMPARE(Save(file, QStringLiteral("10 PRINT 1\n20 GOTO 10\n"), kSaveHtml), file);
-    const QString page = QString::fromUtf8(ReadAll(file));
+    const QString page = QString::fromUtf8(TestFiles::ReadAll(file));
     const QStringList lines = page.split(u'\n');
     QCOMPARE(lines.size(), 26 - 1 + 5 + 1);
     QCOMPARE(lines[0], QStringLiteral("<html>"));
@@ -230,13 +237,13 @@ void TestProgramSave::htmlEscapesAndFamilies()
 {
     const QString file = path("escape.html");
     QCOMPARE(Save(file, QStringLiteral("10 IF A<B ?1 & C>D\n"), kSaveHtml), file);
-    QVERIFY(ReadAll(file).contains("10 IF A&lt;B ?1 &amp; C&gt;D<BR />\n"));
+    QVERIFY(TestFiles::ReadAll(file).contains("10 IF A&lt;B ?1 &amp; C&gt;D<BR />\n"));
     const QList<QPair<int, QByteArray>> families = {
         {0, "IchigoJam-per-Kesmit;"}, {1, "IchigoJam-per-Kesmit;"}, {2, "IchigoLatte-per-Kesmit;"},
         {3, "IchigonQuest-per-Kesmit;"}, {7, "IchigoJam-per-Kesmit;"}};
     for (const auto& [boardType, family] : families) {
         QCOMPARE(Save(file, QStringLiteral("1 A\n"), kSaveHtml, 0, false, boardType), file);
-        QVERIFY2(ReadAll(file).contains("\t\t\tfont-family: " + family), family.constData());
+        QVERIFY2(TestFiles::ReadAll(file).contains("\t\t\tfont-family: " + family), family.constData());
     }
 }
 
@@ -245,13 +252,13 @@ void TestProgramSave::readableDigits()
     const QString text = QStringLiteral("1 \u0180\u0181\u0189 \u0101\n");
     const QString file = path("readable.txt");
     QCOMPARE(Save(file, text, kSaveUtf8, 0, true), file);
-    QCOMPARE(ReadAll(file), QStringLiteral("\uFEFF" "1 019 \u0101\n").toUtf8());
+    QCOMPARE(TestFiles::ReadAll(file), QStringLiteral("\uFEFF" "1 019 \u0101\n").toUtf8());
     QCOMPARE(Save(file, text, kSaveAsciiCRLF, 0, true), file);
-    QCOMPARE(QString::fromUtf8(ReadAll(file)), QStringLiteral("1 019 \u0101\n"));
+    QCOMPARE(QString::fromUtf8(TestFiles::ReadAll(file)), QStringLiteral("1 019 \u0101\n"));
     // The memory image keeps the board's own codes.
     const QString image = path("readable.bin");
     QCOMPARE(Save(image, text, kSaveMemory, 0, true), image);
-    QCOMPARE(ConvertMemToBasic(ReadAll(image), 0), QByteArray("1 \x80\x81\x89 \x01\n"));
+    QCOMPARE(ConvertMemToBasic(TestFiles::ReadAll(image), 0), QByteArray("1 \x80\x81\x89 \x01\n"));
 }
 
 void TestProgramSave::pictureSizes_data()
@@ -390,7 +397,7 @@ void TestProgramSave::webShortcutTypeFromChosenFilter()
                       mPrefs),
              file);
     QCOMPARE(rec.fileDialogs[0].filters.size(), 3);
-    const QByteArray content = ReadAll(file);
+    const QByteArray content = TestFiles::ReadAll(file);
     QVERIFY2(content.startsWith(start), content.constData());
     QVERIFY(content.contains(RAVarBaseURL(1).toLatin1() + "/#10%20PRINT%201%0A"));
 }
@@ -411,9 +418,9 @@ void TestProgramSave::webShortcutTypeFromGivenFile()
     const QString file = mDir.filePath(name);
     const QString text = QStringLiteral("10 PRINT 1\n");
     QCOMPARE(Save(file, text, kSaveWebEmulator0), file);
-    QCOMPARE(ReadAll(file), MakeRAVarData(text, 0, typeName));
+    QCOMPARE(TestFiles::ReadAll(file), MakeRAVarData(text, 0, typeName));
     // The shortcut leads back to the program.
-    const std::optional<QString> url = RAVarURLInShortcut(ReadAll(file), typeName);
+    const std::optional<QString> url = RAVarURLInShortcut(TestFiles::ReadAll(file), typeName);
     QVERIFY(url);
     QCOMPARE(MakeRAVarToAsc(*url, RAVarBaseURL(0)), QByteArray("10 PRINT 1\n"));
 }
@@ -425,7 +432,7 @@ void TestProgramSave::dialogArguments()
     const QString file = path("chosen.txt");
     rec.saveChoices.enqueue({file, QStringLiteral("TXTBASIC (*.txt *.TXT *.bas *.BAS)")});
     QCOMPARE(Save(QString(), QStringLiteral("1 A\n"), kSaveAsciiLF), file);
-    QCOMPARE(ReadAll(file), QByteArray("1 A\n"));
+    QCOMPARE(TestFiles::ReadAll(file), QByteArray("1 A\n"));
     const FileDialogRequest& request = rec.fileDialogs[0];
     QCOMPARE(request.folder, mDir.path());
     QCOMPARE(request.prompt, QStringLiteral("Please select save directory and file name..."));
@@ -464,7 +471,7 @@ void TestProgramSave::failedWriteKeepsTheOldFile()
 {
     RecordingMessageService rec;
     const QString file = path("limited.txt");
-    WriteAll(file, "1 OLD\n");
+    QVERIFY(TestFiles::WriteAll(file, "1 OLD\n"));
     QString written;
     {
         FileSizeLimit limit(512);
@@ -472,7 +479,7 @@ void TestProgramSave::failedWriteKeepsTheOldFile()
         written = Save(file, QStringLiteral("10 PRINT 1\n").repeated(100), kSaveAsciiLF);
     }
     QCOMPARE(written, QString());
-    QCOMPARE(ReadAll(file), QByteArray("1 OLD\n"));
+    QCOMPARE(TestFiles::ReadAll(file), QByteArray("1 OLD\n"));
     QCOMPARE(rec.messages.size(), 1);
     QCOMPARE(rec.messages[0].message, kNotWriteable);
 }

@@ -59,21 +59,8 @@ private slots:
         QTest::newRow("latin code") << u"\u00E0"_qs << QByteArray("\xE0");
         QTest::newRow("line ends") << u"\r\n"_qs << QByteArray("\r\n");
         QTest::newRow("empty") << u""_qs << QByteArray();
-    }
-
-    void bytesOfTypedCharacters()
-    {
-        QFETCH(QString, text);
-        QFETCH(QByteArray, bytes);
-        QCOMPARE(MakeSendData(text), bytes);
-    }
-
-    // Display glyphs and full-width kana used to go out as their UTF-8 bytes,
-    // two or three wrong bytes for one character.
-    void glyphsAndKanaGoOutAsBoardCodes_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QByteArray>("bytes");
+        // Display glyphs and full-width kana go out as the board's code, one
+        // byte a character, never as their UTF-8 bytes.
         QTest::newRow("full-width kana") << u"ア"_qs << QByteArray("\xB1");
         QTest::newRow("hiragana") << u"あ"_qs << QByteArray("\xB1");
         QTest::newRow("voiced kana") << u"ガ"_qs << QByteArray("\xB6\xDE");
@@ -87,7 +74,7 @@ private slots:
         QTest::newRow("no board form") << u"漢🍓"_qs << QByteArray();
     }
 
-    void glyphsAndKanaGoOutAsBoardCodes()
+    void bytesOfTypedCharacters()
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);

@@ -5,9 +5,11 @@
 #include "prefs/builtincharsets.h"
 #include "prefs/charsetfile.h"
 #include "prefs/preferclass.h"
+#include "hangguard.h"
 #include "recordingmessageservice.h"
 #include "services/messageservice.h"
 #include "testenvironment.h"
+#include "testfiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -208,6 +210,26 @@ private slots:
         const QString before = pref.mChrBit[0];
         QVERIFY(!CharModule::LoadCharData(0, pref));  // the dialog is cancelled
         QCOMPARE(pref.mChrBit[0], before);
+        QVERIFY(rec.messages.isEmpty());
+    }
+
+    // A pipe chosen as the file would hold the program up for ever if opened plainly.
+    void aCharacterSetThatIsNoFileChangesNothingAndIsTold()
+    {
+        QTemporaryDir folder;
+        const QString pipe = folder.filePath("set.txt");
+        QVERIFY(TestFiles::MakeFifo(pipe));
+        RecordingMessageService rec;
+        rec.openChoices.enqueue(FileChoice{pipe, QString()});
+        PreferClass pref;
+        const QString before = pref.mChrBit[0];
+        {
+            HangGuard guard;
+            QVERIFY(!CharModule::LoadCharData(0, pref));
+        }
+        QCOMPARE(pref.mChrBit[0], before);
+        QCOMPARE(rec.messages.size(), 1);
+        QVERIFY2(rec.messages[0].message.contains("not a regular file"), qPrintable(rec.messages[0].message));
     }
 };
 

@@ -3,9 +3,11 @@
 // default links and the syntax colour pairs.
 
 #include "syntax/regmodule.h"
-#include "prefs/besideapplication.h"
+#include "services/besideapplication.h"
+#include "services/installedfonts.h"
 #include "prefs/boardfontchoice.h"
 #include "prefs/builtincharsets.h"
+#include "prefs/helplinks.h"
 #include "prefs/preferclass.h"
 #include "testenvironment.h"
 
@@ -54,7 +56,7 @@ class TestPreferDefaults : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { TestEnvironment::UseCleanStandardPaths(); }
-    void cleanup() { BoardFontChoice::SetInstalledFamiliesSource({}); }
+    void cleanup() { InstalledFonts::SetSource({}); }
 
     void fontStandInForPreferredName_data()
     {
@@ -135,7 +137,7 @@ private slots:
         QFETCH(QString, font1);
         QFETCH(int, set0);
         const FakeTranslation language({{"IchigoJam-per-Kesmit 1.4", preferred}});
-        BoardFontChoice::SetInstalledFamiliesSource([installed] { return installed; });
+        InstalledFonts::SetSource([installed] { return installed; });
         const PreferClass pref;
         QCOMPARE(pref.mIchigoJamFont[0], font0);
         QCOMPARE(pref.mIchigoJamFont[1], font1);
@@ -182,6 +184,16 @@ private slots:
         for (int i = 0; i < PreferClass::kDefaultLinkCount; ++i)
             QVERIFY2(!pref.mLinkSite[i].isEmpty() && !pref.mLinkURL[i].isEmpty(), qPrintable(QString::number(i)));
         QVERIFY(pref.mLinkSite[14].isEmpty());
+    }
+
+    // The Help menu's link items are captioned from the first three links and
+    // open the Help menu's own pages.
+    void theFirstLinksAreTheHelpMenusPages()
+    {
+        const PreferClass pref;
+        QCOMPARE(QUrl(pref.mLinkURL[0]), HelpLinks::IchigoJamFan());
+        QCOMPARE(QUrl(pref.mLinkURL[1]), HelpLinks::IchigoJamOfficial());
+        QCOMPARE(QUrl(pref.mLinkURL[2]), HelpLinks::IchigoJamRecipe());
     }
 
     void setLinkURLRefillsTheDefaultsOnly()
@@ -332,6 +344,19 @@ private slots:
         QCOMPARE(BesideApplication::Program(app.path(), "lpc21isp", "no-such-program-xyz"), program.fileName());
         QCOMPARE(BesideApplication::Folder(app.path(), "IchigoJam-Pin"), app.path() + "/IchigoJam-Pin");
         QCOMPARE(BesideApplication::Folder(app.path(), "IchigoJam-Refer"), QString());
+    }
+
+    // Installed, the program is in bin/ and what ships with it in share/halvick/.
+    void foldersOfAnInstalledProgram()
+    {
+        QTemporaryDir prefix;
+        const QDir root(prefix.path());
+        QVERIFY(root.mkpath("bin") && root.mkpath("share/halvick/Font") && root.mkpath("bin/Resources")
+                && root.mkpath("share/halvick/Resources"));
+        const QString bin = root.filePath("bin");
+        QCOMPARE(BesideApplication::Folder(bin, "Font"), root.filePath("share/halvick/Font"));
+        QCOMPARE(BesideApplication::Folder(bin, "Resources"), root.filePath("bin/Resources"));  // beside first
+        QCOMPARE(BesideApplication::Folder(bin, "IchigoJam-Pin"), QString());
     }
 };
 

@@ -3,12 +3,13 @@
 // out of it, and a failed write that leaves the old file whole.
 
 #include "syntax/regmodule.h"
+#include "services/installedfonts.h"
 #include "filesizelimit.h"
-#include "prefs/boardfontchoice.h"
 #include "prefs/preferclass.h"
 #include "prefs/preferfilewriter.h"
 #include "prefs/secretstore.h"
 #include "testenvironment.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,19 +19,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 QList<QByteArray> lines(const QByteArray& text)
 {
@@ -66,7 +54,7 @@ private:
 private slots:
     void initTestCase()
     {
-        BoardFontChoice::SetInstalledFamiliesSource([] { return QStringList{"IchigoJam-per-Kesmit 1.4"}; });
+        InstalledFonts::SetSource([] { return QStringList{"IchigoJam-per-Kesmit 1.4"}; });
     }
 
     void init()
@@ -89,7 +77,7 @@ private slots:
         PreferClass defaults;
         PreferClass pref;
         pref.ReadData();
-        const QByteArray written = readAll(PreferClass::PreferFile());
+        const QByteArray written = TestFiles::ReadAll(PreferClass::PreferFile());
         QVERIFY(written.startsWith("Version=2\r\nUpChk001=N\r\n"));
         QVERIFY(written.endsWith("\r\n"));
         QCOMPARE(written.count("PortName"), 6);
@@ -159,7 +147,7 @@ private slots:
         text += "ReferenceFolderShellPath=" + reference.path().toUtf8() + "\r\n";
         text += "PinAssignFolderShellPath=" + pins.path().toUtf8() + "\r\n";
         text += "LastDwnSite=http://old.site/\r\n";
-        writeFile(PreferClass::PreferFile(), text);
+        QVERIFY(TestFiles::WriteAll(PreferClass::PreferFile(), text));
         PreferClass back;
         back.ReadData();
         QCOMPARE(back.mCmdFolder[0], reference.path());
@@ -259,9 +247,9 @@ private slots:
     {
         PreferClass pref;
         pref.WriteData();
-        const QByteArray first = readAll(PreferClass::PreferFile());
+        const QByteArray first = TestFiles::ReadAll(PreferClass::PreferFile());
         pref.WriteData();
-        QCOMPARE(readAll(PreferClass::PreferFile()), first);
+        QCOMPARE(TestFiles::ReadAll(PreferClass::PreferFile()), first);
         struct stat status {};
         QCOMPARE(stat(QFile::encodeName(PreferClass::PreferFile()).constData(), &status), 0);
         QCOMPARE(status.st_mode & 0777, 0600u);
@@ -271,7 +259,7 @@ private slots:
     {
         PreferClass pref;
         pref.WriteData();
-        const QByteArray old = readAll(PreferClass::PreferFile());
+        const QByteArray old = TestFiles::ReadAll(PreferClass::PreferFile());
         QVERIFY(old.size() > 1024);
 
         bool characterFileWritten = true;
@@ -286,8 +274,8 @@ private slots:
         QVERIFY(!characterFileWritten);
         QVERIFY(!QFile::exists(PreferClass::PreferChrFile(0)));
 
-        QCOMPARE(readAll(PreferClass::PreferFile()).size(), old.size());
-        QCOMPARE(readAll(PreferClass::PreferFile()), old);
+        QCOMPARE(TestFiles::ReadAll(PreferClass::PreferFile()).size(), old.size());
+        QCOMPARE(TestFiles::ReadAll(PreferClass::PreferFile()), old);
         const QStringList left = QDir(QFileInfo(PreferClass::PreferFile()).path()).entryList(QDir::Files);
         QCOMPARE(left, QStringList{"qorv.txt"});
     }
@@ -299,7 +287,7 @@ private slots:
         pref.mFtpPwd[19] = "secret \"]<--SEPA-->=\n";
         pref.mLastFtpPwd = "secret-last";
         pref.WriteData();
-        const QByteArray text = readAll(PreferClass::PreferFile());
+        const QByteArray text = TestFiles::ReadAll(PreferClass::PreferFile());
         QVERIFY(!text.contains("secret"));
         QVERIFY(text.contains("\r\nFtpPwd=" + QByteArray("<--SEPA-->").repeated(20) + "\r\n"));
         QVERIFY(text.contains("\r\nLastFtpPwd=\r\n"));
@@ -320,7 +308,7 @@ private slots:
         text.replace("\r\nLastFtpPwd=\r\n", "\r\nLastFtpPwd=old-last\r\n");
         text.replace("\r\nsudopwd=\r\n", "\r\nsudopwd=root-secret\r\n");
         text.replace("\r\nFtpPwd=<--SEPA--><--SEPA-->", "\r\nFtpPwd=<--SEPA-->old-one<--SEPA-->");
-        writeFile(PreferClass::PreferFile(), text);
+        QVERIFY(TestFiles::WriteAll(PreferClass::PreferFile(), text));
 
         PreferClass back;
         back.ReadData();
@@ -331,7 +319,7 @@ private slots:
         QCOMPARE(stored[1], QString("old-one"));
         QCOMPARE(mStore->Read("LastFtpPwd"), QString("old-last"));
         QCOMPARE(mStore->Count(), 2);
-        const QByteArray rewritten = readAll(PreferClass::PreferFile());
+        const QByteArray rewritten = TestFiles::ReadAll(PreferClass::PreferFile());
         QVERIFY(!rewritten.contains("old-"));
         QVERIFY(!rewritten.contains("root-secret"));
     }
@@ -344,11 +332,11 @@ private slots:
         pref.mChrBit[2] = "5";
         pref.mChrBit[3] = "6";
         QVERIFY(pref.WriteInitChar(0));
-        QCOMPARE(readAll(PreferClass::PreferChrFile(0)), QByteArray("1\n2\n3"));
+        QCOMPARE(TestFiles::ReadAll(PreferClass::PreferChrFile(0)), QByteArray("1\n2\n3"));
         QVERIFY(pref.WriteInitChar(1));
-        QCOMPARE(readAll(PreferClass::PreferChrFile(1)), QByteArray("4\r\n"));
+        QCOMPARE(TestFiles::ReadAll(PreferClass::PreferChrFile(1)), QByteArray("4\r\n"));
         QVERIFY(pref.WriteInitChar(3));
-        QCOMPARE(readAll(PreferClass::PreferChrFile(0)), QByteArray("6"));
+        QCOMPARE(TestFiles::ReadAll(PreferClass::PreferChrFile(0)), QByteArray("6"));
         QVERIFY(!pref.WriteInitChar(4));
         QVERIFY(!pref.WriteInitChar(-1));
     }

@@ -2,16 +2,20 @@
 // damaged lines, odd values, the initial character files and every step that
 // follows the reading.
 
+#include "services/installedfonts.h"
 #include "boardtext/charmodule.h"
 #include "boardtext/rbtmodule.h"
 #include "syntax/regmodule.h"
 #include "filesizelimit.h"
-#include "prefs/boardfontchoice.h"
+#include "hangguard.h"
 #include "prefs/builtincharsets.h"
 #include "prefs/preferclass.h"
 #include "prefs/preferfilewriter.h"
 #include "quest/questlanguage.h"
+#include "recordingmessageservice.h"
+#include "services/filereader.h"
 #include "testenvironment.h"
+#include "testfiles.h"
 
 #include <QFile>
 #include <QtTest>
@@ -21,23 +25,16 @@ namespace {
 
 const QByteArray kSeparator = "<--SEPA-->";
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 QByteArray fixture(const QString& name)
 {
-    QFile file(QStringLiteral(HALVICK_FIXTURES_DIR "/prefs/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return TestFiles::ReadAll(QStringLiteral(HALVICK_FIXTURES_DIR "/prefs/") + name);
 }
 
 // A fresh object that has read text as its preferences file.
 std::unique_ptr<PreferClass> readFrom(const QByteArray& text)
 {
-    writeFile(PreferClass::PreferFile(), text);
+    if (!TestFiles::WriteAll(PreferClass::PreferFile(), text))
+        QTest::qFail("the preferences file cannot be written", __FILE__, __LINE__);
     auto pref = std::make_unique<PreferClass>();
     pref->ReadData();
     return pref;
@@ -58,7 +55,7 @@ class TestPreferRead : public QObject {
 private slots:
     void initTestCase()
     {
-        BoardFontChoice::SetInstalledFamiliesSource([] { return QStringList{"DejaVu Sans"}; });
+        InstalledFonts::SetSource([] { return QStringList{"DejaVu Sans"}; });
     }
 
     void init()
@@ -148,6 +145,51 @@ private slots:
         QCOMPARE(RegModule::gRemcolor[1], PreferClass::ConvBWColor(RegModule::gRemcolor[0], 1));
         QCOMPARE(pref.mKeyBuffer, 9);
         QCOMPARE(RbtModule::gSSize, 9);
+    }
+
+    // A pipe in the file's place would hold the start-up for ever; a huge file
+    // would be read whole. Either is reported, and read as no file.
+    void anUnreadableFileIsToldAndLeftUnread_data()
+    {
+        QTest::addColumn<int>("chrFile");  // -1: the preferences file
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("preferences: a pipe") << -1 << "pipe" << "not a regular file";
+        QTest::newRow("preferences: too large") << -1 << "huge" << "too large";
+        QTest::newRow("preferences: a folder") << -1 << "folder" << "is a folder";
+        QTest::newRow("character file: a pipe") << 1 << "pipe" << "not a regular file";
+        QTest::newRow("character file: too large") << 2 << "huge" << "too large";
+    }
+
+    void anUnreadableFileIsToldAndLeftUnread()
+    {
+        QFETCH(int, chrFile);
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        const QString path = chrFile < 0 ? PreferClass::PreferFile() : PreferClass::PreferChrFile(chrFile);
+        if (chrFile >= 0)
+            QVERIFY(TestFiles::WriteAll(PreferClass::PreferFile(), "toolwinX=77\r\n"));
+        if (kind == "pipe") {
+            QVERIFY(TestFiles::MakeFifo(path));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(FileReader::kMaxBytes + 1));
+        }
+        RecordingMessageService messages;
+        PreferClass pref;
+        {
+            HangGuard guard;
+            pref.ReadData();
+        }
+        QCOMPARE(messages.messages.size(), 1);
+        const QString message = messages.messages[0].message;
+        QVERIFY2(message.contains(QFileInfo(path).fileName()) && message.contains(told), qPrintable(message));
+        QCOMPARE(pref.toolwinX, chrFile < 0 ? PreferClass().toolwinX : 77);
+        QCOMPARE(pref.mChrBit[0], BuiltinCharsets::kChrIJ14());
+        QCOMPARE(pref.mChrBit[1], BuiltinCharsets::kChrIJ14());
+        QVERIFY(!CharModule::gCPic[0][1].isNull());
     }
 
     void values_data()
@@ -289,7 +331,7 @@ private slots:
             if (files[i] == "<folder>")
                 QVERIFY(QDir().mkpath(PreferClass::PreferChrFile(i)));
             else if (files[i] != "-")
-                writeFile(PreferClass::PreferChrFile(i), files[i].toLatin1());
+                QVERIFY(TestFiles::WriteAll(PreferClass::PreferChrFile(i), files[i].toLatin1()));
         }
         const auto pref = readFrom("UpChk001=Y\r\n" + lines + "\r\n");
         for (int i = 0; i < 4; ++i)
@@ -300,7 +342,7 @@ private slots:
 
     void glyphsShowTheSetInUse()
     {
-        writeFile(PreferClass::PreferChrFile(0), QByteArray("0\n0\n0\n0\n0\n0\n0\n0\n128"));
+        QVERIFY(TestFiles::WriteAll(PreferClass::PreferChrFile(0), "0\n0\n0\n0\n0\n0\n0\n0\n128"));
         readFrom("UpChk001=Y\r\n");
         QCOMPARE(CharModule::gCPic[0][1].pixel(0, 0), qRgb(255, 255, 255));
         QCOMPARE(CharModule::gCPic[0][1].pixel(1, 0), qRgb(0, 0, 0));

@@ -7,6 +7,7 @@
 #include "services/urlopener.h"
 #include "testenvironment.h"
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -108,6 +109,14 @@ private slots:
         QCOMPARE(shown.actionCaption, QString("Save"));
         QCOMPARE(shown.alternateCaption, QString("Don't Save"));
         QCOMPARE(shown.cancelCaption, QString("Cancel"));
+    }
+
+    void fileDialogsStartInTheGivenFolderElseInDocuments()
+    {
+        FileDialogRequest request;
+        QCOMPARE(request.startFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        request.folder = "/tmp/programs";
+        QCOMPARE(request.startFolder(), QString("/tmp/programs"));
     }
 
     void askYesNo()

@@ -22,32 +22,29 @@ void TestFileTypes::types_data()
     QTest::addColumn<const FileType*>("type");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("extensions");
-    QTest::addColumn<QString>("macType");
     using namespace FileTypes1;
-    const auto row = [](const char* id, const FileType& type, const char* name, const char* extensions,
-                        const char* macType) {
-        QTest::newRow(id) << &type << QString::fromLatin1(name) << QString::fromLatin1(extensions)
-                          << QString::fromLatin1(macType);
+    const auto row = [](const char* id, const FileType& type, const char* name, const char* extensions) {
+        QTest::newRow(id) << &type << QString::fromLatin1(name) << QString::fromLatin1(extensions);
     };
-    row("TXTBASIC", TXTBASIC(), "TXTBASIC", ".TXT;.BAS;.txt;.bas", "TEXT");
-    row("TXTHTML", TXTHTML(), "TXTHTML", ".HTML;.html", "TEXT");
-    row("JPEGTYPE", JPEGTYPE(), "JPEGTYPE", ".JPG;.jpg", "JPEG");
-    row("PNGTYPE", PNGTYPE(), "PNGTYPE", ".PNG;.png", "PNGf");
-    row("TIFFTYPE", TIFFTYPE(), "TIFFTYPE", ".TIF;.tif", "TIFF");
-    row("BinHex", BinHex(), "BinHex", ".BIN;.HEX;.bin;.hex", "");
-    row("CFILE", CFILE(), "CFILE", ".c", "TEXT");
-    row("BFILE", BFILE(), "BFILE", ".BAS;.BIN;.bas;.bin", "");
-    row("TFILE", TFILE(), "Text file", ".TXT;.txt", "TEXT");
-    row("AFILE", AFILE(), "AFILE", ".ias;.IAS", "TEXT");
-    row("MEMTYPE", MEMTYPE(), "Memoy TYPE", ".bin;.bas;.BIN;.BAS", "");
-    row("LFILE", LFILE(), "LFILE", ".js;.JS", "");
-    row("BinFile", BinFile(), "Bin file", ".bin;.BIN", "");
-    row("ESPInstSet", ESPInstSet(), "ESP bin setting file", ".csv;.CSV", "");
-    row("AnyType", AnyType(), "AnyType", "", "");
-    row("URLTYPE", URLTYPE(), "Url TYPE", ".url", "TEXT");
-    row("WEBLOCTYPE", WEBLOCTYPE(), "Webloc TYPE", ".webloc", "TEXT");
-    row("TEXTTYPE", TEXTTYPE(), "TEXTTYPE", ".txt", "TEXT");
-    row("IJWEBTXTTYPE", IJWEBTXTTYPE(), "RAVarText Type", ".TXT;.txt", "TEXT");
+    row("TXTBASIC", TXTBASIC(), "TXTBASIC", ".TXT;.BAS;.txt;.bas");
+    row("TXTHTML", TXTHTML(), "TXTHTML", ".HTML;.html");
+    row("JPEGTYPE", JPEGTYPE(), "JPEGTYPE", ".JPG;.jpg");
+    row("PNGTYPE", PNGTYPE(), "PNGTYPE", ".PNG;.png");
+    row("TIFFTYPE", TIFFTYPE(), "TIFFTYPE", ".TIF;.tif");
+    row("BinHex", BinHex(), "BinHex", ".BIN;.HEX;.bin;.hex");
+    row("CFILE", CFILE(), "CFILE", ".c");
+    row("BFILE", BFILE(), "BFILE", ".BAS;.BIN;.bas;.bin");
+    row("TFILE", TFILE(), "Text file", ".TXT;.txt");
+    row("AFILE", AFILE(), "AFILE", ".ias;.IAS");
+    row("MEMTYPE", MEMTYPE(), "Memoy TYPE", ".bin;.bas;.BIN;.BAS");
+    row("LFILE", LFILE(), "LFILE", ".js;.JS");
+    row("BinFile", BinFile(), "Bin file", ".bin;.BIN");
+    row("ESPInstSet", ESPInstSet(), "ESP bin setting file", ".csv;.CSV");
+    row("AnyType", AnyType(), "AnyType", "");
+    row("URLTYPE", URLTYPE(), "Url TYPE", ".url");
+    row("WEBLOCTYPE", WEBLOCTYPE(), "Webloc TYPE", ".webloc");
+    row("TEXTTYPE", TEXTTYPE(), "TEXTTYPE", ".txt");
+    row("IJWEBTXTTYPE", IJWEBTXTTYPE(), "RAVarText Type", ".TXT;.txt");
 }
 
 void TestFileTypes::types()
@@ -55,13 +52,9 @@ void TestFileTypes::types()
     QFETCH(const FileType*, type);
     QFETCH(QString, name);
     QFETCH(QString, extensions);
-    QFETCH(QString, macType);
     QCOMPARE(type->Name, name);
     QCOMPARE(QString(*type), name);
     QCOMPARE(type->Extensions, extensions);
-    QCOMPARE(type->MacType, macType);
-    QVERIFY(type->MacCreator.isEmpty() && type->MimeType.isEmpty() && type->ConformsTo.isEmpty() && type->UTI.isEmpty());
-    QVERIFY(type->Imported);
 }
 
 void TestFileTypes::buildOrderAndSharedRecords()

@@ -41,7 +41,7 @@ void TestSaveDialog::noFolderOpensInDocuments()
 {
     RecordingMessageService rec;
     AppModule::MySaveAsDialog(QString(), QString(), QStringLiteral("Sample.TXT"), QString(), QStringLiteral("TXTBASIC"));
-    QCOMPARE(rec.fileDialogs[0].folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QCOMPARE(rec.fileDialogs[0].startFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 void TestSaveDialog::chosenFilterGivesTheTypeName_data()

@@ -28,4 +28,15 @@ QString RecordingMessageService::chooseFolder(const FileDialogRequest& request)
     return folderChoices.isEmpty() ? QString() : folderChoices.dequeue();
 }
 
+void RecordingMessageService::showAbout() { ++abouts; }
+
+bool RecordingMessageService::pageSetup(QPageLayout& layout)
+{
+    pageSetups.append(layout);
+    if (pageSetupChoices.isEmpty())
+        return false;
+    layout = pageSetupChoices.dequeue();
+    return true;
+}
+
 void RecordingMessageService::beep() { ++beeps; }

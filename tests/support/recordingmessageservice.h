@@ -16,6 +16,8 @@ public:
     FileChoice openFile(const FileDialogRequest& request) override;
     FileChoice saveFile(const FileDialogRequest& request) override;
     QString chooseFolder(const FileDialogRequest& request) override;
+    void showAbout() override;
+    bool pageSetup(QPageLayout& layout) override;
     void beep() override;
 
     // Answers, taken in order; when a queue is empty the default answer is
@@ -24,8 +26,11 @@ public:
     QQueue<FileChoice> openChoices;
     QQueue<FileChoice> saveChoices;
     QQueue<QString> folderChoices;
+    QQueue<QPageLayout> pageSetupChoices;  // an empty queue cancels
 
     QList<MessageRequest> messages;
     QList<FileDialogRequest> fileDialogs;
+    QList<QPageLayout> pageSetups;  // the layout each page setup was opened on
+    int abouts = 0;
     int beeps = 0;
 };

@@ -1,4 +1,4 @@
-#include "app/helplinks.h"
+#include "prefs/helplinks.h"
 
 #include "boardtext/webemulator.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Outside programs and reference folders that ship beside the program.
+// Folders and outside programs that ship beside the program: in the program's
+// own folder, or under share/halvick once installed.
 
 #include <QString>
 
@@ -9,7 +10,10 @@ namespace BesideApplication {
 // ("lpc21isp/lpc21isp"), else the one found on PATH; empty when neither exists.
 QString Program(const QString& appFolder, const QString& folder, const QString& program);
 
-// The folder named folder inside appFolder, or empty when it does not exist.
+// The folder named folder inside appFolder, else in appFolder's
+// ../share/halvick (the installed layout); empty when neither exists.
 QString Folder(const QString& appFolder, const QString& folder);
+// The same beside the running program.
+QString Folder(const QString& folder);
 
 } // namespace BesideApplication

@@ -1,5 +1,6 @@
-#include "prefs/besideapplication.h"
+#include "services/besideapplication.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -25,8 +26,15 @@ QString Folder(const QString& appFolder, const QString& folder)
 {
     if (appFolder.isEmpty())
         return QString();
-    const QFileInfo info(QDir(appFolder).filePath(folder));
-    return info.isDir() ? info.absoluteFilePath() : QString();
+    const QDir app(appFolder);
+    for (const QString& candidate : {folder, QLatin1String("../share/halvick/") + folder}) {
+        const QFileInfo info(app.filePath(candidate));
+        if (info.isDir())
+            return QDir::cleanPath(info.absoluteFilePath());
+    }
+    return QString();
 }
+
+QString Folder(const QString& folder) { return Folder(QCoreApplication::applicationDirPath(), folder); }
 
 } // namespace BesideApplication

@@ -1,6 +1,7 @@
 #pragma once
-// The fixed web pages the Help and Option menus open. The Help link items'
-// captions follow the preferences; the pages they open do not.
+// The fixed web pages the Help and Option menus open, and the default link
+// list starts with. The Help link items' captions follow the preferences;
+// the pages they open do not.
 
 #include <QUrl>
 
