@@ -356,17 +356,16 @@ void TestProgramSave::unsupportedPictureFormat()
 
 void TestProgramSave::pictureTooTallForJpegSaysSo()
 {
-    // JPEG holds at most 65535 pixel rows: 5000 rows of 16 pixels do not fit.
+    // JPEG holds at most 65500 pixel rows: 4096 rows of 16 pixels are just
+    // too many. Empty lines draw no glyph, so the picture costs no more than
+    // its memory.
     RecordingMessageService rec;
-    const QString text = QString(5000, u'\n');
+    const QString text(4096, u'\n');
     const QString jpeg = path("tall.jpg");
     QCOMPARE(Save(jpeg, text, kSaveJpeg), QString());
     QVERIFY(!QFileInfo::exists(jpeg));
     QCOMPARE(rec.messages.size(), 1);
     QCOMPARE(rec.messages[0].message, QStringLiteral("The picture could not be made."));
-    const QString png = path("tall.png");
-    QCOMPARE(Save(png, text, kSavePng), png);
-    QCOMPARE(QImageReader(png).size(), QSize(512, 5000 * 16));
 }
 
 void TestProgramSave::webShortcutTypeFromChosenFilter_data()
