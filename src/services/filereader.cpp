@@ -18,8 +18,6 @@
 namespace FileReader {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("FileReader", text); }
-
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 WholeFile failure(const QString& message)
@@ -31,26 +29,29 @@ WholeFile failure(const QString& message)
 
 WholeFile refusalOfOther(const QString& path, bool folder)
 {
-    return failure(folder ? tr("\"%1\" is a folder, not a file.").arg(shown(path))
-                          : tr("\"%1\" is not a regular file (it may be a pipe or a device), so it is not read.")
-                                .arg(shown(path)));
+    const QString message = folder
+        ? QCoreApplication::translate("FileReader", "\"%1\" is a folder, not a file.")
+        : QCoreApplication::translate(
+              "FileReader", "\"%1\" is not a regular file (it may be a pipe or a device), so it is not read.");
+    return failure(message.arg(shown(path)));
 }
 
 WholeFile refusalOfSize(const QString& path, qint64 size, qint64 maxBytes)
 {
     const QLocale locale;
-    return failure(tr("\"%1\" is too large to read: it holds %2, and at most %3 is read.")
-                       .arg(shown(path), locale.formattedDataSize(size), locale.formattedDataSize(maxBytes)));
+    return failure(
+        QCoreApplication::translate("FileReader", "\"%1\" is too large to read: it holds %2, and at most %3 is read.")
+            .arg(shown(path), locale.formattedDataSize(size), locale.formattedDataSize(maxBytes)));
 }
 
 WholeFile unreadable(const QString& path, const QString& reason)
 {
-    return failure(tr("\"%1\" cannot be read: %2").arg(shown(path), reason));
+    return failure(QCoreApplication::translate("FileReader", "\"%1\" cannot be read: %2").arg(shown(path), reason));
 }
 
 WholeFile absent(const QString& path)
 {
-    WholeFile result = failure(tr("\"%1\" does not exist.").arg(shown(path)));
+    WholeFile result = failure(QCoreApplication::translate("FileReader", "\"%1\" does not exist.").arg(shown(path)));
     result.missing = true;
     return result;
 }
