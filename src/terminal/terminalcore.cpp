@@ -1,6 +1,7 @@
 #include "terminal/terminalcore.h"
 
 #include "services/appmodule.h"
+#include "boardtext/programimage.h"
 #include "boardtext/rbtmodule.h"
 #include "terminal/boardrecording.h"
 #include "terminal/boardsequence.h"
@@ -107,6 +108,11 @@ bool TerminalCore::DoSend(const QString& text)
 {
     if (!CheckCanSend())
         return false;
+    // A line longer than the board takes as typed is still sent (the user may
+    // mean it), but the user hears first that the board will answer "Too long".
+    // The line is counted in the text as given, blank lines included.
+    if (const qsizetype line = IJPKModule::FirstLineTooLongToType(RbtModule::MakeSendData(text)); line >= 0)
+        AppModule::Message(IJPKModule::TooLongToTypeWarning(line));
     mProgram.start(PacedSender::ProgramBytes(text), kProgramPeriodMs, RbtModule::gSSize);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "services/localize.h"
 #include "ptypair.h"
 #include "recordingmessageservice.h"
+#include "boardtext/programimage.h"
 #include "terminal/terminalcore.h"
 
 #include <QSignalSpy>
@@ -153,6 +154,20 @@ private slots:
         QVERIFY(bench.lastReadAfter(4 * TerminalCore::kProgramPeriodMs));
         bench.core.textView().flush();
         QCOMPARE(bench.core.textView().text(), PacedSender::EchoOf("10 PRINT 1\n20 GOTO 10\n"));
+    }
+
+    void aLineTooLongToTypeIsWarnedAboutAndStillSent()
+    {
+        RecordingMessageService messages;
+        Bench bench;
+        QVERIFY(bench.open);
+        QSignalSpy finished(&bench.core.programSender(), &PacedSender::finished);
+        const QString longLine = u"20 ?\""_qs + QString(200, u'A') + u'"';
+        QVERIFY(bench.core.DoSend(u"10 ?1\n\n"_qs + longLine));
+        QTRY_COMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, IJPKModule::TooLongToTypeWarning(3));
+        QVERIFY(finished.wait(10000));
+        QTRY_VERIFY(bench.pty.received().contains(longLine.toLatin1()));
     }
 
     void hexFieldBytesGoAsTheyAre()
