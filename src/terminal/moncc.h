@@ -31,7 +31,7 @@ class MonCC : public QWidget {
 public:
     static constexpr int kBlinkMs = 250;
     // The shortest time between two repaints of the screen: one frame.
-    static constexpr int kFrameMs = 16;
+    static constexpr int kFrameMs = 17;
 
     explicit MonCC(QWidget* parent = nullptr);
     ~MonCC() override;
