@@ -4,6 +4,7 @@
 #include "prefs/keychainsecretstore.h"
 #include "services/appmodule.h"
 #include "services/widgetmessageservice.h"
+#include "terminal/monwin.h"
 
 int main(int argc, char** argv)
 {
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     Secrets::SetCurrent(&secrets);
     BoardFonts::RegisterAll(BoardFonts::FontFolder());
     PalettePlaceholder::Register();
+    MonWin::Register();
 
     int code = 0;
     if (app.Start())

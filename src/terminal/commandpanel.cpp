@@ -51,16 +51,6 @@ TerminalCore* CommandPanel::Tw() const
     return mTw;
 }
 
-void CommandPanel::SetAw(QWidget* appWindow)
-{
-    mAw = appWindow;
-}
-
-QWidget* CommandPanel::Aw() const
-{
-    return mAw;
-}
-
 QPlainTextEdit* CommandPanel::EF() const
 {
     return mEF;

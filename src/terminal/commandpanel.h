@@ -44,9 +44,6 @@ public:
     // emulator-application window, where RENUM goes to the board.
     void SetEF(QPlainTextEdit* area);
     QPlainTextEdit* EF() const;
-    // The emulator-application window hosting the panel, if any.
-    void SetAw(QWidget* appWindow);
-    QWidget* Aw() const;
     // The board type the navigation panel shows the panel for.
     void SetTargetOS(int boardType) { mTargetOS = boardType; }
     int TargetOS() const { return mTargetOS; }
@@ -102,6 +99,5 @@ private:
     LockLayout* mLayout = nullptr;
     QPointer<TerminalCore> mTw;
     QPointer<QPlainTextEdit> mEF;
-    QPointer<QWidget> mAw;
     int mTargetOS = 0;
 };
