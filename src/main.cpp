@@ -5,6 +5,7 @@
 #include "services/widgetmessageservice.h"
 #include "prefs/keychainsecretstore.h"
 #include "services/appmodule.h"
+#include "terminal/monwin.h"
 
 int main(int argc, char** argv)
 {
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     Secrets::SetCurrent(&secrets);
     BoardFonts::RegisterAll(BoardFonts::FontFolder());
     PalettePlaceholder::Register();
+    MonWin::Register();
 
     int code = 0;
     if (app.Start())

@@ -18,15 +18,13 @@ constexpr int kDown = 31;
 // Row to takes the visible codes of row from.
 void CopyRow(MonVram& vram, int from, int to)
 {
-    for (int i = 0; i <= vram.LastColumn(); ++i)
-        vram.SetCell(i, to, vram.Cell(i, from));
+    vram.CopyRow(from, to);
 }
 
 // Empties row y from column first to the last visible column.
 void ClearRow(MonVram& vram, int y, int first = 0)
 {
-    for (int i = first; i <= vram.LastColumn(); ++i)
-        vram.SetCell(i, y, kEmpty);
+    vram.FillRow(y, first, vram.LastColumn(), kEmpty);
 }
 
 } // namespace
@@ -37,16 +35,14 @@ void BackspaceVram(MonVram& vram)
     const int y = vram.Ycp();
     if (x < 1)
         return;
-    for (int i = x; i <= vram.LastColumn(); ++i)
-        vram.SetCell(i - 1, y, vram.Cell(i, y));
+    vram.ShiftRow(y, x, vram.LastColumn(), -1);
     vram.SetCell(vram.LastColumn(), y, kEmpty);
 }
 
 void DeleteVram(MonVram& vram)
 {
     const int y = vram.Ycp();
-    for (int i = vram.Xcp(); i < vram.LastColumn(); ++i)
-        vram.SetCell(i, y, vram.Cell(i + 1, y));
+    vram.ShiftRow(y, vram.Xcp() + 1, vram.LastColumn(), -1);
     vram.SetCell(vram.LastColumn(), y, kEmpty);
 }
 
@@ -76,8 +72,7 @@ void ShiftSpace(MonVram& vram)
 {
     const int x = vram.Xcp();
     const int y = vram.Ycp();
-    for (int i = vram.LastColumn(); i >= x; --i)
-        vram.SetCell(i + 1, y, vram.Cell(i, y));
+    vram.ShiftRow(y, x, vram.LastColumn(), 1);
     vram.SetCell(x, y, kSpace);
 }
 
@@ -88,15 +83,13 @@ void InsertChar(MonVram& vram, quint8 code)
     const int last = vram.LastColumn();
     const quint8 beforeLast = vram.Cell(last - 1, y);
     const quint8 pushedOut = vram.Cell(last, y);
-    for (int i = last; i > x; --i)
-        vram.SetCell(i, y, vram.Cell(i - 1, y));
+    vram.ShiftRow(y, x, last - 1, 1);
     vram.SetCell(x, y, code);
     if (y >= vram.LastRow())
         return;
     if (pushedOut != kEmpty) {
         // The row's line went on below: its last code goes to the front there.
-        for (int i = last; i >= 1; --i)
-            vram.SetCell(i, y + 1, vram.Cell(i - 1, y + 1));
+        vram.ShiftRow(y + 1, 0, last - 1, 1);
         vram.SetCell(0, y + 1, pushedOut);
     } else if (beforeLast != kEmpty) {
         // The row has just filled up: its line gets an empty row to go on in.
@@ -135,15 +128,13 @@ void ScrollView(MonVram& vram, int n)
     switch (n) {
     case kLeft:
         for (int r = 0; r <= lastRow; ++r) {
-            for (int i = 1; i <= lastColumn; ++i)
-                vram.SetCell(i - 1, r, vram.Cell(i, r));
+            vram.ShiftRow(r, 1, lastColumn, -1);
             vram.SetCell(lastColumn, r, kEmpty);
         }
         break;
     case kRight:
         for (int r = 0; r <= lastRow; ++r) {
-            for (int i = lastColumn - 1; i >= 0; --i)
-                vram.SetCell(i + 1, r, vram.Cell(i, r));
+            vram.ShiftRow(r, 0, lastColumn - 1, 1);
             vram.SetCell(0, r, kEmpty);
         }
         break;

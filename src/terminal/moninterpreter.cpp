@@ -43,11 +43,16 @@ constexpr quint8 kSpace = 32;
 
 void MonInterpreter::MakeVramPic(MonVram& vram, const QByteArray& chunk)
 {
-    const QByteArray text = mRemain + chunk;
+    const QByteArray text = mRemain.isEmpty() ? chunk : mRemain + chunk;
     mRemain.clear();
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const quint8 code = quint8(text[i]);
+        // Most of what the board writes is text: characters go straight on.
+        if (code >= kSpace && code != kDelete) {
+            Character(vram, code);
+            continue;
+        }
         const int x = vram.Xcp();
         const int y = vram.Ycp();
         switch (code) {

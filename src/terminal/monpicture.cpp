@@ -63,14 +63,18 @@ QRect MonPicture::DrawCells(const MonVram& vram, const QRect& cells)
     const QRect visible = cells & QRect(0, 0, mPic.width() / kCell, mPic.height() / kCell);
     if (visible.isEmpty())
         return {};
+    // The picture's pixels are reached once, not once a scan line.
+    uchar* const bits = mPic.bits();
+    const qsizetype stride = mPic.bytesPerLine();
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
         for (int x = visible.left(); x <= visible.right(); ++x) {
             const QImage& glyph = mChr[0][vram.Cell(x, y)];
             if (glyph.isNull())
                 continue;  // no glyph sets yet
-            for (int row = 0; row < kCell; ++row)
-                std::memcpy(mPic.scanLine(y * kCell + row) + x * kCell * sizeof(QRgb), glyph.constScanLine(row),
-                            kCell * sizeof(QRgb));
+            const uchar* from = glyph.constBits();
+            uchar* to = bits + y * kCell * stride + x * kCell * qsizetype(sizeof(QRgb));
+            for (int row = 0; row < kCell; ++row, from += glyph.bytesPerLine(), to += stride)
+                std::memcpy(to, from, kCell * sizeof(QRgb));
         }
     }
     return {visible.topLeft() * kCell, visible.size() * kCell};

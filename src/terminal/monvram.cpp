@@ -1,7 +1,6 @@
 #include "terminal/monvram.h"
 
 #include <algorithm>
-#include <utility>
 
 MonVram::MonVram(int columns, int rows)
 {
@@ -15,21 +14,42 @@ void MonVram::Redimension(int columns, int rows)
     mVram.assign(size_t(GridColumns()) * size_t(GridRows()), 0);
     mXcp = 0;
     mYcp = 0;
-    mChanged = QRect();
+    TakeChanged();
 }
 
-quint8 MonVram::Cell(int x, int y) const
+void MonVram::CopyRow(int from, int to)
 {
-    return InGrid(x, y) ? mVram[size_t(Index(x, y))] : 0;
-}
-
-void MonVram::SetCell(int x, int y, quint8 code)
-{
-    if (!InGrid(x, y))
+    if (!InGrid(0, from) || !InGrid(0, to))
         return;
-    mVram[size_t(Index(x, y))] = code;
-    if (x < mMx && y < mMy)
-        mChanged |= QRect(x, y, 1, 1);
+    std::copy_n(mVram.begin() + Index(0, from), mMx, mVram.begin() + Index(0, to));
+    if (to < mMy)
+        MarkChanged(0, to, mMx - 1, to);
+}
+
+void MonVram::FillRow(int y, int first, int last, quint8 code)
+{
+    first = std::max(first, 0);
+    last = std::min(last, mMx - 1);
+    if (first > last || !InGrid(first, y))
+        return;
+    std::fill(mVram.begin() + Index(first, y), mVram.begin() + Index(last, y) + 1, code);
+    if (y < mMy)
+        MarkChanged(first, y, last, y);
+}
+
+void MonVram::ShiftRow(int y, int first, int last, int columns)
+{
+    if (first > last || !InGrid(first, y) || !InGrid(last, y) || !InGrid(first + columns, y)
+        || !InGrid(last + columns, y))
+        return;
+    const auto row = mVram.begin() + Index(0, y);
+    if (columns < 0)
+        std::copy(row + first, row + last + 1, row + first + columns);
+    else
+        std::copy_backward(row + first, row + last + 1, row + last + 1 + columns);
+    const int right = std::min(last + columns, mMx - 1);
+    if (y < mMy && first + columns <= right)
+        MarkChanged(first + columns, y, right, y);
 }
 
 void MonVram::ClearVisible()
@@ -38,17 +58,11 @@ void MonVram::ClearVisible()
         std::fill_n(mVram.begin() + Index(0, y), mMx, quint8(0));
 }
 
-void MonVram::SetXcp(int x)
-{
-    mXcp = std::clamp(x, 0, LastColumn());
-}
-
-void MonVram::SetYcp(int y)
-{
-    mYcp = std::clamp(y, 0, GridRows() - 1);
-}
-
 QRect MonVram::TakeChanged()
 {
-    return std::exchange(mChanged, QRect());
+    const QRect changed = mChangedRight < mChangedLeft
+                              ? QRect()
+                              : QRect(QPoint(mChangedLeft, mChangedTop), QPoint(mChangedRight, mChangedBottom));
+    mChangedRight = mChangedLeft - 1;
+    return changed;
 }

@@ -6,6 +6,7 @@
 
 #include <QRect>
 
+#include <algorithm>
 #include <vector>
 
 class MonVram {
@@ -33,10 +34,25 @@ public:
     void SetShift(bool on) { mShift = on; }
 
     // The code of a cell; 0 (empty) for any position outside the grid.
-    quint8 Cell(int x, int y) const;
+    quint8 Cell(int x, int y) const { return InGrid(x, y) ? mVram[size_t(Index(x, y))] : 0; }
     // Stores a code; a position outside the grid is ignored. A visible cell
     // is marked changed, so the picture redraws it.
-    void SetCell(int x, int y, quint8 code);
+    void SetCell(int x, int y, quint8 code)
+    {
+        if (!InGrid(x, y))
+            return;
+        mVram[size_t(Index(x, y))] = code;
+        if (x < mMx && y < mMy)
+            MarkChanged(x, y, x, y);
+    }
+    // The visible cells of row from copied into row to, both within the grid.
+    void CopyRow(int from, int to);
+    // The cells first to last of row y set to code, within the visible columns.
+    void FillRow(int y, int first, int last, quint8 code);
+    // The cells first to last of row y moved by columns to the right (left
+    // when negative), as cell-by-cell copies in the safe direction would;
+    // nothing when a cell would come from or go to outside the grid.
+    void ShiftRow(int y, int first, int last, int columns);
     // Empties every visible cell without marking it changed; the spare cells
     // keep their codes.
     void ClearVisible();
@@ -44,16 +60,31 @@ public:
     int Xcp() const { return mXcp; }
     int Ycp() const { return mYcp; }
     // The cursor column, kept within the visible columns.
-    void SetXcp(int x);
+    void SetXcp(int x) { mXcp = std::clamp(x, 0, LastColumn()); }
     // The cursor row, kept within the grid: the spare rows are allowed, for a
     // screen that does not scroll lets the cursor run below its last row.
-    void SetYcp(int y);
+    void SetYcp(int y) { mYcp = std::clamp(y, 0, GridRows() - 1); }
 
     // The visible cells written since the last call, as a rectangle of cells;
     // empty when none. Taking it forgets it.
     QRect TakeChanged();
 
 private:
+    // Widens the changed area by the visible cells (left, top) to (right, bottom).
+    void MarkChanged(int left, int top, int right, int bottom)
+    {
+        if (mChangedRight < mChangedLeft) {
+            mChangedLeft = left;
+            mChangedTop = top;
+            mChangedRight = right;
+            mChangedBottom = bottom;
+            return;
+        }
+        mChangedLeft = std::min(mChangedLeft, left);
+        mChangedTop = std::min(mChangedTop, top);
+        mChangedRight = std::max(mChangedRight, right);
+        mChangedBottom = std::max(mChangedBottom, bottom);
+    }
     int Index(int x, int y) const { return y * GridColumns() + x; }
     bool InGrid(int x, int y) const { return x >= 0 && y >= 0 && x < GridColumns() && y < GridRows(); }
 
@@ -63,5 +94,9 @@ private:
     std::vector<quint8> mVram;
     int mXcp = 0;
     int mYcp = 0;
-    QRect mChanged;
+    // The changed area, in cells; none while mChangedRight < mChangedLeft.
+    int mChangedLeft = 0;
+    int mChangedTop = 0;
+    int mChangedRight = -1;
+    int mChangedBottom = -1;
 };

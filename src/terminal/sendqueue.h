@@ -3,7 +3,8 @@
 // time, each followed by its own pause, drained by a timer so the program
 // never waits inside a loop. Pieces queued by several sends keep their order
 // (a break sequence queued before a command goes first). The queue can be
-// cancelled and empties itself when the link it watches closes.
+// cancelled and empties itself when the link it watches closes. Pieces queued
+// in one call are one command: no piece queued later comes between them.
 
 #include <QByteArray>
 #include <QList>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 class SerialLink;
@@ -19,6 +21,10 @@ struct SendPiece {
     QByteArray bytes;
     std::optional<QString> echo;  // shown in the views when set; nothing shown when not
     int pauseMs = 0;              // the pause after the piece
+    // Run when the piece's turn comes, before its bytes go: a step of a
+    // command that must happen between its sends (the screen monitor told
+    // that the board stops). A piece may be a step alone, with no bytes.
+    std::function<void()> action;
 };
 
 class SendQueue : public QObject {

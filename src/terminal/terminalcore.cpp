@@ -5,6 +5,7 @@
 #include "boardtext/rbtmodule.h"
 #include "terminal/boardrecording.h"
 #include "terminal/boardsequence.h"
+#include "terminal/commandpieces.h"
 #include "terminal/hexfield.h"
 #include "terminal/keytranslation.h"
 #include "terminal/listingacquisition.h"
@@ -78,28 +79,18 @@ void TerminalCore::DoSendHex(const QByteArray& raw)
 
 bool TerminalCore::DoSendPlain(const QString& text)
 {
-    if (!CheckCanSend())
-        return false;
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    QList<SendPiece> pieces;
-    for (const QChar ch : lines) {
-        const QString one(ch);
-        const QByteArray bytes = RbtModule::MakeSendData(one);
-        if (!bytes.isEmpty())
-            pieces.append({bytes, RbtModule::HexToZenKana(one), kPlainPauseMs});
-    }
-    mPieces.enqueue(pieces);
-    return true;
+    return SendPieces(CommandPieces::Typed(text, kPlainPauseMs));
 }
 
 bool TerminalCore::DoSendHide(const QByteArray& bytes)
 {
+    return SendPieces(CommandPieces::Hidden(bytes, kHidePauseMs));
+}
+
+bool TerminalCore::SendPieces(const QList<SendPiece>& pieces)
+{
     if (!CheckCanSend())
         return false;
-    QList<SendPiece> pieces;
-    for (const char b : SendRules::ReplaceLineEnds(bytes, AppModule::gLF))
-        pieces.append({QByteArray(1, b), std::nullopt, kHidePauseMs});
     mPieces.enqueue(pieces);
     return true;
 }
@@ -211,6 +202,10 @@ void TerminalCore::receiveFromLink(const QByteArray& bytes)
 
 void TerminalCore::sendPiece(const SendPiece& piece)
 {
+    if (piece.action)
+        piece.action();
+    if (piece.bytes.isEmpty())
+        return;
     if (piece.echo)
         DoSendHexAsc(piece.bytes, *piece.echo);
     else

@@ -81,6 +81,10 @@ public:
     // Bytes one by one without echo, kHidePauseMs after each; a line end
     // (CR LF, CR or LF) goes as one piece, the send line end once.
     bool DoSendHide(const QByteArray& bytes);
+    // Queues the pieces of one command (CommandPieces) behind every send
+    // queued before; nothing queued later comes between them. false, with
+    // the notice, when nothing is at the other end: nothing is queued.
+    bool SendPieces(const QList<SendPiece>& pieces);
     // A paced send of text (a program, the clipboard): one line or chunk of
     // RbtModule::gSSize bytes every kProgramPeriodMs, echoed; replaces a
     // paced send under way.

@@ -1,0 +1,171 @@
+#include "terminal/commandpanel.h"
+
+#include "controls/locklayout.h"
+#include "prefs/preferclass.h"
+#include "terminal/commandpieces.h"
+#include "terminal/moncc.h"
+#include "terminal/monwin.h"
+#include "terminal/panelcommand.h"
+#include "terminal/terminalcore.h"
+#include "terminal/usercommand.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+constexpr int kFieldPointSize = 11;
+constexpr int kPopupPointSize = 10;
+constexpr LockEdges kLeftTop = LockEdge::Left | LockEdge::Top;
+
+void SetPointSize(QWidget* widget, int pointSize)
+{
+    QFont font = widget->font();
+    font.setPointSize(pointSize);
+    widget->setFont(font);
+}
+
+// The open monitor's panel at the moment of the call; none while it is closed.
+MonCC* OpenMonitor()
+{
+    MonWin* window = MonWin::existing();
+    return window ? window->mcc() : nullptr;
+}
+} // namespace
+
+CommandPanel::CommandPanel(bool breakFirst, QWidget* parent) : QWidget(parent), mBreakFirst(breakFirst)
+{
+    resize(kDesignSize);
+    mLayout = new LockLayout(kDesignSize, this);
+}
+
+void CommandPanel::SetTw(TerminalCore* terminal)
+{
+    mTw = terminal;
+}
+
+TerminalCore* CommandPanel::Tw() const
+{
+    return mTw;
+}
+
+QPlainTextEdit* CommandPanel::EF() const
+{
+    return mEF;
+}
+
+void CommandPanel::SetEF(QPlainTextEdit* area)
+{
+    mEF = area;
+    // Renumbering an editor's program from the panel is not reachable yet:
+    // the button says so by being disabled rather than doing nothing.
+    mCmdBB[kRenumButton]->setEnabled(!area);
+}
+
+QPushButton* CommandPanel::AddButton(int index, const QString& caption, const QRect& rect, const QString& toolTip)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QStringLiteral("CmdBB%1").arg(index));
+    button->setToolTip(toolTip);
+    mLayout->Place(button, rect, kLeftTop);
+    connect(button, &QPushButton::clicked, this, [this, index] { CmdBB_Action(index); });
+    mCmdBB[size_t(index)] = button;
+    return button;
+}
+
+QLineEdit* CommandPanel::AddRange(int index, const QString& text, const QRect& rect)
+{
+    QLineEdit* field = AddField("ListRangeST", QString(), rect);
+    field->setObjectName(QStringLiteral("ListRangeST%1").arg(index));
+    field->setText(text);
+    field->setAlignment(Qt::AlignRight);
+    mListRangeST[size_t(index)] = field;
+    return field;
+}
+
+QLineEdit* CommandPanel::AddField(const char* name, const QString& hint, const QRect& rect)
+{
+    auto* field = new QLineEdit(this);
+    field->setObjectName(QLatin1String(name));
+    field->setPlaceholderText(hint);
+    SetPointSize(field, kFieldPointSize);
+    mLayout->Place(field, rect, kLeftTop);
+    return field;
+}
+
+QComboBox* CommandPanel::AddPopup(const char* name, const QStringList& rows, const QRect& rect)
+{
+    auto* popup = new QComboBox(this);
+    popup->setObjectName(QLatin1String(name));
+    popup->addItems(rows);
+    popup->setCurrentIndex(-1);
+    SetPointSize(popup, kPopupPointSize);
+    mLayout->Place(popup, rect, kLeftTop);
+    return popup;
+}
+
+QLabel* CommandPanel::AddLabel(const char* name, bool bold, const QRect& rect)
+{
+    auto* label = new QLabel(QStringLiteral("-"), this);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPointSize(kFieldPointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    mLayout->Place(label, rect, kLeftTop);
+    return label;
+}
+
+void CommandPanel::Park(QWidget* control)
+{
+    control->hide();
+    control->setFocusPolicy(Qt::NoFocus);
+}
+
+void CommandPanel::ClearChoice(QComboBox* popup)
+{
+    popup->setCurrentIndex(-1);
+}
+
+void CommandPanel::CmdBB_Action(int index)
+{
+    if (index >= kFirstUser && index <= kLastUser) {
+        SendUserCommand(index - kFirstUser);
+        return;
+    }
+    if (index == kRenumButton && mEF)
+        return;
+    SendCaption(CmdBB(index)->text(), index == kRunButton);
+}
+
+void CommandPanel::SendUserCommand(int number)
+{
+    if (!AppModule::gPref || !mTw)
+        return;
+    const QByteArray bytes = UserCommand::Bytes(AppModule::gPref->mUserCmd.at(size_t(number)));
+    if (!bytes.isEmpty())
+        mTw->SendPieces(CommandPieces::TypedBytes(bytes, PanelCommand::kTypePauseMs));
+}
+
+void CommandPanel::SendCaption(const QString& caption, bool runs)
+{
+    PanelCommand::MonitorSteps monitor;
+    if (OpenMonitor()) {
+        monitor.stop = [] {
+            if (MonCC* panel = OpenMonitor())
+                panel->DoESC();
+        };
+        if (runs) {
+            monitor.run = [] {
+                if (MonCC* panel = OpenMonitor())
+                    panel->DoRUN();
+            };
+        }
+    }
+    const QList<SendPiece> pieces = PanelCommand::Caption(caption, mBreakFirst, monitor);
+    if (!mTw || !mTw->SendPieces(pieces))
+        CommandPieces::RunActions(pieces);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The user commands behind the command panels' USER buttons, one line each,
+// written in parts joined by "+":
+//   "text"   the text between the double quotes
+//   &hXX     one byte of that hexadecimal value ("&h" in either case; the
+//            digits up to the first other character; no digit gives 0, and
+//            of a value above FF only the lowest byte counts)
+//   other    the part as it stands, blanks included
+// A "+" is never sent, not even between double quotes. Text becomes the
+// board's codes as typed text does; a value is the board byte itself, so
+// &hA1 sends the board's code 161, not a character standing for it.
+
+#include <QByteArray>
+#include <QString>
+
+namespace UserCommand {
+
+// The board bytes the user command stands for; empty for an empty command.
+QByteArray Bytes(const QString& command);
+
+} // namespace UserCommand
