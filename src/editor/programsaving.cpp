@@ -1,0 +1,139 @@
+#include "editor/programsaving.h"
+
+#include "boardtext/leadinginteger.h"
+#include "boardtext/programsave.h"
+#include "services/filetypes.h"
+#include "services/localize.h"
+#include "syntax/asciicase.h"
+
+#include <QFileInfo>
+
+namespace ProgramSaving {
+namespace {
+
+const QString kUntitledName = QStringLiteral("Untitled");
+const QString kQuestBasicHeader = QStringLiteral("'IchigonQuest BASIC");
+
+bool EndsWith(const QString& name, const QString& ending)
+{
+    return name.size() >= ending.size()
+           && RegModule::EqualIgnoringAsciiCase(QStringView(name).right(ending.size()), ending);
+}
+
+// The file's name, and the part of it before its last "." (empty when it
+// has none); both "Untitled" for a program without a file.
+struct NameParts {
+    QString name;
+    QString base;
+};
+
+NameParts PartsOf(const QString& file)
+{
+    if (file.isEmpty())
+        return {kUntitledName, kUntitledName};
+    const QString name = QFileInfo(file).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return {name, dot < 0 ? QString() : name.left(dot)};
+}
+
+Target Ask(const QString& suggestedName, const QString& filter, bool bindsFile)
+{
+    return Target{QString(), suggestedName, filter, bindsFile};
+}
+
+std::optional<Target> TextTarget(const NameParts& parts, const QString& file, const QString& title, int boardType)
+{
+    if (!file.isEmpty()
+        && (EndsWith(parts.name, QStringLiteral(".TXT")) || EndsWith(parts.name, QStringLiteral(".BAS"))
+            || EndsWith(parts.name, QStringLiteral(".js"))))
+        return Target{file, QString(), QString(), true};
+    const qsizetype dot = title.lastIndexOf(u'.');
+    QString name = dot < 0 ? parts.name : title.left(dot);
+    if (name.endsWith(u'.'))
+        name.chop(1);
+    if (boardType == 2)
+        return Ask(name + QStringLiteral(".js"), FileTypes1::LFILE(), true);
+    return Ask(name + QStringLiteral(".TXT"), FileTypes1::TXTBASIC(), true);
+}
+
+std::optional<Target> MemoryTarget(const NameParts& parts, const QString& file, const QString& title)
+{
+    if (!file.isEmpty() && EndsWith(parts.name, QStringLiteral(".bin")))
+        return Target{file, QString(), QString(), true};
+    const qint64 leading = IJPKModule::StrToInteger(title);
+    return Ask(parts.base + QString::number(leading) + QStringLiteral(".bin"), FileTypes1::MEMTYPE(), true);
+}
+
+} // namespace
+
+QStringList SaveTypeRows(int boardType)
+{
+    QStringList rows{QStringLiteral("ASCII (CRLF)"), QStringLiteral("UTF-16"), QStringLiteral("UTF-8"),
+                     QStringLiteral("ASCII (LF)"), QStringLiteral("Memory"), QStringLiteral("HTML"),
+                     QStringLiteral("JPEG"), QStringLiteral("PNG"), QStringLiteral("TIFF")};
+    if (boardType == 1)
+        rows << QStringLiteral("Web Emulator") << QStringLiteral("Web Emulator 2");
+    return rows;
+}
+
+bool IsMemoryStackFile(const QString& file, bool basIsText)
+{
+    const QString name = QFileInfo(file).fileName();
+    return !basIsText && (EndsWith(name, QStringLiteral(".BAS")) || EndsWith(name, QStringLiteral(".BIN")));
+}
+
+std::optional<Target> SaveTarget(int saveType, const QString& file, const QString& title, int boardType)
+{
+    const NameParts parts = PartsOf(file);
+    switch (saveType) {
+    case IJPKModule::kSaveAsciiCRLF:
+    case IJPKModule::kSaveUtf16:
+    case IJPKModule::kSaveUtf8:
+    case IJPKModule::kSaveAsciiLF: return TextTarget(parts, file, title, boardType);
+    case IJPKModule::kSaveMemory: return MemoryTarget(parts, file, title);
+    case IJPKModule::kSaveHtml: return Ask(parts.base + QStringLiteral(".html"), FileTypes1::TXTHTML(), false);
+    case IJPKModule::kSaveJpeg: return Ask(parts.base + QStringLiteral(".JPG"), FileTypes1::JPEGTYPE(), false);
+    case IJPKModule::kSavePng: return Ask(parts.base + QStringLiteral(".PNG"), FileTypes1::PNGTYPE(), false);
+    case IJPKModule::kSaveTiff: return Ask(parts.base + QStringLiteral(".TIF"), FileTypes1::TIFFTYPE(), false);
+    case IJPKModule::kSaveWebEmulator0:
+    case IJPKModule::kSaveWebEmulator1:
+        if (boardType != 1)
+            return std::nullopt;
+        return Ask(parts.base, FileTypes1::URLTYPE() + FileTypes1::WEBLOCTYPE() + FileTypes1::IJWEBTXTTYPE(), false);
+    default: return std::nullopt;
+    }
+}
+
+std::optional<Target> SaveAsTarget(int saveType, const QString& file, int winCount)
+{
+    if (file.isEmpty() || saveType < IJPKModule::kSaveAsciiCRLF || saveType > IJPKModule::kSaveMemory)
+        return std::nullopt;
+    const QString name = QFileInfo(file).fileName();
+    const QString stem = name.left(name.size() - 4) + u' ' + QString::number(winCount);
+    if (saveType == IJPKModule::kSaveMemory)
+        return Ask(stem + QStringLiteral(".bin"), FileTypes1::MEMTYPE(), true);
+    return Ask(stem + QStringLiteral(".TXT"), FileTypes1::TXTBASIC(), true);
+}
+
+QString FileTypeName(int saveType)
+{
+    return saveType == IJPKModule::kSaveHtml ? FileTypes1::TXTHTML().Name : FileTypes1::TXTBASIC().Name;
+}
+
+QString SaveText(int boardType, const QString& text)
+{
+    return boardType == 3 ? kQuestBasicHeader + u'\n' + text : text;
+}
+
+QString NewTitle(int winCount)
+{
+    return Localize::kUntitled() + QStringLiteral("%1").arg(winCount, 2, 10, QLatin1Char('0'))
+           + QStringLiteral(" (%1)").arg(winCount);
+}
+
+QString FileTitle(const QString& file, int winCount)
+{
+    return QFileInfo(file).fileName() + QStringLiteral(" (%1)").arg(winCount);
+}
+
+} // namespace ProgramSaving

@@ -1,0 +1,62 @@
+#pragma once
+// The decisions of an editor's Save and Save As, without the window: the
+// rows of the save-type menu, which file a save writes (the editor's own or
+// one the user is asked for, with the name and types the dialog suggests),
+// the text written and the window titles.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace ProgramSaving {
+
+// The first save-type row that exports (HTML, pictures, web shortcuts):
+// such saves never change the editor's file.
+constexpr int kFirstExportRow = 5;
+// The row of the program memory image.
+constexpr int kMemoryRow = 4;
+
+// The save-type menu's rows, in the order of IJPKModule::SaveType: four text
+// encodings, the memory image, HTML and three pictures, and for IchigoJam
+// BASIC (boardType 1) the two web-emulator shortcuts.
+QStringList SaveTypeRows(int boardType);
+
+struct Target {
+    QString file;           // written without asking; empty: ask the user
+    QString suggestedName;  // the name the dialog offers
+    QString filter;         // the file types the dialog offers (Names joined by ";")
+    bool bindsFile = false; // the file written becomes the editor's own
+
+    bool asks() const { return file.isEmpty(); }
+};
+
+// Whether a program file read into an editor is a memory-stack file, which
+// its saves then write as one: a name ending in ".BAS" or ".BIN" (any letter
+// case) while such files are not taken as text (basIsText).
+bool IsMemoryStackFile(const QString& file, bool basIsText);
+
+// Where Save writes with the save type (a row of SaveTypeRows): the editor's
+// own file when its ending suits a text or memory save, otherwise a file the
+// user chooses. file: the editor's file, empty for none. title: the window
+// title. Nothing for a save type without a row.
+std::optional<Target> SaveTarget(int saveType, const QString& file, const QString& title, int boardType);
+
+// What Save As asks for: with a text or memory save type and a file, a new
+// name made of the file's name and the editor's number ("PROG.TXT" in editor
+// 3 gives "PROG 3.TXT"); nothing when Save As saves as Save does.
+std::optional<Target> SaveAsTarget(int saveType, const QString& file, int winCount);
+
+// The file type the program writer is told about for a save type.
+QString FileTypeName(int saveType);
+
+// The text written for a program of boardType: an IchigonQuest program
+// starts with the line naming its form, so it reopens as one.
+QString SaveText(int boardType, const QString& text);
+
+// Window titles: a new program's ("Untitled01 (1)") and a file's
+// ("prog.txt (3)").
+QString NewTitle(int winCount);
+QString FileTitle(const QString& file, int winCount);
+
+} // namespace ProgramSaving
