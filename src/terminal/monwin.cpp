@@ -94,7 +94,7 @@ void MonWin::TerminalOpened(TerminalCore& terminal)
 
 void MonWin::Register()
 {
-    WindowDirectory::Register<MonWin>(QStringLiteral("MonWin"), [] { return static_cast<QWidget*>(instance()); });
+    WindowDirectory::Register(WindowName::MonWin, [] { return static_cast<QWidget*>(instance()); });
 }
 
 MonWin::MonWin(QWidget* parent) : QWidget(parent)

@@ -1,6 +1,7 @@
 #include "terminal/terminalcore.h"
 
 #include "services/appmodule.h"
+#include "services/messageservice.h"
 #include "boardtext/programimage.h"
 #include "boardtext/rbtmodule.h"
 #include "terminal/boardrecording.h"
