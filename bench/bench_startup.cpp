@@ -6,10 +6,10 @@
 
 #include "app/app.h"
 #include "app/boardfonts.h"
-#include "app/paletteplaceholder.h"
 #include "app/windowdirectory.h"
 #include "services/appmodule.h"
 #include "services/imageset.h"
+#include "windowset.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -40,7 +40,7 @@ int oneStart(int argc, char** argv)
     App app(argc, argv);
     ImageSet::SetFolder(QStringLiteral(HALVICK_RESOURCE_DIR));
     BoardFonts::RegisterAll(QStringLiteral(HALVICK_FONT_DIR));
-    PalettePlaceholder::Register();
+    WindowSet::RegisterAll();
     app.SetSplashTime(0);
     if (!app.Start())
         return 1;

@@ -1,11 +1,10 @@
 #include "app/app.h"
 #include "app/boardfonts.h"
-#include "app/paletteplaceholder.h"
 #include "app/splashwin.h"
 #include "services/widgetmessageservice.h"
 #include "prefs/keychainsecretstore.h"
 #include "services/appmodule.h"
-#include "terminal/monwin.h"
+#include "windowset.h"
 
 int main(int argc, char** argv)
 {
@@ -15,8 +14,7 @@ int main(int argc, char** argv)
     KeychainSecretStore secrets;
     Secrets::SetCurrent(&secrets);
     BoardFonts::RegisterAll(BoardFonts::FontFolder());
-    PalettePlaceholder::Register();
-    MonWin::Register();
+    WindowSet::RegisterAll();
 
     int code = 0;
     if (app.Start())

@@ -1,9 +1,19 @@
 #pragma once
-// What the application and the other windows ask of the terminal, reached
-// through WindowDirectory::Get<Terminal>() (which creates the terminal when
-// none is open).
+// What the application and the other windows ask of the serial terminal, the
+// single writer to the board, reached through WindowDirectory::Get<Terminal>()
+// (which creates the terminal when none is open).
 
+#include "app/charexportreceiver.h"
+#include "app/listingreceiver.h"
+#include "app/receiverref.h"
+#include "app/sendroute.h"
+#include "app/slotlistreceiver.h"
 #include "app/windowname.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <Qt>
 
 class Terminal {
 public:
@@ -13,4 +23,73 @@ public:
 
     // The terminal's mTermMonitor: true while it feeds the screen monitor.
     virtual bool TermMonitor() const = 0;
+
+    // --- The connection
+    // mConnected: true while the serial port is open.
+    virtual bool Connected() const = 0;
+    // Toggles the connection; an empty name means the port chosen in the
+    // terminal's port list. Failure beeps and leaves it disconnected.
+    virtual void DoConnect(const QString& portName = QString()) = 0;
+    // Closes the connection when it is open.
+    virtual void DoDisconnect() = 0;
+    // For a transfer the user started: connects first when not connected and
+    // gives the board its second to wake; true when connected, else the user
+    // has been told "Not connected..." once.
+    virtual bool ConnectForTransfer() = 0;
+    // The rows of the port list and the row chosen (-1 when empty), for the
+    // windows that offer the same ports.
+    virtual QStringList PortRows() const = 0;
+    virtual int SelectedPortRow() const = 0;
+    // The firmware writers lend the port to an outside tool: ReleasePort
+    // closes the connection and returns the port it had open (empty when none
+    // was); TakePortBack opens that port again, false (with the user told)
+    // when it cannot.
+    virtual QString ReleasePort() = 0;
+    virtual bool TakePortBack(const QString& portName) = 0;
+
+    // --- Sending (serial bytes are one byte a board code)
+    // Whether a send reaches anything (the port, the emulator application or
+    // the UDP peer); when not, the user is told once.
+    virtual bool CheckCanSend() = 0;
+    // The single send path.
+    virtual void SendData(const QByteArray& bytes, SendRoute route = SendRoute::Default) = 0;
+    // Sends raw; with local echo, display goes to the text view and the hex
+    // of raw to the hex view first.
+    virtual void DoSendHexAsc(const QByteArray& raw, const QString& display) = 0;
+    // The same without the text-view echo.
+    virtual void DoSendHex(const QByteArray& raw) = 0;
+    // Text character by character with echo, 10 ms apart; false when nothing
+    // was sent.
+    virtual bool DoSendPlain(const QString& text) = 0;
+    // Bytes one by one without echo, 20 ms apart; false when nothing was sent.
+    virtual bool DoSendHide(const QByteArray& bytes) = 0;
+    // The terminal's own paced send of a program or pasted text.
+    virtual bool DoSend(const QString& text) = 0;
+    // A key typed where the board's keys go (the terminal's views, the
+    // palette): true when it was the board's, so the widget must not use it.
+    virtual bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) = 0;
+    // mReturnCode: the line end the terminal sends for Return (CR LF, CR or LF).
+    virtual QByteArray ReturnCode() const = 0;
+
+    // --- The board's command sequences, one at a time; each returns false
+    // (the user told why, nothing sent) when it cannot start.
+    // Fetches slot ("0".."227", "." for IchigoLatte's program in memory).
+    // boardType 1, 2 or 3 says how; 0 takes the board type of the terminal's
+    // navigation panel. With no target the listing goes into a new editor of
+    // that board type.
+    virtual bool DoAcquireList(const QString& slot, ReceiverRef<ListingReceiver> target = {},
+                               int boardType = 0) = 0;
+    // Records the board's list of stored programs ("FILES0").
+    virtual bool GetRomList(ReceiverRef<SlotListReceiver> target) = 0;
+    // Records the board's character patterns; the program in memory stays.
+    virtual bool ExportCharData(ReceiverRef<CharExportReceiver> target) = 0;
+
+    // --- The palette's UDP buttons: the mirror of everything sent as one
+    // datagram to a MixJuice board. false (with a beep) when it cannot bind.
+    virtual bool StartUdpMirror(quint16 localPort, const QString& remoteAddress, quint16 remotePort) = 0;
+    virtual void StopUdpMirror() = 0;
+    virtual bool UdpMirrorOn() const = 0;
+
+    // The font size of the terminal's text view (the preferences window's OK).
+    virtual void SetTextFontSize(int pointSize) = 0;
 };

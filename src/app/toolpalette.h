@@ -6,23 +6,33 @@
 
 #include <QString>
 
+class ProgramEditor;
+
 class ToolPalette {
 public:
     static constexpr WindowName kWindow = WindowName::toolwin;
 
     virtual ~ToolPalette() = default;
 
-    // A new, empty editor for the board type (1-based, as the main board
-    // preference plus one).
-    virtual void DoFileNew(int boardType) = 0;
-    // Opens the program file at path in an editor; an empty path asks for one.
-    virtual void DoFileOpen(const QString& path) = 0;
+    // A new, empty editor for the board type (1 IchigoJam BASIC, 2
+    // IchigoLatte, 3 IchigonQuest), shown and in the Window menu.
+    virtual ProgramEditor* DoFileNew(int boardType) = 0;
+    // Opens the program file at path in the window that suits it; an empty
+    // path asks for one. The new editor, or nullptr when none was made (no
+    // file chosen, or the file went to another kind of window).
+    virtual ProgramEditor* DoFileOpen(const QString& path) = 0;
     // Shows the BASIC command reference.
     virtual void DoBasicCmd() = 0;
     // Shows the board's pin assignment.
     virtual void DoPinAssign() = 0;
-    // Opens the data viewer.
+    // Opens the program list viewer.
     virtual void DoData() = 0;
     // Opens the HTML reference.
     virtual void DoHTML() = 0;
+    // mRAVarBool: while set, the next file DoFileOpen is given opens in a new
+    // web emulator window.
+    virtual void SetRAVarBool(bool on) = 0;
+    // Rebuilds the link buttons' captions and the "Other Links" menu from the
+    // preferences.
+    virtual void MakeLinkMenu() = 0;
 };

@@ -6,12 +6,21 @@ enum class WindowName {
     toolwin,      // the tool palette, the first window
     TermWin,      // the terminal
     MonWin,       // the terminal's screen monitor
+    AppWin,       // the terminal of the emulator application
     PrefWin,      // the preferences, shown modally
-    EspWin,       // the ESP firmware writer
-    PCGWin,       // the character pattern editor
-    AqmWin,       // the speech-chip phrase editor
-    PanEditWin,   // the PanCake assistant
-    IspWin,       // the lpc21isp firmware writer
+    RomWin,       // the board's program-slot list
     AutoSendWin,  // the automatic sender
+    DataWin,      // the program list viewer
+    RefWin,       // the BASIC command reference
+    HtmlWin,      // the HTML reference
+    PinWin,       // the pin assignment viewer
+    ChrWin,       // the character chart
+    PCGWin,       // the character pattern editor
     FontCharWin,  // the font character table
+    EspWin,       // the ESP firmware writer
+    IspWin,       // the lpc21isp firmware writer
+    PanMonWin,    // the PanCake monitor
+    PanEditWin,   // the PanCake assistant
+    AqmWin,       // the LCD initialisation builder
+    DwnWin,       // the online download window
 };

@@ -10,9 +10,9 @@
 // (ExportCommand) instead of typing a helper program after "NEW", so the
 // user's program in the board's memory stays as it was.
 
-#include "terminal/charexportreceiver.h"
-#include "terminal/receiverref.h"
-#include "terminal/slotlistreceiver.h"
+#include "app/charexportreceiver.h"
+#include "app/receiverref.h"
+#include "app/slotlistreceiver.h"
 
 #include <QByteArray>
 #include <QString>

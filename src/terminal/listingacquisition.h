@@ -10,8 +10,8 @@
 // the shell's prompt. Only what the board sends after the fetch begins is
 // read, never the terminal's views or its local echo.
 
-#include "terminal/listingreceiver.h"
-#include "terminal/receiverref.h"
+#include "app/listingreceiver.h"
+#include "app/receiverref.h"
 
 #include <QByteArray>
 #include <QString>

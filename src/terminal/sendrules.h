@@ -2,15 +2,9 @@
 // The rules of the single send path, as pure functions: where one piece of
 // serial bytes goes, and the line-end replacement every piece gets.
 
-#include <QByteArray>
+#include "app/sendroute.h"
 
-// Where SendData sends a piece.
-enum class SendRoute {
-    Default,       // the emulator application while it stands in for the board, else the port
-    SerialOnly,    // the port alone (the emulator application's output relayed to the board)
-    EmulatorOnly,  // the emulator application alone (the board's output relayed to it)
-    Raw,           // as Default, but the bytes go unchanged: no line-end replacement
-};
+#include <QByteArray>
 
 // What is switched on when a piece is sent.
 struct SendConditions {

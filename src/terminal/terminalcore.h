@@ -12,17 +12,17 @@
 // use piece by piece, say nothing: such callers check CheckCanSend once
 // before they start.
 
-#include "terminal/charexportreceiver.h"
+#include "app/charexportreceiver.h"
 #include "terminal/commandsequencer.h"
-#include "terminal/listingreceiver.h"
+#include "app/listingreceiver.h"
 #include "terminal/pacedsender.h"
 #include "terminal/notconnectednotice.h"
 #include "terminal/receiveprocessor.h"
-#include "terminal/receiverref.h"
+#include "app/receiverref.h"
 #include "terminal/sendpath.h"
 #include "terminal/sendqueue.h"
 #include "terminal/seriallink.h"
-#include "terminal/slotlistreceiver.h"
+#include "app/slotlistreceiver.h"
 #include "terminal/terminalview.h"
 
 #include <QObject>

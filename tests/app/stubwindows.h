@@ -3,7 +3,7 @@
 // record what the application asked of them.
 
 #include "app/screenmonitor.h"
-#include "app/terminal.h"
+#include "faketerminal.h"
 #include "app/toolpalette.h"
 #include "menus/menucommandtarget.h"
 
@@ -16,20 +16,22 @@ class StubPalette : public QWidget, public ToolPalette {
     Q_OBJECT
 public:
     QStringList calls;
-    void DoFileNew(int boardType) override { calls.append(QStringLiteral("DoFileNew %1").arg(boardType)); }
-    void DoFileOpen(const QString& path) override { calls.append(QStringLiteral("DoFileOpen ") + path); }
+    ProgramEditor* DoFileNew(int boardType) override
+    {
+        calls.append(QStringLiteral("DoFileNew %1").arg(boardType));
+        return nullptr;
+    }
+    ProgramEditor* DoFileOpen(const QString& path) override
+    {
+        calls.append(QStringLiteral("DoFileOpen ") + path);
+        return nullptr;
+    }
     void DoBasicCmd() override { calls.append(QStringLiteral("DoBasicCmd")); }
     void DoPinAssign() override { calls.append(QStringLiteral("DoPinAssign")); }
     void DoHTML() override { calls.append(QStringLiteral("DoHTML")); }
     void DoData() override { calls.append(QStringLiteral("DoData")); }
-};
-
-// The terminal's monitor switch.
-class StubTerminal : public QWidget, public Terminal {
-    Q_OBJECT
-public:
-    bool mTermMonitor = false;
-    bool TermMonitor() const override { return mTermMonitor; }
+    void SetRAVarBool(bool on) override { calls.append(QStringLiteral("SetRAVarBool %1").arg(on)); }
+    void MakeLinkMenu() override { calls.append(QStringLiteral("MakeLinkMenu")); }
 };
 
 // The screen monitor, counting its refreshes.

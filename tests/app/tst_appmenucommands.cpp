@@ -271,7 +271,7 @@ private slots:
     {
         QFETCH(bool, terminalMonitoring);
         QFETCH(int, refreshes);
-        QPointer<StubTerminal> terminal;
+        QPointer<FakeTerminal> terminal;
         QPointer<StubMonitor> monitor;
         registerShared<Terminal>(terminal);
         QVERIFY(!enabledInApp("WindowTermMonitor"));

@@ -3,9 +3,9 @@
 // for the editor, the palette, the slot list and the preferences window, and
 // records what each would have been handed.
 
-#include "terminal/charexportreceiver.h"
-#include "terminal/listingreceiver.h"
-#include "terminal/slotlistreceiver.h"
+#include "app/charexportreceiver.h"
+#include "app/listingreceiver.h"
+#include "app/slotlistreceiver.h"
 
 #include <QList>
 #include <QObject>

@@ -1,0 +1,18 @@
+#pragma once
+// What the palette, the terminal and the utilities ask of a program editor
+// (one window per program), whatever window class implements it.
+
+#include "app/listingreceiver.h"
+
+class QWidget;
+
+class ProgramEditor : public ListingReceiver {
+public:
+    // The editor's window, to show it or to hold it by QPointer across a wait.
+    virtual QWidget* editorWindow() = 0;
+    // Replaces the whole program with a text brought from elsewhere (display
+    // text, LF line ends): the board's listing, the web emulator's program, a
+    // conversion's result. It counts as a change (the saved copy stays), is
+    // coloured when colouring is on, and the window comes to the front.
+    virtual void ReplaceProgram(const QString& displayText) = 0;
+};

@@ -1,0 +1,133 @@
+#pragma once
+// A terminal stand-in for windows tested without the serial terminal: it
+// records what it was asked, in order, and answers from fields the test sets.
+
+#include "app/terminal.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QWidget>
+
+class FakeTerminal : public QWidget, public Terminal {
+    Q_OBJECT
+public:
+    QStringList calls;          // one line a call, "SendData 4142" and the like
+    QByteArray sent;            // every byte that would have reached the board
+    bool mTermMonitor = false;
+    bool connected = false;
+    bool connectSucceeds = true;
+    bool udpMirror = false;
+    QStringList ports;
+    int selectedPort = -1;
+    ReceiverRef<ListingReceiver> listingTarget;
+    ReceiverRef<SlotListReceiver> slotListTarget;
+    ReceiverRef<CharExportReceiver> charExportTarget;
+
+    bool TermMonitor() const override { return mTermMonitor; }
+    bool Connected() const override { return connected; }
+    void DoConnect(const QString& portName) override
+    {
+        calls.append(QStringLiteral("DoConnect ") + portName);
+        connected = connected ? false : connectSucceeds;
+    }
+    void DoDisconnect() override
+    {
+        calls.append(QStringLiteral("DoDisconnect"));
+        connected = false;
+    }
+    bool ConnectForTransfer() override
+    {
+        calls.append(QStringLiteral("ConnectForTransfer"));
+        if (!connected)
+            connected = connectSucceeds;
+        return connected;
+    }
+    QStringList PortRows() const override { return ports; }
+    int SelectedPortRow() const override { return selectedPort; }
+    QString ReleasePort() override
+    {
+        calls.append(QStringLiteral("ReleasePort"));
+        const QString had = connected && selectedPort >= 0 ? ports.value(selectedPort) : QString();
+        connected = false;
+        return had;
+    }
+    bool TakePortBack(const QString& portName) override
+    {
+        calls.append(QStringLiteral("TakePortBack ") + portName);
+        connected = connectSucceeds;
+        return connected;
+    }
+    bool CheckCanSend() override { return connected; }
+    void SendData(const QByteArray& bytes, SendRoute route) override
+    {
+        calls.append(QStringLiteral("SendData %1 %2").arg(QString::fromLatin1(bytes.toHex())).arg(int(route)));
+        if (connected)
+            sent += bytes;
+    }
+    void DoSendHexAsc(const QByteArray& raw, const QString& display) override
+    {
+        calls.append(QStringLiteral("DoSendHexAsc %1 ").arg(QString::fromLatin1(raw.toHex())) + display);
+        if (connected)
+            sent += raw;
+    }
+    void DoSendHex(const QByteArray& raw) override
+    {
+        calls.append(QStringLiteral("DoSendHex %1").arg(QString::fromLatin1(raw.toHex())));
+        if (connected)
+            sent += raw;
+    }
+    bool DoSendPlain(const QString& text) override
+    {
+        calls.append(QStringLiteral("DoSendPlain ") + text);
+        return connected;
+    }
+    bool DoSendHide(const QByteArray& bytes) override
+    {
+        calls.append(QStringLiteral("DoSendHide %1").arg(QString::fromLatin1(bytes.toHex())));
+        if (connected)
+            sent += bytes;
+        return connected;
+    }
+    bool DoSend(const QString& text) override
+    {
+        calls.append(QStringLiteral("DoSend ") + text);
+        return connected;
+    }
+    bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) override
+    {
+        calls.append(QStringLiteral("TermKeyDown %1 %2 ").arg(key).arg(int(modifiers)) + text);
+        return true;
+    }
+    QByteArray ReturnCode() const override { return QByteArrayLiteral("\n"); }
+    bool DoAcquireList(const QString& slot, ReceiverRef<ListingReceiver> target, int boardType) override
+    {
+        calls.append(QStringLiteral("DoAcquireList %1 %2").arg(slot).arg(boardType));
+        listingTarget = target;
+        return connected;
+    }
+    bool GetRomList(ReceiverRef<SlotListReceiver> target) override
+    {
+        calls.append(QStringLiteral("GetRomList"));
+        slotListTarget = target;
+        return connected;
+    }
+    bool ExportCharData(ReceiverRef<CharExportReceiver> target) override
+    {
+        calls.append(QStringLiteral("ExportCharData"));
+        charExportTarget = target;
+        return connected;
+    }
+    bool StartUdpMirror(quint16 localPort, const QString& remoteAddress, quint16 remotePort) override
+    {
+        calls.append(QStringLiteral("StartUdpMirror %1 %2 %3").arg(localPort).arg(remoteAddress).arg(remotePort));
+        udpMirror = true;
+        return true;
+    }
+    void StopUdpMirror() override
+    {
+        calls.append(QStringLiteral("StopUdpMirror"));
+        udpMirror = false;
+    }
+    bool UdpMirrorOn() const override { return udpMirror; }
+    void SetTextFontSize(int pointSize) override { calls.append(QStringLiteral("SetTextFontSize %1").arg(pointSize)); }
+};
