@@ -15,6 +15,10 @@
 #include <QStringList>
 #include <Qt>
 
+#include <functional>
+
+class QObject;
+
 class Terminal {
 public:
     static constexpr WindowName kWindow = WindowName::TermWin;
@@ -89,6 +93,12 @@ public:
     virtual bool StartUdpMirror(quint16 localPort, const QString& remoteAddress, quint16 remotePort) = 0;
     virtual void StopUdpMirror() = 0;
     virtual bool UdpMirrorOn() const = 0;
+
+    // Hands the board's output, as it arrives from the port and before any
+    // line-end handling, to watcher until owner is destroyed (the PanCake
+    // monitor's feed, the IchigonQuest program dump). Nothing is handed on
+    // while the terminal records the board's output for itself.
+    virtual void WatchBoardOutput(QObject* owner, std::function<void(const QByteArray&)> watcher) = 0;
 
     // The font size of the terminal's text view (the preferences window's OK).
     virtual void SetTextFontSize(int pointSize) = 0;

@@ -32,6 +32,9 @@ public:
     // mRAVarBool: while set, the next file DoFileOpen is given opens in a new
     // web emulator window.
     virtual void SetRAVarBool(bool on) = 0;
+    // The terminal button's picture: "USBgreen" while the terminal is
+    // connected, "USB" otherwise.
+    virtual void SetTermBtnIcon(bool connected) = 0;
     // Rebuilds the link buttons' captions and the "Other Links" menu from the
     // preferences.
     virtual void MakeLinkMenu() = 0;

@@ -31,6 +31,7 @@ public:
     void DoHTML() override { calls.append(QStringLiteral("DoHTML")); }
     void DoData() override { calls.append(QStringLiteral("DoData")); }
     void SetRAVarBool(bool on) override { calls.append(QStringLiteral("SetRAVarBool %1").arg(on)); }
+    void SetTermBtnIcon(bool connected) override { calls.append(QStringLiteral("SetTermBtnIcon %1").arg(connected)); }
     void MakeLinkMenu() override { calls.append(QStringLiteral("MakeLinkMenu")); }
 };
 

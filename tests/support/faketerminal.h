@@ -5,8 +5,13 @@
 #include "app/terminal.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
+#include <utility>
 
 class FakeTerminal : public QWidget, public Terminal {
     Q_OBJECT
@@ -22,6 +27,7 @@ public:
     ReceiverRef<ListingReceiver> listingTarget;
     ReceiverRef<SlotListReceiver> slotListTarget;
     ReceiverRef<CharExportReceiver> charExportTarget;
+    QList<std::pair<QPointer<QObject>, std::function<void(const QByteArray&)>>> watchers;
 
     bool TermMonitor() const override { return mTermMonitor; }
     bool Connected() const override { return connected; }
@@ -129,5 +135,17 @@ public:
         udpMirror = false;
     }
     bool UdpMirrorOn() const override { return udpMirror; }
+    void WatchBoardOutput(QObject* owner, std::function<void(const QByteArray&)> watcher) override
+    {
+        calls.append(QStringLiteral("WatchBoardOutput"));
+        watchers.append({QPointer<QObject>(owner), std::move(watcher)});
+    }
+    // Hands bytes to every watcher whose owner still lives, as the board's output would be.
+    void boardSays(const QByteArray& bytes)
+    {
+        for (const auto& [owner, watcher] : std::as_const(watchers))
+            if (owner)
+                watcher(bytes);
+    }
     void SetTextFontSize(int pointSize) override { calls.append(QStringLiteral("SetTextFontSize %1").arg(pointSize)); }
 };
