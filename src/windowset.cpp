@@ -1,6 +1,8 @@
 #include "windowset.h"
 
 #include "app/paletteplaceholder.h"
+#include "firmware/espwin.h"
+#include "firmware/ispwin.h"
 #include "terminal/monwin.h"
 
 namespace WindowSet {
@@ -9,6 +11,8 @@ void RegisterAll()
 {
     PalettePlaceholder::Register();
     MonWin::Register();
+    EspWin::Register();
+    IspWin::Register();
 }
 
 } // namespace WindowSet
