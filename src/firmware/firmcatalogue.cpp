@@ -193,8 +193,8 @@ void FirmCatalogue::readType0(const QString& text, const QString& path)
                                .arg(current.mName));
                 return;
             }
-            for (const QString& piece : joined.split(QStringLiteral("\",\""))) {
-                QString command = FirmText::ReplaceAll(piece, QStringLiteral("\\\"%PATH\\\""), QStringLiteral("%PATH"));
+            for (const QString& chunk : joined.split(QStringLiteral("\",\""))) {
+                QString command = FirmText::ReplaceAll(chunk, QStringLiteral("\\\"%PATH\\\""), QStringLiteral("%PATH"));
                 command.remove(u'"');
                 current.mCommand.append(command);
             }

@@ -22,13 +22,13 @@ void ToolOutputFeed::feed(const QByteArray& bytes)
     QString text;
     QTextCursor cursor(mArea->document());
     cursor.movePosition(QTextCursor::End);
-    for (const ToolOutputText::Piece& piece : mText.feed(bytes)) {
-        if (piece.replaceLine) {
+    for (const ToolOutputText::Chunk& chunk : mText.feed(bytes)) {
+        if (chunk.replaceLine) {
             cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
         }
-        cursor.insertText(piece.text);
-        text += piece.text;
+        cursor.insertText(chunk.text);
+        text += chunk.text;
     }
     if (const std::optional<int> percent = mProgress.feed(text)) {
         mBar->setRange(0, 100);

@@ -1,14 +1,14 @@
 #include "firmware/tooloutputtext.h"
 
-QList<ToolOutputText::Piece> ToolOutputText::feed(const QByteArray& bytes)
+QList<ToolOutputText::Chunk> ToolOutputText::feed(const QByteArray& bytes)
 {
     const QString text = mDecoder.decode(bytes);
-    QList<Piece> pieces;
-    Piece current;
+    QList<Chunk> chunks;
+    Chunk current;
     auto flush = [&] {
         if (current.replaceLine || !current.text.isEmpty())
-            pieces.append(current);
-        current = Piece();
+            chunks.append(current);
+        current = Chunk();
     };
     for (QChar c : text) {
         if (mReturnPending) {
@@ -25,5 +25,5 @@ QList<ToolOutputText::Piece> ToolOutputText::feed(const QByteArray& bytes)
         current.text += c;
     }
     flush();
-    return pieces;
+    return chunks;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A tool's output as pieces of text for an output area. Tools redraw their
+// A tool's output as chunks of text for an output area. Tools redraw their
 // progress line with a carriage return; such a redraw replaces the line
 // instead of piling up lines. Bytes are read as UTF-8, a character split
 // between two reads included.
@@ -11,14 +11,14 @@
 
 class ToolOutputText {
 public:
-    struct Piece {
+    struct Chunk {
         // The text replaces what the last line of the area holds so far.
         bool replaceLine = false;
         QString text;
-        bool operator==(const Piece& other) const = default;
+        bool operator==(const Chunk& other) const = default;
     };
 
-    QList<Piece> feed(const QByteArray& bytes);
+    QList<Chunk> feed(const QByteArray& bytes);
 
 private:
     QStringDecoder mDecoder{QStringDecoder::Utf8};

@@ -1,4 +1,4 @@
-// A tool's output as text pieces (a carriage-return redraw replaces the
+// A tool's output as text chunks (a carriage-return redraw replaces the
 // line, CR LF is a line end, a UTF-8 character split between reads is kept)
 // and the percentages read from esptool's and stm32flash's progress lines.
 
@@ -9,13 +9,13 @@
 
 namespace {
 
-// The area's text after the pieces, as an output area applies them.
-QString Apply(QString area, const QList<ToolOutputText::Piece>& pieces)
+// The area's text after the chunks, as an output area applies them.
+QString Apply(QString area, const QList<ToolOutputText::Chunk>& chunks)
 {
-    for (const ToolOutputText::Piece& piece : pieces) {
-        if (piece.replaceLine)
+    for (const ToolOutputText::Chunk& chunk : chunks) {
+        if (chunk.replaceLine)
             area.truncate(area.lastIndexOf(u'\n') + 1);
-        area += piece.text;
+        area += chunk.text;
     }
     return area;
 }

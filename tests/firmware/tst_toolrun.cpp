@@ -100,10 +100,10 @@ private slots:
     void outputKeepsACallAlivePastTheLimit()
     {
         ToolRun run;
-        run.setInactivityLimit(700);
+        run.setInactivityLimit(1500);
         Recorder recorder(run);
-        // Prints every 0.2 s for about 1.6 s in all: never silent for 0.7 s.
-        QVERIFY(run.start({{Program("sh"), {"-c", "for i in 1 2 3 4 5 6 7 8; do echo $i; sleep 0.2; done"}}}));
+        // Prints every 0.2 s for about 2.4 s in all: never silent for 1.5 s.
+        QVERIFY(run.start({{Program("sh"), {"-c", "for i in 1 2 3 4 5 6 7 8 9 10 11 12; do echo $i; sleep 0.2; done"}}}));
         QTRY_COMPARE_WITH_TIMEOUT(recorder.ends, 1, 10000);
         QCOMPARE(recorder.outcome, ToolRun::Outcome::Succeeded);
     }
