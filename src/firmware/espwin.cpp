@@ -464,7 +464,7 @@ void EspWin::esptool_Completed(bool succeeded, const QString& report)
         mTermPort.clear();
     }
     setRunning(false);
-    if ((mTermConnected || mAutoConnectCB->isChecked()) && !mConnected())
+    if ((mTermConnected || mAutoConnectCB->isChecked()) && !mConnected() && !mClosing)
         DoConnect();
 }
 
@@ -477,6 +477,7 @@ void EspWin::setRunning(bool running)
 
 void EspWin::closeEvent(QCloseEvent* event)
 {
+    mClosing = true;
     mEsptool->stop();
     mMonitor->close();
     QWidget::closeEvent(event);

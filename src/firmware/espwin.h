@@ -159,6 +159,7 @@ private:
     EspMonitor* mMonitor = nullptr;
 
     bool mTermConnected = false;  // the monitor was open when the run began
+    bool mClosing = false;        // a run stopped by closing opens no monitor
     QString mTermPort;            // the port the terminal lent for the run
     QString mLastBaudRate = QStringLiteral("921600");
     int mEspToolUse = 1;
