@@ -1,6 +1,7 @@
 #include "windowset.h"
 
 #include "app/paletteplaceholder.h"
+#include "aqm/aqmwin.h"
 #include "terminal/monwin.h"
 
 namespace WindowSet {
@@ -9,6 +10,7 @@ void RegisterAll()
 {
     PalettePlaceholder::Register();
     MonWin::Register();
+    AqmWin::Register();
 }
 
 } // namespace WindowSet

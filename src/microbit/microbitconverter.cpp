@@ -1,7 +1,8 @@
 #include "microbit/microbitconverter.h"
 
+#include "microbit/microbitatoms.h"
 #include "microbit/microbitcalls.h"
-#include "microbit/microbitlabels.h"
+#include "microbit/microbittokens.h"
 #include "syntax/asciicase.h"
 
 #include <QCoreApplication>
@@ -10,32 +11,6 @@ namespace MicroBitModule {
 namespace {
 
 using Kind = MicroBitBlocks::Kind;
-
-bool IsWord(const QString& text, const char* word)
-{
-    return RegModule::EqualIgnoringAsciiCase(text, QString::fromLatin1(word));
-}
-
-bool IsLineEnd(const QString& type, const QString& text)
-{
-    return type == u"EOL" && text == QStringView(RegModule::kEndOfLineData);
-}
-
-// Tokens that write nothing: spaces, comments and white space within a line.
-bool IsBlank(const QString& type, const QString& text)
-{
-    return type == u"SPACE" || type == u"REM" || (type == u"EOL" && !IsLineEnd(type, text));
-}
-
-// A token's text without a byte-order mark that a file may have left in it.
-QString TokenText(QString text)
-{
-    text.remove(QChar(0xFEFF));
-    const qsizetype mark = text.indexOf(QStringLiteral("\u00EF\u00BB\u00BF"));
-    if (mark >= 0)
-        text.remove(mark, 3);
-    return text;
-}
 
 // The tokens that begin a statement and so close an IF condition without THEN.
 bool BeginsStatement(const QString& type, const QString& text)
@@ -62,13 +37,13 @@ MicroBitConverter::MicroBitConverter(const QStringList& variables, const QList<R
         declare(variable);
     for (const RegModule::SyntaxToken& token : tokens) {
         if (token.type == u"VAR")
-            declare(token.data);
+            declare(TokenText(token.data));
     }
 }
 
 Conversion MicroBitConverter::Run()
 {
-    FindLabels();
+    mLabels = FindProgramLabels(mTokens, mDeclared);
     for (const RegModule::SyntaxToken& token : mTokens)
         Take(token.type, TokenText(token.data));
     if (mInCondition)
@@ -85,36 +60,6 @@ Conversion MicroBitConverter::Run()
     for (const QString& line : mBlocks.Lines())
         conversion.javaScript += line + u'\n';
     return conversion;
-}
-
-// The labels that lines begin with, each given a function name, and the
-// labels that GOSUB or GSB calls.
-void MicroBitConverter::FindLabels()
-{
-    QStringList taken = mDeclared;
-    bool lineStarted = false;
-    bool afterGosub = false;
-    for (const RegModule::SyntaxToken& token : mTokens) {
-        const QString text = TokenText(token.data);
-        if (IsLineEnd(token.type, text)) {
-            lineStarted = afterGosub = false;
-            continue;
-        }
-        if (token.type == u"LINE" || IsBlank(token.type, text))
-            continue;
-        if (token.type == u"LABEL") {
-            const QString key = RegModule::AsciiFolded(text);
-            if (!lineStarted && !mFunctionNames.contains(key)) {
-                const QString name = FunctionName(text.mid(1), taken);
-                taken << name;
-                mFunctionNames.insert(key, name);
-            } else if (afterGosub) {
-                mCalled.insert(key);
-            }
-        }
-        afterGosub = token.type == u"JUMP" && (IsWord(text, "GOSUB") || IsWord(text, "GSB"));
-        lineStarted = true;
-    }
 }
 
 void MicroBitConverter::Take(const QString& type, const QString& text)
@@ -137,7 +82,7 @@ void MicroBitConverter::Take(const QString& type, const QString& text)
             return;
         }
         const bool colon = type == u"DELIM" && text == u":";
-        const bool closes = colon || type == u"COMP" || (BeginsStatement(type, text) && ConditionComplete());
+        const bool closes = colon || type == u"COMP" || (BeginsStatement(type, text) && IsCompleteExpression(mCondition));
         if (!closes) {
             mCondition.append({type, text});
             return;
@@ -277,30 +222,6 @@ void MicroBitConverter::EndLine()
     mLineStarted = false;
 }
 
-// True when the condition read so far is whole: it has something, its
-// parentheses are closed and it does not end with an operator or a function
-// waiting for its arguments.
-bool MicroBitConverter::ConditionComplete() const
-{
-    if (mCondition.isEmpty())
-        return false;
-    int depth = 0;
-    for (const Piece& piece : mCondition) {
-        if (piece.type == u"OPCODE")
-            depth += int(piece.text.count(u'(')) - int(piece.text.count(u')'));
-    }
-    const Piece& last = mCondition.back();
-    if (depth != 0 || last.type == u"CMD")
-        return false;
-    if (last.type == u"OPCODE")
-        return last.text.endsWith(u')');
-    if (last.type == u"M:Bit") {
-        const std::optional<ValueForm> value = MicroBitValue(last.text);
-        return value && value->kind == ValueForm::Constant;
-    }
-    return true;
-}
-
 void MicroBitConverter::CloseCondition()
 {
     mInCondition = false;
@@ -375,7 +296,7 @@ void MicroBitConverter::Gosub()
         Note(Tr("GOSUB to a line number is left out; GOSUB to a label becomes a call."));
         return;
     }
-    const QString name = mFunctionNames.value(RegModule::AsciiFolded(mTarget));
+    const QString name = mLabels.functionNames.value(RegModule::AsciiFolded(mTarget));
     if (name.isEmpty())
         Note(Tr("GOSUB %1 is left out: no line begins with that label.").arg(mTarget));
     else
@@ -413,12 +334,12 @@ void MicroBitConverter::OpenFor()
 void MicroBitConverter::DefineLabel(const QString& label)
 {
     NoteClosedLoops(mBlocks.CloseAll());
-    const QString name = mFunctionNames.value(RegModule::AsciiFolded(label));
+    const QString name = mLabels.functionNames.value(RegModule::AsciiFolded(label));
     const QString function = QStringLiteral("function %1() {").arg(name);
     const QString handler = EventHandlerOpening(label);
     if (handler.isEmpty())
         mBlocks.Open(Kind::Function, mLine, {function}, QStringLiteral("}"));
-    else if (mCalled.contains(RegModule::AsciiFolded(label)))
+    else if (mLabels.called.contains(RegModule::AsciiFolded(label)))
         mBlocks.Open(Kind::Function, mLine, {handler, name + QStringLiteral("()"), QStringLiteral("})"), function},
                      QStringLiteral("}"));
     else

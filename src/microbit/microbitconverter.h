@@ -7,11 +7,9 @@
 
 #include "microbit/microbitblocks.h"
 #include "microbit/microbitexpression.h"
+#include "microbit/microbitlabels.h"
 #include "microbit/microbitmodule.h"
 #include "microbit/microbitstatement.h"
-
-#include <QHash>
-#include <QSet>
 
 namespace MicroBitModule {
 
@@ -24,7 +22,6 @@ public:
 private:
     enum class Head { None, Command, MicroBit, For, Next, Goto, Gosub, Return };
 
-    void FindLabels();
     void Take(const QString& type, const QString& text);
     void TakeStatementToken(const QString& type, const QString& text, bool lineStart);
     void AddPiece(const QString& type, const QString& text);
@@ -33,7 +30,6 @@ private:
     void Apply(const StatementResult& result);
     void EndLine();
 
-    bool ConditionComplete() const;
     void CloseCondition();
     void Else();
     void Elif();
@@ -50,8 +46,7 @@ private:
 
     const QList<RegModule::SyntaxToken>& mTokens;
     QStringList mDeclared;
-    QHash<QString, QString> mFunctionNames;  // folded label -> function name
-    QSet<QString> mCalled;                   // folded labels that GOSUB calls
+    ProgramLabels mLabels;
     MicroBitBlocks mBlocks;
     QStringList mNotes;
 

@@ -1,5 +1,6 @@
 #include "microbit/microbitlabels.h"
 
+#include "microbit/microbittokens.h"
 #include "syntax/asciicase.h"
 
 #include <initializer_list>
@@ -100,6 +101,36 @@ QString FunctionName(const QString& labelName, const QStringList& taken)
     while (unusable(name))
         name.prepend(QStringLiteral("L_"));
     return name;
+}
+
+ProgramLabels FindProgramLabels(const QList<RegModule::SyntaxToken>& tokens, const QStringList& taken)
+{
+    ProgramLabels labels;
+    QStringList names = taken;
+    bool lineStarted = false;
+    bool afterGosub = false;
+    for (const RegModule::SyntaxToken& token : tokens) {
+        const QString text = TokenText(token.data);
+        if (IsLineEnd(token.type, text)) {
+            lineStarted = afterGosub = false;
+            continue;
+        }
+        if (token.type == u"LINE" || IsBlank(token.type, text))
+            continue;
+        if (token.type == u"LABEL") {
+            const QString key = RegModule::AsciiFolded(text);
+            if (!lineStarted && !labels.functionNames.contains(key)) {
+                const QString name = FunctionName(text.mid(1), names);
+                names << name;
+                labels.functionNames.insert(key, name);
+            } else if (afterGosub) {
+                labels.called.insert(key);
+            }
+        }
+        afterGosub = token.type == u"JUMP" && (IsWord(text, "GOSUB") || IsWord(text, "GSB"));
+        lineStarted = true;
+    }
+    return labels;
 }
 
 } // namespace MicroBitModule

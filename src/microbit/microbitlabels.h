@@ -3,6 +3,11 @@
 // name a micro:bit event (their handler's opening line), and the JavaScript
 // name a label's function takes.
 
+#include "syntax/syntaxforfind.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -18,5 +23,15 @@ QString EventHandlerOpening(const QString& label);
 // with a digit, is a JavaScript word, a MakeCode namespace or one of `taken`
 // gets the prefix "L_".
 QString FunctionName(const QString& labelName, const QStringList& taken);
+
+// The labels of a program: those that begin a line, each with the name of
+// its function, and those that GOSUB or GSB calls; both by the label in
+// lower case, since labels match in any letter case.
+struct ProgramLabels {
+    QHash<QString, QString> functionNames;
+    QSet<QString> called;
+};
+// `taken`: names the functions must not take (the program's variables).
+ProgramLabels FindProgramLabels(const QList<RegModule::SyntaxToken>& tokens, const QStringList& taken);
 
 } // namespace MicroBitModule

@@ -1,8 +1,8 @@
 #include "microbit/microbitstatement.h"
 
 #include "boardtext/numbernotation.h"
+#include "microbit/microbittokens.h"
 #include "microbit/microbitvalues.h"
-#include "syntax/asciicase.h"
 
 #include <QRegularExpression>
 
@@ -13,11 +13,6 @@ namespace {
 
 constexpr int kTicksPerSecond = 60;
 constexpr int kMillisecondsPerSecond = 1000;
-
-bool IsWord(const QString& text, const char* word)
-{
-    return RegModule::EqualIgnoringAsciiCase(text, QString::fromLatin1(word));
-}
 
 bool IsPiece(const Piece& piece, const char* type, const char* text)
 {

@@ -67,6 +67,11 @@ void TstMicroBitConversion::convertsTo_data()
         "IF BTN(0) THEN A=1:B=2\nC=3",
         "// Line 1: the IF condition uses a word that has no micro:bit counterpart and is left out.\n"
         "let A=0\nlet B=0\nlet C=0\nC=3\n");
+    row("an IF whose condition does not read is left out with its line", "IF (A=1 THEN B=2\nC=3",
+        "// Line 1: the IF condition could not be read and is left out.\nlet A=0\nlet B=0\nlet C=0\nC=3\n");
+    row("a second ELSE is left out", "IF A THEN B=1 ELSE B=2 ELSE B=3",
+        "// Line 1: a second ELSE is left out with the rest of the line.\n"
+        "let A=0\nlet B=0\nif(A\n) {\nB=1\n} else {\nB=2\n}\n");
     row("ELSE without IF", "ELSE A=1\nB=2",
         "// Line 1: ELSE without IF on its line is left out with the rest of the line.\n"
         "let A=0\nlet B=0\nB=2\n");
@@ -92,6 +97,8 @@ void TstMicroBitConversion::convertsTo_data()
         "let I=0\nfor(I=1; I<=3; I++) {\n}\nbasic.showNumber(I)\n");
     row("IF THEN NEXT goes on with the loop", "FOR I=1 TO 3\nIF I=2 THEN NEXT\n?I\nNEXT",
         "let I=0\nfor(I=1; I<=3; I++) {\nif(I==2\n) {\ncontinue\n}\nbasic.showNumber(I)\n}\n");
+    row("a FOR that does not read is left out with its body", "FOR I=1:?I:NEXT\nA=1",
+        "// Line 1: the FOR loop (with its body) could not be read and is left out.\nlet A=0\nlet I=0\nA=1\n");
     row("CONT in a loop", "FOR I=1 TO 3:IF I=2 THEN CONT\nNEXT",
         "let I=0\nfor(I=1; I<=3; I++) {\nif(I==2\n) {\ncontinue\n}\n}\n");
     row("CONT outside a loop is reported", "CONT:A=1",
