@@ -46,20 +46,20 @@ QValidator* NumberValidator(const char* pattern, QObject* parent)
 // The initial preset rows, positions 0 to 7.
 constexpr int kInitialPresets[kPresetCount] = {7, 10, 14, 12, 13, 6, 4, 1};
 
-struct PopupSpec {
+struct PopupPlan {
     int left;
     int width;
     QStringList rows;
     int initial;
 };
 
-struct RowSpec {
+struct RowPlan {
     const char* name;  // "d" and the base code, "e" for the extended set
     const char* label;
     int x;
     int band;
     int labelWidth;
-    QList<PopupSpec> popups;
+    QList<PopupPlan> popups;
     bool single = false;  // one popup without an index, focused after the rows
 };
 
@@ -71,9 +71,9 @@ QStringList Numbered(int count, const QString& before = QString(), const QString
     return rows;
 }
 
-const std::array<RowSpec, kRowCount>& Rows()
+const std::array<RowPlan, kRowCount>& Rows()
 {
-    static const std::array<RowSpec, kRowCount> rows{{
+    static const std::array<RowPlan, kRowCount> rows{{
         {"d1", "画面消去", 15, 0, 200, {}},
         {"d2", "ホームに戻る", 251, 0, 200, {}},
         {"d4", "エントリーモード設定", 15, 1, 200,
@@ -180,22 +180,22 @@ void AqmWin::createControls()
     };
 
     for (int row = 0; row < kRowCount; ++row) {
-        const RowSpec& spec = Rows()[size_t(row)];
-        auto* label = new QLabel(QString::fromUtf8(spec.label), this);
+        const RowPlan& plan = Rows()[size_t(row)];
+        auto* label = new QLabel(QString::fromUtf8(plan.label), this);
         place(label, QStringLiteral("FncLV(%1)").arg(row),
-              QRect(spec.x, kBandTop + kBandStep * spec.band, spec.labelWidth, kLabelHeight));
+              QRect(plan.x, kBandTop + kBandStep * plan.band, plan.labelWidth, kLabelHeight));
         mFncLV << label;
     }
     for (Row row : kFocusOrder)
         createRow(row);
     for (Row row : {kContrast, kIconAddress}) {
-        const RowSpec& spec = Rows()[size_t(row)];
-        const PopupSpec& popup = spec.popups.front();
+        const RowPlan& plan = Rows()[size_t(row)];
+        const PopupPlan& popup = plan.popups.front();
         auto* combo = new QComboBox(this);
         combo->addItems(popup.rows);
         combo->setCurrentIndex(popup.initial);
-        place(combo, QString::fromLatin1(spec.name) + QStringLiteral("pm"),
-              QRect(popup.left, FieldTop(spec.band), popup.width, kPopupHeight));
+        place(combo, QString::fromLatin1(plan.name) + QStringLiteral("pm"),
+              QRect(popup.left, FieldTop(plan.band), popup.width, kPopupHeight));
         mFieldPopups[size_t(row)] << combo;
     }
 
@@ -247,22 +247,22 @@ void AqmWin::createControls()
 // A row's number fields, then its popups (a row's single popup comes later).
 void AqmWin::createRow(Row row)
 {
-    const RowSpec& spec = Rows()[size_t(row)];
-    const QString name = QString::fromLatin1(spec.name);
-    const int top = FieldTop(spec.band);
+    const RowPlan& plan = Rows()[size_t(row)];
+    const QString name = QString::fromLatin1(plan.name);
+    const int top = FieldTop(plan.band);
     for (int i = 0; i < 3; ++i) {
         auto* field = new QLineEdit(this);
         field->setAlignment(Qt::AlignRight);
         if (i == 2)
             field->setValidator(NumberValidator(kBytePattern, field));
         field->setObjectName(name + QStringLiteral("ef(%1)").arg(i));
-        Place(field, QRect(spec.x + kNumberFieldLefts[i], top, kNumberFieldWidths[i], kFieldHeight));
+        Place(field, QRect(plan.x + kNumberFieldLefts[i], top, kNumberFieldWidths[i], kFieldHeight));
         mNumberFields[size_t(row)][size_t(i)] = field;
     }
-    if (spec.single)
+    if (plan.single)
         return;
-    for (qsizetype i = 0; i < spec.popups.size(); ++i) {
-        const PopupSpec& popup = spec.popups[i];
+    for (qsizetype i = 0; i < plan.popups.size(); ++i) {
+        const PopupPlan& popup = plan.popups[i];
         auto* combo = new QComboBox(this);
         combo->addItems(popup.rows);
         combo->setCurrentIndex(popup.initial);
