@@ -1,6 +1,8 @@
 #include "windowset.h"
 
 #include "app/paletteplaceholder.h"
+#include "machinecode/b2pwin.h"
+#include "aqm/aqmwin.h"
 #include "firmware/espwin.h"
 #include "firmware/ispwin.h"
 #include "terminal/monwin.h"
@@ -11,6 +13,8 @@ void RegisterAll()
 {
     PalettePlaceholder::Register();
     MonWin::Register();
+    B2PWin::Register();
+    AqmWin::Register();
     EspWin::Register();
     IspWin::Register();
 }

@@ -1,5 +1,6 @@
 #include "firmware/ispwin.h"
 
+#include "app/preferencewindow.h"
 #include "app/terminal.h"
 #include "app/windowdirectory.h"
 #include "controls/locklayout.h"
@@ -446,7 +447,8 @@ void IspWin::CreateExecte()
                 "\"Utilities\".").arg(riscV ? QStringLiteral("stm32flash") : QStringLiteral("lpc21isp")));
         if (!mPreferencesOffered) {
             mPreferencesOffered = true;
-            WindowDirectory::ShowModal(WindowName::PrefWin);
+            if (WindowLink<PreferenceWindow> preferences = WindowDirectory::Get<PreferenceWindow>())
+                preferences->NeedSetting(PreferenceWindow::kUtilitiesPage);
         }
         return;
     }

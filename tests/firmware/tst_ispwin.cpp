@@ -5,6 +5,7 @@
 // terminal lends its port and takes it back, and a failure is reported as a
 // failure. Closing during a run stops the tool and gives the port back.
 
+#include "app/stubwindows.h"
 #include "app/windowdirectory.h"
 #include "faketerminal.h"
 #include "firmware/commandwords.h"
@@ -127,16 +128,21 @@ private slots:
         QCOMPARE(mMessages->fileDialogs.last().title, "Select IchigoJam BASIC firm Bin or Hex");
     }
 
-    void aMissingToolIsSaidOnce()
+    void aMissingToolIsSaidAndThePreferencesOpenOnce()
     {
+        StubPreferences preferences;
+        WindowDirectory::Register<PreferenceWindow>([&preferences] { return &preferences; });
         mPref->mlpc21ispFile = "/no/such/lpc21isp";
         IspWin* window = open();
         QTRY_VERIFY(window->rEF()->toPlainText().contains("lpc21isp is not found"));
+        QCOMPARE(preferences.pages, QList<int>{PreferenceWindow::kUtilitiesPage});
         const int beeps = mMessages->beeps;
         window->CreateExecte();
         QCOMPARE(mMessages->beeps, beeps + 1);
         QCOMPARE(window->rEF()->toPlainText().count("not found"), 1);
         QCOMPARE(window->ExecEF()->toPlainText(), QString());
+        QCOMPARE(preferences.pages.size(), 1);
+        WindowDirectory::Unregister(WindowName::PrefWin);
     }
 
     void theChipSwitchesToolAndControls()
