@@ -35,6 +35,6 @@ bool QuestDumpCollector::Expired(qint64 msWaited, qint64 msSinceLast) const
     if (mComplete)
         return false;
     if (mBytes.isEmpty())
-        return msWaited >= kFirstByteWaitMs;
-    return msSinceLast >= kPauseWaitMs;
+        return msWaited >= mFirstByteWaitMs;
+    return msSinceLast >= mPauseWaitMs;
 }

@@ -14,6 +14,11 @@ public:
     static constexpr int kFirstByteWaitMs = 60000;
     static constexpr int kPauseWaitMs = 5000;
 
+    explicit QuestDumpCollector(int firstByteWaitMs = kFirstByteWaitMs, int pauseWaitMs = kPauseWaitMs)
+        : mFirstByteWaitMs(firstByteWaitMs), mPauseWaitMs(pauseWaitMs)
+    {
+    }
+
     // Adds bytes from the board; true once the program is complete. Bytes
     // after that are not taken.
     bool Take(const QByteArray& bytes);
@@ -30,6 +35,8 @@ public:
     bool Expired(qint64 msWaited, qint64 msSinceLast) const;
 
 private:
+    int mFirstByteWaitMs;
+    int mPauseWaitMs;
     QByteArray mBytes;
     bool mComplete = false;
 };

@@ -11,6 +11,9 @@
 
 class QuestPickerHost;
 
+// The board display font the pickers show their rows and numbers in.
+inline constexpr char16_t kQuestPickerFont[] = u"IchigonQuest-per-Kesmit";
+
 class QuestPicker {
 public:
     enum class Kind { List, Number, Dots };
