@@ -41,11 +41,6 @@ bool IsValueWord(const QString& token)
     return IsFunctionWord(token) || IsAnyOf(token, {u"SCR", u"Accel", u"Magnet"});
 }
 
-bool IsBoxZero(const QString& token)
-{
-    return token == u"[0]" || token == u"#";
-}
-
 } // namespace
 
 void QuestClass::ConvQuest()
@@ -65,7 +60,7 @@ void QuestClass::CheckCmd()
     if (mData.isEmpty() || IsCommandWord(mData.at(0)) || mData.size() < 3)
         return;
     if (IsFunctionWord(mData.at(2))) {
-        if (!IsBoxZero(mData.at(0)) || mData.at(1) != u"=")
+        if (!QuestModule::IsBoxZero(mData.at(0)) || mData.at(1) != u"=")
             mProblems << tr("%1 puts its value into box 0, not into %2.").arg(mData.at(2), mData.at(0));
         mData.remove(0, 2);
         if (mData.size() == 1 && RegModule::EqualIgnoringAsciiCase(mData.at(0), u"BTN"))
@@ -75,7 +70,7 @@ void QuestClass::CheckCmd()
     if (mData.at(1) != u"=" || mData.size() == 3)
         return;
     if (IsValueWord(mData.at(2))) {
-        if (!IsBoxZero(mData.at(0)))
+        if (!QuestModule::IsBoxZero(mData.at(0)))
             mProblems << tr("%1 puts its value into box 0, not into %2.").arg(mData.at(2), mData.at(0));
     } else if (mData.size() >= 4 && QuestModule::ConvHakoToNum(mData.at(0)) != QuestModule::ConvHakoToNum(mData.at(2))) {
         mProblems << tr("Box arithmetic changes the box it reads: %1 is written as %2.")

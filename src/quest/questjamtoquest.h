@@ -11,6 +11,11 @@
 
 namespace QuestModule {
 
+// Whether a token writes box 0: "[0]" or "#".
+bool IsBoxZero(const QString& token);
+// Whether a token names a box as BASIC writes boxes: box 0, a letter A to
+// Z in either case, or "[n]".
+bool IsBoxName(const QString& token);
 // Whether a token is a number: an optionally signed decimal number, with or
 // without fraction and exponent.
 bool IsQuestNumber(const QString& token);

@@ -121,7 +121,9 @@ Conversion FromTokens(const QList<RegModule::SyntaxToken>& tokens)
     for (const RegModule::SyntaxToken& token : tokens) {
         if (IsLineEnd(token)) {
             Convert(line, conversion, numberingNoted);
-            line = Line{line.textLine + 1};
+            const int next = line.textLine + 1;
+            line = Line();
+            line.textLine = next;
         } else {
             line.take(token);
         }
