@@ -1,6 +1,8 @@
 #include "windowset.h"
 
 #include "app/paletteplaceholder.h"
+#include "pancake/paneditwin.h"
+#include "pancake/panmonwin.h"
 #include "terminal/monwin.h"
 
 namespace WindowSet {
@@ -9,6 +11,8 @@ void RegisterAll()
 {
     PalettePlaceholder::Register();
     MonWin::Register();
+    PanMonWin::Register();
+    PanEditWin::Register();
 }
 
 } // namespace WindowSet
