@@ -10,6 +10,7 @@
 #include "app/windowdirectory.h"
 #include "controls/txbbb.h"
 #include "pancake/backdropcanvas.h"
+#include "pancake/gridlockindexcolor.h"
 #include "pancake/pancakecan.h"
 #include "pancake/paneditwin.h"
 #include "pancake/pcimgcan.h"

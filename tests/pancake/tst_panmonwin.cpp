@@ -145,8 +145,8 @@ private slots:
         PanMonWin* window = PanMonWin::instance();
         mTerminal->boardSays("PC OUT 81\r\n");
         QTRY_COMPARE(window->OutOval(0)->FillColor(), PanMonWin::LampColour(0));
-        QCOMPARE(window->OutOval(0)->FillColor(), QColor(255, 0, 0));
-        QCOMPARE(window->OutOval(7)->FillColor(), QColor::fromHsv(315, 255, 255));
+        QCOMPARE(window->OutOval(0)->FillColor().rgb(), qRgb(255, 0, 0));
+        QCOMPARE(window->OutOval(7)->FillColor().rgb(), QColor::fromHsv(315, 255, 255).rgb());
         for (int i = 1; i < 7; ++i)
             QCOMPARE(window->OutOval(i)->FillColor(), QColor(Qt::white));
         mTerminal->boardSays("PC OUT 00\r\n");
