@@ -5,7 +5,7 @@
 namespace PanCakeSheets {
 namespace {
 
-constexpr QRgb kGap = 0xFF808080;  // between tiles and images: no colour a reader cuts
+constexpr QRgb kGap = 0x00000000;  // between tiles and images: transparent, nothing a reader cuts
 constexpr int kTilePitchX = 12;
 constexpr int kTilePitchY = 21;
 constexpr int kImagePitchX = 100;
@@ -55,7 +55,7 @@ QRgb ImagePixel(int n, int x, int y)
 
 QImage SpriteSheet()
 {
-    QImage sheet(kSpriteSheetWidth, kSpriteSheetHeight, QImage::Format_RGB32);
+    QImage sheet(kSpriteSheetWidth, kSpriteSheetHeight, QImage::Format_ARGB32);
     sheet.fill(kGap);
     for (int n = 0; n < PanCakePalette::kSheetTiles; ++n) {
         const int left = kTilePitchX * (n % 16);
@@ -70,7 +70,7 @@ QImage SpriteSheet()
 
 QImage ImageSheet()
 {
-    QImage sheet(kImageSheetWidth, kImageSheetHeight, QImage::Format_RGB32);
+    QImage sheet(kImageSheetWidth, kImageSheetHeight, QImage::Format_ARGB32);
     sheet.fill(kGap);
     for (int n = 0; n < 8; ++n) {
         const int left = kImagePitchX * (n % 4);

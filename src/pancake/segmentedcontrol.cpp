@@ -29,11 +29,6 @@ int SegmentedControl::Selected() const
     return mGroup->checkedId();
 }
 
-int SegmentedControl::count() const
-{
-    return int(mGroup->buttons().size());
-}
-
 QWidget* SegmentedControl::Segment(int index) const
 {
     return mGroup->button(index);

@@ -13,7 +13,6 @@ public:
     SegmentedControl(const QStringList& captions, int segmentWidth, QWidget* parent = nullptr);
 
     int Selected() const;
-    int count() const;
     // The segment's button, for clicking.
     QWidget* Segment(int index) const;
 

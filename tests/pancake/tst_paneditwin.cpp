@@ -487,6 +487,7 @@ private slots:
         mWindow->CommandPM()->setCurrentIndex(5);
         QTest::mouseClick(mWindow->FlipSC(0)->Segment(1), Qt::LeftButton);
         QTest::mouseClick(mWindow->RotateSC(0)->Segment(1), Qt::LeftButton);
+        QCOMPARE(mWindow->FlipSC(0)->Selected(), 1);
         QCOMPARE(text(), QStringLiteral("PC STAMPS 28 16 00 01 01"));
         QCOMPARE(packet(), QStringLiteral("CHR$(#80,8,#14,#28,#16,#00,01,01)"));
         QCOMPARE(mWindow->mFlip[1], 0);
