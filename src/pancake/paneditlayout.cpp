@@ -34,7 +34,7 @@ constexpr int kFieldHeight = 22;
 constexpr int kLabelHeight = 20;
 constexpr QSize kArrowsSize(13, 23);
 constexpr QSize kStripSize(384, 24);
-constexpr int kCreditPointSize = 9;
+constexpr int kCreditPixels = 9;
 constexpr int kDataLimit = 16;
 const QString kColourData = QStringLiteral("2282828222288822222282222202222020222022222202222202222022222022");
 
@@ -143,7 +143,7 @@ void PanEditWin::createCommandArea()
 
     mLabel17 = Label(QStringLiteral("PanCake pictures drawn for Halvick"), this, Qt::AlignLeft | Qt::AlignVCenter);
     QFont credit = mLabel17->font();
-    credit.setPointSize(kCreditPointSize);
+    credit.setPixelSize(kCreditPixels);
     mLabel17->setFont(credit);
     mLabel17->setGeometry(17, -67, 305, kLabelHeight);
 }

@@ -22,7 +22,9 @@ namespace {
 
 constexpr QSize kMinimumSize(64, 64);
 constexpr QSize kMaximumSize(32000, 32000);
-constexpr int kPointSize = 11;
+// The layout's text size: 11 points where a point is a pixel of its
+// coordinates, so captions fit the places the layout gives them.
+constexpr int kTextPixels = 12;
 constexpr int kFirstSoundPage = 14;
 constexpr int kLastMusicPage = 18;
 
@@ -57,7 +59,7 @@ PanEditWin::PanEditWin() : QWidget(nullptr, Qt::Window)
     setMinimumSize(kMinimumSize);
     setMaximumSize(kMaximumSize);
     QFont font = this->font();
-    font.setPointSize(kPointSize);
+    font.setPixelSize(kTextPixels);
     setFont(font);
     resize(kDesignSize);
     createControls();
