@@ -174,7 +174,7 @@ int main(int argc, char** argv)
         counter.paints = 0;
         const double start = ProcessorSeconds();
         for (qsizetype at = 0; at < stream.size(); at += kChunkBytes) {
-            feed.Receive(QByteArray::fromRawData(stream.constData() + at, std::min(kChunkBytes, stream.size() - at)));
+            feed.SetPanCakeData(QByteArray::fromRawData(stream.constData() + at, std::min(kChunkBytes, stream.size() - at)));
             // The serial port's reads come from the event loop, which runs
             // the feed's timer and the repaints between them. Reads come
             // faster here than any serial line brings them: the loop waits

@@ -16,7 +16,7 @@ PanCakeFeed::PanCakeFeed(Executor execute, QObject* parent) : QObject(parent), m
     connect(&mTimer, &QTimer::timeout, this, &PanCakeFeed::DoPanCakeData);
 }
 
-void PanCakeFeed::Receive(const QByteArray& raw)
+void PanCakeFeed::SetPanCakeData(const QByteArray& raw)
 {
     for (const char byte : raw)
         Take(byte);

@@ -33,8 +33,8 @@ public:
 
     explicit PanCakeFeed(Executor execute, QObject* parent = nullptr);
 
-    // The board's output as read from the port (SetPanCakeData).
-    void Receive(const QByteArray& raw);
+    // The board's output as read from the port.
+    void SetPanCakeData(const QByteArray& raw);
     // Drops the waiting lines and the line half received; the timer stops.
     void Clear();
 

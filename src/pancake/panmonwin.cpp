@@ -122,7 +122,7 @@ void PanMonWin::Open()
         pancakemodule::pcinit();
     mBoardWatch = new QObject(this);
     if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
-        terminal->WatchBoardOutput(mBoardWatch, [this](const QByteArray& raw) { mFeed.Receive(raw); });
+        terminal->WatchBoardOutput(mBoardWatch, [this](const QByteArray& raw) { mFeed.SetPanCakeData(raw); });
 }
 
 QColor PanMonWin::LampColour(int index)

@@ -72,7 +72,7 @@ void SprWin::ShowFrame()
     QImage framed = mP;
     QPainter painter(&framed);
     painter.setPen(QPen(QColor(0xFF0000), 0));
-    painter.drawRect(kCell * mX, kCell * mY, kCell, kCell);
+    painter.drawRect(kCell * mX, kCell * mY, kCell - 1, kCell - 1);  // 25 pixels a side
     painter.end();
     mSprcan->SetBackdrop(framed);
 }

@@ -65,17 +65,17 @@ private slots:
         QFETCH(QByteArrayList, reads);
         QFETCH(QByteArrayList, lines);
         for (const QByteArray& read : reads)
-            mFeed->Receive(read);
+            mFeed->SetPanCakeData(read);
         QVERIFY(Drained());
         QCOMPARE(mLines, lines);
     }
 
     void aLineWaitsForItsEnd()
     {
-        mFeed->Receive("PC CLEAR 0C");
+        mFeed->SetPanCakeData("PC CLEAR 0C");
         QVERIFY(Drained());
         QVERIFY(mLines.isEmpty());
-        mFeed->Receive("\n");
+        mFeed->SetPanCakeData("\n");
         QTRY_COMPARE(mLines, QByteArrayList{"PC CLEAR 0C"});
     }
 
@@ -84,7 +84,7 @@ private slots:
         QByteArray burst;
         for (int i = 0; i < 300; ++i)
             burst += "PC CLEAR 0" + QByteArray::number(i % 16, 16) + "\r\n";
-        mFeed->Receive(burst);
+        mFeed->SetPanCakeData(burst);
         QVERIFY(mLines.isEmpty());
         QCOMPARE(mFeed->Waiting(), 300);
         QVERIFY(mFeed->PanMonTimer().isActive());
@@ -99,7 +99,7 @@ private slots:
         QByteArray burst;
         for (qsizetype i = 0; i < PanCakeFeed::kQueueLimit + extra; ++i)
             burst += "line " + QByteArray::number(i) + "\n";
-        mFeed->Receive(burst);
+        mFeed->SetPanCakeData(burst);
         QCOMPARE(mFeed->Waiting(), PanCakeFeed::kQueueLimit);
         QCOMPARE(mFeed->Dropped(), extra);
         QTRY_COMPARE(mLines.size(), PanCakeFeed::kQueueLimit);
@@ -109,35 +109,35 @@ private slots:
 
     void aLineThatNeverEndsIsDroppedUpToItsEnd()
     {
-        mFeed->Receive(QByteArray(PanCakeFeed::kLineLimit * 3, 'A'));
-        mFeed->Receive("AAAA\nPC CLEAR 01\n");
+        mFeed->SetPanCakeData(QByteArray(PanCakeFeed::kLineLimit * 3, 'A'));
+        mFeed->SetPanCakeData("AAAA\nPC CLEAR 01\n");
         QVERIFY(Drained());
         QCOMPARE(mLines, QByteArrayList{"PC CLEAR 01"});
     }
 
     void clearForgetsTheWaitingLinesAndTheLineHalfReceived()
     {
-        mFeed->Receive("PC CLEAR 01\nPC CLEAR 02\nPC LI");
+        mFeed->SetPanCakeData("PC CLEAR 01\nPC CLEAR 02\nPC LI");
         mFeed->Clear();
         QVERIFY(!mFeed->PanMonTimer().isActive());
         QCOMPARE(mFeed->Waiting(), 0);
-        mFeed->Receive("NE 00 00 01 01 01\nPC CLEAR 03\n");
+        mFeed->SetPanCakeData("NE 00 00 01 01 01\nPC CLEAR 03\n");
         QVERIFY(Drained());
         QCOMPARE(mLines, (QByteArrayList{"NE 00 00 01 01 01", "PC CLEAR 03"}));
     }
 
     void clearForgetsAPacketHalfReceived()
     {
-        mFeed->Receive(Bytes({0x80, 38, 2, 1}));
+        mFeed->SetPanCakeData(Bytes({0x80, 38, 2, 1}));
         mFeed->Clear();
-        mFeed->Receive("PC CLEAR 03\n");
+        mFeed->SetPanCakeData("PC CLEAR 03\n");
         QVERIFY(Drained());
         QCOMPARE(mLines, QByteArrayList{"PC CLEAR 03"});
     }
 
     void aFeedThatGoesAwayLeavesNothingPending()
     {
-        mFeed->Receive("PC CLEAR 01\n");
+        mFeed->SetPanCakeData("PC CLEAR 01\n");
         mFeed.reset();
         QTest::qWait(10 * PanCakeFeed::kTickMs);
         QVERIFY(mLines.isEmpty());
