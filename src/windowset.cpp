@@ -1,6 +1,8 @@
 #include "windowset.h"
 
 #include "app/paletteplaceholder.h"
+#include "aqm/aqmwin.h"
+#include "machinecode/b2pwin.h"
 #include "pancake/paneditwin.h"
 #include "pancake/panmonwin.h"
 #include "terminal/monwin.h"
@@ -11,6 +13,8 @@ void RegisterAll()
 {
     PalettePlaceholder::Register();
     MonWin::Register();
+    B2PWin::Register();
+    AqmWin::Register();
     PanMonWin::Register();
     PanEditWin::Register();
 }
