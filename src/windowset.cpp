@@ -1,8 +1,10 @@
 #include "windowset.h"
 
 #include "app/paletteplaceholder.h"
-#include "machinecode/b2pwin.h"
 #include "aqm/aqmwin.h"
+#include "machinecode/b2pwin.h"
+#include "pancake/paneditwin.h"
+#include "pancake/panmonwin.h"
 #include "terminal/monwin.h"
 
 namespace WindowSet {
@@ -13,6 +15,8 @@ void RegisterAll()
     MonWin::Register();
     B2PWin::Register();
     AqmWin::Register();
+    PanMonWin::Register();
+    PanEditWin::Register();
 }
 
 } // namespace WindowSet
