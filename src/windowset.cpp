@@ -1,10 +1,12 @@
 #include "windowset.h"
 
 #include "app/paletteplaceholder.h"
-#include "machinecode/b2pwin.h"
 #include "aqm/aqmwin.h"
 #include "firmware/espwin.h"
 #include "firmware/ispwin.h"
+#include "machinecode/b2pwin.h"
+#include "pancake/paneditwin.h"
+#include "pancake/panmonwin.h"
 #include "terminal/monwin.h"
 
 namespace WindowSet {
@@ -17,6 +19,8 @@ void RegisterAll()
     AqmWin::Register();
     EspWin::Register();
     IspWin::Register();
+    PanMonWin::Register();
+    PanEditWin::Register();
 }
 
 } // namespace WindowSet
