@@ -6,6 +6,8 @@
 #include "services/filereader.h"
 #include "services/messageservice.h"
 
+#include <QCoreApplication>
+
 namespace CharModule {
 
 bool LoadCharData(int slot, PreferClass& pref)
@@ -19,7 +21,8 @@ bool LoadCharData(int slot, PreferClass& pref)
         return false;
     const FileReader::WholeFile read = FileReader::ReadWhole(choice.path);
     if (!read.isRead()) {
-        AppModule::Message(read.error);
+        AppModule::Message(QCoreApplication::translate("CharModule", "The character set could not be loaded."),
+                           read.error);
         return false;
     }
     pref.mChrBit[slot] = QString::fromLatin1(read.bytes);
