@@ -1,5 +1,8 @@
 #include "services/urlopener.h"
 
+#include "services/messageservice.h"
+
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 
@@ -32,6 +35,15 @@ bool Open(const QUrl& url)
         return false;
     const Handler& handler = currentHandler();
     return handler ? handler(url) : QDesktopServices::openUrl(url);
+}
+
+bool OpenOrTell(const QUrl& url)
+{
+    if (Open(url))
+        return true;
+    AppModule::Message(QCoreApplication::translate("UrlOpener", "This address could not be opened:"),
+                       url.toString());
+    return false;
 }
 
 bool OpenFolder(const QString& path) { return Open(QUrl::fromLocalFile(path)); }

@@ -89,6 +89,29 @@ private slots:
         QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(dir.path())});
     }
 
+    // With no browser on the desktop the user gets the address to copy.
+    void anAddressThatCannotOpenIsToldWithTheAddress_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("opened") << QUrl("https://example.org/page") << true;
+        QTest::newRow("no browser") << QUrl("https://example.org/page") << false;
+        QTest::newRow("refused") << QUrl("ftp://example.org/file") << true;
+    }
+    void anAddressThatCannotOpenIsToldWithTheAddress()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(bool, opens);
+        RecordingMessageService messages;
+        UrlOpener::SetHandler([opens](const QUrl&) { return opens; });
+        const bool opened = UrlOpener::OpenOrTell(url);
+        UrlOpener::SetHandler({});
+        QCOMPARE(opened, opens && UrlOpener::IsAllowed(url));
+        QCOMPARE(messages.messages.size(), opened ? 0 : 1);
+        if (!opened)
+            QCOMPARE(messages.messages[0].explanation, url.toString());
+    }
+
     void askSaveMapsTheThreeButtons_data()
     {
         QTest::addColumn<MessageAnswer>("answer");
