@@ -1,14 +1,17 @@
 #include "windowset.h"
 
-#include "app/paletteplaceholder.h"
+#include "app/app.h"
+#include "palette/aboutwin.h"
+#include "palette/toolwin.h"
 #include "terminal/monwin.h"
 
 namespace WindowSet {
 
 void RegisterAll()
 {
-    PalettePlaceholder::Register();
+    toolwin::Register();
     MonWin::Register();
+    App::instance()->SetSplash(&AboutWin::Splash);
 }
 
 } // namespace WindowSet
