@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<toolwin> gInstance;
@@ -145,7 +147,8 @@ void toolwin::createControls()
     mBevelButton4->setText(kCommandList());
     mBevelButton4->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     mBevelButton4->setIcon(iconNamed(QStringLiteral("LanguageReferencesmall")));
-    setPoints(mBevelButton4, kCommandListPoints);
+    // A smaller caption than the other buttons', so "Command List" fits.
+    setPoints(mBevelButton4, std::min(kCommandListPoints, mBevelButton4->font().pointSize()));
 
     mBevelButton5 = addButton({-148, 407, 129, 22}, kPINAssign(), QStringLiteral("IJ"));
     park(mBevelButton5);
