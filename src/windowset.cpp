@@ -1,6 +1,8 @@
 #include "windowset.h"
 
 #include "app/app.h"
+#include "aqm/aqmwin.h"
+#include "machinecode/b2pwin.h"
 #include "palette/aboutwin.h"
 #include "palette/toolwin.h"
 #include "terminal/monwin.h"
@@ -11,6 +13,8 @@ void RegisterAll()
 {
     toolwin::Register();
     MonWin::Register();
+    B2PWin::Register();
+    AqmWin::Register();
     App::instance()->SetSplash(&AboutWin::Splash);
 }
 
