@@ -15,7 +15,8 @@ void RegisterAll()
     MonWin::Register();
     B2PWin::Register();
     AqmWin::Register();
-    App::instance()->SetSplash(&AboutWin::Splash);
+    if (App* app = App::instance())
+        app->SetSplash(&AboutWin::Splash);
 }
 
 } // namespace WindowSet

@@ -217,7 +217,6 @@ void toolwin::Event_Open()
 {
     // The controls' own opening first: the slot rows, the link captions and menus.
     mAcquirePU->addItems(ListingImport::SlotRows().mid(kSlotRowsAtCreation));
-    LinkFanBB_Open();
     MakeLinkMenu();
     RAVarBB_Open();
 
