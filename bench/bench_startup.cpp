@@ -1,5 +1,5 @@
 // Start-up to the tool palette shown: the application object, the board
-// fonts, the font check, the splash (its time set to 0), the preferences
+// fonts, the font check, no splash (its time set to 0), the preferences
 // (read from a fresh folder, so the file is written first), the palette's
 // opening (with the terminal it opens beside it) and the palette exposed.
 // Each run is a fresh process; the figure is the median. Target: under 200 ms.

@@ -46,7 +46,7 @@ StartupSteps App::OpenEventSteps()
     StartupSteps steps;
     steps.add(QStringLiteral("CheckFont"), [] { return AppModule::CheckFont(); });
     steps.add(QStringLiteral("Splash"), [this] {
-        if (mSplash)
+        if (mSplash && mSplashTimeMs > 0)
             mSplash(mSplashTimeMs);
         return true;
     });

@@ -45,7 +45,8 @@ public:
     // Set once at start-up with the program's windows; until then there is none.
     using Splash = std::function<void(int closeAfterMs)>;
     void SetSplash(Splash splash) { mSplash = std::move(splash); }
-    // How long the start-up splash stays (tests and the benchmark use 0).
+    // How long the start-up splash stays; 0 shows none (tests and the
+    // benchmark).
     static constexpr int kSplashTimeMs = 1000;
     void SetSplashTime(int ms) { mSplashTimeMs = ms; }
 
