@@ -5,6 +5,8 @@
 #include "machinecode/b2pwin.h"
 #include "palette/aboutwin.h"
 #include "palette/toolwin.h"
+#include "pancake/paneditwin.h"
+#include "pancake/panmonwin.h"
 #include "terminal/monwin.h"
 
 namespace WindowSet {
@@ -15,6 +17,8 @@ void RegisterAll()
     MonWin::Register();
     B2PWin::Register();
     AqmWin::Register();
+    PanMonWin::Register();
+    PanEditWin::Register();
     if (App* app = App::instance())
         app->SetSplash(&AboutWin::Splash);
 }
