@@ -1,5 +1,6 @@
 #include "palette/fileroute.h"
 
+#include "quest/questtojam.h"
 #include "services/filetypes.h"
 #include "services/localize.h"
 #include "syntax/asciicase.h"
@@ -46,6 +47,15 @@ QString journeyHex(QString text)
     return next < 0 ? text.mid(start) : text.mid(start, next - start);
 }
 
+// The BASIC of a file's command records. The records are read as one run of
+// hex digits, so a HEX text that ends in a line end or is broken over lines
+// gives the same program as one written on a single line.
+QString questBasic(QString hex)
+{
+    hex.removeIf([](QChar c) { return c.isSpace(); });
+    return QuestModule::ConvHextoJam(hex);
+}
+
 } // namespace
 
 QString OpenFilter()
@@ -86,9 +96,9 @@ EditorRoute EditorFor(const QString& typeName, const QString& text)
     } else if (beginsWith(text, kQuestBasic)) {
         route = {3, QuestForm::Basic, afterFirstLine(text), 0};
     } else if (beginsWith(text, kQuestJourney)) {
-        route = {3, QuestForm::Journey, journeyHex(text), 1};
+        route = {3, QuestForm::Journey, questBasic(journeyHex(text)), 1};
     } else if (beginsWith(text, kQuestHex)) {
-        route = {3, QuestForm::Hex, afterFirstLine(text), 2};
+        route = {3, QuestForm::Hex, questBasic(afterFirstLine(text)), 2};
     }
     return route;
 }

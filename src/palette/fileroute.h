@@ -23,11 +23,10 @@ enum class QuestForm { None, Basic, Journey, Hex };
 struct EditorRoute {
     int boardType = 1;
     QuestForm questForm = QuestForm::None;
-    // The program for the editor; for the Journey and HEX forms the command
-    // records as HEX text, which still have to become BASIC.
+    // The program for the editor; for the Journey and HEX forms the BASIC
+    // made of their command records.
     QString text;
     int questView = 1;  // 0 BASIC, 1 Journey, 2 HEX
-    bool needsHexConversion() const { return questForm == QuestForm::Journey || questForm == QuestForm::Hex; }
 };
 
 // The file types the open dialog offers, as one filter.

@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -101,12 +100,6 @@ ProgramEditor* toolwin::DoFileOpen(const QString& path)
         return nullptr;
     }
     const FileRoute::EditorRoute route = FileRoute::EditorFor(typeName, IJPKModule::U16toU8(load.text, true));
-    if (route.needsHexConversion()) {
-        AppModule::Message(QCoreApplication::translate("toolwin", "This IchigonQuest file cannot be opened yet."),
-                           QCoreApplication::translate("toolwin", "Turning IchigonQuest command records (HEX) "
-                                                                  "into BASIC is not part of this version."));
-        return nullptr;
-    }
     if (!EditorFactory::IsSet())
         return nullptr;
     ++mNewCount;

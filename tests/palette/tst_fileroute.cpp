@@ -1,9 +1,11 @@
 // Where an opened file goes (the machine-code window, a web emulator window or
 // an editor of the board type its type and first line decide, with the
-// IchigonQuest view), and what a new editor is told: number, title, text,
-// save type and the look from the preferences.
+// IchigonQuest view and the command records made BASIC), and what a new
+// editor is told: number, title, text, save type and the look from the
+// preferences.
 
 #include "palette/fileroute.h"
+#include "quest/questtojam.h"
 #include "services/localize.h"
 
 #include <QtTest>
@@ -45,18 +47,24 @@ private slots:
         QTest::newRow("IchigonQuest BASIC header alone")
             << "TXTBASIC" << "'IchigonQuest BASIC" << false << editor << 3 << QuestForm::Basic
             << "'IchigonQuest BASIC" << 0;
+        // The command records become BASIC: LED 1, then GOTO 1.
+        const QString led = "0100010000000000";
+        const QString jump = "0500000000000000";
         QTest::newRow("IchigonQuest HEX in lower case")
-            << "TXTBASIC" << "'ichigonquest hex\n0102030405060708\n" << false << editor << 3 << QuestForm::Hex
-            << "0102030405060708\n" << 2;
+            << "TXTBASIC" << "'ichigonquest hex\n" + led + "\n" << false << editor << 3 << QuestForm::Hex
+            << "1 LED1\n" << 2;
+        QTest::newRow("IchigonQuest HEX ends at its end record")
+            << "TXTBASIC" << "'IchigonQuest HEX\n" + led + jump + "FF00000000000000" + led + "\n" << false << editor
+            << 3 << QuestForm::Hex << "1 LED1\n2 GOTO1\n" << 2;
         QTest::newRow("IchigonQuest Journey: the HEX part")
-            << "TXTBASIC" << "'IchigonQuest JOURNEY\r\n1 GO\r\n[HEX]\r\nAB\r\n[HEX]\r\nCD\r\n" << false << editor << 3
-            << QuestForm::Journey << "AB\n" << 1;
+            << "TXTBASIC" << "'IchigonQuest JOURNEY\r\n1 LED 1\r\n[HEX]\r\n" + led + "\r\n[HEX]\r\n" + jump + "\r\n"
+            << false << editor << 3 << QuestForm::Journey << "1 LED1\n" << 1;
         QTest::newRow("IchigonQuest Journey: HEX to the end")
-            << "TXTBASIC" << "'IchigonQuest JOURNEY\n1 GO\n[HEX]\nAB\nCD" << false << editor << 3
-            << QuestForm::Journey << "AB\nCD" << 1;
+            << "TXTBASIC" << "'IchigonQuest JOURNEY\n1 LED 1\n[HEX]\n" + led + "\n" + jump << false << editor << 3
+            << QuestForm::Journey << "1 LED1\n2 GOTO1\n" << 1;
         QTest::newRow("IchigonQuest Journey without HEX")
-            << "TXTBASIC" << "'IchigonQuest JOURNEY\n1 GO\n" << false << editor << 3 << QuestForm::Journey << ""
-            << 1;
+            << "TXTBASIC" << "'IchigonQuest JOURNEY\n1 LED 1\n" << false << editor << 3 << QuestForm::Journey
+            << QuestModule::ConvHextoJam(QString()) << 1;
         QTest::newRow("a header later in the file is a program line")
             << "TXTBASIC" << "10 A\n'IchigonQuest HEX\n" << false << editor << 1 << QuestForm::None
             << "10 A\n'IchigonQuest HEX\n" << 1;
@@ -105,24 +113,6 @@ private slots:
     {
         QFETCH(QList<QUrl>, dropped);
         QTEST(FileRoute::DroppedPrograms(dropped), "taken");
-    }
-
-    void onlyJourneyAndHexNeedConverting_data()
-    {
-        QTest::addColumn<QuestForm>("form");
-        QTest::addColumn<bool>("converts");
-        QTest::newRow("no IchigonQuest") << QuestForm::None << false;
-        QTest::newRow("BASIC") << QuestForm::Basic << false;
-        QTest::newRow("Journey") << QuestForm::Journey << true;
-        QTest::newRow("HEX") << QuestForm::Hex << true;
-    }
-
-    void onlyJourneyAndHexNeedConverting()
-    {
-        QFETCH(QuestForm, form);
-        FileRoute::EditorRoute route;
-        route.questForm = form;
-        QTEST(route.needsHexConversion(), "converts");
     }
 
     void titles_data()

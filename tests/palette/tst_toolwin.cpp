@@ -276,6 +276,11 @@ private slots:
         QTest::newRow("IchigonQuest BASIC") << "quest.txt" << QByteArray("'IchigonQuest BASIC\n10 A\n") << 3
                                             << "10 A" << 0 << false;
         QTest::newRow("a memory image") << "demo.bas" << QByteArray(1024, '\0') << 1 << "" << 1 << true;
+        QTest::newRow("IchigonQuest HEX") << "quest.txt" << QByteArray("'IchigonQuest HEX\n0100010000000000\n")
+                                          << 3 << "1 LED1" << 2 << false;
+        QTest::newRow("IchigonQuest Journey")
+            << "journey.txt" << QByteArray("'IchigonQuest JOURNEY\n1 LED 1\n[HEX]\n0100010000000000\n") << 3
+            << "1 LED1" << 1 << false;
     }
 
     void filesOpenIntoTheEditorTheirKindAsks()
@@ -348,27 +353,6 @@ private slots:
         QCOMPARE(palette->mNewCount, qint64(0));
         QCOMPARE(messages.messages.size(), 1);
         QVERIFY2(messages.messages[0].message.contains("gone.txt"), qPrintable(messages.messages[0].message));
-    }
-
-    // The command records cannot be turned into BASIC yet: nothing half-made opens.
-    void anIchigonQuestHexFileSaysItCannotBeOpenedYet_data()
-    {
-        QTest::addColumn<QByteArray>("content");
-        QTest::newRow("HEX") << QByteArray("'IchigonQuest HEX\n0102030405060708\n");
-        QTest::newRow("Journey") << QByteArray("'IchigonQuest JOURNEY\n1 GO\n[HEX]\n0102030405060708\n");
-    }
-
-    void anIchigonQuestHexFileSaysItCannotBeOpenedYet()
-    {
-        QFETCH(QByteArray, content);
-        QTemporaryDir dir;
-        RecordingEditorMaker editors;
-        RecordingMessageService messages;
-        toolwin* palette = PaletteTesting::NewPalette();
-        QVERIFY(!palette->DoFileOpen(writeFile(dir, "quest.txt", content)));
-        QVERIFY(editors.made.isEmpty());
-        QCOMPARE(messages.messages.size(), 1);
-        QVERIFY(messages.messages[0].message.contains("IchigonQuest"));
     }
 
     void droppedFilesOpenOneEditorEach_data()
