@@ -9,6 +9,17 @@
 #include <QCoreApplication>
 
 namespace CharModule {
+namespace {
+
+GlyphRefresh& glyphRefresh()
+{
+    static GlyphRefresh refresh;
+    return refresh;
+}
+
+} // namespace
+
+void SetGlyphRefresh(GlyphRefresh refresh) { glyphRefresh() = std::move(refresh); }
 
 bool LoadCharData(int slot, PreferClass& pref)
 {
@@ -28,6 +39,8 @@ bool LoadCharData(int slot, PreferClass& pref)
     pref.mChrBit[slot] = QString::fromLatin1(read.bytes);
     if (slot == 0)
         InitChar(pref.mChrBit[0], pref.mChrSelFrm);
+    if (glyphRefresh())
+        glyphRefresh()();
     return true;
 }
 

@@ -217,6 +217,28 @@ private slots:
         QVERIFY(rec.messages.isEmpty());
     }
 
+    // The screen monitor keeps copies of the glyphs: every set that loads, in
+    // any slot, refreshes them once; a load that fails leaves them alone.
+    void aLoadedSetRefreshesTheMonitorsGlyphs()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("set.txt");
+        QVERIFY(TestFiles::WriteAll(path, textWithGlyph(3, QStringList(8, "255")).toLatin1()));
+        int refreshes = 0;
+        CharModule::SetGlyphRefresh([&refreshes] { ++refreshes; });
+        RecordingMessageService rec;
+        PreferClass pref;
+        for (const int slot : {0, 1}) {
+            rec.openChoices.enqueue(FileChoice{path, QString()});
+            QVERIFY(CharModule::LoadCharData(slot, pref));
+        }
+        QVERIFY(!CharModule::LoadCharData(0, pref));  // the dialog is cancelled
+        rec.openChoices.enqueue(FileChoice{folder.filePath("gone.txt"), QString()});
+        QVERIFY(!CharModule::LoadCharData(0, pref));
+        CharModule::SetGlyphRefresh({});
+        QCOMPARE(refreshes, 2);
+    }
+
     // A pipe chosen as the file would hold the program up for ever if opened plainly.
     void aCharacterSetThatIsNoFileChangesNothingAndIsTold()
     {
