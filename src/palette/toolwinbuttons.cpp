@@ -140,8 +140,10 @@ void toolwin::ListingNotReceived() {}
 
 void toolwin::openLink(const QString& address)
 {
+    // The link list names web pages: an entry that reads as a local path is
+    // not opened as a file or folder.
     if (!address.trimmed().isEmpty())
-        UrlOpener::OpenOrTell(QUrl::fromUserInput(address.trimmed()));
+        UrlOpener::OpenPageOrTell(QUrl::fromUserInput(address.trimmed()));
 }
 
 void toolwin::LinkFanBB_Action(int index)

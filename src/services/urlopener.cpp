@@ -15,6 +15,13 @@ Handler& currentHandler()
     return handler;
 }
 
+// The address is the message's explanation, so the user can copy it.
+void tellNotOpened(const QUrl& url)
+{
+    AppModule::Message(QCoreApplication::translate("UrlOpener", "This address could not be opened:"),
+                       url.toString());
+}
+
 } // namespace
 
 bool IsAllowed(const QUrl& url)
@@ -41,8 +48,16 @@ bool OpenOrTell(const QUrl& url)
 {
     if (Open(url))
         return true;
-    AppModule::Message(QCoreApplication::translate("UrlOpener", "This address could not be opened:"),
-                       url.toString());
+    tellNotOpened(url);
+    return false;
+}
+
+bool OpenPageOrTell(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return OpenOrTell(url);
+    tellNotOpened(url);
     return false;
 }
 

@@ -20,6 +20,9 @@ bool Open(const QUrl& url);
 // desktop, an address that is refused) the user is told so, with the
 // address, which can be copied from the message. False then.
 bool OpenOrTell(const QUrl& url);
+// OpenOrTell for a web page alone: an address of any other kind (a local
+// file or folder) is not opened, and the user is told so.
+bool OpenPageOrTell(const QUrl& url);
 // Opens the local folder path in the file manager.
 bool OpenFolder(const QString& path);
 

@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 
 Q_DECLARE_METATYPE(WindowName)
@@ -368,6 +369,37 @@ private slots:
         UrlOpener::SetHandler({});
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages[0].explanation, QString("https://recipe.example/page"));
+    }
+
+    // A link names a web page; a local folder or file in the list is not
+    // opened, and the user sees the address.
+    void aLinkToALocalPathIsNotOpened_data()
+    {
+        QTest::addColumn<bool>("asFileUrl");
+        QTest::newRow("a path") << false;
+        QTest::newRow("a file URL") << true;
+    }
+
+    void aLinkToALocalPathIsNotOpened()
+    {
+        QFETCH(bool, asFileUrl);
+        QTemporaryDir folder;
+        const QString address = asFileUrl ? QUrl::fromLocalFile(folder.path()).toString() : folder.path();
+        TestEnvironment::UrlRecorder urls;
+        RecordingMessageService messages;
+        AppModule::gPref->mLinkSite[5] = "Local";
+        AppModule::gPref->mLinkURL[5] = address;
+        AppModule::gPref->mLinkURL[0] = address;
+        toolwin* palette = PaletteTesting::NewPalette();
+        palette->LinkFanBB(0)->click();
+        const QList<QAction*> rows = palette->LinkBB()->menu()->actions();
+        const auto local = std::find_if(rows.begin(), rows.end(), [](QAction* row) { return row->text() == "Local"; });
+        QVERIFY(local != rows.end());
+        (*local)->trigger();
+        QVERIFY(urls.opened.isEmpty());
+        QCOMPARE(messages.messages.size(), 2);
+        for (const auto& message : messages.messages)
+            QVERIFY2(message.explanation.contains(folder.path()), qPrintable(message.explanation));
     }
 
     void anEmptyLinkOpensNothing()

@@ -112,6 +112,29 @@ private slots:
             QCOMPARE(messages.messages[0].explanation, url.toString());
     }
 
+    // A web page opens; a local folder, which OpenOrTell would open, does not.
+    void onlyWebPagesOpenAsPages_data()
+    {
+        QTest::addColumn<bool>("web");
+        QTest::newRow("a web page") << true;
+        QTest::newRow("a local folder") << false;
+    }
+    void onlyWebPagesOpenAsPages()
+    {
+        QFETCH(bool, web);
+        QTemporaryDir folder;
+        const QUrl url = web ? QUrl("https://example.org/page") : QUrl::fromLocalFile(folder.path());
+        QVERIFY(UrlOpener::IsAllowed(url));
+        RecordingMessageService messages;
+        UrlOpener::SetHandler([](const QUrl&) { return true; });
+        const bool opened = UrlOpener::OpenPageOrTell(url);
+        UrlOpener::SetHandler({});
+        QCOMPARE(opened, web);
+        QCOMPARE(messages.messages.size(), web ? 0 : 1);
+        if (!web)
+            QCOMPARE(messages.messages[0].explanation, url.toString());
+    }
+
     void askSaveMapsTheThreeButtons_data()
     {
         QTest::addColumn<MessageAnswer>("answer");
