@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -56,6 +57,21 @@ void setPoints(QWidget* widget, int points)
 // A control placed outside the content area is never seen; it takes no
 // focus either.
 void park(QWidget* control) { control->setFocusPolicy(Qt::NoFocus); }
+
+// A stored place whose top edge lies on none of the screens now attached (a
+// second monitor since unplugged) would open the first window out of sight:
+// it then opens where the system puts it.
+bool onAScreen(qint64 left, qint64 top)
+{
+    constexpr int kTitleHeight = 20;
+    const auto inRange = [](qint64 value) { return value >= -QWIDGETSIZE_MAX && value <= QWIDGETSIZE_MAX; };
+    if (!inRange(left) || !inRange(top))
+        return false;
+    const QRect titleBar(int(left), int(top), toolwin::kContentSize.width(), kTitleHeight);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [&titleBar](const QScreen* screen) { return screen->geometry().intersects(titleBar); });
+}
 
 } // namespace
 
@@ -221,7 +237,7 @@ void toolwin::Event_Open()
     RAVarBB_Open();
 
     const PreferClass* pref = AppModule::gPref;
-    if (pref && (pref->toolwinX != 0 || pref->toolwinY != 0))
+    if (pref && (pref->toolwinX != 0 || pref->toolwinY != 0) && onAScreen(pref->toolwinX, pref->toolwinY))
         move(int(pref->toolwinX), int(pref->toolwinY));
     AppModule::gTargetOS = 0;
     show();

@@ -74,6 +74,7 @@ private slots:
         QTest::newRow("first run: where the system puts it") << QPoint(0, 0) << false;
         QTest::newRow("left 0, top 300 is a stored place") << QPoint(0, 300) << true;
         QTest::newRow("a stored place") << QPoint(250, 120) << true;
+        QTest::newRow("a place on no screen: where the system puts it") << QPoint(30000, 20000) << false;
     }
 
     void theOpeningPlacesThePaletteAndTheTerminalToItsRight()
@@ -85,8 +86,8 @@ private slots:
         AppModule::gTargetOS = 2;
         toolwin* palette = PaletteTesting::NewPalette();
         QVERIFY(palette->isVisible());
-        if (moved)
-            QCOMPARE(palette->pos(), stored);
+        if (moved || stored != QPoint(0, 0))
+            QCOMPARE(palette->pos() == stored, moved);
         FakeTerminal* terminal = PaletteTesting::Terminal();
         QVERIFY(terminal->isVisible());
         const QRect frame = palette->frameGeometry();
