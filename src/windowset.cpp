@@ -1,10 +1,12 @@
 #include "windowset.h"
 
-#include "app/paletteplaceholder.h"
+#include "app/app.h"
 #include "aqm/aqmwin.h"
 #include "firmware/espwin.h"
 #include "firmware/ispwin.h"
 #include "machinecode/b2pwin.h"
+#include "palette/aboutwin.h"
+#include "palette/toolwin.h"
 #include "pancake/paneditwin.h"
 #include "pancake/panmonwin.h"
 #include "terminal/monwin.h"
@@ -13,7 +15,7 @@ namespace WindowSet {
 
 void RegisterAll()
 {
-    PalettePlaceholder::Register();
+    toolwin::Register();
     MonWin::Register();
     B2PWin::Register();
     AqmWin::Register();
@@ -21,6 +23,8 @@ void RegisterAll()
     IspWin::Register();
     PanMonWin::Register();
     PanEditWin::Register();
+    if (App* app = App::instance())
+        app->SetSplash(&AboutWin::Splash);
 }
 
 } // namespace WindowSet

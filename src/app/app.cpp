@@ -23,9 +23,15 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
 
 App* App::instance() { return qobject_cast<App*>(QCoreApplication::instance()); }
 
+namespace {
+bool gQuitting = false;
+}
+
 void App::Quit()
 {
+    gQuitting = true;
     closeAllWindows();
+    gQuitting = false;
     for (const QWidget* window : topLevelWidgets()) {
         if (window->isVisible() && !(window->windowType() == Qt::Popup))
             return;
@@ -33,13 +39,15 @@ void App::Quit()
     quit();
 }
 
+bool App::Quitting() { return gQuitting; }
+
 StartupSteps App::OpenEventSteps()
 {
     StartupSteps steps;
     steps.add(QStringLiteral("CheckFont"), [] { return AppModule::CheckFont(); });
     steps.add(QStringLiteral("Splash"), [this] {
-        SplashWin splash;
-        splash.WelCome(mSplashTimeMs);
+        if (mSplash && mSplashTimeMs > 0)
+            mSplash(mSplashTimeMs);
         return true;
     });
     steps.add(QStringLiteral("AppModule.Init"), [] {

@@ -6,7 +6,20 @@
 #include "services/filereader.h"
 #include "services/messageservice.h"
 
+#include <QCoreApplication>
+
 namespace CharModule {
+namespace {
+
+GlyphRefresh& glyphRefresh()
+{
+    static GlyphRefresh refresh;
+    return refresh;
+}
+
+} // namespace
+
+void SetGlyphRefresh(GlyphRefresh refresh) { glyphRefresh() = std::move(refresh); }
 
 bool LoadCharData(int slot, PreferClass& pref)
 {
@@ -19,12 +32,15 @@ bool LoadCharData(int slot, PreferClass& pref)
         return false;
     const FileReader::WholeFile read = FileReader::ReadWhole(choice.path);
     if (!read.isRead()) {
-        AppModule::Message(read.error);
+        AppModule::Message(QCoreApplication::translate("CharModule", "The character set could not be loaded."),
+                           read.error);
         return false;
     }
     pref.mChrBit[slot] = QString::fromLatin1(read.bytes);
     if (slot == 0)
         InitChar(pref.mChrBit[0], pref.mChrSelFrm);
+    if (glyphRefresh())
+        glyphRefresh()();
     return true;
 }
 
