@@ -1,6 +1,9 @@
 #include "windowset.h"
 
 #include "app/paletteplaceholder.h"
+#include "editor/autosendwin.h"
+#include "editor/editwin.h"
+#include "editor/romwin.h"
 #include "terminal/monwin.h"
 
 namespace WindowSet {
@@ -9,6 +12,9 @@ void RegisterAll()
 {
     PalettePlaceholder::Register();
     MonWin::Register();
+    EditWin::Register();
+    RomWin::Register();
+    AutoSendWin::Register();
 }
 
 } // namespace WindowSet

@@ -3,6 +3,7 @@
 #include "app/appinit.h"
 #include "app/appversion.h"
 #include "app/fontcheck.h"
+#include "app/programeditor.h"
 #include "app/toolpalette.h"
 #include "app/windowdirectory.h"
 #include "services/appmodule.h"
@@ -25,6 +26,12 @@ App* App::instance() { return qobject_cast<App*>(QCoreApplication::instance()); 
 
 void App::Quit()
 {
+    // The programs first, one after another: an unsaved one whose user
+    // cancels keeps every window open.
+    for (QWidget* window : topLevelWidgets()) {
+        if (dynamic_cast<ProgramEditor*>(window) && window->isVisible() && !window->close())
+            return;
+    }
     closeAllWindows();
     for (const QWidget* window : topLevelWidgets()) {
         if (window->isVisible() && !(window->windowType() == Qt::Popup))

@@ -18,8 +18,9 @@ public:
     // The one application object.
     static App* instance();
 
-    // Closes every window (each may refuse, as an editor with unsaved changes
-    // does on Cancel) and ends the program once none is left open.
+    // Closes the program editors one by one, then every other window (each
+    // may refuse, as an editor with unsaved changes does on Cancel), and ends
+    // the program once none is left open.
     static void Quit();
 
     // The start-up: the Open event's steps, then the default window (the
