@@ -46,9 +46,12 @@ bool EditWin::PrintTo(QPrinter& printer)
     document.setPlainText(ProgramText());
     QTextCharFormat plain;
     plain.setForeground(text);
+    QTextBlockFormat spaced;
+    spaced.setLineHeight(kLineSpacing * 100, QTextBlockFormat::ProportionalHeight);
     QTextCursor all(&document);
     all.select(QTextCursor::Document);
     all.mergeCharFormat(plain);
+    all.mergeBlockFormat(spaced);
     if (mSyntaxBB->isChecked()) {
         for (const RegModule::ColorRun& run : RegModule::SyntaxColor(mTargetOS, document.toPlainText(), text)) {
             QTextCursor cursor(&document);

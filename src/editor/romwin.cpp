@@ -72,6 +72,7 @@ RomWin* RomWin::instance()
 {
     if (!sInstance) {
         sInstance = new RomWin();
+        sInstance->show();
         sInstance->LoadROM();
     }
     return sInstance;

@@ -27,7 +27,7 @@ public:
     static constexpr int kPauseMs = 20;
     static constexpr int kCommandPauseMs = 500;
 
-    // The slot list, made (with its list loaded) when none is open.
+    // The slot list, made, shown and its list loaded when none is open.
     static RomWin* instance();
     // The open slot list; nullptr while none is.
     static RomWin* existing();
