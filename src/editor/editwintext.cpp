@@ -31,8 +31,9 @@ constexpr QRgb kLightText = 0x000000;
 constexpr QRgb kLightBack = 0xFFFFFF;
 
 // Replaces the part of the area's text that differs from text, as one edit,
-// and puts the selection back at the same numbers.
-void ReplaceDifference(QPlainTextEdit* area, const QString& before, const QString& after)
+// and puts the selection back at the same numbers. Returns the replaced
+// stretch: its start and the end of the new text there.
+std::pair<int, int> ReplaceDifference(QPlainTextEdit* area, const QString& before, const QString& after)
 {
     qsizetype head = 0;
     const qsizetype shorter = std::min(before.size(), after.size());
@@ -53,6 +54,7 @@ void ReplaceDifference(QPlainTextEdit* area, const QString& before, const QStrin
     restored.setPosition(std::min(start, end));
     restored.setPosition(std::min(start + length, end), QTextCursor::KeepAnchor);
     area->setTextCursor(restored);
+    return {int(head), int(after.size() - tail)};
 }
 
 } // namespace
@@ -104,10 +106,12 @@ void EditWin::ListEFw_TextChange(IjListEF* area)
     const QString converted = IJPKModule::ZenToHanIJ(text);
     area->mPrevCheck = converted;
     if (converted != text) {
-        ReplaceDifference(area, text, converted);
+        // The colours follow every edit line by line: only the rewritten
+        // stretch is coloured again, never the whole program.
+        const auto [start, end] = ReplaceDifference(area, text, converted);
         if (mSyntaxBB->isChecked()) {
             mSyntaxTimer->stop();
-            ChangeSyntaxColor(true, -1, -1);
+            ChangeSyntaxColor(false, start, end);
         }
         mSyntaxAnalizeTimer->start();
     }

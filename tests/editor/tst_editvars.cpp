@@ -5,6 +5,7 @@
 
 #include "controls/ijlistef.h"
 #include "controls/txbbb.h"
+#include "menus/menurouter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -245,6 +246,14 @@ private slots:
         Select(editor, 4, int(selection.size()));
         QVERIFY(editor->menuHandlers().run(item, 0));
         QCOMPARE(editor->ProgramText(), QStringLiteral("REM ") + converted + u'\n');
+    }
+
+    void copyAsMicroBitJavaScriptWaitsForItsConverter()
+    {
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 CLS"), mFixture->Path("mb.txt"));
+        editor->ListEF->setFocus();
+        QVERIFY(!MenuRouter::Enabling(editor).isEnabled(QStringLiteral("EditCopyAsMicroBitJS")));
+        QVERIFY(!MenuRouter::Choose(editor, QStringLiteral("EditCopyAsMicroBitJS"), 0));
     }
 
 private:
