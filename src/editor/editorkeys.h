@@ -1,5 +1,5 @@
 #pragma once
-// The terminal as an editor's navigation panel sends through it: the special
+// The terminal as an editor's navigation panel sends through it: the key pad's
 // keys go to the shared terminal (opened when none is), and the keys that
 // change the screen monitor's mode keep an open monitor in step.
 

@@ -359,6 +359,9 @@ void EditWin::createConnections()
     connect(mReplaceTypePM, &QComboBox::currentIndexChanged, this, &EditWin::ReplaceTypePM_Change);
     connect(mReplaceCharPB, &QPushButton::clicked, this, &EditWin::ReplaceCharPB_Action);
     connect(mStackPM, &QComboBox::currentIndexChanged, this, &EditWin::StackPM_Change);
+    // The hidden area takes its turn where it is shown: after the wrap switch.
+    setTabOrder(mWrapBB, mListEFw[1]);
+    setTabOrder(mListEFw[1], mNavi);
 }
 
 // The controls' own openings, then the window's: the areas take the board's

@@ -10,8 +10,10 @@
 #include "controls/ijlistef.h"
 #include "controls/txbbb.h"
 #include "editor/editwin.h"
+#include "terminal/pacedsender.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
@@ -113,9 +115,18 @@ private slots:
         EditWin* editor = Editor(1, QStringLiteral("10 PRINT 1234567"), QStringLiteral("long.txt"));
         QList<int> values;
         connect(editor->SendProgBar(), &QProgressBar::valueChanged, this, [&values](int value) { values << value; });
+        // One chunk a period: the second goes no sooner than 50 ms after the first.
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> chunkTimes;
+        connect(editor->SendProgTimer(), &PacedSender::chunkDue, this,
+                [&] { chunkTimes << clock.elapsed(); });
         editor->SendBB(0)->click();
         QVERIFY(WaitForTransfer(editor));
         QCOMPARE(values, (QList<int>{0, 9, 17}));
+        QCOMPARE(chunkTimes.size(), 2);
+        QVERIFY2(chunkTimes.at(1) - chunkTimes.at(0) >= 50 - 1, qPrintable(QString::number(chunkTimes.at(1) - chunkTimes.at(0))));
+        QVERIFY(mBoard->received().endsWith("10 PRINT 1234567\n"));
     }
 
     void sendSelectionBreaksWithoutNew()
@@ -209,6 +220,24 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(mBoard->received().size(), sent);
         QVERIFY(mBoard->received().size() < 30 * 12);
+    }
+
+    void closingDuringAnIchigoLatteUploadEndsItWithCodeFour()
+    {
+        BoardSim::Options latte;
+        latte.latteShell = true;
+        UseBoard(latte);
+        QStringList lines;
+        for (int line = 1; line <= 30; ++line)
+            lines << QStringLiteral("led(%1);").arg(line % 2);
+        QPointer<EditWin> editor = Editor(2, lines.join(u'\n'), QStringLiteral("close.js"));
+        editor->SSpeedPU()->setCurrentText(QStringLiteral("200"));
+        editor->SendBB(0)->click();
+        QTest::qWait(300);
+        editor->close();
+        QTRY_VERIFY(!editor);
+        QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().endsWith('\x04'), kTransferMs);
+        QVERIFY(mBoard->received().size() < 30 * 8);
     }
 
     void withoutAConnectionNothingIsSentOrFetched_data()

@@ -25,6 +25,8 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -291,6 +293,36 @@ private slots:
         second->close();
         QTest::qWait(1);
         QCOMPARE(EntryCaptions(), before);
+    }
+
+    void aSavedEditorsWindowMenuEntryTakesItsNewTitle()
+    {
+        const QStringList before = EntryCaptions();
+        EditWin* editor = mFixture->Make(1);
+        editor->SetProgramText(QStringLiteral("10 CLS\n"));
+        mFixture->messages.saveChoices.enqueue({mFixture->Path("named.TXT"), QStringLiteral("TXTBASIC")});
+        QVERIFY(editor->DoSave());
+        const QStringList renamed{"named.TXT (1)"};
+        QCOMPARE(EntryCaptions(), before + renamed);
+    }
+
+    // With colouring on, the rules colour the text as display formats: the
+    // text, the change check and the history see no change.
+    void colouringChangesNoText()
+    {
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 PRINT \"A\""), mFixture->Path("col.txt"));
+        editor->CheckDataTimer_Action();
+        editor->CheckDataTimer()->stop();
+        editor->SyntaxBB()->setChecked(true);
+        editor->ChangeSyntaxColor(true, -1, -1);
+        const QTextBlock line = editor->ListEF->document()->firstBlock();
+        QVERIFY(!line.layout()->formats().isEmpty());
+        QVERIFY(!editor->CheckDataTimer()->isActive());
+        QCOMPARE(editor->Document().mPastData.size(), 1);
+        editor->SyntaxBB()->setChecked(false);
+        editor->ChangeSyntaxColor(true, -1, -1);
+        QVERIFY(editor->ListEF->document()->firstBlock().layout()->formats().isEmpty());
+        QVERIFY(!editor->CheckDataTimer()->isActive());
     }
 
 private:

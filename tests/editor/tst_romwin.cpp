@@ -220,6 +220,25 @@ private slots:
         QVERIFY(terminal.calls.isEmpty());
     }
 
+    // A board program that never answers: the listing ends, the user is told,
+    // and FILES0 can be pressed again.
+    void aBoardThatNeverAnswersEndsWithAMessage()
+    {
+        const QByteArray relay = qgetenv("HALVICK_BOARD_COMMAND");
+        qputenv("HALVICK_BOARD_COMMAND", "sleep 60");
+        UseBoard();
+        if (relay.isEmpty())
+            qunsetenv("HALVICK_BOARD_COMMAND");
+        else
+            qputenv("HALVICK_BOARD_COMMAND", relay);
+        RomWin* window = RomWin::instance();
+        window->DoSearch();
+        QVERIFY(!window->SearchBB()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(window->SearchBB()->isEnabled(), kAnswerMs);
+        QVERIFY(!mMessages->messages.isEmpty());
+        QCOMPARE(RomWin::Headline(RowOf(window, "0")), QString());
+    }
+
     void anAnswerForAnotherChoiceGoesIntoThatChoicesFiles()
     {
         FakeTerminal& terminal = UseFake(true);
