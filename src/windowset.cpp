@@ -4,6 +4,8 @@
 #include "editor/autosendwin.h"
 #include "editor/editwin.h"
 #include "editor/romwin.h"
+#include "machinecode/b2pwin.h"
+#include "aqm/aqmwin.h"
 #include "terminal/monwin.h"
 
 namespace WindowSet {
@@ -15,6 +17,8 @@ void RegisterAll()
     EditWin::Register();
     RomWin::Register();
     AutoSendWin::Register();
+    B2PWin::Register();
+    AqmWin::Register();
 }
 
 } // namespace WindowSet
