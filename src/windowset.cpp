@@ -6,6 +6,9 @@
 #include "editor/romwin.h"
 #include "machinecode/b2pwin.h"
 #include "aqm/aqmwin.h"
+#include "machinecode/b2pwin.h"
+#include "pancake/paneditwin.h"
+#include "pancake/panmonwin.h"
 #include "terminal/monwin.h"
 
 namespace WindowSet {
@@ -19,6 +22,8 @@ void RegisterAll()
     AutoSendWin::Register();
     B2PWin::Register();
     AqmWin::Register();
+    PanMonWin::Register();
+    PanEditWin::Register();
 }
 
 } // namespace WindowSet
