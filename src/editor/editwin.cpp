@@ -58,8 +58,15 @@ EditWin* EditWin::Make(const EditorRequest& request)
         // An opened program ends with a line end, as a typed one does.
         editor->SetProgramText(request.text.isEmpty() ? QString() : request.text + u'\n');
         editor->mDocument.Opened(request.filePath, editor->ProgramText());
-        editor->CheckDataTimer_Action();
     }
+    if (editor->mTargetOS == kQuestBoardType) {
+        // The panes are made from the program's records, whatever the file
+        // held; the editor shows the form the file was saved from.
+        editor->TakeQuestProgram(editor->ConvBASICtoHEX(), editor->ProgramText());
+        editor->ChangeQuestDataType(request.questView);
+    }
+    if (request.hasText)
+        editor->CheckDataTimer_Action();
     if (request.memorySaveType)
         editor->SaveTypePU()->setCurrentIndex(ProgramSaving::kMemoryRow);
     if (request.blackBackground) {

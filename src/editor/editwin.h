@@ -13,11 +13,15 @@
 // editwinmenus.cpp (menus, Undo, history, conversions, Find),
 // editwinvars.cpp (renumber bar, variable and token lists), editwinsave.cpp
 // (saving and the close prompt), editwinstack.cpp (memory-stack slots),
-// editwinsend.cpp (sending and importing) and editwinprint.cpp (printing).
+// editwinsend.cpp (sending and importing), editwinprint.cpp (printing) and
+// editwinquest.cpp (the IchigonQuest panes, click editing, upload and dump).
 
 #include "app/programeditor.h"
+#include "app/questeditor.h"
 #include "editor/programdocument.h"
 #include "menus/menucommandtarget.h"
+#include "quest/questprogram.h"
+#include "syntax/syntaxforfind.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -49,7 +53,7 @@ class TxBBB;
 class imSplitter;
 struct EditorRequest;
 
-class EditWin : public QWidget, public ProgramEditor, public MenuCommandTarget {
+class EditWin : public QWidget, public ProgramEditor, public QuestEditor, public MenuCommandTarget {
     Q_OBJECT
 public:
     static constexpr QSize kDesignSize{580, 560};
@@ -58,6 +62,9 @@ public:
     static constexpr int kSyntaxMs = 200;
     static constexpr int kSyntaxAnalizeMs = 1000;
     static constexpr qreal kLineSpacing = 1.3;
+    static constexpr qreal kQuestHexSpacing = 1.3;
+    static constexpr qreal kQuestListingSpacing = 1.5;
+    static constexpr int kQuestBoardType = 3;
     // The board's boot after a connect, the pauses of the opening sequences.
     static constexpr int kBreakPauseMs = 20;
     static constexpr int kLatteUploadPauseMs = 500;
@@ -81,6 +88,13 @@ public:
     void ReceiveListing(const AcquiredListing& listing) override;
     void ListingNotReceived() override;
 
+    // QuestEditor (IchigonQuest editors)
+    void SetShowQuestProg(bool show) override;
+    void SetShowQuestStep(bool show) override;
+    void RefreshQuestListing() override;
+    void ChangeQuestDataType(int type) override;
+    void TakeQuestProgram(const QString& hex, const QString& basic) override;
+
     const MenuHandlers& menuHandlers() const override { return mMenuHandlers; }
 
     // --- The program and the window's state
@@ -95,6 +109,8 @@ public:
     QString mFtpURL;
     QString mFtpUsr;
     QString mLastSyntaxAnalize;
+    // The token and variable lists of mLastSyntaxAnalize.
+    RegModule::SyntaxAnalysis mAnalysis;
     int mQEditType = 1;
     bool mShowQuestStep = true;
     bool mShowQuestProg = true;
@@ -173,6 +189,14 @@ public:
     int MakeStackMemPopup(const QString& command);
     // Scrolls the area in view so three lines stand above the position's line.
     void ScrollToPosition(int position);
+    // IchigonQuest: the records of the BASIC text (the token lists made
+    // again only when the text changed), and the hex pane's text of them.
+    QuestProgram::Conversion QuestRecords();
+    QString ConvBASICtoHEX();
+    // The hex pane's text; an empty pane is the empty program.
+    QString QuestHexText() const;
+    // Uploads the program's 512 bytes to the board.
+    void SendToQuest();
 
     // --- Menu handlers
     bool _FileClose_Action();
@@ -199,6 +223,7 @@ public slots:
     bool ListEFw_KeyDown(IjListEF* area);
     void ListEFw_Paste(IjListEF* area, const QString& text);
     void ListEFw_RefreshSyntaxColor(IjListEF* area);
+    void ListEFw_CopyAsMicroBitJS(IjListEF* area);
     void WrapBB_Action();
     void BwBB_Action();
     void SyntaxBB_Action();
@@ -221,6 +246,9 @@ public slots:
     void SendProgTimer_Action(const QByteArray& chunk, const QString& echo);
     void StopSendBB_Action();
     void ImportBB_Action();
+    // A press on the readable listing at point (of its viewport); true when
+    // the press is used up (a button other than the left one, a copy).
+    bool QPrgEF_MouseDown(const QPoint& point, Qt::MouseButton button);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -234,6 +262,10 @@ private:
     void Open();
     void OpenLatte();
     void OpenQuest();
+    // editwinquest.cpp
+    void OpenQuestPanes();
+    void RefreshQuestPanesFromBasic();
+    void ImportQuest();
     void imSplitter1_Open();
     // editwin.cpp
     bool Event_CancelClose();
@@ -251,6 +283,8 @@ private:
     void SelectStackRow(int row);
     // editwinsend.cpp
     void EndTransfer(bool stopped);
+    // editwinvars.cpp
+    void EnsureAnalysed();
     // editwintext.cpp
     void ApplyPlainAttributes(IjListEF* area);
     QString BoardFontName() const;

@@ -332,6 +332,7 @@ void EditWin::createConnections()
         connect(area, &QPlainTextEdit::textChanged, this, [this, area] { ListEFw_TextChange(area); });
         connect(area, &IjListEF::RefreshSyntaxColor, this, [this, area] { ListEFw_RefreshSyntaxColor(area); });
         connect(area, &IjListEF::Paste, this, [this, area](const QString& text) { ListEFw_Paste(area, text); });
+        connect(area, &IjListEF::CopyAsMicroBitJS, this, [this, area] { ListEFw_CopyAsMicroBitJS(area); });
         area->installEventFilter(this);
     }
     connect(mSendProgTimer, &PacedSender::chunkDue, this, &EditWin::SendProgTimer_Action);
@@ -425,8 +426,8 @@ void EditWin::OpenLatte()
     mLayout->MoveControl(mListEFw[0], QRect(area.left(), top, area.width(), area.bottom() + 1 - top));
 }
 
-// The IchigonQuest panes lie over the editing area; the program is edited as
-// BASIC text until the IchigonQuest views are in the editor.
+// The IchigonQuest panes lie over the editing area; the editor opens on the
+// readable listing.
 void EditWin::OpenQuest()
 {
     for (QWidget* control : std::initializer_list<QWidget*>{mIJwBB, mAcquirePU, mSendBB[0], mOnlineCB})
@@ -442,12 +443,12 @@ void EditWin::OpenQuest()
     mLayout->MoveControl(mQPrgEF, area);
     mLayout->MoveControl(mQHexEF, area);
     for (QPlainTextEdit* pane : {mQHexEF, mQPrgEF}) {
-        QFont font = pane->font();
+        QFont font(QStringLiteral("IchigonQuest-per-Kesmit"));
         if (const double size = EditorFontSize(); size > 0)
             font.setPointSizeF(size);
         pane->setFont(font);
     }
-    mQEditType = 0;
+    OpenQuestPanes();
     mMaxMem = 512;
 }
 

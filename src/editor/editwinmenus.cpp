@@ -10,6 +10,8 @@
 #include "editor/edithistwin.h"
 #include "editor/editormenurules.h"
 #include "editor/findwin.h"
+#include "microbit/microbitmodule.h"
+#include "microbit/microbitwin.h"
 #include "prefs/preferclass.h"
 #include "syntax/numberselection.h"
 
@@ -37,8 +39,7 @@ void EditWin::AddMenuHandlers()
     mMenuHandlers.setEnabler([this](MenuEnabling& enabling) { Event_EnableMenuItems(enabling); });
 }
 
-// The eleven items follow the editor's state alone. "Copy as micro:bit JS..."
-// waits for the micro:bit converter.
+// The eleven items follow the editor's state alone.
 void EditWin::Event_EnableMenuItems(MenuEnabling& enabling) const
 {
     const QString text = ProgramText();
@@ -50,7 +51,6 @@ void EditWin::Event_EnableMenuItems(MenuEnabling& enabling) const
     state.selectionLength = selection.selectionEnd() - selection.selectionStart();
     for (const EditorMenuRules::ItemState& item : EditorMenuRules::States(state))
         enabling.set(item.name, item.enabled);
-    enabling.set(QStringLiteral("EditCopyAsMicroBitJS"), false);
 }
 
 bool EditWin::_FileClose_Action()
@@ -122,6 +122,15 @@ bool EditWin::_EdittoHEX_Action() { return ConvertNumbers(IJPKModule::kToHex); }
 bool EditWin::_EdittoMIXD_Action() { return ConvertNumbers(IJPKModule::kToShorterDecimal); }
 
 bool EditWin::_EdittoMIXH_Action() { return ConvertNumbers(IJPKModule::kToShorterHex); }
+
+// The program as micro:bit JavaScript, on the clipboard and in the micro:bit
+// window; the lists are made again only when the text changed since.
+void EditWin::ListEFw_CopyAsMicroBitJS(IjListEF* area)
+{
+    Q_UNUSED(area)
+    EnsureAnalysed();
+    microbitWin::ShowConversion(MicroBitModule::Convert(mAnalysis.variables, mAnalysis.tokens));
+}
 
 bool EditWin::_EditFind_Action(int index)
 {

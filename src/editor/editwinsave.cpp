@@ -9,6 +9,7 @@
 #include "boardtext/programsave.h"
 #include "controls/txbbb.h"
 #include "editor/programsaving.h"
+#include "editor/questprogramfile.h"
 #include "menus/mainmenumodel.h"
 #include "menus/winmodule.h"
 #include "prefs/preferclass.h"
@@ -16,8 +17,12 @@
 #include "services/localize.h"
 #include "services/messageservice.h"
 #include "services/savedialog.h"
+#include "terminal/comquestfunkcc.h"
+#include "terminal/navicc.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -87,9 +92,13 @@ bool EditWin::SaveTo(const QString& file, int saveType)
 {
     const QString text = ProgramText();
     // A memory image holds numbered lines only: no line naming the form.
-    const QString body = saveType == ProgramSaving::kMemoryRow ? text : ProgramSaving::SaveText(mTargetOS, text);
-    const QString written = IJPKModule::SaveIJPK(file, body, ProgramSaving::FileTypeName(saveType), saveType, true,
-                                                 mTargetOS, false, mProgNum, FilePrefs());
+    QuestProgramFile::Written body{text, false};
+    if (saveType != ProgramSaving::kMemoryRow && mTargetOS == kQuestBoardType)
+        body = QuestProgramFile::SaveText({mQEditType, text, mQPrgEF->toPlainText(), QuestHexText()},
+                                          saveType >= ProgramSaving::kFirstExportRow,
+                                          mNavi->CmdQtFnCC()->QSaveReadableCB()->isChecked());
+    const QString written = IJPKModule::SaveIJPK(file, body.text, ProgramSaving::FileTypeName(saveType), saveType,
+                                                 true, mTargetOS, body.readable, mProgNum, FilePrefs());
     if (written.isEmpty())
         return false;
     if (saveType >= ProgramSaving::kFirstExportRow)

@@ -42,9 +42,11 @@ bool EditWin::IsSending() const
 
 void EditWin::SendBB_Action(int index)
 {
-    // IchigonQuest programs go as command records, by a sender of their own.
-    if (mTargetOS == kQuestBoard)
+    // IchigonQuest programs go as the board's memory image.
+    if (mTargetOS == kQuestBoard) {
+        SendToQuest();
         return;
+    }
     const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
     if (!terminal)
         return;
@@ -103,7 +105,8 @@ void EditWin::StopSendBB_Action()
         return;
     mSendProgTimer->cancel();
     const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
-    if (terminal && terminal->Connected()) {
+    // An IchigonQuest upload is bytes of the program's image: it just stops.
+    if (terminal && terminal->Connected() && mTargetOS != kQuestBoard) {
         if (mTargetOS == kLatteBoard)
             terminal->DoSendHex(kLatteEnd);
         else
@@ -138,8 +141,10 @@ void EditWin::ImportBB_Action()
 {
     // An IchigonQuest program comes as a dump of its records, taken in by a
     // window of its own.
-    if (mTargetOS == kQuestBoard)
+    if (mTargetOS == kQuestBoard) {
+        ImportQuest();
         return;
+    }
     const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
     if (!terminal)
         return;

@@ -14,11 +14,13 @@
 #include "prefs/preferclass.h"
 #include "services/appmodule.h"
 #include "syntax/syntaxhighlighter.h"
+#include "terminal/comquestfunkcc.h"
 #include "terminal/navicc.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTimer>
@@ -160,6 +162,7 @@ void EditWin::WrapBB_Action()
     source->hide();
     ListEF = target;
     mNavi->InitNavi(ListEF, nullptr);
+    mNavi->CmdQtFnCC()->SetEF(ListEF);
     ChangeSyntaxColor(true, -1, -1);
     MainMenuBar().NotifyStateChanged();
 }
@@ -225,6 +228,7 @@ void EditWin::CheckDirty()
 void EditWin::CheckDataTimer_Action()
 {
     CheckDirty();
+    RefreshQuestPanesFromBasic();
     const int used = FreeMemory::UsedBytes(mTargetOS, ProgramText(), mQHexEF->toPlainText());
     mFreeLV->setText(FreeMemory::Caption(mMaxMem, used));
 }
@@ -242,6 +246,10 @@ bool EditWin::eventFilter(QObject* watched, QEvent* event)
             if (watched == area)
                 return ListEFw_KeyDown(area);
         }
+    }
+    if (mQPrgEF && watched == mQPrgEF->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        return QPrgEF_MouseDown(press->position().toPoint(), press->button());
     }
     if (watched == mFreeLV && event->type() == QEvent::MouseButtonPress) {
         FreeLV_MouseDown();

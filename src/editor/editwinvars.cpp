@@ -94,8 +94,9 @@ void EditWin::ScrollToPosition(int position)
 void EditWin::SyntaxAnalizeTimer_Action()
 {
     const QString text = ProgramText();
-    const RegModule::SyntaxAnalysis analysis = RegModule::SyntaxForFind(mTargetOS, text);
+    mAnalysis = RegModule::SyntaxForFind(mTargetOS, text);
     mLastSyntaxAnalize = text;
+    const RegModule::SyntaxAnalysis& analysis = mAnalysis;
     const int scroll = mClb->verticalScrollBar()->value();
     {
         const QSignalBlocker blocker(mClb);
@@ -132,6 +133,12 @@ void EditWin::SyntaxAnalizeTimer_Action()
         vlb_Change();
     else
         mVlb->scrollToItem(mVlb->item(again));
+}
+
+void EditWin::EnsureAnalysed()
+{
+    if (ProgramText() != mLastSyntaxAnalize)
+        SyntaxAnalizeTimer_Action();
 }
 
 void EditWin::vlb_Change()

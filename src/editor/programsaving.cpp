@@ -2,6 +2,7 @@
 
 #include "boardtext/leadinginteger.h"
 #include "boardtext/programsave.h"
+#include "editor/questprogramfile.h"
 #include "services/filetypes.h"
 #include "services/localize.h"
 #include "syntax/asciicase.h"
@@ -12,7 +13,6 @@ namespace ProgramSaving {
 namespace {
 
 const QString kUntitledName = QStringLiteral("Untitled");
-const QString kQuestBasicHeader = QStringLiteral("'IchigonQuest BASIC");
 
 bool EndsWith(const QString& name, const QString& ending)
 {
@@ -124,7 +124,7 @@ QString FileTypeName(int saveType)
 
 QString SaveText(int boardType, const QString& text)
 {
-    return boardType == 3 ? kQuestBasicHeader + u'\n' + text : text;
+    return boardType == 3 ? QuestProgramFile::BasicHeader() + u'\n' + text : text;
 }
 
 QString NewTitle(int winCount)

@@ -6,11 +6,15 @@
 #include "controls/ijlistef.h"
 #include "controls/txbbb.h"
 #include "menus/menurouter.h"
+#include "microbit/microbitwin.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -248,12 +252,19 @@ private slots:
         QCOMPARE(editor->ProgramText(), QStringLiteral("REM ") + converted + u'\n');
     }
 
-    void copyAsMicroBitJavaScriptWaitsForItsConverter()
+    void copyAsMicroBitPutsTheJavaScriptOnTheClipboardAndShowsIt()
     {
-        EditWin* editor = mFixture->Make(1, QStringLiteral("10 CLS"), mFixture->Path("mb.txt"));
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 LED 1:LOCATE 2,3:LED 1"), mFixture->Path("mb.txt"));
         editor->ListEF->setFocus();
-        QVERIFY(!MenuRouter::Enabling(editor).isEnabled(QStringLiteral("EditCopyAsMicroBitJS")));
-        QVERIFY(!MenuRouter::Choose(editor, QStringLiteral("EditCopyAsMicroBitJS"), 0));
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(MenuRouter::Choose(editor, QStringLiteral("EditCopyAsMicroBitJS"), 0));
+        QCOMPARE(editor->mLastSyntaxAnalize, editor->ProgramText());
+        const QString clipboard = QGuiApplication::clipboard()->text();
+        QVERIFY2(clipboard.contains(QStringLiteral("led.plot(2,3)")), qPrintable(clipboard));
+        microbitWin* window = microbitWin::instance();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->JsEF()->toPlainText(), clipboard);
+        window->close();
     }
 
 private:
