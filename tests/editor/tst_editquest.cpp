@@ -453,6 +453,23 @@ private slots:
         QCOMPARE(QuestProgram::FromBasic(opened->basic).records, Records(program));
     }
 
+    void aReadableJourneySaveWritesTheListingWithAsciiDigits()
+    {
+        const QString program = QStringLiteral("1 LED 1\n2 END");
+        EditWin* editor = Editor(program);
+        editor->Navi()->CmdQtFnCC()->QSaveReadableCB()->setChecked(true);
+        QVERIFY(editor->DoSave());
+        const FileReader::WholeFile read = FileReader::ReadWhole(mFixture->Path(QStringLiteral("quest.txt")));
+        QVERIFY(read.isRead());
+        QVERIFY(read.bytes.startsWith("\xEF\xBB\xBF'IchigonQuest JOURNEY\n"));
+        const QString saved = QString::fromUtf8(read.bytes.mid(3));
+        QVERIFY(saved.contains(QuestModule::PlainDigits(editor->QPrgEF()->toPlainText())));
+        QVERIFY(!saved.contains(QChar(0x181)));
+        const std::optional<QuestProgramFile::Opened> opened = QuestProgramFile::Read(saved);
+        QVERIFY(opened);
+        QCOMPARE(QuestProgram::FromBasic(opened->basic).records, Records(program));
+    }
+
 private:
     static QString EndRecordsAfter(qsizetype records)
     {

@@ -100,9 +100,14 @@ private slots:
         QCOMPARE(editor->mTargetOS, boardType);
         QCOMPARE(editor->windowTitle(), QStringLiteral("Untitled01 (1)"));
         QCOMPARE(editor->ListEF, editor->ListEFw(0));
-        QVERIFY(editor->ListEFw(0)->isVisible());
+        // An IchigonQuest editor opens on the readable listing, in the
+        // program area's place.
+        QWidget* shown = boardType == 3 ? static_cast<QWidget*>(editor->QPrgEF()) : editor->ListEFw(0);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(editor->ListEFw(0)->isVisible(), boardType != 3);
         QVERIFY(!editor->ListEFw(1)->isVisible());
         QCOMPARE(ClientRect(editor->ListEFw(0)), QRect(0, areaTop, 580, 536 - areaTop));
+        QCOMPARE(ClientRect(shown), QRect(0, areaTop, 580, 536 - areaTop));
         QCOMPARE(ClientRect(editor->Navi()), QRect(0, 32, 470, 114));
         QCOMPARE(ClientRect(editor->SaveBB()), QRect(3, 4, 65, 24));
         QCOMPARE(editor->AcquirePU()->count(), acquireRows);
