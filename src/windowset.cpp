@@ -1,6 +1,11 @@
 #include "windowset.h"
 
 #include "app/app.h"
+#include "app/paletteplaceholder.h"
+#include "editor/autosendwin.h"
+#include "editor/editwin.h"
+#include "editor/romwin.h"
+#include "machinecode/b2pwin.h"
 #include "aqm/aqmwin.h"
 #include "firmware/espwin.h"
 #include "firmware/ispwin.h"
@@ -17,6 +22,9 @@ void RegisterAll()
 {
     toolwin::Register();
     MonWin::Register();
+    EditWin::Register();
+    RomWin::Register();
+    AutoSendWin::Register();
     B2PWin::Register();
     AqmWin::Register();
     EspWin::Register();

@@ -3,6 +3,7 @@
 #include "app/appinit.h"
 #include "app/appversion.h"
 #include "app/fontcheck.h"
+#include "app/programeditor.h"
 #include "app/toolpalette.h"
 #include "app/windowdirectory.h"
 #include "services/appmodule.h"
@@ -29,6 +30,12 @@ bool gQuitting = false;
 
 void App::Quit()
 {
+    // The programs first, one after another: an unsaved one whose user
+    // cancels keeps every window open.
+    for (QWidget* window : topLevelWidgets()) {
+        if (dynamic_cast<ProgramEditor*>(window) && window->isVisible() && !window->close())
+            return;
+    }
     gQuitting = true;
     closeAllWindows();
     gQuitting = false;

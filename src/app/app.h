@@ -19,8 +19,9 @@ public:
     // The one application object.
     static App* instance();
 
-    // Closes every window (each may refuse, as an editor with unsaved changes
-    // does on Cancel) and ends the program once none is left open.
+    // Closes the program editors one by one, then every other window (each
+    // may refuse, as an editor with unsaved changes does on Cancel), and ends
+    // the program once none is left open.
     static void Quit();
     // True while Quit closes the windows: a window closing then is closing
     // because the program ends (the palette asks nothing then).
