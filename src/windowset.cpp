@@ -2,6 +2,7 @@
 
 #include "app/paletteplaceholder.h"
 #include "machinecode/b2pwin.h"
+#include "prefwin/prefwin.h"
 #include "terminal/monwin.h"
 
 namespace WindowSet {
@@ -11,6 +12,7 @@ void RegisterAll()
     PalettePlaceholder::Register();
     MonWin::Register();
     B2PWin::Register();
+    PrefWin::Register();
 }
 
 } // namespace WindowSet
