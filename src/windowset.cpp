@@ -1,7 +1,10 @@
 #include "windowset.h"
 
 #include "app/paletteplaceholder.h"
+#include "aqm/aqmwin.h"
 #include "machinecode/b2pwin.h"
+#include "pancake/paneditwin.h"
+#include "pancake/panmonwin.h"
 #include "prefwin/prefwin.h"
 #include "terminal/monwin.h"
 
@@ -13,6 +16,9 @@ void RegisterAll()
     MonWin::Register();
     B2PWin::Register();
     PrefWin::Register();
+    AqmWin::Register();
+    PanMonWin::Register();
+    PanEditWin::Register();
 }
 
 } // namespace WindowSet
