@@ -6,6 +6,7 @@
 #include "menus/mainmenumodel.h"
 #include "prefs/builtincharsets.h"
 #include "prefs/preferclass.h"
+#include "prefs/secretstore.h"
 #include "prefwin/prefcharsets.h"
 #include "syntax/syntaxcolorpairs.h"
 
@@ -63,6 +64,13 @@ namespace PrefOk {
 qint64 KeyBufferOf(const QString& text)
 {
     return std::max<qint64>(IJPKModule::StrToInteger(text), 1);
+}
+
+bool PasswordsKept(const PreferClass& pref)
+{
+    // The key the preferences keep the upload passwords under, packed as one.
+    const QString packed = Secrets::PackList(pref.mFtpPwd);
+    return packed.isEmpty() || Secrets::Current().Read(QStringLiteral("FtpPwd")) == packed;
 }
 
 PreferClass Planned(const PrefPanes& panes, const PreferClass& pref, SetMarks& marks)

@@ -37,6 +37,11 @@ PreferClass Planned(const PrefPanes& panes, const PreferClass& pref, SetMarks& m
 // Stores the pages into pref and applies what belongs to the preferences.
 Outcome Store(const PrefPanes& panes, PreferClass& pref);
 
+// True when the secret store holds the upload passwords pref has (always
+// when none is set). A keyring that refused them leaves them for this run
+// only: the caller tells the user, since they are in no file either.
+bool PasswordsKept(const PreferClass& pref);
+
 // The send data block size a typed text gives: its number with the fraction
 // dropped, at least 1.
 qint64 KeyBufferOf(const QString& text);

@@ -204,6 +204,11 @@ void PrefWin::OK_Action()
     if (outcome.glyphsRebuilt)
         CharSetChanged();
     pref.WriteData();
+    if (!PrefOk::PasswordsKept(pref))
+        AppModule::Message(
+            QCoreApplication::translate("PrefWin", "The upload passwords could not be put in the keyring."),
+            QCoreApplication::translate("PrefWin", "They are kept until Halvick quits and are in no file. Open the "
+                                                   "desktop keyring, then press OK in the preferences again."));
     accept();
 }
 

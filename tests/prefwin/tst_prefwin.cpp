@@ -10,6 +10,7 @@
 #include "faketerminal.h"
 #include "prefs/builtincharsets.h"
 #include "prefs/preferclass.h"
+#include "prefs/secretstore.h"
 #include "prefwin/charexportsave.h"
 #include "prefwin/prefsyntaxcolours.h"
 #include "prefwin/prefwin.h"
@@ -55,6 +56,14 @@ void closeEveryPrefWin()
     }
     qDeleteAll(windows);
 }
+
+// A desktop keyring that refuses every password: it keeps nothing.
+class RefusingSecretStore final : public SecretStore {
+public:
+    QString Read(const QString&) const override { return {}; }
+    void Write(const QString&, const QString&) override { ++writes; }
+    int writes = 0;
+};
 
 void setCell(QTableWidget* list, int row, int column, const QString& text)
 {
@@ -501,6 +510,42 @@ private slots:
         QVERIFY(field);
         QCOMPARE(field->echoMode(), QLineEdit::Password);
         delete editor;
+    }
+
+    void aKeyringThatRefusesThePasswordsIsTold()
+    {
+        RefusingSecretStore keyring;
+        Secrets::SetCurrent(&keyring);
+        RecordingMessageService rec;
+        PrefWin* window = PrefWin::instance();
+        setCell(window->dlb(), 3, 3, "pass word");
+        window->OK()->click();
+        Secrets::SetCurrent(nullptr);
+        QVERIFY(keyring.writes > 0);
+        QCOMPARE(AppModule::gPref->mFtpPwd[3], QString("pass word"));
+        QCOMPARE(rec.messages.size(), 1);
+        QVERIFY(rec.messages[0].message.contains("keyring"));
+        QVERIFY(!TestFiles::ReadAll(PreferClass::PreferFile()).contains("pass word"));
+    }
+
+    void aKeyringThatKeepsThePasswordsIsNotMentioned_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("a password") << QString("pass word");
+        QTest::newRow("none") << QString();
+    }
+
+    void aKeyringThatKeepsThePasswordsIsNotMentioned()
+    {
+        QFETCH(QString, password);
+        MemorySecretStore keyring;
+        Secrets::SetCurrent(&keyring);
+        RecordingMessageService rec;
+        PrefWin* window = PrefWin::instance();
+        setCell(window->dlb(), 3, 3, password);
+        window->OK()->click();
+        Secrets::SetCurrent(nullptr);
+        QVERIFY(rec.messages.isEmpty());
     }
 
     void theBin2PokeLinkOpensItsPage()
