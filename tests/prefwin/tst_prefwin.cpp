@@ -261,10 +261,18 @@ private slots:
         QVERIFY(!QFile::exists(PreferClass::PreferChrFile(0)));
     }
 
-    // A folder gone since it was chosen shows nothing; opening keeps it and
-    // OK stores it back, unless the user picks another.
-    void aMissingFolderIsKeptThroughOpeningAndOk()
+    // A folder gone since it was chosen shows nothing; opening keeps it, and
+    // both OK and Cancel leave it stored, unless the user picks another.
+    void aMissingFolderIsKeptThroughOpeningAndClosing_data()
     {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+
+    void aMissingFolderIsKeptThroughOpeningAndClosing()
+    {
+        QFETCH(bool, ok);
         QTemporaryDir folder;
         PreferClass& pref = *AppModule::gPref;
         const QString gone = folder.filePath("deleted");
@@ -275,7 +283,7 @@ private slots:
         QVERIFY(window->bin2pokeEF()->text().isEmpty());
         QCOMPARE(pref.mPINFolder, gone);
         QCOMPARE(pref.mBin2PokeFolder, gone);
-        window->OK()->click();
+        (ok ? window->OK() : window->PushButton2())->click();
         QCOMPARE(pref.mPINFolder, gone);
         QCOMPARE(pref.mBin2PokeFolder, gone);
     }
