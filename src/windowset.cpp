@@ -14,6 +14,7 @@
 #include "palette/toolwin.h"
 #include "pancake/paneditwin.h"
 #include "pancake/panmonwin.h"
+#include "prefwin/prefwin.h"
 #include "terminal/monwin.h"
 
 namespace WindowSet {
@@ -26,6 +27,7 @@ void RegisterAll()
     RomWin::Register();
     AutoSendWin::Register();
     B2PWin::Register();
+    PrefWin::Register();
     AqmWin::Register();
     EspWin::Register();
     IspWin::Register();

@@ -18,8 +18,10 @@ using GlyphRefresh = std::function<void()>;
 void SetGlyphRefresh(GlyphRefresh refresh);
 
 // Asks the user for a character-set file and stores its text in
-// pref.mChrBit[slot]; for slot 0 the pictures are built from it. For every
-// slot a loaded set then runs the glyph refresh. True when a file was read.
+// pref.mChrBit[slot]; for slot 0 the pictures are built from it. A file that
+// is no character set (charsettext.h) is refused with a message and changes
+// nothing. For every slot a loaded set then runs the glyph refresh. True when
+// a set was loaded.
 bool LoadCharData(int slot, PreferClass& pref);
 
 } // namespace CharModule

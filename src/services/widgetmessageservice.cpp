@@ -1,6 +1,7 @@
 #include "services/widgetmessageservice.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -98,6 +99,11 @@ bool WidgetMessageService::pageSetup(QPageLayout& layout)
         return false;
     layout = printer.pageLayout();
     return true;
+}
+
+QColor WidgetMessageService::chooseColor(const QString& prompt, const QColor& initial)
+{
+    return QColorDialog::getColor(initial, nullptr, prompt);
 }
 
 void WidgetMessageService::beep() { QApplication::beep(); }
