@@ -1,12 +1,10 @@
 #include "windowset.h"
 
 #include "app/app.h"
-#include "app/paletteplaceholder.h"
+#include "aqm/aqmwin.h"
 #include "editor/autosendwin.h"
 #include "editor/editwin.h"
 #include "editor/romwin.h"
-#include "machinecode/b2pwin.h"
-#include "aqm/aqmwin.h"
 #include "firmware/espwin.h"
 #include "firmware/ispwin.h"
 #include "machinecode/b2pwin.h"
