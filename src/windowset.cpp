@@ -1,6 +1,7 @@
 #include "windowset.h"
 
 #include "app/paletteplaceholder.h"
+#include "app/webemulatorlibrary.h"
 #include "aqm/aqmwin.h"
 #include "machinecode/b2pwin.h"
 #include "pancake/paneditwin.h"
@@ -17,6 +18,7 @@ void RegisterAll()
     AqmWin::Register();
     PanMonWin::Register();
     PanEditWin::Register();
+    WebEmulatorLibrary::Register();
 }
 
 } // namespace WindowSet
