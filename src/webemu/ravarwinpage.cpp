@@ -26,8 +26,9 @@ bool RAVarWin::ShowAddress(const QString& address)
     const QUrl target(address);
     // Only the part after "#" differs: loading would move within the page and
     // the emulator would not start the new program, so the page goes there
-    // and reloads.
-    if (!mhv->url().isEmpty() && mhv->url().adjusted(QUrl::RemoveFragment) == target.adjusted(QUrl::RemoveFragment)) {
+    // (at once, as a move within a page is) and reloads.
+    if (target.hasFragment() && !mhv->url().isEmpty()
+        && mhv->url().adjusted(QUrl::RemoveFragment) == target.adjusted(QUrl::RemoveFragment)) {
         mhv->page()->runJavaScript(QStringLiteral("location.replace(%1); location.reload();")
                                        .arg(RAVarScripts::Literal(target.toString(QUrl::FullyEncoded))));
         return true;

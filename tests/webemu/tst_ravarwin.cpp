@@ -97,6 +97,7 @@ private slots:
     void savesAndOpensEveryType();
     void theSiteSwitchMovesTheProgram();
     void addressesElsewhereAreRefused();
+    void newAndLoadShowTheirPages();
     void theFileMenuActsOnTheWebEmulator();
     void closingTheWindowClosesItsChart();
 
@@ -421,6 +422,24 @@ void TestRAVarWin::addressesElsewhereAreRefused()
     window->ShowAddress(mServer.publicBase() + "/redirect");
     QTRY_COMPARE_WITH_TIMEOUT(mMessages->messages.size(), 2, kLoadWaitMs);
     QVERIFY(!window->hv()->url().toString().contains(QStringLiteral("elsewhere")));
+}
+
+void TestRAVarWin::newAndLoadShowTheirPages()
+{
+    RAVarWin* window = OpenOn(mServer.publicBase(), mServer.publicBase() + "/#10%20A%0A");
+    QVERIFY(window);
+    QCOMPARE(Evaluate(window, QStringLiteral("halvickProgram()")).toString(), QStringLiteral("10 A\n"));
+    window->NewBB()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(window->UrlEF()->text(), mServer.publicBase() + "/", kLoadWaitMs);
+    QCOMPARE(Evaluate(window, QStringLiteral("halvickProgram()")).toString(), QString());
+
+    // A typed address on the site, the program in it started.
+    window->UrlEF()->setText(mServer.publicBase() + "/#20%20B%0A");
+    window->LoadBB()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window, QStringLiteral("halvickProgram()")).toString(), QStringLiteral("20 B\n"),
+                              kLoadWaitMs);
+    QCOMPARE(window->mRAVarURL, mServer.publicBase());
+    QVERIFY(mMessages->messages.isEmpty());
 }
 
 void TestRAVarWin::theFileMenuActsOnTheWebEmulator()
