@@ -3,6 +3,8 @@
 #include "app/paletteplaceholder.h"
 #include "app/webemulatorlibrary.h"
 #include "aqm/aqmwin.h"
+#include "firmware/espwin.h"
+#include "firmware/ispwin.h"
 #include "machinecode/b2pwin.h"
 #include "pancake/paneditwin.h"
 #include "pancake/panmonwin.h"
@@ -16,6 +18,8 @@ void RegisterAll()
     MonWin::Register();
     B2PWin::Register();
     AqmWin::Register();
+    EspWin::Register();
+    IspWin::Register();
     PanMonWin::Register();
     PanEditWin::Register();
     WebEmulatorLibrary::Register();
