@@ -116,7 +116,7 @@ void RAVarWin::createControls()
                    tr("NEW (Refresh list...)"));
     layout->Place(mNewBB, {0, 0, 24, 22}, kLeftTop);
     mIJWtoQorvBB = Bevel(this, QStringLiteral("IJWtoQorvBB"), ImageSet::MeisonJar(), tr("to Editor"),
-                         tr("Moves the program made in the web emulator into a Halvick editor..."));
+                         tr("IchigoJam Webで作成したプログラムをHalvckのエディターに転送する..."));
     layout->Place(mIJWtoQorvBB, {520, 0, 80, 24}, kRightTop);
     mLoadBB = Bevel(this, QStringLiteral("LoadBB"), ImageSet::LocationIcon(), tr("Load"), tr("Load from URL..."));
     layout->Place(mLoadBB, {72, 0, 55, 22}, kLeftTop);
@@ -140,12 +140,12 @@ void RAVarWin::createControls()
         sites->addAction(base);
     mRAvarBB->setMenu(sites);
     layout->Place(mRAvarBB, {487, 0, 10, 22}, kLeftTop);
-    mChrBB = Bevel(this, QStringLiteral("ChrBB"), ImageSet::PCG(), QString(), tr("Character input window..."),
+    mChrBB = Bevel(this, QStringLiteral("ChrBB"), ImageSet::PCG(), QString(), tr("キャラ入力ウインドウ..."),
                    kLargeCaptionPoints, false);
     mChrBB->setEnabled(WebEmulatorFactory::HasChartOpener());
     layout->Place(mChrBB, {0, 24, 28, 22}, kLeftTop);
     mSendBB = Bevel<TxBBB>(this, QStringLiteral("SendBB"), ImageSet::download(), tr("to board"),
-                           tr("Send to IchigoJam"));
+                           tr("Semd to IchigoJam"));
     layout->Place(mSendBB, {520, 24, 80, 22}, kRightTop);
 
     mAcquirePU = Named(new QComboBox(this), QStringLiteral("AcquirePU"));
