@@ -1,6 +1,7 @@
 #include "windowset.h"
 
 #include "app/app.h"
+#include "app/webemulatorlibrary.h"
 #include "aqm/aqmwin.h"
 #include "editor/autosendwin.h"
 #include "editor/editwin.h"
@@ -31,6 +32,7 @@ void RegisterAll()
     IspWin::Register();
     PanMonWin::Register();
     PanEditWin::Register();
+    WebEmulatorLibrary::Register();
     if (App* app = App::instance())
         app->SetSplash(&AboutWin::Splash);
 }
