@@ -3,6 +3,8 @@
 #include "app/paletteplaceholder.h"
 #include "aqm/aqmwin.h"
 #include "machinecode/b2pwin.h"
+#include "online/dwnwin.h"
+#include "online/upwin.h"
 #include "pancake/paneditwin.h"
 #include "pancake/panmonwin.h"
 #include "terminal/monwin.h"
@@ -17,6 +19,8 @@ void RegisterAll()
     AqmWin::Register();
     PanMonWin::Register();
     PanEditWin::Register();
+    DwnWin::Register();
+    UpWin::Register();
 }
 
 } // namespace WindowSet
