@@ -79,7 +79,8 @@ private slots:
         QVERIFY(!get.config.contains("user"));
         const Job file = FlashAirFile(QUrl("http://flashair/upload.cgi"), "/tmp/a \"b\".txt", "7.txt");
         QVERIFY(!file.arguments.contains("-G"));
-        QVERIFY(file.config.contains(R"(form = "file=@\"/tmp/a \\\"b\\\".txt\";filename=\"7.txt\"")"));
+        const QByteArray form = "form = \"file=@\\\"/tmp/a \\\\\\\"b\\\\\\\".txt\\\";filename=\\\"7.txt\\\"\"";
+        QVERIFY2(file.config.contains(form), file.config.constData());
     }
 
     void theProgressIsTheLastLinesFirstColumn_data()

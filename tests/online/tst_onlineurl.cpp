@@ -22,7 +22,7 @@ private slots:
         QTest::newRow("site ends in /") << "http://h/d/" << "5.bin" << "http://h/d/5.bin";
         QTest::newRow("site without /") << "http://h/d" << "5.bin" << "http://h/d/5.bin";
         QTest::newRow("two slashes stay") << "http://h/d//" << "5.bin" << "http://h/d//5.bin";
-        QTest::newRow("blanks are text") << " " << " " << "  / ";
+        QTest::newRow("blanks are text") << " " << " " << " / ";
         QTest::newRow("no name") << "http://h/" << "" << "";
         QTest::newRow("no site") << "" << "5.bin" << "";
     }
