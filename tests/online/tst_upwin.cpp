@@ -94,6 +94,7 @@ private slots:
 
     void aChosenSiteBringsItsOwnAccount()
     {
+        mPref->mDwnURL = {};
         mPref->mFtpURL[0] = "ftp://a/";
         mPref->mFtpURL[2] = "ftp://c/";
         mPref->mFtpUsr[0] = "user-a";
