@@ -9,6 +9,8 @@
 #include "firmware/espwin.h"
 #include "firmware/ispwin.h"
 #include "machinecode/b2pwin.h"
+#include "online/dwnwin.h"
+#include "online/upwin.h"
 #include "palette/aboutwin.h"
 #include "palette/toolwin.h"
 #include "pancake/paneditwin.h"
@@ -32,6 +34,8 @@ void RegisterAll()
     IspWin::Register();
     PanMonWin::Register();
     PanEditWin::Register();
+    DwnWin::Register();
+    UpWin::Register();
     WebEmulatorLibrary::Register();
     if (App* app = App::instance())
         app->SetSplash(&AboutWin::Splash);

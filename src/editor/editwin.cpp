@@ -130,3 +130,19 @@ void EditWin::Event_Close()
     WinModule::CloseIJEditorWin(this);
     MainMenuBar().NotifyStateChanged();
 }
+
+OnlineAccess EditWin::onlineAccess() const
+{
+    return {mDwnURL, mUpName, mFtpURL, mFtpUsr, mFtpPwd, mOnlineCB && mOnlineCB->isChecked()};
+}
+
+void EditWin::SetOnlineAccess(const OnlineAccess& access)
+{
+    mDwnURL = access.mDwnURL;
+    mUpName = access.mUpName;
+    mFtpURL = access.mFtpURL;
+    mFtpUsr = access.mFtpUsr;
+    mFtpPwd = access.mFtpPwd;
+    if (mOnlineCB)
+        mOnlineCB->setChecked(access.online);
+}

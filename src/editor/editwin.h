@@ -85,6 +85,8 @@ public:
     // ProgramEditor
     QWidget* editorWindow() override { return this; }
     void ReplaceProgram(const QString& displayText) override;
+    OnlineAccess onlineAccess() const override;
+    void SetOnlineAccess(const OnlineAccess& access) override;
     void ReceiveListing(const AcquiredListing& listing) override;
     void ListingNotReceived() override;
 
@@ -108,6 +110,7 @@ public:
     QString mUpName;
     QString mFtpURL;
     QString mFtpUsr;
+    QString mFtpPwd;  // in memory only, for this editor's uploads
     QString mLastSyntaxAnalize;
     // The token and variable lists of mLastSyntaxAnalize.
     RegModule::SyntaxAnalysis mAnalysis;

@@ -16,11 +16,14 @@ class RecordingEditor : public QWidget, public ProgramEditor {
 public:
     EditorRequest request;
     QStringList replaced;  // every ReplaceProgram text, in order
+    OnlineAccess access;
 
     QWidget* editorWindow() override { return this; }
     void ReplaceProgram(const QString& displayText) override { replaced.append(displayText); }
     void ReceiveListing(const AcquiredListing& listing) override { ReplaceProgram(listing.text); }
     void ListingNotReceived() override {}
+    OnlineAccess onlineAccess() const override { return access; }
+    void SetOnlineAccess(const OnlineAccess& online) override { access = online; }
 };
 
 // Installs itself as the editor maker while it lives; the editors go with it.

@@ -36,10 +36,13 @@ constexpr int kLoadWaitMs = 20000;
 class StubEditor : public QWidget, public ProgramEditor {
 public:
     QString text;
+    OnlineAccess access;
     QWidget* editorWindow() override { return this; }
     void ReplaceProgram(const QString& displayText) override { text = displayText; }
     void ReceiveListing(const AcquiredListing&) override {}
     void ListingNotReceived() override {}
+    OnlineAccess onlineAccess() const override { return access; }
+    void SetOnlineAccess(const OnlineAccess& online) override { access = online; }
 };
 
 class StubPalette : public QWidget, public ToolPalette {
