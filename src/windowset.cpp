@@ -3,6 +3,9 @@
 #include "app/paletteplaceholder.h"
 #include "machinecode/b2pwin.h"
 #include "aqm/aqmwin.h"
+#include "chars/chrwin.h"
+#include "chars/fontcharwin.h"
+#include "chars/pcgwin.h"
 #include "terminal/monwin.h"
 
 namespace WindowSet {
@@ -13,6 +16,9 @@ void RegisterAll()
     MonWin::Register();
     B2PWin::Register();
     AqmWin::Register();
+    PCGWin::Register();
+    FontCharWin::Register();
+    ChrWin::Register();
 }
 
 } // namespace WindowSet
