@@ -1,11 +1,13 @@
 #include "windowset.h"
 
 #include "app/paletteplaceholder.h"
-#include "machinecode/b2pwin.h"
 #include "aqm/aqmwin.h"
 #include "chars/chrwin.h"
 #include "chars/fontcharwin.h"
 #include "chars/pcgwin.h"
+#include "machinecode/b2pwin.h"
+#include "pancake/paneditwin.h"
+#include "pancake/panmonwin.h"
 #include "terminal/monwin.h"
 
 namespace WindowSet {
@@ -19,6 +21,8 @@ void RegisterAll()
     PCGWin::Register();
     FontCharWin::Register();
     ChrWin::Register();
+    PanMonWin::Register();
+    PanEditWin::Register();
 }
 
 } // namespace WindowSet

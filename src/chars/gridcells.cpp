@@ -1,5 +1,7 @@
 #include "chars/gridcells.h"
 
+#include "controls/pixelgrid.h"
+
 #include <algorithm>
 
 void GridCells::DefineGrid(int rows, int columns)
@@ -33,40 +35,22 @@ void GridCells::SetCell(int row, int column, bool on)
 
 QSize GridCells::ControlSize() const
 {
-    return QSize(kZoom * mColumnCount + 1, kZoom * mRowCount + 1);
+    return PixelGrid::ControlSize(mRowCount, mColumnCount);
 }
 
 void GridCells::SetControlSize(const QSize& size)
 {
-    mCellWidth = mColumnCount > 0 ? size.width() / mColumnCount : 0;
-    mCellHeight = mRowCount > 0 ? size.height() / mRowCount : 0;
+    mCellSize = QSize(PixelGrid::CellSize(size.width(), mColumnCount), PixelGrid::CellSize(size.height(), mRowCount));
 }
-
-namespace {
-// The cell of a coordinate for the hit tests: 1 up to the first inner line.
-int HitCell(int coordinate, int size)
-{
-    if (size <= 0)
-        return 0;
-    if (coordinate <= size)
-        return 1;
-    return coordinate / size + (coordinate % size != 0 ? 1 : 0);
-}
-} // namespace
 
 int GridCells::GetColumnFromX(int x) const
 {
-    return HitCell(x, mCellWidth);
+    return PixelGrid::HitCell(x, mCellSize.width());
 }
 
 int GridCells::GetRowFromY(int y) const
 {
-    return HitCell(y, mCellHeight);
-}
-
-int GridCells::DragCell(int coordinate, int size)
-{
-    return coordinate / size + (coordinate % size != 0 ? 1 : 0);
+    return PixelGrid::HitCell(y, mCellSize.height());
 }
 
 GridCells::TrackResult GridCells::MouseDown(int x, int y, const CellClickedHandler& cellClicked)
@@ -78,10 +62,10 @@ GridCells::TrackResult GridCells::MouseDown(int x, int y, const CellClickedHandl
 
 GridCells::TrackResult GridCells::MouseDrag(int x, int y, const CellClickedHandler& cellClicked)
 {
-    if (mCellWidth <= 0 || mCellHeight <= 0)
+    if (mCellSize.width() <= 0 || mCellSize.height() <= 0)
         return {};
-    if (DragCell(x, mCellWidth) != DragCell(mLastClickX, mCellWidth)
-        || DragCell(y, mCellHeight) != DragCell(mLastClickY, mCellHeight))
+    if (PixelGrid::DragCell(x, mCellSize.width()) != PixelGrid::DragCell(mLastClickX, mCellSize.width())
+        || PixelGrid::DragCell(y, mCellSize.height()) != PixelGrid::DragCell(mLastClickY, mCellSize.height()))
         return TrackClick(x, y, true, cellClicked);
     return {};
 }
@@ -91,7 +75,7 @@ GridCells::TrackResult GridCells::TrackClick(int x, int y, bool drag, const Cell
     // Points left of or above the grid count as column 1 or row 1; points on
     // or beyond the right or bottom border line are outside. With no cell
     // size yet, every point is outside.
-    if (mCellWidth <= 0 || mCellHeight <= 0 || x >= mColumnCount * mCellWidth || y >= mRowCount * mCellHeight)
+    if (!PixelGrid::OnGrid(x, y, mRowCount, mColumnCount, mCellSize))
         return {};
     TrackResult result;
     result.column = GetColumnFromX(x);

@@ -16,9 +16,6 @@
 
 class GridCells {
 public:
-    // Pixels per cell from which the control's size is set.
-    static constexpr int kZoom = 16;
-
     // What a click or drag step did.
     enum class Step {
         Outside,    // on or beyond the right or bottom border line: nothing
@@ -45,14 +42,14 @@ public:
     bool Cell(int row, int column) const;
     void SetCell(int row, int column, bool on);
 
-    // The size the control takes for the grid: kZoom * columns + 1 by
-    // kZoom * rows + 1 pixels.
+    // The size the control takes for the grid (PixelGrid::ControlSize).
     QSize ControlSize() const;
     // Takes the cell size from the control's size: its width divided by the
     // column count and its height by the row count (0 for a count of 0).
     void SetControlSize(const QSize& size);
-    int CellWidth() const { return mCellWidth; }
-    int CellHeight() const { return mCellHeight; }
+    int CellWidth() const { return mCellSize.width(); }
+    int CellHeight() const { return mCellSize.height(); }
+    QSize CellSize() const { return mCellSize; }
 
     // The column of x: 1 up to the first inner grid line (negative x
     // included), the grid line at k * CellWidth belonging to column k; no
@@ -75,14 +72,10 @@ public:
     bool AllowDragging() const { return mAllowDragging; }
 
 private:
-    // The drag's cell number of a coordinate: 0 for 0, 1 for 1..size, ...
-    static int DragCell(int coordinate, int size);
-
     int mRowCount = 0;
     int mColumnCount = 0;
     std::vector<bool> mCells;  // row-major, (row - 1) * columns + column - 1
-    int mCellWidth = 0;
-    int mCellHeight = 0;
+    QSize mCellSize{0, 0};
     int mLastClickX = 0;
     int mLastClickY = 0;
     bool mLastClickedCellSetting = false;

@@ -1,5 +1,6 @@
 #include "chars/gridlock.h"
 
+#include "boardtext/boardrowlist.h"
 #include "chars/gridtext.h"
 #include "controls/readableclipboard.h"
 
@@ -82,7 +83,7 @@ QString GridLock::GetBool2IjData(int notation) const
 
 void GridLock::SetIJData2Bool(const QString& list)
 {
-    SetText2BoolData(GridText::RowListBitText(list, RowCount(), ColumnCount()));
+    SetText2BoolData(BoardRowList::BitText(list, RowCount(), ColumnCount()));
 }
 
 bool GridLock::EditCopy()

@@ -1,5 +1,7 @@
 #include "chars/gridpicture.h"
 
+#include "controls/pixelgrid.h"
+
 #include <QPainter>
 
 namespace GridPicture {
@@ -7,7 +9,6 @@ namespace {
 constexpr QImage::Format kFormat = QImage::Format_RGB32;
 constexpr QRgb kActiveEdge = 0xFFFF00;
 constexpr QRgb kEdge = 0x000000;
-constexpr QRgb kGridLine = 0x808080;
 } // namespace
 
 QImage NewCellImage(const QSize& controlSize)
@@ -20,27 +21,17 @@ QImage NewCellImage(const QSize& controlSize)
 void DrawGrid(QImage& image, const GridCells& cells, const Colours& colours, bool active)
 {
     image.fill(Qt::white);
-    const int cellWidth = cells.CellWidth();
-    const int cellHeight = cells.CellHeight();
-    if (cellWidth <= 0 || cellHeight <= 0)
+    const QSize cellSize = cells.CellSize();
+    if (cellSize.width() <= 0 || cellSize.height() <= 0)
         return;
-    const int right = cells.ColumnCount() * cellWidth;
-    const int bottom = cells.RowCount() * cellHeight;
     QPainter painter(&image);
-    painter.fillRect(0, 0, right, bottom, colours.off);
-    painter.setPen(QColor(active ? kActiveEdge : kEdge));
-    painter.drawLine(0, 0, right, 0);
-    painter.drawLine(0, 0, 0, bottom);
-    painter.setPen(QColor(kGridLine));
-    for (int x = cellWidth; x <= right; x += cellWidth)
-        painter.drawLine(x, 0, x, bottom);
-    for (int y = cellHeight; y <= bottom; y += cellHeight)
-        painter.drawLine(0, y, right, y);
+    painter.fillRect(0, 0, cells.ColumnCount() * cellSize.width(), cells.RowCount() * cellSize.height(), colours.off);
+    PixelGrid::DrawLines(painter, cells.RowCount(), cells.ColumnCount(), cellSize,
+                         QColor(active ? kActiveEdge : kEdge));
     for (int row = 1; row <= cells.RowCount(); ++row) {
         for (int column = 1; column <= cells.ColumnCount(); ++column) {
             if (cells.Cell(row, column))
-                painter.fillRect((column - 1) * cellWidth + 1, (row - 1) * cellHeight + 1, cellWidth - 1,
-                                 cellHeight - 1, colours.on);
+                painter.fillRect(PixelGrid::CellInside(row, column, cellSize), colours.on);
         }
     }
 }

@@ -1,9 +1,8 @@
 #include "chars/gridtext.h"
 
-#include "boardtext/leadinginteger.h"
-#include "boardtext/numbernotation.h"
+#include "boardtext/boardrowlist.h"
 
-#include <QStringList>
+#include <QList>
 
 #include <algorithm>
 
@@ -12,14 +11,6 @@ namespace {
 
 constexpr QChar kOn = QLatin1Char('1');
 constexpr QChar kOff = QLatin1Char('0');
-constexpr QChar kBinaryPrefix = QLatin1Char('`');
-constexpr QChar kHexPrefix = QLatin1Char('#');
-constexpr int kMaxColumns = 64;
-
-// The board's number notation that writes a row value in each of ours. On
-// a tie of lengths, the mixed form takes the "#" form.
-constexpr IJPKModule::NumberNotation kBoardNotation[] = {
-    IJPKModule::kToBinary, IJPKModule::kToDecimal, IJPKModule::kToHex, IJPKModule::kToShorterHex};
 
 quint64 RowValue(const GridCells& cells, int row)
 {
@@ -27,34 +18,6 @@ quint64 RowValue(const GridCells& cells, int row)
     for (int column = 1; column <= cells.ColumnCount(); ++column)
         value = (value << 1) | (cells.Cell(row, column) ? 1 : 0);
     return value;
-}
-
-qint64 ElementValue(const QString& element)
-{
-    if (element.startsWith(kBinaryPrefix))
-        return IJPKModule::ReadNumber(QStringLiteral("&b") + element.mid(1));
-    if (element.startsWith(kHexPrefix))
-        return IJPKModule::ReadNumber(QStringLiteral("&h") + element.mid(1));
-    return IJPKModule::ReadNumber(element);
-}
-
-// The lowest `columns` base-2 digits of value, the highest first. Columns
-// past 64 take the sign's digit.
-QString RowBits(qint64 value, int columns)
-{
-    QString bits;
-    bits.reserve(columns);
-    for (int digit = columns - 1; digit >= 0; --digit) {
-        const int shift = std::min(digit, kMaxColumns - 1);
-        bits.append((quint64(value) >> shift) & 1 ? kOn : kOff);
-    }
-    return bits;
-}
-
-bool StartsWithPoke(const QString& element)
-{
-    // ASCII letters only: the board's glyphs have no letter case.
-    return element.left(4).toLatin1().toUpper() == "POKE";
 }
 
 } // namespace
@@ -79,38 +42,17 @@ void SetText2BoolData(GridCells& cells, const QString& text)
     }
 }
 
-QString WriteRowValue(quint64 value, int notation)
-{
-    if (notation < kBin || notation > kMix)
-        return QString();
-    return QString::fromLatin1(IJPKModule::ConvertNumType(QString::number(value), kBoardNotation[notation]));
-}
-
 QString GetBool2IjData(const GridCells& cells, int notation)
 {
-    QString list;
-    for (int row = 1; row <= cells.RowCount(); ++row) {
-        if (row > 1)
-            list.append(QLatin1Char(','));
-        list.append(WriteRowValue(RowValue(cells, row), notation));
-    }
-    return list;
-}
-
-QString RowListBitText(const QString& list, int rows, int columns)
-{
-    QStringList elements = list.split(QLatin1Char(','));
-    if (StartsWithPoke(elements.front()))
-        elements.removeFirst();
-    QString bits;
-    for (int row = 0; row < rows && row < elements.size(); ++row)
-        bits.append(RowBits(ElementValue(elements[row]), columns));
-    return bits;
+    QList<quint64> values;
+    for (int row = 1; row <= cells.RowCount(); ++row)
+        values.append(RowValue(cells, row));
+    return BoardRowList::Write(values, notation);
 }
 
 void SetIJData2Bool(GridCells& cells, const QString& list)
 {
-    SetText2BoolData(cells, RowListBitText(list, cells.RowCount(), cells.ColumnCount()));
+    SetText2BoolData(cells, BoardRowList::BitText(list, cells.RowCount(), cells.ColumnCount()));
 }
 
 bool IsGridBitText(const QString& text)

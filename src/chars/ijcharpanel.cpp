@@ -2,7 +2,7 @@
 
 #include "app/windowdirectory.h"
 #include "boardtext/charmodule.h"
-#include "chars/backdropcanvas.h"
+#include "controls/backdropcanvas.h"
 #include "chars/chartcells.h"
 #include "prefs/preferclass.h"
 #include "services/localize.h"
@@ -95,8 +95,8 @@ void IJCharPanel::createControls()
     mBwPB->setToolTip(QString::fromUtf8("白黒反転"));
     SetPointSize(mBwPB, kLabelPointSize);
     mBwPB->setGeometry(322, 156, 64, 20);
-    mLabel1 = Named(new QLabel(tr("Font: the IchigoJam authors, MIT License"), this),
-                    QStringLiteral("Label1"));
+    // The board character set's licence asks for this credit.
+    mLabel1 = Named(new QLabel(tr("CC BY IchigoJam"), this), QStringLiteral("Label1"));
     SetPointSize(mLabel1, kCreditPointSize);
     mLabel1->setGeometry(25, 306, 100, 20);
 }

@@ -3,8 +3,8 @@
 #include "app/windowdirectory.h"
 #include "boardtext/charmodule.h"
 #include "boardtext/ijpktables.h"
+#include "boardtext/boardrowlist.h"
 #include "chars/gridlock.h"
-#include "chars/gridtext.h"
 #include "chars/pcgrules.h"
 #include "controls/canvas.h"
 #include "controls/locklayout.h"
@@ -163,7 +163,7 @@ void PCGWin::createControls()
     mLayout->Place(mLabel1, {90, 11, 44, 20}, kLeftTop);
     mTypePM = Named(new QComboBox(this), QStringLiteral("TypePM"));
     mTypePM->addItems({QStringLiteral("BIN"), QStringLiteral("DEC"), QStringLiteral("HEX"), QStringLiteral("MIX")});
-    mTypePM->setCurrentIndex(GridText::kHex);
+    mTypePM->setCurrentIndex(BoardRowList::kHex);
     SetPointSize(mTypePM);
     mLayout->Place(mTypePM, {20, 339, 80, 20}, kLeftTop);
     // Timer1 fires once, a second after the window opened.

@@ -8,6 +8,7 @@
 #include "services/localize.h"
 #include "prefs/preferclass.h"
 #include "terminal/chrbtncc.h"
+#include "terminal/comquestfunkcc.h"
 #include "terminal/keytypea.h"
 #include "terminal/naviboard.h"
 
@@ -26,6 +27,7 @@ constexpr int kCharPageHeight = 44;
 constexpr int kUpperCharPageTop = 1;
 constexpr int kLowerCharPageTop = 45;
 constexpr QRect kKeyTypeAcRect(35, 68, 400, 22);
+constexpr QRect kCommandPanelRect(35, 0, 400, 68);
 constexpr int kPageButtonLeft = 25;
 constexpr int kPageButtonTop = 92;
 constexpr int kPageButtonWidth = 89;
@@ -87,6 +89,11 @@ void NaviCC::createControls()
     mKeyTypeAc = new KeyTypeA(mChrPP->widget(0));
     mKeyTypeAc->setObjectName(QStringLiteral("KeyTypeAc"));
     pageLayouts[0]->Place(mKeyTypeAc, OnPage(kKeyTypeAcRect), leftTop);
+
+    mCmdQtFnCC = new ComQuestFunkCC(mChrPP->widget(0));
+    mCmdQtFnCC->setObjectName(QStringLiteral("CmdQtFnCC"));
+    mCmdQtFnCC->hide();
+    pageLayouts[0]->Place(mCmdQtFnCC, OnPage(kCommandPanelRect), leftTopRight);
 
     QFont system = QApplication::font();
     system.setPointSize(kPageButtonPointSize);
@@ -157,6 +164,7 @@ void NaviCC::InitNavi(const NaviTextArea& textArea, NaviTerminal* terminal)
     for (ChrBtnCC* chrBtn : mCharPages)
         chrBtn->mTw = mTw;
     mKeyTypeAc->mTargetOS = mTargetOS;
+    mCmdQtFnCC->SetTargetOS(mTargetOS);
 
     const NaviBoard::Look look = NaviBoard::LookFor(mTargetOS);
     if (look.keyCaptions) {
@@ -167,6 +175,7 @@ void NaviCC::InitNavi(const NaviTextArea& textArea, NaviTerminal* terminal)
     mKeyTypeAc->setVisible(look.keyPadShown);
     mKeyTypeAc->EndBB()->setVisible(look.insEndShown);
     mKeyTypeAc->IndBB()->setVisible(look.insEndShown);
+    mCmdQtFnCC->setVisible(look.commandPanel == NaviBoard::CommandPanel::Quest);
     update();
 }
 

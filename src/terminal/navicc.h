@@ -1,7 +1,7 @@
 #pragma once
 // The navigation panel the terminal, the program editors and the
 // emulator-application window embed: five pages (page 0 the command panel of
-// the target board above the special-key pad, pages 1 to 4 the 256 board
+// the target board above the special-key pad (so far the IchigonQuest one), pages 1 to 4 the 256 board
 // characters as buttons), page buttons, two arrows, the horizontal wheel,
 // and a picture of the target board that switches the terminal's board.
 //
@@ -29,6 +29,7 @@
 
 class Canvas;
 class ChrBtnCC;
+class ComQuestFunkCC;
 class KeyTypeA;
 class QPainter;
 class QPushButton;
@@ -74,6 +75,8 @@ public:
     ChrBtnCC* ChrBtnC0c() const { return mCharPages[6]; }
     ChrBtnCC* ChrBtnE0c() const { return mCharPages[7]; }
     KeyTypeA* KeyTypeAc() const { return mKeyTypeAc; }
+    // The IchigonQuest command panel, shown for board type 3.
+    ComQuestFunkCC* CmdQtFnCC() const { return mCmdQtFnCC; }
     QPushButton* ChrPPBB(int index) const { return mChrPPBB.at(size_t(index)); }
     QPushButton* LeftBB() const { return mLeftBB; }
     QPushButton* rightBB() const { return mRightBB; }
@@ -102,6 +105,7 @@ private:
     QStackedWidget* mChrPP = nullptr;
     std::array<ChrBtnCC*, NaviPages::kCharPageCount> mCharPages{};  // in the order of NaviPages::CharPages
     KeyTypeA* mKeyTypeAc = nullptr;
+    ComQuestFunkCC* mCmdQtFnCC = nullptr;
     std::array<QPushButton*, NaviPages::kPageCount> mChrPPBB{};
     QPushButton* mLeftBB = nullptr;
     QPushButton* mRightBB = nullptr;

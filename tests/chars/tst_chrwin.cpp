@@ -6,12 +6,13 @@
 
 #include "app/windowdirectory.h"
 #include "boardtext/charmodule.h"
-#include "chars/backdropcanvas.h"
 #include "chars/chrwin.h"
 #include "chars/ijcharpanel.h"
+#include "controls/backdropcanvas.h"
 #include "faketerminal.h"
 #include "prefs/builtincharsets.h"
 #include "prefs/preferclass.h"
+#include "terminal/moncc.h"
 #include "terminal/monwin.h"
 #include "testenvironment.h"
 #include "windowset.h"
@@ -155,6 +156,20 @@ private slots:
         panel->DoSend(27);
         QCOMPARE(mTerminal->calls, (QStringList{u"TermKeyDown 0 0 B"_qs, u"TermKeyDown 0 0 \r"_qs,
                                                 u"TermKeyDown 0 0 "_qs + QChar(0x11B)}));
+    }
+
+    void aPressOnTheMonitorOpensTheSharedChartForIt()
+    {
+        ChrWin::Register();
+        MonWin* monitor = MonWin::instance();
+        monitor->move(200, 100);
+        QTest::mouseClick(monitor->mcc(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        mChart = ChrWin::instance();
+        QVERIFY(mChart->isVisible());
+        QCOMPARE(mChart->IJCharPcc()->mMw, monitor);
+        QVERIFY(!mChart->IJCharPcc()->mTw);
+        QCOMPARE(mChart->frameGeometry().x(), monitor->frameGeometry().right() + 1 + 10);
+        WindowDirectory::Unregister(WindowName::ChrWin);
     }
 
     void theTerminalIsServedFirst()

@@ -3,6 +3,7 @@
 // rules of a row list as they stand (POKE prefix, grave accent, "#", the
 // general number reading, nothing trimmed, the lowest bits of a row).
 
+#include "boardtext/boardrowlist.h"
 #include "chars/gridtext.h"
 
 #include <QtTest>
@@ -40,10 +41,10 @@ private slots:
     {
         QTest::addColumn<int>("notation");
         QTest::addColumn<QString>("list");
-        QTest::newRow("BIN") << int(GridText::kBin) << "`0,`11000,`111100,`1111110,`11000,`11000,`11000,`0";
-        QTest::newRow("DEC") << int(GridText::kDec) << "0,24,60,126,24,24,24,0";
-        QTest::newRow("HEX") << int(GridText::kHex) << "#0,#18,#3C,#7E,#18,#18,#18,#0";
-        QTest::newRow("MIX") << int(GridText::kMix) << "0,24,60,#7E,24,24,24,0";
+        QTest::newRow("BIN") << int(BoardRowList::kBin) << "`0,`11000,`111100,`1111110,`11000,`11000,`11000,`0";
+        QTest::newRow("DEC") << int(BoardRowList::kDec) << "0,24,60,126,24,24,24,0";
+        QTest::newRow("HEX") << int(BoardRowList::kHex) << "#0,#18,#3C,#7E,#18,#18,#18,#0";
+        QTest::newRow("MIX") << int(BoardRowList::kMix) << "0,24,60,#7E,24,24,24,0";
     }
 
     void theWorkedExampleInEveryForm()
@@ -104,7 +105,7 @@ private slots:
     {
         QFETCH(int, value);
         QFETCH(QString, written);
-        QCOMPARE(GridText::WriteRowValue(quint64(value), GridText::kMix), written);
+        QCOMPARE(BoardRowList::WriteRowValue(quint64(value), BoardRowList::kMix), written);
     }
 
     void readingARowOfTheList_data()
@@ -154,8 +155,8 @@ private slots:
     {
         const GridCells arrow = Grid(8, 8, kArrowRows.join(QString()));
         GridCells narrow = Grid(8, 5);
-        GridText::SetIJData2Bool(narrow, GridText::GetBool2IjData(arrow, GridText::kDec));
-        QCOMPARE(GridText::GetBool2IjData(narrow, GridText::kDec), QStringLiteral("0,24,28,30,24,24,24,0"));
+        GridText::SetIJData2Bool(narrow, GridText::GetBool2IjData(arrow, BoardRowList::kDec));
+        QCOMPARE(GridText::GetBool2IjData(narrow, BoardRowList::kDec), QStringLiteral("0,24,28,30,24,24,24,0"));
     }
 
     void bitTextFillsInReadingOrder()

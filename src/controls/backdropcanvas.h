@@ -1,6 +1,8 @@
 #pragma once
-// A drawing area that shows a picture at its top-left corner as its backdrop
-// and reports the pointer moving over it and the mouse going down on it.
+// A canvas that shows a picture given to it (its backdrop) from its top-left
+// corner at the picture's own size, and reports mouse presses and, while the
+// pointer is over it, its moves. A press is not kept for a drag: it goes on
+// to the control that holds the canvas as well.
 
 #include <QImage>
 #include <QWidget>
@@ -10,18 +12,18 @@ class BackdropCanvas : public QWidget {
 public:
     explicit BackdropCanvas(QWidget* parent = nullptr);
 
-    void SetBackdrop(const QImage& picture);
     const QImage& Backdrop() const { return mBackdrop; }
+    void SetBackdrop(const QImage& picture);
 
 signals:
     // The pointer at (x, y), in the canvas's own coordinates.
-    void MouseMove(int x, int y);
     void MouseDown(int x, int y);
+    void MouseMove(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QImage mBackdrop;

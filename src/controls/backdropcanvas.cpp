@@ -1,12 +1,12 @@
-#include "chars/backdropcanvas.h"
+#include "controls/backdropcanvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 BackdropCanvas::BackdropCanvas(QWidget* parent) : QWidget(parent)
 {
-    setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
 }
 
 void BackdropCanvas::SetBackdrop(const QImage& picture)
@@ -20,17 +20,18 @@ void BackdropCanvas::paintEvent(QPaintEvent*)
     if (mBackdrop.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, mBackdrop);
-}
-
-void BackdropCanvas::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    emit MouseMove(at.x(), at.y());
+    painter.drawImage(QPoint(0, 0), mBackdrop);
 }
 
 void BackdropCanvas::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
     emit MouseDown(at.x(), at.y());
+    event->ignore();
+}
+
+void BackdropCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit MouseMove(at.x(), at.y());
 }
