@@ -3,6 +3,9 @@
 #include "app/app.h"
 #include "app/webemulatorlibrary.h"
 #include "aqm/aqmwin.h"
+#include "chars/chrwin.h"
+#include "chars/fontcharwin.h"
+#include "chars/pcgwin.h"
 #include "editor/autosendwin.h"
 #include "editor/editwin.h"
 #include "editor/romwin.h"
@@ -32,6 +35,9 @@ void RegisterAll()
     AqmWin::Register();
     EspWin::Register();
     IspWin::Register();
+    PCGWin::Register();
+    FontCharWin::Register();
+    ChrWin::Register();
     PanMonWin::Register();
     PanEditWin::Register();
     DwnWin::Register();

@@ -1,4 +1,4 @@
-#include "pancake/backdropcanvas.h"
+#include "controls/backdropcanvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
