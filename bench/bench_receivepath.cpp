@@ -3,9 +3,13 @@
 // pseudo-terminal by another process as fast as the terminal window drains
 // it, with the text view shown and then the hex view. Targets: drained at 30
 // MB/s or more, at most 0.11 CPU seconds per MB, peak memory under 150 MB in
-// all; and, with the board writing steadily at 115200 baud, under 3% of one
-// core. Each flood runs several times; the median and the range are printed.
+// all; and, with the board writing steadily at 115200 baud (delivered every
+// 16 ms, as a USB serial adapter's latency timer does), under 3% of one core.
+// Each part runs several times; the median and the range are printed. On a
+// busy machine the drain rate is bounded by the processor time the terminal
+// gets: the megabytes per processor second tell what one free core gives.
 
+#include "app/boardfonts.h"
 #include "app/windowdirectory.h"
 #include "prefs/preferclass.h"
 #include "services/appmodule.h"
@@ -16,11 +20,13 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <pty.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -36,7 +42,7 @@ constexpr double kMostPeakMB = 150.0;
 constexpr double kMostSteadyCpuPercent = 3.0;
 constexpr int kBaudBytesPerSecond = 11520;  // 115200 baud, ten bits a byte
 constexpr int kSteadySeconds = 5;
-constexpr int kSteadyTickMs = 50;
+constexpr int kSteadyTickMs = 16;  // a USB serial adapter's latency timer
 
 // One board line of 30 bytes: text, board codes 128 to 255, CR LF.
 QByteArray Line(qint64 number)
@@ -72,13 +78,13 @@ double PeakMB()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-// A child process that writes data into the pseudo-terminal's master side,
-// at once or paced in ticks, and then waits to be ended.
-pid_t StartWriter(int master, const QByteArray& data, int bytesPerTick, int tickMs)
+// The writer: this program run again with "--writer", so it shares no memory
+// with the terminal it floods. It writes bytes of board lines into the
+// pseudo-terminal's master side, at once or paced in ticks, then waits to be
+// ended.
+[[noreturn]] void RunWriter(int master, qint64 bytes, int bytesPerTick, int tickMs)
 {
-    const pid_t child = fork();
-    if (child != 0)
-        return child;
+    const QByteArray data = Flood(bytes);
     qint64 done = 0;
     while (done < data.size()) {
         const qint64 chunk = bytesPerTick > 0 ? std::min<qint64>(bytesPerTick, data.size() - done) : data.size() - done;
@@ -95,6 +101,23 @@ pid_t StartWriter(int master, const QByteArray& data, int bytesPerTick, int tick
     }
     pause();
     _exit(0);
+}
+
+pid_t StartWriter(int master, qint64 bytes, int bytesPerTick, int tickMs)
+{
+    const QByteArray numbers[] = {QByteArray::number(master), QByteArray::number(bytes),
+                                  QByteArray::number(bytesPerTick), QByteArray::number(tickMs)};
+    char writerFlag[] = "--writer";
+    char* arguments[] = {writerFlag,
+                         const_cast<char*>(numbers[0].constData()),
+                         const_cast<char*>(numbers[1].constData()),
+                         const_cast<char*>(numbers[2].constData()),
+                         const_cast<char*>(numbers[3].constData()),
+                         nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ) != 0)
+        return -1;
+    return child;
 }
 
 struct Pty {
@@ -143,11 +166,10 @@ Result RunFlood(TermWin& window, int tab)
     qint64 received = 0;
     QMetaObject::Connection counter = QObject::connect(
         &window.core().MySerial(), &SerialLink::received, [&received](const QByteArray& bytes) { received += bytes.size(); });
-    const QByteArray flood = Flood(kFloodBytes);
     const double cpuBefore = CpuSeconds();
     QElapsedTimer clock;
     clock.start();
-    const pid_t writer = StartWriter(pty.master, flood, 0, 0);
+    const pid_t writer = StartWriter(pty.master, kFloodBytes, 0, 0);
     while (received < kFloodBytes)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     window.core().textView().flush();
@@ -173,13 +195,13 @@ double SteadyCpuPercent(TermWin& window)
         return 100;
     window.TabPanel1()->setCurrentIndex(0);
     const int perTick = kBaudBytesPerSecond * kSteadyTickMs / 1000;
-    const QByteArray data = Flood(qint64(kBaudBytesPerSecond) * kSteadySeconds);
     const double cpuBefore = CpuSeconds();
     QElapsedTimer clock;
     clock.start();
-    const pid_t writer = StartWriter(pty.master, data, perTick, kSteadyTickMs);
-    while (clock.elapsed() < kSteadySeconds * 1000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const pid_t writer = StartWriter(pty.master, qint64(kBaudBytesPerSecond) * kSteadySeconds, perTick, kSteadyTickMs);
+    QEventLoop loop;
+    QTimer::singleShot(kSteadySeconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
     const double percent = 100.0 * (CpuSeconds() - cpuBefore) / (double(clock.nsecsElapsed()) / 1e9);
     kill(writer, SIGTERM);
     waitpid(writer, nullptr, 0);
@@ -197,10 +219,13 @@ double Median(QList<double> values)
 
 int main(int argc, char** argv)
 {
+    if (argc == 5 && qstrcmp(argv[0], "--writer") == 0)
+        RunWriter(atoi(argv[1]), atoll(argv[2]), atoi(argv[3]), atoi(argv[4]));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
+    BoardFonts::RegisterAll(QStringLiteral(HALVICK_FONT_DIR));
     AppModule::InitLineEnds();
     PreferClass pref;
     AppModule::gPref = &pref;
@@ -208,10 +233,14 @@ int main(int argc, char** argv)
     TermWin* window = TermWin::instance();
     window->show();
 
+    // "flood" or "steady" runs that part alone (to profile it).
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QTextStream out(stdout);
     bool meets = true;
     const double megabytes = double(kFloodBytes) / 1e6;
     for (const auto& [tab, name] : {std::pair{0, "text view shown"}, std::pair{1, "hex view shown"}}) {
+        if (only == u"steady")
+            break;
         QList<double> rates;
         QList<double> cpuPerMB;
         for (int round = 0; round < kRounds; ++round) {
@@ -223,11 +252,13 @@ int main(int argc, char** argv)
         const double cpu = Median(cpuPerMB);
         const bool ok = rate >= kLeastMBPerSecond && cpu <= kMostCpuSecondsPerMB;
         meets = meets && ok;
-        out << QString::asprintf("10 MB flood, %-16s %6.1f MB/s (%.1f..%.1f)   %.3f CPU s/MB (%.3f..%.3f)  %s\n", name,
-                                 rate, *std::min_element(rates.begin(), rates.end()),
+        out << QString::asprintf("10 MB flood, %-16s %6.1f MB/s (%.1f..%.1f)   %.3f CPU s/MB (%.3f..%.3f), "
+                                 "%.0f MB per CPU second  %s\n",
+                                 name, rate, *std::min_element(rates.begin(), rates.end()),
                                  *std::max_element(rates.begin(), rates.end()), cpu,
                                  *std::min_element(cpuPerMB.begin(), cpuPerMB.end()),
-                                 *std::max_element(cpuPerMB.begin(), cpuPerMB.end()), ok ? "ok" : "BELOW TARGET");
+                                 *std::max_element(cpuPerMB.begin(), cpuPerMB.end()), 1.0 / cpu,
+                                 ok ? "ok" : "BELOW TARGET");
         out.flush();
     }
     const double peak = PeakMB();
@@ -235,13 +266,13 @@ int main(int argc, char** argv)
     out << QString::asprintf("peak memory                       %6.1f MB  %s\n", peak,
                              peak < kMostPeakMB ? "ok" : "ABOVE TARGET");
     QList<double> steady;
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < 3 && only != u"flood"; ++round)
         steady << SteadyCpuPercent(*window);
-    const double steadyMedian = Median(steady);
+    const double steadyMedian = steady.isEmpty() ? 0 : Median(steady);
     meets = meets && steadyMedian < kMostSteadyCpuPercent;
     out << QString::asprintf("115200 baud steady                %6.2f%% of a core (%.2f..%.2f)  %s\n", steadyMedian,
-                             *std::min_element(steady.begin(), steady.end()),
-                             *std::max_element(steady.begin(), steady.end()),
+                             steady.isEmpty() ? 0 : *std::min_element(steady.begin(), steady.end()),
+                             steady.isEmpty() ? 0 : *std::max_element(steady.begin(), steady.end()),
                              steadyMedian < kMostSteadyCpuPercent ? "ok" : "ABOVE TARGET");
     delete window;
     AppModule::gPref = nullptr;

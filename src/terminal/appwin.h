@@ -19,6 +19,7 @@
 #include <array>
 
 class NaviCC;
+class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;

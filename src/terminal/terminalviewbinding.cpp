@@ -82,8 +82,8 @@ void TerminalViewBinding::apply(qsizetype removedFromFront, const QString& appen
         edit.removeSelectedText();
     }
     if (!appended.isEmpty()) {
+        // New lines take the block format of the line they break.
         edit.movePosition(QTextCursor::End);
-        edit.setBlockFormat(mBlockFormat);
         edit.insertText(appended);
     }
     edit.endEditBlock();

@@ -9,7 +9,7 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTextCursor>
+#include <QTextFormat>
 
 class QAbstractScrollArea;
 class QPlainTextEdit;

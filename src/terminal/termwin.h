@@ -27,11 +27,19 @@
 
 class NaviCC;
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
+class QInputMethodEvent;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMimeData;
+class QMoveEvent;
 class QPlainTextEdit;
 class QPushButton;
+class QShowEvent;
 class QTabWidget;
 class TerminalViewBinding;
 class TextAreaEx;
