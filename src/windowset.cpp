@@ -2,6 +2,10 @@
 
 #include "app/paletteplaceholder.h"
 #include "terminal/appwin.h"
+#include "aqm/aqmwin.h"
+#include "machinecode/b2pwin.h"
+#include "pancake/paneditwin.h"
+#include "pancake/panmonwin.h"
 #include "terminal/monwin.h"
 #include "terminal/termwin.h"
 
@@ -13,6 +17,10 @@ void RegisterAll()
     TermWin::Register();
     AppWin::Register();
     MonWin::Register();
+    B2PWin::Register();
+    AqmWin::Register();
+    PanMonWin::Register();
+    PanEditWin::Register();
 }
 
 } // namespace WindowSet

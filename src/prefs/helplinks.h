@@ -13,5 +13,6 @@ QUrl HalvickOfficial();    // the maker's page of this program
 QUrl IchigoJamRecipe();    // the recipe site
 QUrl Asm15();              // the online assembler, path "/asm15/"
 QUrl WebEmulator();        // the web emulator page, path "/app/IchigoJam/"
+QUrl MakeCodeMicroBit();   // the micro:bit MakeCode editor's start page
 
 } // namespace HelpLinks

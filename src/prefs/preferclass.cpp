@@ -55,6 +55,7 @@ PreferClass::PreferClass()
     mEspToolCk = BesideApplication::Program(appFolder, QStringLiteral("esptool"), QStringLiteral("esptool"));
     mPINFolder = BesideApplication::Folder(appFolder, QStringLiteral("IchigoJam-Pin"));
     mHTMLFolder = BesideApplication::Folder(appFolder, QStringLiteral("IchigoJam-Refer"));
+    mBin2PokeFolder = BesideApplication::Folder(appFolder, QStringLiteral("bin2poke"));
 }
 
 QString PreferClass::PreferFolder()

@@ -1,6 +1,8 @@
 #include "quest/questlanguage.h"
 
 #include "quest/questboxnames.h"
+#include "quest/questpickerlist.h"
+#include "syntax/asciicase.h"
 
 namespace QuestLanguage {
 
@@ -96,7 +98,37 @@ void UseVariant(int variant)
 
 QString Word(const QStringList& list)
 {
-    return list.value(gQLn);
+    return list.value(gQLn >= 0 && gQLn < kVariantCount ? gQLn : 0);
+}
+
+void SetReplaceMenu(QuestPickerList& lb, const QStringList& words)
+{
+    const QString key = words.value(0);
+    if (key.isEmpty())
+        return;
+    for (int row = 0; row < lb.RowCount(); ++row) {
+        if (RegModule::EqualIgnoringAsciiCase(lb.Text(row), key)) {
+            lb.SetText(row, Word(words));
+            lb.SetTag(row, key);
+            return;
+        }
+    }
+}
+
+void SetReplaceMenuPartially(QuestPickerList& lb, const QStringList& words)
+{
+    const QString key = words.value(0);
+    if (key.isEmpty())
+        return;
+    const QString foldedKey = RegModule::AsciiFolded(key);
+    for (int row = 0; row < lb.RowCount(); ++row) {
+        const QString text = lb.Text(row);
+        const qsizetype at = RegModule::AsciiFolded(text).indexOf(foldedKey);
+        if (at < 0)
+            continue;
+        lb.SetTag(row, text);
+        lb.SetText(row, text.left(at) + Word(words) + text.mid(at + key.size()));
+    }
 }
 
 void SetQuestLang()

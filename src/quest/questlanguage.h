@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QuestPickerList;
+
 namespace QuestLanguage {
 
 // The language variants, in the order of the command panel's language popup:
@@ -25,8 +27,18 @@ void UseVariant(int variant);
 // first call does anything.
 void SetQuestLang();
 
-// The word of a list in the variant in use; empty before the lists are filled.
+// The word of a list in the variant in use (the key when gQLn is no
+// variant); empty before the lists are filled.
 QString Word(const QStringList& list);
+
+// Shows the row written as the list's key (element 0) in the variant in
+// use: the first row equal to the key (letters in either case) takes the
+// variant's word as its text and the key as its tag. Rows further down stay.
+void SetReplaceMenu(QuestPickerList& lb, const QStringList& words);
+// Replaces the first occurrence of the key (letters in either case) in every
+// row that holds it by the variant's word; the row's tag becomes its text
+// from before.
+void SetReplaceMenuPartially(QuestPickerList& lb, const QStringList& words);
 
 // Each list holds the word of variant v at index v; index 0 is the key, the
 // form in which picker rows are written and recognised. Empty until filled.

@@ -10,6 +10,7 @@
 #include "terminal/chrbtncc.h"
 #include "terminal/comfunkcc.h"
 #include "terminal/comlattefunkcc.h"
+#include "terminal/comquestfunkcc.h"
 #include "terminal/keytypea.h"
 #include "terminal/naviboard.h"
 #include "terminal/terminalcore.h"
@@ -110,6 +111,10 @@ void NaviCC::createControls()
     mCmdLtFnCC->setObjectName(QStringLiteral("CmdLtFnCC"));
     pageLayouts[0]->Place(mCmdLtFnCC, OnPage(kCommandPanelRect), leftTopRight);
     mCmdLtFnCC->hide();
+    mCmdQtFnCC = new ComQuestFunkCC(mChrPP->widget(0));
+    mCmdQtFnCC->setObjectName(QStringLiteral("CmdQtFnCC"));
+    mCmdQtFnCC->hide();
+    pageLayouts[0]->Place(mCmdQtFnCC, OnPage(kCommandPanelRect), leftTopRight);
 
     QFont system = QApplication::font();
     system.setPointSize(kPageButtonPointSize);
@@ -186,6 +191,7 @@ void NaviCC::InitNavi(const NaviTextArea& textArea, NaviTerminal* terminal)
     mKeyTypeAc->mTargetOS = mTargetOS;
     mCmdFnCC->SetTargetOS(mTargetOS);
     mCmdLtFnCC->SetTargetOS(mTargetOS);
+    mCmdQtFnCC->SetTargetOS(mTargetOS);
 
     const NaviBoard::Look look = NaviBoard::LookFor(mTargetOS);
     if (look.keyCaptions) {
@@ -198,6 +204,7 @@ void NaviCC::InitNavi(const NaviTextArea& textArea, NaviTerminal* terminal)
     mCmdLtFnCC->setVisible(look.commandPanel == NaviBoard::CommandPanel::Latte);
     mKeyTypeAc->EndBB()->setVisible(look.insEndShown);
     mKeyTypeAc->IndBB()->setVisible(look.insEndShown);
+    mCmdQtFnCC->setVisible(look.commandPanel == NaviBoard::CommandPanel::Quest);
     update();
 }
 

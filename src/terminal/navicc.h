@@ -1,7 +1,7 @@
 #pragma once
 // The navigation panel the terminal, the program editors and the
 // emulator-application window embed: five pages (page 0 the command panel of
-// the target board above the special-key pad, pages 1 to 4 the 256 board
+// the target board above the special-key pad (so far the IchigonQuest one), pages 1 to 4 the 256 board
 // characters as buttons), page buttons, two arrows, the horizontal wheel,
 // and a picture of the target board that switches the terminal's board.
 //
@@ -35,6 +35,7 @@ class Canvas;
 class ChrBtnCC;
 class ComFunkCC;
 class ComLatteFunkCC;
+class ComQuestFunkCC;
 class KeyTypeA;
 class TerminalCore;
 class QPainter;
@@ -89,6 +90,8 @@ public:
     KeyTypeA* KeyTypeAc() const { return mKeyTypeAc; }
     ComFunkCC* CmdFnCC() const { return mCmdFnCC; }
     ComLatteFunkCC* CmdLtFnCC() const { return mCmdLtFnCC; }
+    // The IchigonQuest command panel, shown for board type 3.
+    ComQuestFunkCC* CmdQtFnCC() const { return mCmdQtFnCC; }
     QPushButton* ChrPPBB(int index) const { return mChrPPBB.at(size_t(index)); }
     QPushButton* LeftBB() const { return mLeftBB; }
     QPushButton* rightBB() const { return mRightBB; }
@@ -119,6 +122,7 @@ private:
     KeyTypeA* mKeyTypeAc = nullptr;
     ComFunkCC* mCmdFnCC = nullptr;
     ComLatteFunkCC* mCmdLtFnCC = nullptr;
+    ComQuestFunkCC* mCmdQtFnCC = nullptr;
     std::array<QPushButton*, NaviPages::kPageCount> mChrPPBB{};
     QPushButton* mLeftBB = nullptr;
     QPushButton* mRightBB = nullptr;

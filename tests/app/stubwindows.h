@@ -2,6 +2,7 @@
 // Small stand-ins for the windows the application's menu items open, which
 // record what the application asked of them.
 
+#include "app/preferencewindow.h"
 #include "app/screenmonitor.h"
 #include "faketerminal.h"
 #include "app/toolpalette.h"
@@ -41,6 +42,14 @@ class StubMonitor : public QWidget, public ScreenMonitor {
 public:
     int refreshes = 0;
     void monitorRefresh() override { ++refreshes; }
+};
+
+// The preferences window, recording the pages asked for.
+class StubPreferences : public QWidget, public PreferenceWindow {
+    Q_OBJECT
+public:
+    QList<int> pages;
+    void NeedSetting(int page) override { pages.append(page); }
 };
 
 // A window answering menu items through its own handlers.

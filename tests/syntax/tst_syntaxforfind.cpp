@@ -69,6 +69,10 @@ void TstSyntaxForFind::tokenRows_data()
         << kJam << QStringLiteral("#F`1") << QStringList{"HEX@00001:#F", "BIN@00003:`1"};
     QTest::newRow("text no rule marks is no line end")
         << kJam << QStringLiteral("A.B") << QStringList{"VAR@00001:A", "N.A.@00002:.", "VAR@00003:B"};
+    QTest::newRow("a word that begins with a shorter word stays whole")
+        << kJam << QStringLiteral("A=IsBtnAB+runningTimeMicros")
+        << QStringList{"VAR@00001:A", "OPCODE@00002:=", "M:Bit@00003:IsBtnAB", "OPCODE@00010:+",
+                       "M:Bit@00011:runningTimeMicros"};
     QTest::newRow("IchigonQuest command")
         << kQuest << QStringLiteral("1 LED 1") << QStringList{"LINE@00001:1", "SPACE@00002: ", "CMD@00003:LED",
                                                               "SPACE@00006: ", "DEC@00007:1"};

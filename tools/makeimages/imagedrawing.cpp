@@ -1,5 +1,7 @@
 #include "imagedrawing.h"
 
+#include "pancake/pancakesheets.h"
+
 #include <QFont>
 #include <QHash>
 #include <QPainter>
@@ -9,14 +11,6 @@
 
 namespace ImageDrawing {
 namespace {
-
-// The PanCake board's sixteen colours.
-const QColor kPanCakeColours[16] = {
-    QColor(0, 0, 0),       QColor(255, 255, 255), QColor(255, 0, 0),     QColor(0, 255, 0),
-    QColor(0, 0, 255),     QColor(255, 255, 0),   QColor(0, 255, 255),   QColor(255, 0, 255),
-    QColor(128, 0, 0),     QColor(0, 128, 0),     QColor(0, 0, 128),     QColor(128, 128, 0),
-    QColor(0, 128, 128),   QColor(128, 0, 128),   QColor(128, 128, 128), QColor(255, 128, 0),
-};
 
 QImage blank(int width, int height)
 {
@@ -216,9 +210,9 @@ using Drawing = std::function<QImage()>;
 const QHash<QString, Drawing>& drawings()
 {
     static const QHash<QString, Drawing> table = {
-        {QStringLiteral("pcspriite"), [] { return PanCakeSprites(); }},
-        {QStringLiteral("pcimage"), [] { return PanCakeBackgrounds(); }},
-        {QStringLiteral("pcpallete"), [] { return PanCakePalette(); }},
+        {QStringLiteral("pcspriite"), &PanCakeSheets::SpriteSheet},
+        {QStringLiteral("pcimage"), &PanCakeSheets::ImageSheet},
+        {QStringLiteral("pcpallete"), &PanCakeSheets::PaletteStrip},
         {QStringLiteral("USB"), [] { return badge(32, QColor(120, 120, 130), QStringLiteral("USB")); }},
         {QStringLiteral("USBgreen"), [] { return badge(32, QColor(40, 170, 70), QStringLiteral("USB")); }},
         {QStringLiteral("disc"), [] { return disc(16); }},
@@ -279,53 +273,6 @@ QImage Draw(const QString& name)
 {
     const auto drawing = drawings().constFind(name);
     return drawing == drawings().constEnd() ? QImage() : (*drawing)();
-}
-
-QImage PanCakeBackgrounds()
-{
-    QImage sheet = blank(380, 110);
-    QPainter painter(&sheet);
-    for (int n = 0; n < 8; ++n) {
-        const QRect block((n % 4) * 100, (n / 4) * 65, 80, 45);
-        QLinearGradient gradient(block.topLeft(), block.bottomRight());
-        gradient.setColorAt(0, kPanCakeColours[2 + n]);
-        gradient.setColorAt(1, kPanCakeColours[(9 + n) % 16]);
-        painter.fillRect(block, gradient);
-        painter.setPen(Qt::white);
-        painter.drawText(block, Qt::AlignCenter, QString::number(n));
-    }
-    return sheet;
-}
-
-QImage PanCakeSprites()
-{
-    QImage sheet = blank(188, 218);
-    for (int n = 0; n < 176; ++n) {
-        const int left = (n % 16) * 12;
-        const int top = (n / 16) * 21;
-        const QColor colour = kPanCakeColours[1 + n % 15];
-        // A pattern of its own for every sprite: the bits of n and of its
-        // mirror shape the rows, symmetric so each reads as a small figure.
-        for (int y = 0; y < 8; ++y) {
-            const int bits = ((n * (y + 3)) ^ (n >> (y % 4)) ^ (0x18 << (y % 2))) & 0x0F;
-            for (int x = 0; x < 4; ++x) {
-                if (bits & (1 << x)) {
-                    sheet.setPixelColor(left + 3 - x, top + y, colour);
-                    sheet.setPixelColor(left + 4 + x, top + y, colour);
-                }
-            }
-        }
-    }
-    return sheet;
-}
-
-QImage PanCakePalette()
-{
-    QImage sheet(128, 32, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&sheet);
-    for (int c = 0; c < 16; ++c)
-        painter.fillRect(QRect((c % 8) * 16, (c / 8) * 16, 16, 16), kPanCakeColours[c]);
-    return sheet;
 }
 
 } // namespace ImageDrawing

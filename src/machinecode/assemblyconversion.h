@@ -1,0 +1,17 @@
+#pragma once
+// Hand assembly to BASIC: the source assembled, its report, and the machine
+// code as POKE or LET lines followed by the BASE16 loader (IchigoJam), or as
+// IchigoLatte JavaScript.
+
+#include "machinecode/b2pmodule.h"
+#include "machinecode/b2presult.h"
+
+namespace AssemblyConversion {
+
+// The conversion of source for target (B2PModule::kIchigoJam or kIchigoLatte)
+// with the window's options and "Use REM by force". loaderLineEnd ends the
+// lines of the BASE16 loader.
+B2PResult ConvertAssemble(const QString& source, const B2PModule::OptionTexts& texts, bool useRem, int target,
+                          const QString& loaderLineEnd);
+
+} // namespace AssemblyConversion

@@ -1,0 +1,103 @@
+#include "machinecode/base16loader.h"
+
+#include "machinecode/b2pmodule.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace Base16Loader {
+namespace {
+
+// A value as the program writes it: one mark and then hex or binary digits,
+// or a decimal number; read as far as it forms a number.
+qint64 FieldValue(const QString& field, int form)
+{
+    switch (form) {
+    case 2: return B2PModule::ReadNumber(QStringLiteral("&h") + field.mid(1));
+    case 0: return B2PModule::ReadNumber(QStringLiteral("&b") + field.mid(1));
+    default: return B2PModule::ReadNumber(field);
+    }
+}
+
+void AppendByte(QString& data, quint8 value)
+{
+    data += QChar(64 + (value >> 4));
+    data += QChar(64 + (value & 15));
+}
+
+QString Hex(qint64 value)
+{
+    return QString::number(value, 16).toUpper();
+}
+
+QString Refusal(const QString& text, const QString& lineEnd)
+{
+    return text + lineEnd;
+}
+
+} // namespace
+
+QString ConvBASE16(const Input& input, const QString& lineEnd)
+{
+    const bool let = input.address == 0;
+    QString text = input.program;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QString data;
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char(','));
+        for (qsizetype i = 1; i < fields.size(); ++i) {
+            const qint64 value = FieldValue(fields[i], input.form);
+            AppendByte(data, quint8(value));
+            if (let)
+                AppendByte(data, quint8(value >> 8));
+        }
+    }
+    const qint64 start = let ? kArrayAddress : input.address;
+    const qint64 length = data.size();
+    const qint64 bytes = length / 2;
+    const qint64 end = start + bytes - 1;
+
+    QStringList lines;
+    if (input.useRem && length <= kRemLimit) {
+        lines << QStringLiteral("1 '") + data
+              << QStringLiteral("2 FORI=0TO#") + Hex(bytes - 1) + QStringLiteral(":A=PEEK(#C04+I*2):POKE#") + Hex(start)
+                     + QStringLiteral("+I,((A-64)<<4+PEEK(#C05+I*2)-64):NEXT");
+    } else if (input.useRem) {
+        lines << QStringLiteral("Over 197...") << QStringLiteral("1 '") + data;
+    } else if (length <= kStringLimit) {
+        lines << QStringLiteral("1 A=\"") + data
+              << QStringLiteral("2 FORI=#") + Hex(start) + QStringLiteral("TO#") + Hex(end)
+                     + QStringLiteral(":POKEI,PEEK(A)&15<<4+PEEK(A+1)&15:A=A+2:NEXT");
+    } else {
+        const qint64 pieces = (length + kPieceLength - 1) / kPieceLength;
+        const qint64 firstPieceAddress = kArrayAddress + 2 * (kArrayElements - pieces);
+        const qint64 lastArrayAddress = kArrayAddress + 2 * kArrayElements - 1;
+        if (pieces > kArrayElements)
+            return Refusal(QCoreApplication::translate("Base16Loader",
+                                                       "Over %1 bytes: too long for the array's strings.")
+                               .arg(kArrayElements * kPieceLength / 2),
+                           lineEnd);
+        if (start <= lastArrayAddress && end >= firstPieceAddress)
+            return Refusal(QCoreApplication::translate("Base16Loader",
+                                                       "The code at #%1 to #%2 would overwrite the loader's "
+                                                       "strings in [%3] to [101]: choose another address.")
+                               .arg(Hex(start), Hex(end))
+                               .arg(kArrayElements - pieces),
+                           lineEnd);
+        for (qint64 n = 1; n <= pieces; ++n) {
+            lines << QString::number(n) + QStringLiteral(" [") + QString::number(kArrayElements - n)
+                         + QStringLiteral("]=\"") + data.mid((n - 1) * kPieceLength, kPieceLength);
+        }
+        lines << QString::number(pieces + 1) + QStringLiteral(" FORZ=0TO") + QString::number(pieces - 1)
+                     + QStringLiteral(":X=101-Z:W=#") + Hex(start) + QStringLiteral("+Z*83")
+              << QString::number(pieces + 2)
+                     + QStringLiteral(" FORY=WTOW+LEN([X])/2-1:POKEY,PEEK([X])&15<<4+PEEK([X]+1)&15:[X]=[X]+2:NEXT")
+              << QString::number(pieces + 3) + QStringLiteral(" NEXT");
+    }
+    QString result;
+    for (const QString& line : std::as_const(lines))
+        result += line + lineEnd;
+    return result;
+}
+
+} // namespace Base16Loader

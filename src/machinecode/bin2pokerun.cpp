@@ -1,0 +1,252 @@
+#include "machinecode/bin2pokerun.h"
+
+#include "machinecode/base16loader.h"
+#include "machinecode/latteasm.h"
+#include "services/atomicfile.h"
+#include "services/filereader.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace Bin2PokeRun {
+namespace {
+
+const QString kScript = QStringLiteral("bin2poke.py");
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Bin2PokeRun", text);
+}
+
+// The code is linked at 0 into one section, code first, data after it: a
+// raw image of exactly what the board is given.
+const QByteArray kLinkerScript =
+    "SECTIONS\n"
+    "{\n"
+    "  . = 0;\n"
+    "  .text : { *(.text .text.*) *(.rodata .rodata.*) *(.data .data.*) *(.bss .bss.* COMMON) }\n"
+    "  /DISCARD/ : { *(.ARM.exidx*) *(.ARM.extab*) *(.comment) *(.note*) }\n"
+    "}\n";
+
+const QStringList kTargetFlags{QStringLiteral("-mthumb"), QStringLiteral("-mcpu=cortex-m0"),
+                               QStringLiteral("-mlittle-endian")};
+
+struct ToolName {
+    const char* program;
+    const char* package;
+};
+const ToolName kGcc{"arm-none-eabi-gcc", "gcc-arm-none-eabi (with binutils-arm-none-eabi and libnewlib-arm-none-eabi)"};
+const ToolName kObjcopy{"arm-none-eabi-objcopy", "binutils-arm-none-eabi"};
+const ToolName kObjdump{"arm-none-eabi-objdump", "binutils-arm-none-eabi"};
+const ToolName kPython{"python3", "python3"};
+
+class Runner {
+public:
+    Runner(QString& report, const QString& lineEnd, int timeoutMs)
+        : mReport(report), mLineEnd(lineEnd), mTimeoutMs(timeoutMs)
+    {
+    }
+
+    // The program's path in folder (or on PATH when folder is empty); empty,
+    // with the reason in the report, when it is not there.
+    QString Locate(const ToolName& tool, const QString& folder)
+    {
+        const QString name = QLatin1String(tool.program);
+        QString path;
+        if (folder.isEmpty()) {
+            path = QStandardPaths::findExecutable(name);
+        } else {
+            const QFileInfo info(QDir(folder).filePath(name));
+            if (info.isFile() && info.isExecutable())
+                path = info.absoluteFilePath();
+        }
+        if (path.isEmpty()) {
+            const QString where = folder.isEmpty() ? Tr("on this computer") : Tr("in %1").arg(folder);
+            mReport += QStringLiteral("Error... ")
+                       + Tr("%1 is not found %2: install the Debian package %3, or choose its folder in "
+                            "Preferences (Utilities).")
+                             .arg(name, where, QLatin1String(tool.package))
+                       + mLineEnd;
+        }
+        return path;
+    }
+
+    bool Run(const QString& program, const QStringList& arguments)
+    {
+        mReport += QLatin1Char('>') + Rendering(program, arguments) + mLineEnd;
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, arguments);
+        if (!process.waitForStarted(mTimeoutMs)) {
+            Fail(Tr("%1 could not be started: %2").arg(QFileInfo(program).fileName(), process.errorString()));
+            return false;
+        }
+        if (!process.waitForFinished(mTimeoutMs)) {
+            process.kill();
+            process.waitForFinished(-1);
+            Fail(Tr("%1 did not finish within %2 s and was stopped.")
+                     .arg(QFileInfo(program).fileName())
+                     .arg(mTimeoutMs / 1000));
+            return false;
+        }
+        mOutput = QString::fromLocal8Bit(process.readAll());
+        if (process.exitStatus() != QProcess::NormalExit) {
+            Fail(Tr("%1 stopped unexpectedly.").arg(QFileInfo(program).fileName()) + mOutput);
+            return false;
+        }
+        if (process.exitCode() != 0) {
+            mReport += QStringLiteral("Error...") + QString::number(process.exitCode()) + QLatin1Char(':') + mOutput
+                       + mLineEnd;
+            return false;
+        }
+        return true;
+    }
+
+    void Fail(const QString& why) { mReport += QStringLiteral("Error... ") + why + mLineEnd; }
+    const QString& Output() const { return mOutput; }
+
+private:
+    QString& mReport;
+    QString mLineEnd;
+    int mTimeoutMs;
+    QString mOutput;
+};
+
+// The relocations of an object file that would need the code's address on
+// the board, from objdump -r: "R_ARM_ABS32 .rodata" and the like.
+QStringList AbsoluteRelocations(const QString& objdumpOutput)
+{
+    QStringList found;
+    bool loaded = false;
+    for (const QString& line : objdumpOutput.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("RELOCATION RECORDS FOR ["))) {
+            const QString section = line.section(QLatin1Char('['), 1).section(QLatin1Char(']'), 0, 0);
+            loaded = !section.startsWith(QLatin1String(".debug")) && !section.startsWith(QLatin1String(".ARM"))
+                     && !section.startsWith(QLatin1String(".comment"));
+            continue;
+        }
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        if (loaded && fields.size() >= 3 && fields[1].startsWith(QLatin1String("R_ARM_"))
+            && fields[1].contains(QLatin1String("ABS")))
+            found.append(fields[1] + QLatin1Char(' ') + fields.mid(2).join(QLatin1Char(' ')));
+    }
+    return found;
+}
+
+QString FormName(int form)
+{
+    switch (form) {
+    case B2PModule::kBin: return QStringLiteral("bin");
+    case B2PModule::kDec: return QStringLiteral("dec");
+    default: return QStringLiteral("hex");
+    }
+}
+
+} // namespace
+
+bool HasBin2Poke(const QString& folder)
+{
+    return !folder.isEmpty() && QFileInfo(QDir(folder).filePath(kScript)).isFile();
+}
+
+QString Rendering(const QString& program, const QStringList& arguments)
+{
+    QStringList parts;
+    for (const QString& part : QStringList{program} + arguments) {
+        if (part.isEmpty() || part.contains(QLatin1Char(' ')) || part.contains(QLatin1Char('"')))
+            parts.append(QLatin1Char('"') + QString(part).replace(QLatin1Char('"'), QLatin1String("\\\""))
+                         + QLatin1Char('"'));
+        else
+            parts.append(part);
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& texts, bool useRem, int target,
+                        const Tools& tools, const QString& lineEnd)
+{
+    Outcome outcome;
+    if (!HasBin2Poke(tools.bin2pokeFolder)) {
+        outcome.status = Status::NoBin2Poke;
+        return outcome;
+    }
+    QString& report = outcome.result.report;
+    Runner runner(report, lineEnd, tools.timeoutMs);
+    const B2PModule::Options options = B2PModule::ReadOptions(texts, target);
+    if (options.address < 0) {
+        runner.Fail(Tr("The start address is below 0: no program is made."));
+        return outcome;
+    }
+    const QString gcc = runner.Locate(kGcc, tools.armNoneFolder);
+    const QString objdump = gcc.isEmpty() ? QString() : runner.Locate(kObjdump, tools.armNoneFolder);
+    const QString objcopy = objdump.isEmpty() ? QString() : runner.Locate(kObjcopy, tools.armNoneFolder);
+    const QString python = objcopy.isEmpty() ? QString() : runner.Locate(kPython, tools.pythonFolder);
+    if (python.isEmpty())
+        return outcome;
+
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        runner.Fail(Tr("No folder for the work files: %1").arg(work.errorString()));
+        return outcome;
+    }
+    const QString stamp = QString::number(QDateTime::currentSecsSinceEpoch());
+    auto file = [&](const char* extension) { return work.filePath(stamp + QLatin1String(extension)); };
+    QString error;
+    if (!AtomicFile::Write(file(".c"), source.toUtf8(), {}, &error)
+        || !AtomicFile::Write(file(".ld"), kLinkerScript, {}, &error)) {
+        runner.Fail(error);
+        return outcome;
+    }
+
+    if (!runner.Run(gcc, QStringList{QStringLiteral("-c")} + kTargetFlags
+                             + QStringList{QStringLiteral("-mno-unaligned-access"), QStringLiteral("-Os"),
+                                           QStringLiteral("-o"), file(".o"), file(".c")}))
+        return outcome;
+    if (!runner.Run(objdump, {QStringLiteral("-r"), file(".o")}))
+        return outcome;
+    const QStringList absolute = AbsoluteRelocations(runner.Output());
+    if (!absolute.isEmpty()) {
+        runner.Fail(Tr("The code uses fixed addresses (of strings, static data or functions), which are not "
+                       "known before it is loaded on the board: %1")
+                        .arg(absolute.join(QStringLiteral(", "))));
+        return outcome;
+    }
+    if (!runner.Run(gcc, kTargetFlags
+                             + QStringList{QStringLiteral("-nostdlib"), QStringLiteral("-nostartfiles"),
+                                           QStringLiteral("-T"), file(".ld"), QStringLiteral("-Wl,-e,0"),
+                                           QStringLiteral("-o"), file(".elf"), file(".o"), QStringLiteral("-lgcc")}))
+        return outcome;
+    if (!runner.Run(objcopy, {QStringLiteral("-O"), QStringLiteral("binary"), file(".elf"), file(".bin")}))
+        return outcome;
+    const QString address = options.address == 0
+                                ? QStringLiteral("0")
+                                : QStringLiteral("0x") + QString::number(options.address, 16).toUpper();
+    if (!runner.Run(python, {QDir(tools.bin2pokeFolder).filePath(kScript), QStringLiteral("-a"), address,
+                             QStringLiteral("-s"), QString::number(options.lineNumber), QStringLiteral("-d"),
+                             QString::number(options.step), QStringLiteral("-o"), FormName(options.form),
+                             QStringLiteral("-c"), QString::number(options.perLine), file(".bin"), file(".bas")}))
+        return outcome;
+
+    const FileReader::WholeFile program = FileReader::ReadWhole(file(".bas"));
+    if (!program.isRead()) {
+        runner.Fail(Tr("bin2poke wrote no program: %1").arg(program.error));
+        return outcome;
+    }
+    const QString text = QString::fromLatin1(program.bytes);
+    if (target == B2PModule::kIchigoLatte) {
+        outcome.result.basic = LatteAsm::ConvertLatteAsm(text);
+    } else {
+        outcome.result.basic = text;
+        outcome.result.base16 =
+            Base16Loader::ConvBASE16({text, options.form, options.address, useRem}, lineEnd);
+    }
+    outcome.status = Status::Converted;
+    return outcome;
+}
+
+} // namespace Bin2PokeRun

@@ -1,0 +1,51 @@
+#pragma once
+// C source to BASIC through the outside toolchain: arm-none-eabi-gcc compiles
+// and links the source, objcopy makes the raw image, and the bin2poke script
+// under python3 writes the POKE or LET lines. Each tool runs from a program
+// path with an argument list (no shell), in a temporary folder of its own,
+// within a time limit; every command is logged and a failing one shows its
+// exit code and output.
+
+#include "machinecode/b2pmodule.h"
+#include "machinecode/b2presult.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace Bin2PokeRun {
+
+inline constexpr int kDefaultTimeoutMs = 60000;
+
+// Where the tools are: the folder of bin2poke.py (required), and the folders
+// of the arm-none-eabi tools and of python3 (empty: found on PATH).
+struct Tools {
+    QString bin2pokeFolder;
+    QString armNoneFolder;
+    QString pythonFolder;
+    int timeoutMs = kDefaultTimeoutMs;
+};
+
+// True when folder holds bin2poke.py.
+bool HasBin2Poke(const QString& folder);
+
+enum class Status {
+    Converted,   // result holds the program
+    Failed,      // result.report says why
+    NoBin2Poke,  // the bin2poke folder is not set or holds no bin2poke.py
+};
+
+struct Outcome {
+    Status status = Status::Failed;
+    B2PResult result;
+};
+
+// Converts source for target (B2PModule::kIchigoJam or kIchigoLatte) with the
+// window's options. Report lines end with lineEnd, as do the loader's.
+Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& texts, bool useRem, int target,
+                        const Tools& tools, const QString& lineEnd);
+
+// The command as the log shows it: the program and its arguments, blanks
+// quoted.
+QString Rendering(const QString& program, const QStringList& arguments);
+
+} // namespace Bin2PokeRun

@@ -1,0 +1,383 @@
+#include "microbit/microbitconverter.h"
+
+#include "microbit/microbitatoms.h"
+#include "microbit/microbitcalls.h"
+#include "microbit/microbittokens.h"
+#include "syntax/asciicase.h"
+
+#include <QCoreApplication>
+
+namespace MicroBitModule {
+namespace {
+
+using Kind = MicroBitBlocks::Kind;
+
+// The tokens that begin a statement and so close an IF condition without THEN.
+bool BeginsStatement(const QString& type, const QString& text)
+{
+    return type == u"VAR" || type == u"CMD" || type == u"M:Bit" || type == u"JUMP"
+           || (type == u"LOOP" && IsWord(text, "FOR"));
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("MicroBitModule", text);
+}
+
+} // namespace
+
+MicroBitConverter::MicroBitConverter(const QStringList& variables, const QList<RegModule::SyntaxToken>& tokens)
+    : mTokens(tokens)
+{
+    const auto declare = [this](const QString& name) {
+        if (name.size() == 1 && !mDeclared.contains(VariableName(name)))
+            mDeclared << VariableName(name);
+    };
+    for (const QString& variable : variables)
+        declare(variable);
+    for (const RegModule::SyntaxToken& token : tokens) {
+        if (token.type == u"VAR")
+            declare(TokenText(token.data));
+    }
+}
+
+Conversion MicroBitConverter::Run()
+{
+    mLabels = FindProgramLabels(mTokens, mDeclared);
+    for (const RegModule::SyntaxToken& token : mTokens)
+        Take(token.type, TokenText(token.data));
+    if (mInCondition)
+        CloseCondition();
+    EndStatement();
+    NoteClosedLoops(mBlocks.CloseAll());
+
+    Conversion conversion;
+    conversion.notes = mNotes;
+    if (mBlocks.Lines().isEmpty())
+        return conversion;
+    for (const QString& name : mDeclared)
+        conversion.javaScript += QStringLiteral("let %1=0\n").arg(name);
+    for (const QString& line : mBlocks.Lines())
+        conversion.javaScript += line + u'\n';
+    return conversion;
+}
+
+void MicroBitConverter::Take(const QString& type, const QString& text)
+{
+    if (type == u"LINE") {
+        mLineNumber = text.trimmed();
+        return;
+    }
+    if (IsLineEnd(type, text)) {
+        EndLine();
+        return;
+    }
+    if (IsBlank(type, text))
+        return;
+    const bool lineStart = !mLineStarted;
+    mLineStarted = true;
+    if (mInCondition) {
+        if (type == u"COMP" && IsWord(text, "THEN")) {
+            CloseCondition();
+            return;
+        }
+        const bool colon = type == u"DELIM" && text == u":";
+        const bool closes = colon || type == u"COMP" || (BeginsStatement(type, text) && IsCompleteExpression(mCondition));
+        if (!closes) {
+            mCondition.append({type, text});
+            return;
+        }
+        CloseCondition();
+        if (colon)
+            return;
+    }
+    TakeStatementToken(type, text, lineStart);
+}
+
+void MicroBitConverter::TakeStatementToken(const QString& type, const QString& text, bool lineStart)
+{
+    if (type == u"COMP") {
+        EndStatement();
+        if (IsWord(text, "IF")) {
+            mInCondition = true;
+            mElif = false;
+            mCondition.clear();
+        } else if (IsWord(text, "ELIF")) {
+            Elif();
+        } else if (IsWord(text, "ELSE")) {
+            Else();
+        }
+    } else if (type == u"LOOP") {
+        if (IsWord(text, "FOR")) {
+            StartStatement(Head::For);
+        } else if (IsWord(text, "NEXT")) {
+            EndStatement();
+            Next();
+            mHead = Head::Next;
+        } else {
+            AddPiece(type, text);
+        }
+    } else if (type == u"JUMP") {
+        if (IsWord(text, "GOTO"))
+            StartStatement(Head::Goto);
+        else if (IsWord(text, "GOSUB") || IsWord(text, "GSB"))
+            StartStatement(Head::Gosub);
+        else
+            StartStatement(Head::Return);
+    } else if (type == u"LABEL") {
+        if (mHead == Head::Gosub && mTarget.isEmpty())
+            mTarget = text;
+        else if (lineStart)
+            DefineLabel(text);
+        else
+            AddPiece(type, text);
+    } else if (type == u"CMD") {
+        if (BasicFunction(text))
+            AddPiece(type, text);
+        else
+            StartStatement(Head::Command, text);
+    } else if (type == u"M:Bit") {
+        if (MicroBitValue(text))
+            AddPiece(type, text);
+        else
+            StartStatement(Head::MicroBit, text);
+    } else if (type == u"DELIM" && text == u":") {
+        EndStatement();
+    } else if (type == u"DELIM" && text == u";"
+               && !(mHead == Head::Command && (IsWord(mWord, "PRINT") || mWord == u"?"))) {
+        EndStatement();
+    } else {
+        AddPiece(type, text);
+    }
+}
+
+// The arguments of a jump, a return or NEXT are left out with it.
+void MicroBitConverter::AddPiece(const QString& type, const QString& text)
+{
+    if (mHead == Head::Goto || mHead == Head::Gosub || mHead == Head::Return || mHead == Head::Next)
+        return;
+    mPieces.append({type, text});
+}
+
+void MicroBitConverter::StartStatement(Head head, const QString& word)
+{
+    EndStatement();
+    mHead = head;
+    mWord = word;
+}
+
+void MicroBitConverter::EndStatement()
+{
+    switch (mHead) {
+    case Head::None:
+        Apply(ConvertPlainStatement(mPieces));
+        break;
+    case Head::Command:
+        if (IsWord(mWord, "CONT"))
+            Cont();
+        else
+            Apply(ConvertCommand(mWord, mPieces, mPosition));
+        break;
+    case Head::MicroBit:
+        if (const std::optional<CallForm> call = MicroBitStatement(mWord))
+            Apply(ConvertCall(*call, mPieces));
+        break;
+    case Head::For:
+        OpenFor();
+        break;
+    case Head::Gosub:
+        Gosub();
+        break;
+    case Head::Return:
+        Return();
+        break;
+    case Head::Next:
+    case Head::Goto:
+        break;
+    }
+    mHead = Head::None;
+    mWord.clear();
+    mPieces.clear();
+    mTarget.clear();
+}
+
+void MicroBitConverter::Apply(const StatementResult& result)
+{
+    if (result.problem == ExpressionProblem::None)
+        mBlocks.Write(result.lines);
+    else
+        NoteProblem(result.problem, Tr("the statement"), false);
+}
+
+void MicroBitConverter::EndLine()
+{
+    if (mInCondition)
+        CloseCondition();
+    EndStatement();
+    const int loops = mBlocks.CloseLine(mLine);
+    if (loops > 0)
+        Note(Tr("a FOR loop begun after IF is closed at the end of its line."));
+    ++mLine;
+    mLineNumber.clear();
+    mLineStarted = false;
+}
+
+void MicroBitConverter::CloseCondition()
+{
+    mInCondition = false;
+    const ExpressionList condition = ConvertExpression(mCondition);
+    mCondition.clear();
+    if (!condition.ok())
+        NoteProblem(condition.problem, mElif ? Tr("the ELIF condition") : Tr("the IF condition"), true);
+    if (mElif) {
+        if (condition.ok())
+            mBlocks.Write({QStringLiteral("} else if(") + condition.items.front().text, QStringLiteral(") {")});
+        else
+            mBlocks.DropRestOfTop();
+        return;
+    }
+    if (condition.ok())
+        mBlocks.Open(Kind::If, mLine, {QStringLiteral("if(") + condition.items.front().text, QStringLiteral(") {")},
+                     QStringLiteral("}"));
+    else
+        mBlocks.Open(Kind::If, mLine, {}, QString(), true);
+}
+
+void MicroBitConverter::Else()
+{
+    if (!mBlocks.TopIsIfOf(mLine)) {
+        Note(Tr("ELSE without IF on its line is left out with the rest of the line."));
+        mBlocks.Open(Kind::If, mLine, {}, QString(), true);
+    } else if (mBlocks.TopElseTaken()) {
+        Note(Tr("a second ELSE is left out with the rest of the line."));
+        mBlocks.DropRestOfTop();
+    } else {
+        mBlocks.TakeElse();
+        mBlocks.Write(QStringLiteral("} else {"));
+    }
+}
+
+void MicroBitConverter::Elif()
+{
+    if (!mBlocks.TopIsIfOf(mLine)) {
+        Note(Tr("ELIF without IF on its line is left out with the rest of the line."));
+        mBlocks.Open(Kind::If, mLine, {}, QString(), true);
+    } else if (mBlocks.TopElseTaken()) {
+        Note(Tr("ELIF after ELSE is left out with the rest of the line."));
+        mBlocks.DropRestOfTop();
+    }
+    mInCondition = true;
+    mElif = true;
+    mCondition.clear();
+}
+
+void MicroBitConverter::Next()
+{
+    const Kind* top = mBlocks.TopKind();
+    if (top && *top == Kind::For)
+        mBlocks.CloseTop();
+    else if (mBlocks.InLoop())
+        mBlocks.Write(QStringLiteral("continue"));
+    else
+        Note(Tr("NEXT without FOR is left out."));
+}
+
+void MicroBitConverter::Cont()
+{
+    if (mBlocks.InLoop())
+        mBlocks.Write(QStringLiteral("continue"));
+    else
+        Note(Tr("CONT outside a FOR loop is left out."));
+}
+
+void MicroBitConverter::Gosub()
+{
+    if (mTarget.isEmpty()) {
+        Note(Tr("GOSUB to a line number is left out; GOSUB to a label becomes a call."));
+        return;
+    }
+    const QString name = mLabels.functionNames.value(RegModule::AsciiFolded(mTarget));
+    if (name.isEmpty())
+        Note(Tr("GOSUB %1 is left out: no line begins with that label.").arg(mTarget));
+    else
+        mBlocks.Write(name + QStringLiteral("()"));
+}
+
+// RETURN closes the subroutine it ends; inside an IF or a loop of the
+// subroutine it returns from it.
+void MicroBitConverter::Return()
+{
+    const Kind* top = mBlocks.TopKind();
+    if (!mBlocks.InFunction())
+        Note(Tr("RETURN outside a subroutine is left out."));
+    else if (*top == Kind::Function)
+        mBlocks.CloseTop();
+    else
+        mBlocks.Write(QStringLiteral("return"));
+}
+
+void MicroBitConverter::OpenFor()
+{
+    QString variable;
+    const StatementResult header = ConvertForHeader(mPieces, variable);
+    if (header.problem != ExpressionProblem::None) {
+        NoteProblem(header.problem, Tr("the FOR loop (with its body)"), true);
+        mBlocks.Open(Kind::For, mLine, {}, QString(), true);
+        return;
+    }
+    mBlocks.Open(Kind::For, mLine, header.lines, QStringLiteral("}"));
+}
+
+// A label at the start of a line ends the blocks before it and opens the
+// event handler it names or a function; an event handler that GOSUB also
+// calls runs a function of the label's name.
+void MicroBitConverter::DefineLabel(const QString& label)
+{
+    NoteClosedLoops(mBlocks.CloseAll());
+    const QString name = mLabels.functionNames.value(RegModule::AsciiFolded(label));
+    const QString function = QStringLiteral("function %1() {").arg(name);
+    const QString handler = EventHandlerOpening(label);
+    if (handler.isEmpty())
+        mBlocks.Open(Kind::Function, mLine, {function}, QStringLiteral("}"));
+    else if (mLabels.called.contains(RegModule::AsciiFolded(label)))
+        mBlocks.Open(Kind::Function, mLine, {handler, name + QStringLiteral("()"), QStringLiteral("})"), function},
+                     QStringLiteral("}"));
+    else
+        mBlocks.Open(Kind::Function, mLine, {handler}, QStringLiteral("})"));
+}
+
+void MicroBitConverter::Note(const QString& what)
+{
+    if (!mBlocks.Writing())
+        return;
+    const QString line = mLineNumber.isEmpty() ? QString::number(mLine + 1) : mLineNumber;
+    mNotes << Tr("Line %1: %2").arg(line, what);
+}
+
+// A word without a counterpart takes its statement with it, as expected; a
+// condition or a loop header takes more, which is worth saying.
+void MicroBitConverter::NoteProblem(ExpressionProblem problem, const QString& subject, bool noteMissing)
+{
+    switch (problem) {
+    case ExpressionProblem::Array:
+        Note(Tr("%1 uses an array, which is not converted, and is left out.").arg(subject));
+        break;
+    case ExpressionProblem::Malformed:
+        Note(Tr("%1 could not be read and is left out.").arg(subject));
+        break;
+    case ExpressionProblem::Missing:
+        if (noteMissing)
+            Note(Tr("%1 uses a word that has no micro:bit counterpart and is left out.").arg(subject));
+        break;
+    case ExpressionProblem::None:
+        break;
+    }
+}
+
+void MicroBitConverter::NoteClosedLoops(int loops)
+{
+    if (loops > 0)
+        Note(Tr("a FOR loop without NEXT is closed here."));
+}
+
+} // namespace MicroBitModule

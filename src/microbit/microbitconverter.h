@@ -1,0 +1,68 @@
+#pragma once
+// The token walk of the micro:bit conversion: it collects each statement's
+// tokens, ends statements at ":" and line ends, reads IF conditions (with or
+// without THEN), ELSE and ELIF, FOR ... NEXT, GOTO, GOSUB and RETURN, and
+// labels, and hands each statement to its conversion. One converter serves
+// one conversion.
+
+#include "microbit/microbitblocks.h"
+#include "microbit/microbitexpression.h"
+#include "microbit/microbitlabels.h"
+#include "microbit/microbitmodule.h"
+#include "microbit/microbitstatement.h"
+
+namespace MicroBitModule {
+
+class MicroBitConverter {
+public:
+    MicroBitConverter(const QStringList& variables, const QList<RegModule::SyntaxToken>& tokens);
+
+    Conversion Run();
+
+private:
+    enum class Head { None, Command, MicroBit, For, Next, Goto, Gosub, Return };
+
+    void Take(const QString& type, const QString& text);
+    void TakeStatementToken(const QString& type, const QString& text, bool lineStart);
+    void AddPiece(const QString& type, const QString& text);
+    void StartStatement(Head head, const QString& word = QString());
+    void EndStatement();
+    void Apply(const StatementResult& result);
+    void EndLine();
+
+    void CloseCondition();
+    void Else();
+    void Elif();
+    void Next();
+    void Cont();
+    void Gosub();
+    void Return();
+    void OpenFor();
+    void DefineLabel(const QString& label);
+
+    void Note(const QString& what);
+    void NoteProblem(ExpressionProblem problem, const QString& subject, bool noteMissing);
+    void NoteClosedLoops(int loops);
+
+    const QList<RegModule::SyntaxToken>& mTokens;
+    QStringList mDeclared;
+    ProgramLabels mLabels;
+    MicroBitBlocks mBlocks;
+    QStringList mNotes;
+
+    Head mHead = Head::None;
+    QString mWord;
+    QList<Piece> mPieces;
+    QString mTarget;
+
+    bool mInCondition = false;
+    bool mElif = false;
+    QList<Piece> mCondition;
+
+    int mLine = 0;
+    QString mLineNumber;
+    bool mLineStarted = false;
+    QString mPosition = QStringLiteral("0,0");
+};
+
+} // namespace MicroBitModule

@@ -1,0 +1,391 @@
+// Hand assembly as BASIC: the option texts, POKE and LET lines, IchigoLatte
+// JavaScript and the BASE16 loader, as the machine-code window shows them.
+#include "machinecode/assemblyconversion.h"
+#include "machinecode/b2pmodule.h"
+#include "machinecode/base16loader.h"
+#include "machinecode/latteasm.h"
+#include "machinecode/pokeprogram.h"
+
+#include <QtTest>
+
+namespace {
+
+using B2PModule::OptionTexts;
+
+const QString kTwoLines = QStringLiteral("R0=1\nRET");
+const QString kGrave = QStringLiteral("`");
+
+OptionTexts Initial()
+{
+    return {QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("0x700"), B2PModule::kHex, QStringLiteral("16")};
+}
+
+B2PResult Jam(const QString& source, const OptionTexts& texts, bool useRem = false)
+{
+    return AssemblyConversion::ConvertAssemble(source, texts, useRem, B2PModule::kIchigoJam, QStringLiteral("\n"));
+}
+
+// A POKE program of count bytes 0, 1, 2...
+QString PokeOf(int count, qint64 address = 0x700)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.append(char(i));
+    B2PModule::Options options;
+    options.address = address;
+    return PokeProgram::Poke(bytes, options);
+}
+
+} // namespace
+
+class TestB2POutput : public QObject {
+    Q_OBJECT
+private slots:
+    void convIJStr_data();
+    void convIJStr();
+    void checkSourceType_data();
+    void checkSourceType();
+    void optionsAreAtLeastOne();
+    void latteOptionsOverride();
+    void workedExample_data();
+    void workedExample();
+    void pokeLinesKeepEveryByte_data();
+    void pokeLinesKeepEveryByte();
+    void letIndexAdvancesByItems();
+    void letCommentsFollowTheirLine();
+    void letRefusesMoreThanTheArray();
+    void negativeAddressMakesNoProgram();
+    void reportComesFirst();
+    void latteFunction_data();
+    void latteFunction();
+    void latteTargetOfAssembly();
+    void base16Forms_data();
+    void base16Forms();
+    void base16LimitsAndPieces();
+    void base16ReadsTheAddressAsThePokeLines_data();
+    void base16ReadsTheAddressAsThePokeLines();
+    void base16LoadsLetWordsAtTheArray();
+    void base16RefusesToOverwriteItsStrings();
+    void cleanSource();
+};
+
+void TestB2POutput::convIJStr_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("value");
+    QTest::newRow("0x") << "0x700" << qint64(1792);
+    QTest::newRow("0X") << "0X700" << qint64(1792);
+    QTest::newRow("#") << "#700" << qint64(1792);
+    QTest::newRow("&h") << "&h700" << qint64(1792);
+    QTest::newRow("decimal") << "1792" << qint64(1792);
+    QTest::newRow("0b") << "0b101" << qint64(5);
+    QTest::newRow("&b") << "&b101" << qint64(5);
+    QTest::newRow("grave") << "`101" << qint64(5);
+    QTest::newRow("long binary") << "0b11100000000" << qint64(1792);
+    QTest::newRow("no number") << "hello" << qint64(0);
+    QTest::newRow("hex letters") << "#1F" << qint64(31);
+    QTest::newRow("prefix alone") << "0x" << qint64(0);
+    QTest::newRow("trailing letters") << "12abc" << qint64(12);
+    QTest::newRow("negative") << "-5" << qint64(-5);
+    QTest::newRow("fraction cut") << "7.9" << qint64(7);
+}
+
+void TestB2POutput::convIJStr()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, value);
+    QCOMPARE(B2PModule::ConvIJStr(text), value);
+}
+
+void TestB2POutput::checkSourceType_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("type");
+    QTest::newRow("C") << "#include <stdint.h>\nint f(void){return 0;}" << 1;
+    QTest::newRow("word in a comment") << "'Include this\nRET" << 1;
+    QTest::newRow("C without include") << "int f(void){return 0;}" << 2;
+    QTest::newRow("assembly") << "R0=1\nRET" << 2;
+}
+
+void TestB2POutput::checkSourceType()
+{
+    QFETCH(QString, source);
+    QFETCH(int, type);
+    QCOMPARE(B2PModule::CheckSourceType(source), type);
+}
+
+void TestB2POutput::optionsAreAtLeastOne()
+{
+    const B2PModule::Options options = B2PModule::ReadOptions(
+        {QStringLiteral("0"), QStringLiteral("x"), QStringLiteral("#800"), B2PModule::kDec, QStringLiteral("-3")},
+        B2PModule::kIchigoJam);
+    QCOMPARE(options.lineNumber, 1);
+    QCOMPARE(options.step, 1);
+    QCOMPARE(options.perLine, 1);
+    QCOMPARE(options.address, 0x800);
+    QCOMPARE(options.form, B2PModule::kDec);
+    // No items per line used to mean a loop without end.
+    OptionTexts none = Initial();
+    none.perLine = QStringLiteral("0");
+    QCOMPARE(Jam(kTwoLines, none).basic,
+             QStringLiteral("10 POKE#700,#1\r\n20 POKE#701,#20\r\n30 POKE#702,#70\r\n40 POKE#703,#47"));
+}
+
+void TestB2POutput::latteOptionsOverride()
+{
+    OptionTexts texts{QStringLiteral("100"), QStringLiteral("5"), QStringLiteral("0x800"), B2PModule::kHex,
+                      QStringLiteral("3")};
+    B2PModule::Options options = B2PModule::ReadOptions(texts, B2PModule::kIchigoLatte);
+    QCOMPARE(options.address, 1792);
+    QCOMPARE(options.lineNumber, 1);
+    QCOMPARE(options.step, 1);
+    QCOMPARE(options.form, B2PModule::kDec);
+    QCOMPARE(options.perLine, 16);
+    texts.perLine = QStringLiteral("4");
+    QCOMPARE(B2PModule::ReadOptions(texts, B2PModule::kIchigoLatte).perLine, 4);
+}
+
+void TestB2POutput::workedExample_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("perLine");
+    QTest::addColumn<QString>("basic");
+    QTest::newRow("initial options") << "0x700" << B2PModule::kHex << "16" << "10 POKE#700,#1,#20,#70,#47";
+    QTest::newRow("dec") << "0x700" << B2PModule::kDec << "16" << "10 POKE#700,1,32,112,71";
+    QTest::newRow("bin") << "0x700" << B2PModule::kBin << "16"
+                         << "10 POKE#700," + kGrave + "00000001," + kGrave + "00100000," + kGrave + "01110000,"
+                                + kGrave + "01000111";
+    QTest::newRow("3 per line") << "0x700" << B2PModule::kHex << "3" << "10 POKE#700,#1,#20,#70\r\n20 POKE#703,#47";
+    QTest::newRow("LET hex") << "0" << B2PModule::kHex << "16" << "10 LET[0],#2001,#4770";
+    QTest::newRow("LET dec") << "0" << B2PModule::kDec << "16" << "10 LET[0],8193,18288";
+    QTest::newRow("0b1 preset") << "0" << B2PModule::kBin << "1"
+                                << "10 LET[0]," + kGrave + "0010000000000001:'R0=1\r\n20 LET[1]," + kGrave
+                                       + "0100011101110000:'RET";
+    QTest::newRow("#700") << "#700" << B2PModule::kHex << "16" << "10 POKE#700,#1,#20,#70,#47";
+    QTest::newRow("decimal address") << "1792" << B2PModule::kHex << "16" << "10 POKE#700,#1,#20,#70,#47";
+    QTest::newRow("grave binary address") << kGrave + "11100000000" << B2PModule::kHex << "16"
+                                          << "10 POKE#700,#1,#20,#70,#47";
+}
+
+void TestB2POutput::workedExample()
+{
+    QFETCH(QString, address);
+    QFETCH(int, form);
+    QFETCH(QString, perLine);
+    QFETCH(QString, basic);
+    OptionTexts texts = Initial();
+    texts.address = address;
+    texts.form = form;
+    texts.perLine = perLine;
+    QCOMPARE(Jam(kTwoLines, texts).basic, basic);
+}
+
+void TestB2POutput::pokeLinesKeepEveryByte_data()
+{
+    QTest::addColumn<int>("perLine");
+    QTest::addColumn<QString>("basic");
+    QTest::newRow("3 per line") << 3 << "10 POKE#700,#0,#1,#2\r\n20 POKE#703,#3";
+    QTest::newRow("1 per line") << 1 << "10 POKE#700,#0\r\n20 POKE#701,#1\r\n30 POKE#702,#2\r\n40 POKE#703,#3";
+}
+
+void TestB2POutput::pokeLinesKeepEveryByte()
+{
+    QFETCH(int, perLine);
+    QFETCH(QString, basic);
+    B2PModule::Options options;
+    options.perLine = perLine;
+    QCOMPARE(PokeProgram::Poke(QByteArray("\0\1\2\3", 4), options), basic);
+    QCOMPARE(PokeOf(17).section(QStringLiteral("\r\n"), 1, 1), QStringLiteral("20 POKE#710,#10"));
+}
+
+void TestB2POutput::letIndexAdvancesByItems()
+{
+    B2PModule::Options options;
+    options.address = 0;
+    const QString text = PokeProgram::Let(QList<quint16>(17, 0), {}, options).text;
+    QVERIFY(text.startsWith(QStringLiteral("10 LET[0],#0,")));
+    QCOMPARE(text.section(QStringLiteral("\r\n"), 1), QStringLiteral("20 LET[16],#0"));
+    options.form = B2PModule::kBin;
+    QCOMPARE(PokeProgram::Let({0}, {}, options).text, "10 LET[0]," + kGrave + QString(16, QLatin1Char('0')));
+}
+
+void TestB2POutput::letCommentsFollowTheirLine()
+{
+    OptionTexts texts = Initial();
+    texts.address = QStringLiteral("0");
+    texts.perLine = QStringLiteral("1");
+    // A line with no form makes no word; the others keep their own source line.
+    const QString basic = Jam(QStringLiteral("R0=1 'one\nBAD\nDATA W 5,6\nRET"), texts).basic;
+    QCOMPARE(basic.split(QStringLiteral("\r\n")),
+             (QStringList{"10 LET[0],#2001:'R0=1 'one", "20 LET[1],#5:'DATA W 5,6", "30 LET[2],#6:'DATA W 5,6",
+                          "40 LET[3],#4770:'RET"}));
+}
+
+void TestB2POutput::letRefusesMoreThanTheArray()
+{
+    B2PModule::Options options;
+    options.address = 0;
+    QVERIFY(PokeProgram::Let(QList<quint16>(102, 1), {}, options).error.isEmpty());
+    const PokeProgram::LetProgram tooMany = PokeProgram::Let(QList<quint16>(103, 1), {}, options);
+    QVERIFY(tooMany.text.isEmpty());
+    QVERIFY(tooMany.error.contains(QStringLiteral("102")));
+}
+
+void TestB2POutput::negativeAddressMakesNoProgram()
+{
+    OptionTexts texts = Initial();
+    texts.address = QStringLiteral("-1");
+    const B2PResult result = Jam(kTwoLines, texts);
+    QVERIFY(result.basic.isEmpty());
+    QVERIFY(result.report.contains(QStringLiteral("below 0")));
+}
+
+void TestB2POutput::reportComesFirst()
+{
+    const B2PResult result = Jam(QStringLiteral("R0=1\nR0=R1+100\nRET"), Initial());
+    QVERIFY(result.report.startsWith(QStringLiteral("Total Cycle: 5\r\n")));
+    QVERIFY(result.report.contains(QStringLiteral("Line2: Number is out of range...")));
+    QCOMPARE(result.basic, QStringLiteral("10 POKE#700,#1,#20,#8,#1D,#70,#47"));
+}
+
+void TestB2POutput::latteFunction_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("script");
+    const QString head = QStringLiteral("function asm(){\n  var a=mem(\" \");\n");
+    const QString tail = QStringLiteral("  return mem();\n}");
+    QTest::newRow("worked example") << "1 POKE#700,1,32,112,71" << head + "  mem(a,1,32,112,71);a=a+4;\n" + tail;
+    QTest::newRow("two lines") << "1 POKE#700,1,2\r\n2 POKE#702,3"
+                               << head + "  mem(a,1,2);a=a+2;\n  mem(a,3);a=a+1;\n" + tail;
+    QTest::newRow("empty") << "" << head + tail;
+    QTest::newRow("blank lines") << "\n1 POKE#700,5\n\n" << head + "  mem(a,5);a=a+1;\n" + tail;
+}
+
+void TestB2POutput::latteFunction()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, script);
+    QCOMPARE(LatteAsm::ConvertLatteAsm(program), script);
+}
+
+void TestB2POutput::latteTargetOfAssembly()
+{
+    OptionTexts texts{QStringLiteral("100"), QStringLiteral("5"), QStringLiteral("0"), B2PModule::kBin,
+                      QStringLiteral("3")};
+    const B2PResult result = AssemblyConversion::ConvertAssemble(kTwoLines, texts, false, B2PModule::kIchigoLatte,
+                                                                 QStringLiteral("\n"));
+    QCOMPARE(result.basic, LatteAsm::ConvertLatteAsm(QStringLiteral("1 POKE#700,1,32,112,71")));
+    QVERIFY(result.base16.isEmpty());
+}
+
+void TestB2POutput::base16Forms_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("useRem");
+    QTest::addColumn<QString>("loader");
+    const QString single = QStringLiteral(
+        "1 A=\"ABCDJK\n2 FORI=#700TO#702:POKEI,PEEK(A)&15<<4+PEEK(A+1)&15:A=A+2:NEXT\n");
+    QTest::newRow("hex") << "10 POKE#700,#12,#34,#AB" << 2 << false << single;
+    QTest::newRow("dec") << "10 POKE#700,18,52,171" << 1 << false << single;
+    QTest::newRow("bin") << "10 POKE#700,`00010010,`00110100,`10101011" << 0 << false << single;
+    QTest::newRow("REM") << "10 POKE#700,#12,#34,#AB" << 2 << true
+                         << "1 'ABCDJK\n2 FORI=0TO#2:A=PEEK(#C04+I*2):POKE#700+I,((A-64)<<4+PEEK(#C05+I*2)-64):NEXT\n";
+    QTest::newRow("empty") << "" << 2 << false
+                           << "1 A=\"\n2 FORI=#700TO#6FF:POKEI,PEEK(A)&15<<4+PEEK(A+1)&15:A=A+2:NEXT\n";
+    QTest::newRow("blank keeps the mark")
+        << "10 POKE#700, #12" << 2 << false
+        << "1 A=\"@@\n2 FORI=#700TO#700:POKEI,PEEK(A)&15<<4+PEEK(A+1)&15:A=A+2:NEXT\n";
+}
+
+void TestB2POutput::base16Forms()
+{
+    QFETCH(QString, program);
+    QFETCH(int, form);
+    QFETCH(bool, useRem);
+    QFETCH(QString, loader);
+    QCOMPARE(Base16Loader::ConvBASE16({program, form, 0x700, useRem}, QStringLiteral("\n")), loader);
+}
+
+void TestB2POutput::base16LimitsAndPieces()
+{
+    auto loader = [](int bytes, bool useRem) {
+        return Base16Loader::ConvBASE16({PokeOf(bytes), 2, 0x700, useRem}, QStringLiteral("\n"))
+            .split(QLatin1Char('\n'));
+    };
+    QVERIFY(loader(98, true)[0].startsWith(QStringLiteral("1 '")));
+    QCOMPARE(loader(99, true)[0], QStringLiteral("Over 197..."));
+    QCOMPARE(loader(150, true)[0], QStringLiteral("Over 197..."));
+    QVERIFY(loader(86, false)[0].startsWith(QStringLiteral("1 A=\"")));
+    QVERIFY(loader(83, false)[0].startsWith(QStringLiteral("1 A=\"")));
+    const QStringList two = loader(87, false);
+    QCOMPARE(two[0].size(), QStringLiteral("1 [101]=\"").size() + 166);
+    QCOMPARE(two[1], QStringLiteral("2 [100]=\"") + two[1].mid(9));
+    QCOMPARE(two[1].size(), 9 + 8);
+    const QStringList ninety = loader(90, false);
+    QCOMPARE(ninety[2], QStringLiteral("3 FORZ=0TO1:X=101-Z:W=#700+Z*83"));
+    QCOMPARE(ninety[3],
+             QStringLiteral("4 FORY=WTOW+LEN([X])/2-1:POKEY,PEEK([X])&15<<4+PEEK([X]+1)&15:[X]=[X]+2:NEXT"));
+    QCOMPARE(ninety[4], QStringLiteral("5 NEXT"));
+    QCOMPARE(loader(166, false)[2], QStringLiteral("3 FORZ=0TO1:X=101-Z:W=#700+Z*83"));
+}
+
+void TestB2POutput::base16ReadsTheAddressAsThePokeLines_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("0x") << "0x700";
+    QTest::newRow("#") << "#700";
+    QTest::newRow("decimal") << "1792";
+}
+
+void TestB2POutput::base16ReadsTheAddressAsThePokeLines()
+{
+    QFETCH(QString, address);
+    OptionTexts texts = Initial();
+    texts.address = address;
+    const B2PResult result = Jam(kTwoLines, texts);
+    QVERIFY(result.basic.startsWith(QStringLiteral("10 POKE#700,")));
+    QVERIFY2(result.base16.contains(QStringLiteral("FORI=#700TO#703")), qPrintable(result.base16));
+}
+
+void TestB2POutput::base16LoadsLetWordsAtTheArray()
+{
+    OptionTexts texts = Initial();
+    texts.address = QStringLiteral("0");
+    const B2PResult result = Jam(kTwoLines, texts);
+    QCOMPARE(result.basic, QStringLiteral("10 LET[0],#2001,#4770"));
+    // The words 2001 and 4770 go low byte first to [0] and [1] at #800.
+    QCOMPARE(result.base16,
+             QStringLiteral("1 A=\"@AB@G@DG\n2 FORI=#800TO#803:POKEI,PEEK(A)&15<<4+PEEK(A+1)&15:A=A+2:NEXT\n"));
+    texts.form = B2PModule::kBin;
+    texts.perLine = QStringLiteral("1");
+    QCOMPARE(Jam(kTwoLines, texts).base16, result.base16);
+}
+
+void TestB2POutput::base16RefusesToOverwriteItsStrings()
+{
+    // 100 words in the array leave no room for the loader's strings at [101].
+    QString source;
+    for (int i = 0; i < 100; ++i)
+        source += QStringLiteral("NOP\n");
+    OptionTexts texts = Initial();
+    texts.address = QStringLiteral("0");
+    const B2PResult result = Jam(source, texts);
+    QVERIFY(result.basic.startsWith(QStringLiteral("10 LET[0],")));
+    QVERIFY2(result.base16.contains(QStringLiteral("overwrite")), qPrintable(result.base16));
+    QCOMPARE(result.base16.count(QLatin1Char('\n')), 1);
+    // Code poked at #800 collides the same way; at #700 it does not.
+    QVERIFY(Base16Loader::ConvBASE16({PokeOf(200, 0x800), 2, 0x800, false}, QStringLiteral("\n"))
+                .contains("overwrite"));
+    QVERIFY(!Base16Loader::ConvBASE16({PokeOf(200), 2, 0x700, false}, QStringLiteral("\n")).contains("overwrite"));
+}
+
+void TestB2POutput::cleanSource()
+{
+    QCOMPARE(B2PModule::CleanSource(QStringLiteral("a\r\nb\rc\n")), QStringLiteral("a\nb\nc\n"));
+    QCOMPARE(B2PModule::CleanSource(QStringLiteral("R0\u200E=1\u200E")), QStringLiteral("R0=1"));
+}
+
+QTEST_GUILESS_MAIN(TestB2POutput)
+#include "tst_b2poutput.moc"

@@ -1,0 +1,353 @@
+// The machine-code window: its controls as built, the Convert buttons, the
+// presets and samples, the source clean-up, saving, closing and opening.
+#include "app/b2popener.h"
+#include "app/stubwindows.h"
+#include "app/windowdirectory.h"
+#include "machinecode/b2psamples.h"
+#include "machinecode/b2pwin.h"
+#include "prefs/preferclass.h"
+#include "recordingmessageservice.h"
+#include "testenvironment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QList<B2PWin*> OpenWindows()
+{
+    QList<B2PWin*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<B2PWin*>(widget); window && window->isVisible())
+            windows.append(window);
+    }
+    return windows;
+}
+
+} // namespace
+
+class TestB2PWin : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void newWindowAsBuilt();
+    void controlsFollowTheEdges();
+    void emptySourceOnlyBeepsAndSays();
+    void convertHandAssembly_data();
+    void convertHandAssembly();
+    void convertC();
+    void missingScriptOpensTheToolSettings();
+    void presets();
+    void samplesLoadAndForgetTheFile();
+    void cleanUpKeepsTheCaretIndex();
+    void tickAfterTypingOnlyClearsTheFlag();
+    void saveButtonAndTitle();
+    void closingWithUnsavedSourceAsks();
+    void openerMakesWindows();
+
+private:
+    PreferClass mPref;
+    StubPreferences* mPreferences = nullptr;
+};
+
+void TestB2PWin::initTestCase()
+{
+    TestEnvironment::UseCleanStandardPaths();
+    AppModule::gPref = &mPref;
+    mPreferences = new StubPreferences;
+    WindowDirectory::Register<PreferenceWindow>([this] { return mPreferences; });
+}
+
+void TestB2PWin::init()
+{
+    mPref.mBin2PokeFolder = QStringLiteral(HALVICK_BIN2POKE_DIR);
+    mPreferences->pages.clear();
+}
+
+void TestB2PWin::cleanup()
+{
+    for (B2PWin* window : OpenWindows()) {
+        window->cEF()->setPlainText(B2PSamples::Sample(0));
+        RecordingMessageService rec;
+        rec.answers.enqueue(MessageAnswer::Alternate);
+        window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestB2PWin::newWindowAsBuilt()
+{
+    B2PWin window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("bin2poke / Hand Assemble"));
+    QCOMPARE(window.cEF()->toPlainText(), B2PSamples::Sample(0));
+    QCOMPARE(window.sOpt()->currentText(), QStringLiteral("10"));
+    QCOMPARE(window.dOpt()->currentText(), QStringLiteral("10"));
+    QCOMPARE(window.aOpt()->currentText(), QStringLiteral("0x700"));
+    QCOMPARE(window.oOpt()->currentText(), QStringLiteral("hex"));
+    QCOMPARE(window.cOpt()->currentText(), QStringLiteral("16"));
+    QVERIFY(window.CSaveCB()->isChecked());
+    QVERIFY(!window.BSaveCB()->isChecked());
+    QVERIFY(!window.useRemCB()->isChecked());
+    QCOMPARE(window.useRemCB()->text(), QStringLiteral("Use REM by force (max:197)"));
+    QVERIFY(window.bEF()->toPlainText().isEmpty());
+    QVERIFY(window.b16EF()->toPlainText().isEmpty());
+    QVERIFY(window.rEF()->toPlainText().isEmpty());
+    QVERIFY(!window.KeyDown());
+    QVERIFY(!window.IsSourceChanged());
+    QCOMPARE(window.SamplePM()->currentIndex(), 0);
+    QCOMPARE(window.sOpt()->count(), 14);
+    QCOMPARE(window.cOpt()->count(), 15);
+    QCOMPARE(window.SamplePM()->count(), 12);
+    QCOMPARE(window.SamplePM()->itemText(2), QStringLiteral("LED"));
+    QCOMPARE(window.SamplePM()->itemText(9), QStringLiteral("LED"));
+    QCOMPARE(window.Label1()->text(), QStringLiteral("-s <Line#>"));
+    QCOMPARE(window.Label5()->text(), QStringLiteral("-c <Chars/Line>"));
+    QCOMPARE(window.ConvBB(0)->text(), QStringLiteral("  Convert"));
+    QCOMPARE(window.ConvBB(1)->text(), QStringLiteral("  Convert"));
+    QCOMPARE(window.BevelButton3()->text(), QStringLiteral("asm15"));
+    QCOMPARE(window.NewBB()->text(), QStringLiteral("New"));
+    QCOMPARE(window.PrefBB()->text(), QStringLiteral("Preferences"));
+    QVERIFY(window.sOpt()->isEditable());
+    QVERIFY(!window.oOpt()->isEditable());
+    QCOMPARE(window.CheckDataTimer()->interval(), 1000);
+}
+
+void TestB2PWin::controlsFollowTheEdges()
+{
+    B2PWin window;
+    window.show();
+    const int top = window.cEF()->y() - 35;  // the menu bar above the design area
+    QCOMPARE(window.cEF()->geometry(), QRect(0, 35 + top, 600, 170));
+    QCOMPARE(window.rEF()->geometry(), QRect(0, 510 + top, 600, 70));
+    window.resize(window.width() + 100, window.height() + 50);
+    QApplication::processEvents();
+    QCOMPARE(window.cEF()->geometry(), QRect(0, 35 + top, 700, 220));
+    QCOMPARE(window.bEF()->geometry(), QRect(0, 309 + top, 700, 143));
+    QCOMPARE(window.b16EF()->width(), 700);
+    QCOMPARE(window.PrefBB()->x(), 584);
+    QCOMPARE(window.ConvBB(0)->pos(), QPoint(584, 260 + top));
+    QCOMPARE(window.BevelButton3()->x(), 414);
+    QCOMPARE(window.sOpt()->pos(), QPoint(17, 279 + top));
+    QCOMPARE(window.SamplePM()->pos(), QPoint(6, 7 + top));
+}
+
+void TestB2PWin::emptySourceOnlyBeepsAndSays()
+{
+    RecordingMessageService rec;
+    B2PWin window;
+    window.bEF()->setPlainText(QStringLiteral("earlier"));
+    window.rEF()->setPlainText(QStringLiteral("report"));
+    window.cEF()->clear();
+    QTest::mouseClick(window.ConvBB(1), Qt::LeftButton);
+    QCOMPARE(rec.beeps, 1);
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(window.bEF()->toPlainText(), QStringLiteral("earlier"));
+    QCOMPARE(window.rEF()->toPlainText(), QStringLiteral("report"));
+}
+
+void TestB2PWin::convertHandAssembly_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("basic");
+    QTest::newRow("IchigoJam") << 0 << "10 POKE#700,#1,#20,#70,#47";
+    QTest::newRow("IchigoLatte") << 1
+                                 << "function asm(){\n  var a=mem(\" \");\n  mem(a,1,32,112,71);a=a+4;\n  "
+                                    "return mem();\n}";
+}
+
+void TestB2PWin::convertHandAssembly()
+{
+    QFETCH(int, button);
+    QFETCH(QString, basic);
+    B2PWin window;
+    window.b16EF()->setPlainText(QStringLiteral("old"));
+    window.cEF()->setPlainText(QStringLiteral("R0=1\nRET"));
+    QTest::mouseClick(window.ConvBB(button), Qt::LeftButton);
+    QCOMPARE(window.bEF()->toPlainText(), basic);
+    QCOMPARE(window.rEF()->toPlainText(), QStringLiteral("Total Cycle: 4\nTotal Size Dec: 9 / Hex: 10 bytes\n"));
+    QCOMPARE(window.b16EF()->toPlainText().isEmpty(), button == 1);
+}
+
+void TestB2PWin::convertC()
+{
+    RecordingMessageService rec;
+    B2PWin window;
+    QTest::mouseClick(window.ConvBB(0), Qt::LeftButton);
+    QVERIFY2(window.bEF()->toPlainText().startsWith(QStringLiteral("10 POKE#700,")),
+             qPrintable(window.rEF()->toPlainText()));
+    QVERIFY(window.b16EF()->toPlainText().startsWith(QStringLiteral("1 A=\"")));
+    QCOMPARE(window.rEF()->toPlainText().count(QLatin1Char('>')), 5);
+    QVERIFY(rec.messages.isEmpty());
+}
+
+void TestB2PWin::missingScriptOpensTheToolSettings()
+{
+    RecordingMessageService rec;
+    mPref.mBin2PokeFolder.clear();
+    B2PWin window;
+    QTest::mouseClick(window.ConvBB(0), Qt::LeftButton);
+    QCOMPARE(rec.beeps, 1);
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(mPreferences->pages, QList<int>{5});
+    QVERIFY(window.bEF()->toPlainText().isEmpty());
+    QTest::mouseClick(window.PrefBB(), Qt::LeftButton);
+    QCOMPARE(mPreferences->pages, (QList<int>{5, 5}));
+}
+
+void TestB2PWin::presets()
+{
+    B2PWin window;
+    window.sOpt()->setCurrentText(QStringLiteral("7"));
+    QTest::mouseClick(window.BevelButton1(), Qt::LeftButton);
+    QCOMPARE(window.aOpt()->currentText(), QStringLiteral("0"));
+    QCOMPARE(window.cOpt()->currentText(), QStringLiteral("1"));
+    QCOMPARE(window.oOpt()->currentText(), QStringLiteral("bin"));
+    QCOMPARE(window.sOpt()->currentText(), QStringLiteral("7"));
+    QCOMPARE(window.dOpt()->currentText(), QStringLiteral("10"));
+    window.aOpt()->setCurrentText(QStringLiteral("0x800"));
+    window.cOpt()->setCurrentText(QStringLiteral("8"));
+    QTest::mouseClick(window.BevelButton2(), Qt::LeftButton);
+    QCOMPARE(window.aOpt()->currentText(), QStringLiteral("0"));
+    QCOMPARE(window.cOpt()->currentText(), QStringLiteral("8"));
+}
+
+void TestB2PWin::samplesLoadAndForgetTheFile()
+{
+    B2PWin window;
+    window.Files().mCFile = QStringLiteral("/somewhere/opened.c");
+    window.SetTitle();
+    QCOMPARE(window.windowTitle(), QStringLiteral("opened"));
+    window.SamplePM()->setCurrentIndex(7);
+    QCOMPARE(window.cEF()->toPlainText(), B2PSamples::Sample(7));
+    QCOMPARE(window.SamplePM()->currentIndex(), -1);
+    QVERIFY(window.Files().mCFile.isEmpty());
+    QCOMPARE(window.windowTitle(), QStringLiteral("bin2poke / Hand Assemble"));
+    QVERIFY(!window.IsSourceChanged());
+    window.cEF()->setPlainText(QStringLiteral("typed"));
+    window.SamplePM()->setCurrentIndex(7);
+    QCOMPARE(window.cEF()->toPlainText(), B2PSamples::Sample(7));
+    window.SamplePM()->setCurrentIndex(9);
+    QVERIFY(window.cEF()->toPlainText() != B2PSamples::Sample(2));
+    QCOMPARE(window.cEF()->toPlainText(), B2PSamples::Sample(9));
+}
+
+void TestB2PWin::cleanUpKeepsTheCaretIndex()
+{
+    B2PWin window;
+    window.cEF()->setPlainText(QStringLiteral("\u200E\u200ER0=1\nRET"));
+    QTextCursor cursor = window.cEF()->textCursor();
+    cursor.setPosition(4);
+    window.cEF()->setTextCursor(cursor);
+    window.CheckHenMoji();
+    QCOMPARE(window.cEF()->toPlainText(), QStringLiteral("R0=1\nRET"));
+    QCOMPARE(window.cEF()->textCursor().position(), 4);
+    // A clean text is left alone: the caret stays where the user put it.
+    cursor.setPosition(2);
+    window.cEF()->setTextCursor(cursor);
+    window.CheckHenMoji();
+    QCOMPARE(window.cEF()->textCursor().position(), 2);
+}
+
+void TestB2PWin::tickAfterTypingOnlyClearsTheFlag()
+{
+    B2PWin window;
+    window.show();
+    window.cEF()->setPlainText(QStringLiteral("R0=1\u200E"));
+    QTest::keyClick(window.cEF(), Qt::Key_End);
+    QVERIFY(window.KeyDown());
+    window.CheckDataTimer_Action();
+    QVERIFY(!window.KeyDown());
+    QCOMPARE(window.cEF()->toPlainText(), QStringLiteral("R0=1\u200E"));
+    window.CheckDataTimer_Action();
+    QCOMPARE(window.cEF()->toPlainText(), QStringLiteral("R0=1"));
+}
+
+void TestB2PWin::saveButtonAndTitle()
+{
+    QTemporaryDir dir;
+    RecordingMessageService rec;
+    B2PWin window;
+    window.cEF()->setPlainText(QStringLiteral("R0=1\nRET"));
+    window.BSaveCB()->setChecked(true);
+    window.bEF()->setPlainText(QStringLiteral("10 POKE#700,#1"));
+    rec.saveChoices.enqueue({dir.filePath(QStringLiteral("blink.ias")), QStringLiteral("AFILE")});
+    QTest::mouseClick(window.SaveBB(), Qt::LeftButton);
+    QCOMPARE(rec.fileDialogs.size(), 1);
+    QCOMPARE(rec.fileDialogs[0].title, QStringLiteral("Save Hand Assemble code file..."));
+    QCOMPARE(window.windowTitle(), QStringLiteral("blink"));
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("blink.bas"))));
+    QVERIFY(!window.IsSourceChanged());
+    // The File menu's save writes hand assembly as hand assembly too.
+    window.cEF()->setPlainText(QStringLiteral("RET"));
+    QVERIFY(window.menuHandlers().run(QStringLiteral("FileSave"), 0));
+    QCOMPARE(rec.fileDialogs.size(), 1);
+    QFile saved(dir.filePath(QStringLiteral("blink.ias")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("RET"));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("blink.c"))));
+}
+
+void TestB2PWin::closingWithUnsavedSourceAsks()
+{
+    RecordingMessageService rec;
+    QPointer<B2PWin> window = new B2PWin;
+    window->show();
+    QVERIFY(window->menuHandlers().run(QStringLiteral("FileClose"), 0));
+    QVERIFY(rec.messages.isEmpty());  // nothing changed: no question
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+
+    window = new B2PWin;
+    window->show();
+    window->cEF()->setPlainText(QStringLiteral("R0=1"));
+    rec.answers.enqueue(MessageAnswer::Cancel);
+    window->close();
+    QCOMPARE(rec.messages.size(), 1);
+    QVERIFY(window->isVisible());
+    rec.answers.enqueue(MessageAnswer::Alternate);  // Don't Save
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+}
+
+void TestB2PWin::openerMakesWindows()
+{
+    RecordingMessageService rec;
+    B2PWin::Register();
+    QVERIFY(AppModule::HasB2PWindowOpener());
+    AppModule::NewB2P();
+    QCOMPARE(OpenWindows().size(), 1);
+    QCOMPARE(OpenWindows()[0]->cEF()->toPlainText(), B2PSamples::Sample(0));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lesson.2.ias"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("R0=1\nRET\n");
+    file.close();
+    QVERIFY(AppModule::OpenB2P(path));
+    QCOMPARE(OpenWindows().size(), 2);
+    B2PWin* opened = OpenWindows()[0]->windowTitle() == QLatin1String("lesson") ? OpenWindows()[0] : OpenWindows()[1];
+    QCOMPARE(opened->windowTitle(), QStringLiteral("lesson"));
+    QCOMPARE(opened->cEF()->toPlainText(), QStringLiteral("R0=1\nRET\n"));
+    QCOMPARE(opened->Files().mCFile, path);
+    QVERIFY(!opened->IsSourceChanged());
+
+    // Open, cancelled, leaves the pressed window as it was and opens nothing.
+    QTest::mouseClick(opened->OpenBB(), Qt::LeftButton);
+    QCOMPARE(OpenWindows().size(), 2);
+    QCOMPARE(opened->windowTitle(), QStringLiteral("lesson"));
+    AppModule::SetB2PWindowOpener({});
+}
+
+QTEST_MAIN(TestB2PWin)
+#include "tst_b2pwin.moc"

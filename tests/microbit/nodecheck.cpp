@@ -1,0 +1,39 @@
+#include "nodecheck.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace NodeCheck {
+namespace {
+constexpr int kTimeoutMs = 30000;
+}
+
+QString NodePath()
+{
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    return node.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("nodejs")) : node;
+}
+
+QString SyntaxError(const QString& javaScript)
+{
+    const QString node = NodePath();
+    if (node.isEmpty())
+        return QStringLiteral("node is not installed (Debian package nodejs)");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("program.js"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(javaScript.toUtf8()) < 0)
+        return QStringLiteral("cannot write %1").arg(path);
+    file.close();
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(node, {QStringLiteral("--check"), path});
+    if (!process.waitForFinished(kTimeoutMs))
+        return QStringLiteral("node did not finish");
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString::fromUtf8(process.readAll());
+    return {};
+}
+
+} // namespace NodeCheck

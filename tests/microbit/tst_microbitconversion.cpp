@@ -1,0 +1,214 @@
+// BASIC programs as micro:bit JavaScript: the expected text of each, notes
+// included, and node's syntax check of every result. The rows show the
+// faults that must not come back: braces that do not balance, conditions
+// that are not JavaScript, MakeCode names misspelt, pin names inside strings,
+// labels that are no valid names, RETURN and CONT where they do not belong.
+
+#include "microbit/microbitmodule.h"
+#include "nodecheck.h"
+#include "syntax/syntaxrules.h"
+
+#include <QtTest>
+
+using MicroBitModule::ConvertProgram;
+
+class TstMicroBitConversion : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void convertsTo_data();
+    void convertsTo();
+    void anEmptyProgramGivesNothing();
+    void notesAloneAreNoJavaScript();
+};
+
+void TstMicroBitConversion::initTestCase()
+{
+    RegModule::MakeSyntaxColor();
+    QVERIFY2(!NodeCheck::NodePath().isEmpty(), "node is not installed (Debian package nodejs)");
+}
+
+void TstMicroBitConversion::convertsTo_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char* name, const char* program, const char* expected) {
+        QTest::newRow(name) << QString::fromUtf8(program) << QString::fromUtf8(expected);
+    };
+
+    // Statements and lines.
+    row("a colon separates two statements", "10 A=1:B=2\n", "let A=0\nlet B=0\nA=1\nB=2\n");
+    row("line numbers, comments and spaces write nothing", "10 'HELLO\n20 REM X\n30  A = 1 \n",
+        "let A=0\nA=1\n");
+    row("leading zeros are dropped", "A=007", "let A=0\nA=7\n");
+    row("hexadecimal and binary numbers are decimal", "A=#FF+`101", "let A=0\nA=255+5\n");
+    row("lower case converts like capitals", "10 if a=1 then print a",
+        "let A=0\nif(A==1\n) {\nbasic.showNumber(A)\n}\n");
+
+    // IF lines.
+    row("IF THEN", "IF A=1 THEN B=2", "let A=0\nlet B=0\nif(A==1\n) {\nB=2\n}\n");
+    row("IF without THEN", "IF A=1 B=2", "let A=0\nlet B=0\nif(A==1\n) {\nB=2\n}\n");
+    row("IF THEN ELSE", "IF A=1 THEN B=2 ELSE B=3",
+        "let A=0\nlet B=0\nif(A==1\n) {\nB=2\n} else {\nB=3\n}\n");
+    row("ELIF", "IF A=1 THEN B=2 ELIF A=2 THEN B=3 ELSE B=4",
+        "let A=0\nlet B=0\nif(A==1\n) {\nB=2\n} else if(A==2\n) {\nB=3\n} else {\nB=4\n}\n");
+    row("a command closes a condition without THEN", "IF A=1 PRINT A",
+        "let A=0\nif(A==1\n) {\nbasic.showNumber(A)\n}\n");
+    row("a function's parenthesis does not close a condition", "IF ABS(A)=1 THEN B=1",
+        "let A=0\nlet B=0\nif(Math.abs(A)==1\n) {\nB=1\n}\n");
+    row("the block runs to the line end", "IF A=1 THEN B=1:C=2\nD=3",
+        "let A=0\nlet B=0\nlet C=0\nlet D=0\nif(A==1\n) {\nB=1\nC=2\n}\nD=3\n");
+    row("every IF of a line is closed", "IF A THEN IF B THEN C=1",
+        "let A=0\nlet B=0\nlet C=0\nif(A\n) {\nif(B\n) {\nC=1\n}\n}\n");
+    row("a dropped GOTO keeps its IF's closing brace", "10 IF A=1 THEN GOTO 10\n20 B=2",
+        "let A=0\nlet B=0\nif(A==1\n) {\n}\nB=2\n");
+    row("GOTO drops only itself", "10 A=1:GOTO 10", "let A=0\nA=1\n");
+    row("an IF whose condition has no counterpart is left out with its line",
+        "IF BTN(0) THEN A=1:B=2\nC=3",
+        "// Line 1: the IF condition uses a word that has no micro:bit counterpart and is left out.\n"
+        "let A=0\nlet B=0\nlet C=0\nC=3\n");
+    row("an IF whose condition does not read is left out with its line", "IF (A=1 THEN B=2\nC=3",
+        "// Line 1: the IF condition could not be read and is left out.\nlet A=0\nlet B=0\nlet C=0\nC=3\n");
+    row("a second ELSE is left out", "IF A THEN B=1 ELSE B=2 ELSE B=3",
+        "// Line 1: a second ELSE is left out with the rest of the line.\n"
+        "let A=0\nlet B=0\nif(A\n) {\nB=1\n} else {\nB=2\n}\n");
+    row("ELSE without IF", "ELSE A=1\nB=2",
+        "// Line 1: ELSE without IF on its line is left out with the rest of the line.\n"
+        "let A=0\nlet B=0\nB=2\n");
+
+    // Conditions.
+    row("comparisons and words as JavaScript operators", "IF A<>1 AND B=>2 OR C=<3 THEN D=NOT A MOD 2",
+        "let A=0\nlet B=0\nlet C=0\nlet D=0\nif(A!=1&&B>=2||C<=3\n) {\nD=!A%2\n}\n");
+    row("two-character comparisons stay", "IF A>=1 THEN IF A<=2 THEN IF A!=3 THEN B=A==4",
+        "let A=0\nlet B=0\nif(A>=1\n) {\nif(A<=2\n) {\nif(A!=3\n) {\nB=A==4\n}\n}\n}\n");
+    row("bit operators stay bit operators", "IF A&4 THEN B=A|1", "let A=0\nlet B=0\nif(A&4\n) {\nB=A|1\n}\n");
+    row("an equals sign inside a string stays", "PRINT \"A=1\"", "basic.showString(\"A=1\")\n");
+    row("a minus before a negative number stays apart", "A=B- -1", "let A=0\nlet B=0\nA=B- -1\n");
+    row("a minus after a value subtracts", "A=B -1", "let A=0\nlet B=0\nA=B-1\n");
+
+    // FOR ... NEXT.
+    row("FOR TO NEXT", "FOR I=1 TO 10:?I:NEXT",
+        "let I=0\nfor(I=1; I<=10; I++) {\nbasic.showNumber(I)\n}\n");
+    row("FOR STEP", "FOR I=1 TO 10 STEP 2\nNEXT", "let I=0\nfor(I=1; I<=10; I+=2) {\n}\n");
+    row("a negative STEP counts down", "FOR I=10 TO 1 STEP -1\nNEXT I", "let I=0\nfor(I=10; I>=1; I+=-1) {\n}\n");
+    row("a variable STEP counts either way", "FOR I=0 TO 9 STEP S:NEXT",
+        "let I=0\nlet S=0\nfor(I=0; (S)<0?I>=9:I<=9; I+=S) {\n}\n");
+    row("the loop variable lives on after NEXT", "FOR I=1 TO 3:NEXT:?I",
+        "let I=0\nfor(I=1; I<=3; I++) {\n}\nbasic.showNumber(I)\n");
+    row("IF THEN NEXT goes on with the loop", "FOR I=1 TO 3\nIF I=2 THEN NEXT\n?I\nNEXT",
+        "let I=0\nfor(I=1; I<=3; I++) {\nif(I==2\n) {\ncontinue\n}\nbasic.showNumber(I)\n}\n");
+    row("a FOR that does not read is left out with its body", "FOR I=1:?I:NEXT\nA=1",
+        "// Line 1: the FOR loop (with its body) could not be read and is left out.\nlet A=0\nlet I=0\nA=1\n");
+    row("CONT in a loop", "FOR I=1 TO 3:IF I=2 THEN CONT\nNEXT",
+        "let I=0\nfor(I=1; I<=3; I++) {\nif(I==2\n) {\ncontinue\n}\n}\n");
+    row("CONT outside a loop is reported", "CONT:A=1",
+        "// Line 1: CONT outside a FOR loop is left out.\nlet A=0\nA=1\n");
+    row("NEXT without FOR is reported", "10 NEXT:A=1",
+        "// Line 10: NEXT without FOR is left out.\nlet A=0\nA=1\n");
+    row("a FOR without NEXT is closed", "FOR I=1 TO 3\n?I",
+        "// Line 2: a FOR loop without NEXT is closed here.\nlet I=0\nfor(I=1; I<=3; I++) {\nbasic.showNumber(I)\n}\n");
+
+    // Commands and functions.
+    row("PRINT of a string and a number", "PRINT \"A=\";A", "let A=0\nbasic.showString(\"A=\" + A)\n");
+    row("PRINT of two numbers", "?A;B", "let A=0\nlet B=0\nbasic.showString(\"\" + A + B)\n");
+    row("RND", "A=RND(6)", "let A=0\nA=randint(0, 6 - 1)\n");
+    row("RND of an expression", "A=RND(B+1)", "let A=0\nlet B=0\nA=randint(0, (B+1) - 1)\n");
+    row("ABS and CHR$", "A=ABS(B):PRINT CHR$(65)",
+        "let A=0\nlet B=0\nA=Math.abs(B)\nbasic.showString(String.fromCharCode(65))\n");
+    row("pin reads name their pins", "A=IN(1)+ANA(2)",
+        "let A=0\nA=pins.digitalReadPin(DigitalPin.P1)+pins.analogReadPin(AnalogPin.P2)\n");
+    row("OUT and PWM", "OUT 1,1:PWM 2,100",
+        "pins.digitalWritePin(DigitalPin.P1,1)\npins.servoWritePin(AnalogPin.P2,100)\n");
+    row("a pin call inside a string is untouched", "PRINT \"pins.digitalWritePin(1\"",
+        "basic.showString(\"pins.digitalWritePin(1\")\n");
+    row("a function without counterpart drops its statement", "A=PEEK(1):B=2", "let A=0\nlet B=0\nB=2\n");
+    row("commands without counterpart are dropped", "LIST:RUN:NEW:A=1", "let A=0\nA=1\n");
+    row("BEEP CLS TEMPO", "BEEP:CLS:TEMPO 120", "music.ringTone(523)\nbasic.clearScreen()\nmusic.setTempo(120)\n");
+    row("BEEP leaves its arguments out", "BEEP 10,5", "music.ringTone(523)\n");
+    row("WAIT", "WAIT 60:WAIT 1:WAIT A",
+        "let A=0\nbasic.pause(1000)\nbasic.pause(16)\nbasic.pause(1000*(A)/60)\n");
+    row("LOCATE and LED", "LED 1:LOCATE 2,3:LED 1:LED 0", "led.plot(0,0)\nled.plot(2,3)\nled.unplot(2,3)\n");
+    row("an array is reported", "[0]=5:A=1",
+        "// Line 1: the statement uses an array, which is not converted, and is left out.\nlet A=0\nA=1\n");
+    row("a string keeps a backslash and gets its closing quote", "PRINT \"A\\B",
+        "basic.showString(\"A\\\\B\")\n");
+
+    // Labels.
+    row("GOSUB calls the label's function", "10 GOSUB @SUB\n20 END\n30 @SUB\n40 ?1\n50 RETURN",
+        "SUB()\nfunction SUB() {\nbasic.showNumber(1)\n}\n");
+    row("GSB and RTN", "GSB @S\n@S\nRTN", "S()\nfunction S() {\n}\n");
+    row("GOSUB finds a label in any letter case", "GOSUB @sub\n@SUB\nRETURN", "SUB()\nfunction SUB() {\n}\n");
+    row("IF THEN RETURN returns from the subroutine", "@SUB\nIF A THEN RETURN\nA=1\nRETURN",
+        "let A=0\nfunction SUB() {\nif(A\n) {\nreturn\n}\nA=1\n}\n");
+    row("a second RETURN is reported", "@SUB\n?1\nRETURN\nRETURN",
+        "// Line 4: RETURN outside a subroutine is left out.\nfunction SUB() {\nbasic.showNumber(1)\n}\n");
+    row("RETURN before any label is reported", "RETURN:A=1",
+        "// Line 1: RETURN outside a subroutine is left out.\nlet A=0\nA=1\n");
+    row("event handlers", "@ButtonA\n?1\n@ButtonB\n?2",
+        "input.onButtonPressed(Button.A, () => {\nbasic.showNumber(1)\n})\n"
+        "input.onButtonPressed(Button.B, () => {\nbasic.showNumber(2)\n})\n");
+    row("GOSUB to an event label calls the function the handler runs", "GOSUB @BtnA\n@BtnA\n?1\nRETURN",
+        "BtnA()\ninput.onButtonPressed(Button.A, () => {\nBtnA()\n})\nfunction BtnA() {\nbasic.showNumber(1)\n}\n");
+    row("labels become valid names", "@1ST\n@A\nA=1\n@new",
+        "let A=0\nfunction L_1ST() {\n}\nfunction L_A() {\nA=1\n}\nfunction L_new() {\n}\n");
+    row("a label closes an open loop", "FOR I=1 TO 3\n@MAIN\n?1",
+        "// Line 2: a FOR loop without NEXT is closed here.\n"
+        "let I=0\nfor(I=1; I<=3; I++) {\n}\nfunction MAIN() {\nbasic.showNumber(1)\n}\n");
+    row("GOSUB to a missing label is reported", "GOSUB @NONE:A=1",
+        "// Line 1: GOSUB @NONE is left out: no line begins with that label.\nlet A=0\nA=1\n");
+    row("radio data handler", "@radioRcvdNum\nshowNumber rcvdNum",
+        "radio.onDataPacketReceived( ({ receivedNumber }) =>  {\nbasic.showNumber(receivedNumber)\n})\n");
+
+    // micro:bit words.
+    row("MakeCode's names", "showIcon 29:showArrow 2:A=ledBrightness+mag_x+rot_pitch",
+        "let A=0\nbasic.showIcon(IconNames.EigthNote)\nbasic.showArrow(ArrowNames.East)\n"
+        "A=led.brightness()+input.magneticForce(Dimension.X)+input.rotation(Rotation.Pitch)\n");
+    row("music tables", "playTone \"C\",4:ringTone \">A\":beginMelody 0,1:rest 8",
+        "music.playTone(262,music.beat(BeatFraction.Quarter))\nmusic.ringTone(880)\n"
+        "music.beginMelody(music.builtInMelody(Melodies.Dadadadum),MelodyOptions.Once)\n"
+        "music.rest(music.beat(BeatFraction.Eighth))\n");
+    row("an icon name that is no plain value stays a string", "showIcon \"a b\"", "basic.showIcon(\"a b\")\n");
+    row("LED pattern", "showLeds \"10001\"", "basic.showLeds('# . . . #')\n");
+    row("pin words", "DigitalWrite 0,1:SetPullup 1:A=DigitalRead(2)",
+        "let A=0\npins.digitalWritePin(DigitalPin.P0,1)\npins.setPull(DigitalPin.P1, PinPullMode.PullUp)\n"
+        "A=pins.digitalReadPin(DigitalPin.P2)\n");
+    row("a value call inside a call", "showNumber pinsMap(A,0,1023,0,4)",
+        "let A=0\nbasic.showNumber(pins.map(A,0,1023,0,4))\n");
+    row("whole calls leave arguments out", "clearScreen:ledEnable:radioSetTransmitSerialNumberTrue",
+        "basic.clearScreen()\nled.enable(true)\nradio.setTransmitSerialNumber(true)\n");
+    row("sensor values", "A=temperature+accel_Y+lightLevel:B=IsBtnA",
+        "let A=0\nlet B=0\nA=input.temperature()+input.acceleration(Dimension.Y)+input.lightLevel()\n"
+        "B=input.buttonIsPressed(Button.A)\n");
+}
+
+void TstMicroBitConversion::convertsTo()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, expected);
+    const MicroBitModule::Conversion conversion = ConvertProgram(program);
+    QCOMPARE(conversion.text(), expected);
+    const QString error = NodeCheck::SyntaxError(conversion.text());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TstMicroBitConversion::anEmptyProgramGivesNothing()
+{
+    QVERIFY(ConvertProgram(QString()).isEmpty());
+    QCOMPARE(ConvertProgram(QString()).text(), QString());
+    QCOMPARE(MicroBitModule::ConvertMicroBitJS({}, {}), QString());
+}
+
+// A program whose every statement is left out gives no JavaScript to copy,
+// only the notes that say why.
+void TstMicroBitConversion::notesAloneAreNoJavaScript()
+{
+    const MicroBitModule::Conversion conversion = ConvertProgram(QStringLiteral("GOSUB 100\nA=PEEK(0)"));
+    QVERIFY(conversion.isEmpty());
+    QCOMPARE(conversion.notes,
+             QStringList{"Line 1: GOSUB to a line number is left out; GOSUB to a label becomes a call."});
+    const RegModule::SyntaxAnalysis analysis = RegModule::SyntaxForFind(1, QStringLiteral("GOSUB 100"));
+    QCOMPARE(MicroBitModule::ConvertMicroBitJS(analysis.variables, analysis.tokens), QString());
+}
+
+QTEST_GUILESS_MAIN(TstMicroBitConversion)
+#include "tst_microbitconversion.moc"
