@@ -39,13 +39,16 @@ QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteA
     return file.fileName();
 }
 
-// Whether each byte the board took came at least pauseMs after the one before.
-bool PacedAtLeast(const QList<qint64>& times, const QList<int>& pausesMs)
+// Whether each byte the board took came no sooner than the pauses before it
+// allow, counted from sentAtMs, when the send began (on the board's clock).
+// A busy machine may read a byte late, never early, so this holds however
+// loaded the machine is.
+bool PacedAtLeast(const QList<qint64>& times, qint64 sentAtMs, const QList<int>& pausesMs)
 {
     for (qsizetype i = 1; i < times.size() && i <= pausesMs.size(); ++i) {
         // Both clocks count whole milliseconds: one may be lost to each.
-        if (times[i] - times[0] < std::accumulate(pausesMs.begin(), pausesMs.begin() + i, 0) - 1) {
-            qWarning() << "byte" << i << "came" << times[i] - times[0] << "ms after the first";
+        if (times[i] - sentAtMs < std::accumulate(pausesMs.begin(), pausesMs.begin() + i, 0) - 1) {
+            qWarning() << "byte" << i << "came" << times[i] - sentAtMs << "ms after the send began";
             return false;
         }
     }
@@ -109,9 +112,10 @@ private slots:
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         window->HexSndEF()->setText(field);
+        const qint64 sentAt = bench.board.nowMs();
         window->HexSndBB()->click();
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), bytes, TermWinBench::kWaitMs);
-        QVERIFY(PacedAtLeast(bench.board.receivedTimes(), QList<int>(bytes.size(), TerminalCore::kHexBytePauseMs)));
+        QVERIFY(PacedAtLeast(bench.board.receivedTimes(), sentAt, QList<int>(bytes.size(), TerminalCore::kHexBytePauseMs)));
     }
 
     void theUARTButtonsTypeTheirCommand_data()
@@ -130,10 +134,11 @@ private slots:
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         QCOMPARE(window->UARTBB(index)->focusPolicy(), Qt::NoFocus);
+        const qint64 sentAt = bench.board.nowMs();
         window->UARTBB(index)->click();
         const QByteArray expected = "\x1b\x14UART" + QByteArray::number(index + 1) + '\n';
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), expected, TermWinBench::kWaitMs);
-        QVERIFY(PacedAtLeast(bench.board.receivedTimes(), {20, 20, 10, 10, 10, 10, 10}));
+        QVERIFY(PacedAtLeast(bench.board.receivedTimes(), sentAt, {20, 20, 10, 10, 10, 10, 10}));
     }
 
     void theLineSpacingButtons()
@@ -172,6 +177,39 @@ private slots:
         window->ResEF()->EditPaste();
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n20 ?2\n30 ?3\n"), TermWinBench::kWaitMs);
         QCOMPARE(bench.board.lostBytes(), 0);
+    }
+
+    // The board takes a line at a time through a small buffer: the paced
+    // send of a forty-line program gets every line there, while the same
+    // program written at once loses characters.
+    void aPacedProgramArrivesWholeWhereAnUnpacedOneLosesCharacters()
+    {
+        QString program;
+        QByteArray stored;
+        for (int line = 1; line <= 40; ++line) {
+            const QByteArray text = QByteArray::number(line * 10) + " ?\"LINE " + QByteArray::number(line) + "\"";
+            program += QString::fromLatin1(text) + u'\n';
+            stored += text + '\n';
+        }
+        {
+            TermWinBench bench;
+            QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+            BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
+            QVERIFY(bench.connect());
+            QVERIFY(bench.terminal()->DoSend(program));
+            QTRY_VERIFY_WITH_TIMEOUT(!bench.terminal()->core().programSender().isSending(), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), stored, TermWinBench::kWaitMs);
+            QCOMPARE(bench.board.lostBytes(), 0);
+        }
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
+        QVERIFY(bench.connect());
+        bench.terminal()->SendData(program.toLatin1(), SendRoute::Raw);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().size() == stored.size(), TermWinBench::kWaitMs);
+        QTest::qWait(500);
+        QVERIFY(bench.board.lostBytes() > 0);
+        QVERIFY(bench.board.programText() != stored);
     }
 
     void keysGoToTheBoardAsItsCodes_data()
