@@ -19,13 +19,17 @@
 #include "pancake/paneditwin.h"
 #include "pancake/panmonwin.h"
 #include "prefwin/prefwin.h"
+#include "terminal/appwin.h"
 #include "terminal/monwin.h"
+#include "terminal/termwin.h"
 
 namespace WindowSet {
 
 void RegisterAll()
 {
     toolwin::Register();
+    TermWin::Register();
+    AppWin::Register();
     MonWin::Register();
     EditWin::Register();
     RomWin::Register();
