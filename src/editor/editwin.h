@@ -13,11 +13,13 @@
 // editwinmenus.cpp (menus, Undo, history, conversions, Find),
 // editwinvars.cpp (renumber bar, variable and token lists), editwinsave.cpp
 // (saving and the close prompt), editwinstack.cpp (memory-stack slots),
-// editwinsend.cpp (sending and importing), editwinprint.cpp (printing) and
+// editwinsend.cpp (sending and importing), editwinweb.cpp (the web
+// emulator button), editwinprint.cpp (printing) and
 // editwinquest.cpp (the IchigonQuest panes, click editing, upload and dump).
 
 #include "app/programeditor.h"
 #include "app/questeditor.h"
+#include "app/windowlink.h"
 #include "editor/programdocument.h"
 #include "menus/menucommandtarget.h"
 #include "quest/questprogram.h"
@@ -50,6 +52,7 @@ class QToolButton;
 class QTreeWidget;
 class SyntaxHighlighter;
 class TxBBB;
+class WebEmulator;
 class imSplitter;
 struct EditorRequest;
 
@@ -119,6 +122,9 @@ public:
     bool mShowQuestProg = true;
     int mSaveAsNumSaveTypePU = 0;
     int mProgNum = 0;
+    // The web emulator window the web-emulator button opened: reused while
+    // it is open, a new one made after the user closed it.
+    WindowLink<WebEmulator> mRAVarWin;
     // The text area in view.
     IjListEF* ListEF = nullptr;
 
@@ -249,6 +255,11 @@ public slots:
     void SendProgTimer_Action(const QByteArray& chunk, const QString& echo);
     void StopSendBB_Action();
     void ImportBB_Action();
+    // The web-emulator button's menu: one row per emulator site.
+    void IJwBB_Open();
+    // Shows the program on emulator site (0 the first, 1 the second) in this
+    // editor's web emulator window, linked back to this editor.
+    void IJwBB_MenuSelected(int site);
     // A press on the readable listing at point (of its viewport); true when
     // the press is used up (a button other than the left one, a copy).
     bool QPrgEF_MouseDown(const QPoint& point, Qt::MouseButton button);

@@ -312,13 +312,11 @@ void EditWin::createSidePanel()
     mStackBB = ToolButton(mClient, QStringLiteral("0"));
     Park(mStackBB);
     place(mStackBB, "StackBB", QRect(221, 541, 28, 18), kLB);
-    // The web emulator's pages come with the web emulator bridge; until then
-    // the button offers none.
     mIJwBB = new QToolButton(mClient);
     mIJwBB->setText(QStringLiteral("RAVar"));
     mIJwBB->setToolTip(QStringLiteral("Sent to IchigoJam Web"));
     mIJwBB->setPopupMode(QToolButton::InstantPopup);
-    mIJwBB->setEnabled(false);
+    mIJwBB->setMenu(new QMenu(mIJwBB));
     SetBold(mIJwBB);
     place(mIJwBB, "IJwBB", QRect(358, 4, 50, 24), kLT);
 
@@ -381,6 +379,7 @@ void EditWin::Open()
     mSendProgST->setText(QString());
     mAcquirePU->addItems(Numbers(kFirstEepromSlot, kLastEepromSlot));
     SaveTypePU_Open();
+    IJwBB_Open();
     mStackPM->insertSeparator(mStackPM->count());
     mStackPM->addItems({Localize::KAppend(), Localize::kInsertFwd()});
     mStackPM->setCurrentIndex(0);

@@ -38,6 +38,14 @@ QString JourneyRecords(const QString& text)
     return next < 0 ? text.mid(start) : text.mid(start, next - start);
 }
 
+// The command records as one run of hex digits: records broken over lines,
+// indented or ended by a line end give the same program as one line.
+QString RecordDigits(QString records)
+{
+    records.removeIf([](QChar c) { return c.isSpace(); });
+    return records;
+}
+
 } // namespace
 
 QString BasicHeader() { return QStringLiteral("'IchigonQuest BASIC"); }
@@ -67,9 +75,9 @@ std::optional<Opened> Read(const QString& text)
     if (StartsWith(lf, BasicHeader()))
         return Opened{kBasic, AfterFirstLine(lf)};
     if (StartsWith(lf, JourneyHeader()))
-        return Opened{kJourney, QuestModule::ConvHextoJam(JourneyRecords(lf).trimmed())};
+        return Opened{kJourney, QuestModule::ConvHextoJam(RecordDigits(JourneyRecords(lf)))};
     if (StartsWith(lf, HexHeader()))
-        return Opened{kHex, QuestModule::ConvHextoJam(AfterFirstLine(lf).trimmed())};
+        return Opened{kHex, QuestModule::ConvHextoJam(RecordDigits(AfterFirstLine(lf)))};
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #include "palette/fileroute.h"
 
-#include "quest/questtojam.h"
+#include "editor/questprogramfile.h"
 #include "services/filetypes.h"
 #include "services/localize.h"
 #include "syntax/asciicase.h"
@@ -10,50 +10,19 @@
 namespace FileRoute {
 namespace {
 
-const QString kQuestBasic = QStringLiteral("'IchigonQuest BASIC");
-const QString kQuestJourney = QStringLiteral("'IchigonQuest JOURNEY");
-const QString kQuestHex = QStringLiteral("'IchigonQuest HEX");
-const QString kHexMark = QStringLiteral("[HEX]\n");
-
 bool isType(const QString& typeName, const FileType& type)
 {
     return RegModule::EqualIgnoringAsciiCase(typeName, type.Name);
 }
 
-// Letter case of A-Z ignored, as file headers are compared.
-bool beginsWith(const QString& text, const QString& head)
+QuestForm formOf(int editType)
 {
-    return text.size() >= head.size() && RegModule::EqualIgnoringAsciiCase(QStringView(text).left(head.size()), head);
-}
-
-// Everything after the first LF; the whole text when it has none.
-QString afterFirstLine(const QString& text)
-{
-    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
-    return lineEnd < 0 ? text : text.mid(lineEnd + 1);
-}
-
-// The HEX part of a Journey file: between the first "[HEX]" line and the
-// next one, or the end.
-QString journeyHex(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const qsizetype mark = text.indexOf(kHexMark);
-    if (mark < 0)
-        return QString();
-    const qsizetype start = mark + kHexMark.size();
-    const qsizetype next = text.indexOf(kHexMark, start);
-    return next < 0 ? text.mid(start) : text.mid(start, next - start);
-}
-
-// The BASIC of a file's command records. The records are read as one run of
-// hex digits, so a HEX text that ends in a line end or is broken over lines
-// gives the same program as one written on a single line.
-QString questBasic(QString hex)
-{
-    hex.removeIf([](QChar c) { return c.isSpace(); });
-    return QuestModule::ConvHextoJam(hex);
+    switch (editType) {
+    case 0: return QuestForm::Basic;
+    case 1: return QuestForm::Journey;
+    case 2: return QuestForm::Hex;
+    default: return QuestForm::None;
+    }
 }
 
 } // namespace
@@ -93,12 +62,8 @@ EditorRoute EditorFor(const QString& typeName, const QString& text)
     route.text = text;
     if (isType(typeName, FileTypes1::LFILE())) {
         route.boardType = 2;
-    } else if (beginsWith(text, kQuestBasic)) {
-        route = {3, QuestForm::Basic, afterFirstLine(text), 0};
-    } else if (beginsWith(text, kQuestJourney)) {
-        route = {3, QuestForm::Journey, questBasic(journeyHex(text)), 1};
-    } else if (beginsWith(text, kQuestHex)) {
-        route = {3, QuestForm::Hex, questBasic(afterFirstLine(text)), 2};
+    } else if (const std::optional<QuestProgramFile::Opened> quest = QuestProgramFile::Read(text)) {
+        route = {3, formOf(quest->editType), quest->basic, quest->editType};
     }
     return route;
 }

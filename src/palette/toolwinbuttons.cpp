@@ -23,6 +23,7 @@
 #include "services/urlopener.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QMenu>
 #include <QPixmap>
 #include <QToolButton>
@@ -85,8 +86,23 @@ void toolwin::openViewer(ReferenceFolder::Kind kind)
     if (!viewer)
         return;
     mViewers[name] = viewer.window();
+    if (kind == ReferenceFolder::Kind::ProgramList)
+        viewer.window()->installEventFilter(this);
     WindowFront::Show(viewer.window());
     viewer->LoadFolder();
+}
+
+bool toolwin::eventFilter(QObject* watched, QEvent* event)
+{
+    // The program list closing (not merely minimised) takes an unused
+    // web-emulator request with it, so a later Open goes where the file's
+    // type says; a file opened from the list has used the request already.
+    if (event->type() == QEvent::Hide && !event->spontaneous()) {
+        const auto list = mViewers.find(ReferenceFolder::ViewerOf(ReferenceFolder::Kind::ProgramList));
+        if (list != mViewers.end() && watched == list->second)
+            mRAVarBool = false;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void toolwin::DoBasicCmd() { openViewer(ReferenceFolder::Kind::BasicCommands); }

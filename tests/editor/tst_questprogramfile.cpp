@@ -80,6 +80,23 @@ private slots:
         QCOMPARE(opened->basic.count(u'\n'), 2);
     }
 
+    void recordsBrokenOverLinesReadAsOneRun_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("HEX, a record per line")
+            << QStringLiteral("'IchigonQuest HEX\r\n0100010000000000\r\n0500000000000000\r\nFF00000000000000\r\n");
+        QTest::newRow("HEX, indented halves") << QStringLiteral("'IchigonQuest HEX\n  01000100 00000000\n\t0500000000000000FF00000000000000");
+        QTest::newRow("Journey, a record per line")
+            << QStringLiteral("'IchigonQuest JOURNEY\n 1 light\n[HEX]\n0100010000000000\n0500000000000000\nFF00000000000000\n");
+    }
+    void recordsBrokenOverLinesReadAsOneRun()
+    {
+        QFETCH(QString, text);
+        const std::optional<QuestProgramFile::Opened> opened = QuestProgramFile::Read(text);
+        QVERIFY(opened);
+        QCOMPARE(opened->basic, QuestModule::ConvHextoJam(kHex));
+    }
+
     void otherTextsAreNoIchigonQuestProgram_data()
     {
         QTest::addColumn<QString>("text");

@@ -44,9 +44,8 @@ private slots:
         QTest::newRow("IchigonQuest BASIC")
             << "TXTBASIC" << "'IchigonQuest BASIC\n10 A\n20 B\n" << false << editor << 3 << QuestForm::Basic
             << "10 A\n20 B\n" << 0;
-        QTest::newRow("IchigonQuest BASIC header alone")
-            << "TXTBASIC" << "'IchigonQuest BASIC" << false << editor << 3 << QuestForm::Basic
-            << "'IchigonQuest BASIC" << 0;
+        QTest::newRow("IchigonQuest BASIC header alone is an empty program")
+            << "TXTBASIC" << "'IchigonQuest BASIC" << false << editor << 3 << QuestForm::Basic << "" << 0;
         // The command records become BASIC: LED 1, then GOTO 1.
         const QString led = "0100010000000000";
         const QString jump = "0500000000000000";

@@ -490,6 +490,60 @@ private slots:
         QVERIFY(viewer(WindowName::DataWin)->isVisible());
     }
 
+    // The program list asked for from the web-emulator menu: a file opened
+    // from it goes to the web emulator; once it is closed with nothing
+    // opened, the next Open goes to the window the file's type asks for.
+    void aProgramListClosedUnusedTakesTheWebEmulatorRequestAlong_data()
+    {
+        QTest::addColumn<bool>("closeFirst");
+        QTest::addColumn<QStringList>("webOpened");
+        QTest::addColumn<int>("editors");
+        QTest::newRow("opened from the open list") << false << QStringList{"0 *"} << 0;
+        QTest::newRow("opened after the list was closed") << true << QStringList() << 1;
+    }
+    void aProgramListClosedUnusedTakesTheWebEmulatorRequestAlong()
+    {
+        QFETCH(bool, closeFirst);
+        QFETCH(QStringList, webOpened);
+        QTemporaryDir dir;
+        registerViewer(WindowName::DataWin);
+        AppModule::gPref->mDATAFolder = dir.path();
+        WebEmulatorWindows windows;
+        RecordingEditorMaker editors;
+        RecordingMessageService messages;
+        const QString program = dir.filePath("game.txt");
+        QVERIFY(TestFiles::WriteAll(program, "10 PRINT 1\n"));
+        toolwin* palette = PaletteTesting::NewPalette();
+        palette->RAVarBB()->menu()->actions()[3]->trigger();
+        QVERIFY(palette->mRAVarBool);
+        if (closeFirst) {
+            viewer(WindowName::DataWin)->close();
+            QVERIFY(!palette->mRAVarBool);
+        }
+        palette->DoFileOpen(program);
+        webOpened.replaceInStrings("*", program);
+        QCOMPARE(windows.opened, webOpened);
+        QTEST(int(editors.made.size()), "editors");
+        QVERIFY(!palette->mRAVarBool);
+        // Closing the list after its file was opened changes nothing more.
+        viewer(WindowName::DataWin)->close();
+        QVERIFY(!palette->mRAVarBool);
+    }
+
+    void otherViewersClosingKeepTheWebEmulatorRequest()
+    {
+        QTemporaryDir dir;
+        registerViewer(WindowName::RefWin);
+        AppModule::gPref->mCmdFolder[0] = dir.path();
+        RecordingMessageService messages;
+        toolwin* palette = PaletteTesting::NewPalette();
+        palette->SetRAVarBool(true);
+        openViewer(palette, WindowName::RefWin);
+        QVERIFY(viewer(WindowName::RefWin)->isVisible());
+        viewer(WindowName::RefWin)->close();
+        QVERIFY(palette->mRAVarBool);
+    }
+
     void theWebEmulatorRowsNeedTheWebEmulator()
     {
         toolwin* palette = PaletteTesting::NewPalette();

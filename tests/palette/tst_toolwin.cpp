@@ -7,8 +7,10 @@
 #include "app/b2popener.h"
 #include "app/webemulatoropener.h"
 #include "controls/txbbb.h"
+#include "editor/questprogramfile.h"
 #include "menus/mainmenumodel.h"
 #include "palettetesting.h"
+#include "quest/questtojam.h"
 #include "recordingeditors.h"
 #include "recordingmessageservice.h"
 #include "services/filetypes.h"
@@ -282,6 +284,38 @@ private slots:
         QTest::newRow("IchigonQuest Journey")
             << "journey.txt" << QByteArray("'IchigonQuest JOURNEY\n1 LED 1\n[HEX]\n0100010000000000\n") << 3
             << "1 LED1" << 1 << false;
+        QTest::newRow("IchigonQuest HEX broken over indented lines")
+            << "quest.txt" << QByteArray("'IchigonQuest HEX\r\n  01000100\r\n00000000 05000000\r\n00000000\r\n") << 3
+            << "1 LED1\n2 GOTO1" << 2 << false;
+        QTest::newRow("IchigonQuest header alone") << "quest.txt" << QByteArray("'IchigonQuest BASIC") << 3 << ""
+                                                   << 0 << false;
+    }
+
+    // What an IchigonQuest editor saves, the palette opens as the same
+    // program in the same pane.
+    void aSavedIchigonQuestFileOpensInThePaneItWasSavedFrom_data()
+    {
+        QTest::addColumn<int>("editType");
+        QTest::newRow("BASIC") << 0;
+        QTest::newRow("Journey") << 1;
+        QTest::newRow("HEX") << 2;
+    }
+    void aSavedIchigonQuestFileOpensInThePaneItWasSavedFrom()
+    {
+        QFETCH(int, editType);
+        const QString hex = QStringLiteral("0100010000000000" "0500000000000000" "FF00000000000000");
+        const QString basic = QuestModule::ConvHextoJam(hex);
+        const QuestProgramFile::Panes panes{editType, basic, QStringLiteral(" 1 light on\n 2 again\n"), hex};
+        const QString saved = QuestProgramFile::SaveText(panes, false, false).text;
+        QTemporaryDir dir;
+        RecordingEditorMaker editors;
+        toolwin* palette = PaletteTesting::NewPalette();
+        const QString path = writeFile(dir, QStringLiteral("quest.txt"), saved.toUtf8());
+        QVERIFY(palette->DoFileOpen(path));
+        const EditorRequest& request = editors.made[0]->request;
+        QCOMPARE(request.boardType, 3);
+        QCOMPARE(request.questView, editType);
+        QCOMPARE(request.text + u'\n', basic);
     }
 
     void filesOpenIntoTheEditorTheirKindAsks()
