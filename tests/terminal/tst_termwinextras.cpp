@@ -33,6 +33,9 @@ public:
     void ReplaceProgram(const QString& text) override { replaced << text; }
     void ReceiveListing(const AcquiredListing& listing) override { listings << listing; }
     void ListingNotReceived() override { ++failures; }
+    OnlineAccess onlineAccess() const override { return access; }
+    void SetOnlineAccess(const OnlineAccess& online) override { access = online; }
+    OnlineAccess access;
     QStringList replaced;
     QList<AcquiredListing> listings;
     int failures = 0;
