@@ -35,9 +35,9 @@ EditWin::EditWin(int boardType, QWidget* parent)
     Open();
     // The upload settings; the password stays in the secret store until an
     // upload asks for it.
-    mDwnURL = AppModule::gPref->mLastDwnURL;
-    mFtpURL = AppModule::gPref->mLastFtpURL;
-    mFtpUsr = AppModule::gPref->mLastFtpUsr;
+    mOnline.mDwnURL = AppModule::gPref->mLastDwnURL;
+    mOnline.mFtpURL = AppModule::gPref->mLastFtpURL;
+    mOnline.mFtpUsr = AppModule::gPref->mLastFtpUsr;
 }
 
 EditWin::~EditWin() = default;
@@ -134,16 +134,14 @@ void EditWin::Event_Close()
 
 OnlineAccess EditWin::onlineAccess() const
 {
-    return {mDwnURL, mUpName, mFtpURL, mFtpUsr, mFtpPwd, mOnlineCB && mOnlineCB->isChecked()};
+    OnlineAccess access = mOnline;
+    access.online = mOnlineCB && mOnlineCB->isChecked();
+    return access;
 }
 
 void EditWin::SetOnlineAccess(const OnlineAccess& access)
 {
-    mDwnURL = access.mDwnURL;
-    mUpName = access.mUpName;
-    mFtpURL = access.mFtpURL;
-    mFtpUsr = access.mFtpUsr;
-    mFtpPwd = access.mFtpPwd;
+    mOnline = access;
     if (mOnlineCB)
         mOnlineCB->setChecked(access.online);
 }

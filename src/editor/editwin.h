@@ -109,11 +109,7 @@ public:
     qint64 mWinCount = 0;
     int mMaxMem = 1024;
     QPointer<FindWin> mFW;
-    QString mDwnURL;
-    QString mUpName;
-    QString mFtpURL;
-    QString mFtpUsr;
-    QString mFtpPwd;  // in memory only, for this editor's uploads
+    OnlineAccess mOnline;  // its online flag lives in OnlineCB
     QString mLastSyntaxAnalize;
     // The token and variable lists of mLastSyntaxAnalize.
     RegModule::SyntaxAnalysis mAnalysis;
