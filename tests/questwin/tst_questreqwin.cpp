@@ -136,7 +136,8 @@ void TestQuestReqWin::cancelLeavesTheEditorAsItWas()
     FakeQuestEditor editor;
     QPointer<QuestReqWin> first = QuestReqWin::instance();
     Wait(terminal, editor, [&](QuestReqWin* window) {
-        terminal.boardSays(Dump().left(100));
+        // Short of the end record, so the wait cannot finish before the click.
+        terminal.boardSays(Dump().left(20));
         QTest::qWait(QuestReqWin::kTickMs);
         QTest::mouseClick(window->PushButton1(), Qt::LeftButton);
     });
