@@ -38,11 +38,13 @@ const LinkGetter<Interface>* linkGetter()
 // A window that is only shown: Register(WindowName::EspWin, &EspWin::instance).
 void Register(WindowName name, Getter getter);
 
-// A window reached through Interface, registered under Interface::kWindow:
-// Register<Terminal>(&TermWin::instance). The getter returns the window's own
-// class, which must be a QWidget implementing Interface.
+// A window reached through an interface that several windows implement
+// (FolderViewer), registered under its own name:
+// RegisterAs<FolderViewer>(WindowName::PinWin, &PinWin::instance). The getter
+// returns the window's own class, which must be a QWidget implementing
+// Interface.
 template <class Interface, class WindowGetter>
-void Register(WindowGetter getter)
+void RegisterAs(WindowName name, WindowGetter getter)
 {
     using Window = std::remove_pointer_t<std::invoke_result_t<WindowGetter>>;
     static_assert(std::is_base_of_v<QWidget, Window>, "a window is a QWidget");
@@ -51,7 +53,15 @@ void Register(WindowGetter getter)
         Window* window = getter();
         return WindowLink<Interface>(window, window);
     };
-    Detail::Register(Interface::kWindow, [getter]() -> QWidget* { return getter(); }, std::move(link));
+    Detail::Register(name, [getter]() -> QWidget* { return getter(); }, std::move(link));
+}
+
+// A window reached through Interface, registered under Interface::kWindow:
+// Register<Terminal>(&TermWin::instance).
+template <class Interface, class WindowGetter>
+void Register(WindowGetter getter)
+{
+    RegisterAs<Interface>(Interface::kWindow, getter);
 }
 
 void Unregister(WindowName name);
@@ -75,6 +85,15 @@ template <class Interface>
 WindowLink<Interface> Get()
 {
     const auto* getter = Detail::linkGetter<Interface>();
+    return getter ? (*getter)() : WindowLink<Interface>();
+}
+
+// The window registered under name through Interface (RegisterAs), from its
+// getter; a null link when none is.
+template <class Interface>
+WindowLink<Interface> GetAs(WindowName name)
+{
+    const auto* getter = std::any_cast<Detail::LinkGetter<Interface>>(Detail::LinkGetterOf(name));
     return getter ? (*getter)() : WindowLink<Interface>();
 }
 
