@@ -4,6 +4,8 @@
 #include "app/paletteplaceholder.h"
 #include "app/windowdirectory.h"
 #include "aqm/aqmwin.h"
+#include "firmware/espwin.h"
+#include "firmware/ispwin.h"
 #include "machinecode/b2pwin.h"
 #include "pancake/paneditwin.h"
 #include "pancake/panmonwin.h"
@@ -21,6 +23,8 @@ void RegisterAll()
     MonWin::Register();
     B2PWin::Register();
     AqmWin::Register();
+    EspWin::Register();
+    IspWin::Register();
     PanMonWin::Register();
     PanEditWin::Register();
     WindowDirectory::RegisterAs<FolderViewer>(WindowName::DataWin, &DataWin::instance);

@@ -1,0 +1,171 @@
+#pragma once
+// The ESP firmware writer ("VUD Uruzid"): finds esptool, reads the firmware
+// catalogue (FirmCatalogue) from the firmware folder in Halvick's data
+// folder, composes the chosen preset's esptool calls as checked argument
+// lists (EspCommand) into an editable field, runs them one by one with the
+// output and a progress bar in the output area, and watches the module on a
+// serial monitor of its own (EspMonitor). For a run the monitor is closed
+// and the terminal lends its port; both are given back afterwards.
+
+#include "firmware/firmcatalogue.h"
+#include "firmware/tooloutputfeed.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class EspMonitor;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class ToolRun;
+class UploadListBox;
+
+class EspWin : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr QSize kDesignSize{512, 478};
+
+    // The writer, created (and shown) when none is open.
+    static EspWin* instance();
+    // Makes the writer known to the window directory as "EspWin".
+    static void Register();
+
+    ~EspWin() override;
+
+    QLabel* Label1() const { return mLabel1; }
+    QPushButton* StartPB() const { return mStartPB; }
+    QPlainTextEdit* rEF() const { return mREF; }
+    QPlainTextEdit* EspToolEF() const { return mEspToolEF; }
+    QComboBox* BaudPM() const { return mBaudPM; }
+    QPushButton* ConnectPB() const { return mConnectPB; }
+    QComboBox* PortPM() const { return mPortPM; }
+    QPushButton* ScanBtn() const { return mScanBtn; }
+    QPlainTextEdit* InstallEF() const { return mInstallEF; }
+    QPushButton* SelectESPPB() const { return mSelectESPPB; }
+    QComboBox* PrisetPM() const { return mPrisetPM; }
+    QPushButton* firmfolderBtn() const { return mFirmfolderBtn; }
+    QComboBox* BaudPMs() const { return mBaudPMs; }
+    QPushButton* ScanBtn2() const { return mScanBtn2; }
+    QCheckBox* AutoConnectCB() const { return mAutoConnectCB; }
+    QProgressBar* ProgressBar() const { return mProgressBar; }
+    QComboBox* tooltypePM() const { return mTooltypePM; }
+    QPlainTextEdit* UploadEF() const { return mUploadEF; }
+    QPushButton* SelectPB() const { return mSelectPB; }
+    QCheckBox* CtsCB() const { return mCtsCB; }
+    QCheckBox* DtrCB() const { return mDtrCB; }
+    QCheckBox* XonCB() const { return mXonCB; }
+    QLineEdit* ResetEF() const { return mResetEF; }
+    UploadListBox* ulb() const { return mUlb; }
+    QPushButton* DeletePB() const { return mDeletePB; }
+    QLineEdit* AddressEF() const { return mAddressEF; }
+    QCheckBox* AbsoluteCB() const { return mAbsoluteCB; }
+    QComboBox* ChipPMx() const { return mChipPMx; }
+    ToolRun* esptool() const { return mEsptool; }
+    EspMonitor* MySerial() const { return mMonitor; }
+
+    const FirmCatalogue& catalogue() const { return mCatalogue; }
+    QString espToolApp() const { return mEspToolApp; }
+    bool mConnected() const;
+    bool termConnected() const { return mTermConnected; }
+
+    // Composes the chosen preset's calls into InstallEF.
+    void MakeCommand();
+    // The monitor's connect toggle; an empty name means the port chosen in PortPM.
+    void DoConnect(const QString& portName = QString());
+    void DoDisconnect();
+    // What a drop of these files and folders does.
+    void DropItems(const QStringList& paths);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void tooltypePM_Change();
+    void StartPB_Action();
+    void BaudPM_Change();
+    void ConnectPB_Action();
+    void PortPM_Change();
+    void ScanBtn_Action();
+    void SelectESPPB_Action();
+    void PrisetPM_Change();
+    void firmfolderBtn_Action();
+    void ScanBtn2_Action();
+    void SelectPB_Action();
+
+private:
+    explicit EspWin(QWidget* parent = nullptr);
+    void createControls();
+    void createHiddenControls();
+    void createConnections();
+    void tooltypePM_Open();
+    void BaudPM_Open();
+    void BaudPMs_Open();
+    void DoOpen();
+    void LoadFirmJson();
+    void MakeFirmPrisetPM();
+    void MakeSerialPortPopupMenu();
+    // Shows the monitor's state: the connect button's caption and the output
+    // area's colour.
+    void showConnection();
+    void MySerial_DataAvailable(const QByteArray& bytes);
+    void esptool_DataAvailable(const QByteArray& bytes);
+    void esptool_Completed(bool succeeded, const QString& report);
+    void setRunning(bool running);
+    QString portDevice() const;
+
+    QLabel* mLabel1 = nullptr;
+    QPushButton* mStartPB = nullptr;
+    QPlainTextEdit* mREF = nullptr;
+    QLabel* mLabel2 = nullptr;
+    QPlainTextEdit* mEspToolEF = nullptr;
+    QLabel* mLabel5 = nullptr;
+    QComboBox* mBaudPM = nullptr;
+    QPushButton* mConnectPB = nullptr;
+    QComboBox* mPortPM = nullptr;
+    QPushButton* mScanBtn = nullptr;
+    QLabel* mLabel9 = nullptr;
+    QPlainTextEdit* mInstallEF = nullptr;
+    QPushButton* mSelectESPPB = nullptr;
+    QLabel* mLabel8 = nullptr;
+    QComboBox* mPrisetPM = nullptr;
+    QLabel* mLabel4 = nullptr;
+    QPushButton* mFirmfolderBtn = nullptr;
+    QComboBox* mBaudPMs = nullptr;
+    QPushButton* mScanBtn2 = nullptr;
+    QCheckBox* mAutoConnectCB = nullptr;
+    QProgressBar* mProgressBar = nullptr;
+    QComboBox* mTooltypePM = nullptr;
+    QPlainTextEdit* mUploadEF = nullptr;
+    QPushButton* mSelectPB = nullptr;
+    QCheckBox* mCtsCB = nullptr;
+    QCheckBox* mDtrCB = nullptr;
+    QCheckBox* mXonCB = nullptr;
+    QLineEdit* mResetEF = nullptr;
+    UploadListBox* mUlb = nullptr;
+    QPushButton* mDeletePB = nullptr;
+    QLineEdit* mAddressEF = nullptr;
+    QCheckBox* mAbsoluteCB = nullptr;
+    QComboBox* mChipPMx = nullptr;
+    ToolRun* mEsptool = nullptr;
+    EspMonitor* mMonitor = nullptr;
+
+    bool mTermConnected = false;  // the monitor was open when the run began
+    bool mClosing = false;        // a run stopped by closing opens no monitor
+    QString mTermPort;            // the port the terminal lent for the run
+    QString mLastBaudRate = QStringLiteral("921600");
+    int mEspToolUse = 1;
+    QString mEspToolCk;
+    QString mEspToolApp;
+    FirmCatalogue mCatalogue;
+    int mDropBin = 0;
+    std::optional<ToolOutputFeed> mOutput;
+};

@@ -1,0 +1,532 @@
+#include "firmware/ispwin.h"
+
+#include "app/preferencewindow.h"
+#include "app/terminal.h"
+#include "app/windowdirectory.h"
+#include "controls/locklayout.h"
+#include "firmware/commandwords.h"
+#include "firmware/ispcommand.h"
+#include "firmware/ispoptions.h"
+#include "firmware/toolrun.h"
+#include "prefs/preferclass.h"
+#include "services/filetypes.h"
+#include "services/localize.h"
+#include "services/messageservice.h"
+#include "terminal/portlister.h"
+
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTextEdit>
+#include <QTimer>
+
+class IspWin::OptionPM : public QComboBox {
+public:
+    OptionPM(int index, QWidget* parent) : QComboBox(parent), mIndex(index) {}
+    int index() const { return mIndex; }
+
+private:
+    int mIndex;
+};
+
+namespace {
+
+constexpr int kPointSize = 11;
+// The width of an option list's rows when it opens (the list itself is an arrow).
+constexpr int kOptionListWidth = 520;
+const QString kBaudDefault = QStringLiteral("57600");
+
+QPointer<IspWin> sIspWin;
+
+QString Tr(const char* text) { return QCoreApplication::translate("IspWin", text); }
+
+template <class Control>
+Control* Make(QWidget* parent, LockLayout* layout, const char* name, const QRect& rect, LockEdges locks)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(QLatin1String(name));
+    QFont font = control->font();
+    font.setPointSize(kPointSize);
+    control->setFont(font);
+    layout->Place(control, rect, locks);
+    return control;
+}
+
+QLabel* MakeLabel(QWidget* parent, LockLayout* layout, const char* name, const QString& text, const QRect& rect,
+                  Qt::Alignment alignment)
+{
+    auto* label = Make<QLabel>(parent, layout, name, rect, LockEdge::Left | LockEdge::Top);
+    label->setText(text);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+// The folder a preference names when it still exists; empty (the documents
+// folder) otherwise.
+QString ExistingFolder(const QString& folder)
+{
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+} // namespace
+
+IspWin* IspWin::instance()
+{
+    if (!sIspWin) {
+        sIspWin = new IspWin();
+        sIspWin->show();
+    }
+    return sIspWin;
+}
+
+void IspWin::Register()
+{
+    WindowDirectory::Register(WindowName::IspWin, [] { return static_cast<QWidget*>(instance()); });
+}
+
+IspWin::IspWin(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("IchigoJam Firm Writer"));
+    setFixedSize(kDesignSize);
+    createControls();
+    createConnections();
+    PortPM_Open();
+    OptionPM_Open(0);
+    OptionPM_Open(1);
+    FirmFilePM_Open();
+}
+
+IspWin::~IspWin() = default;
+
+QComboBox* IspWin::OptionPMAt(int index) const { return mOptionPM.at(size_t(index)); }
+
+void IspWin::createControls()
+{
+    auto* layout = new LockLayout(kDesignSize, this);
+    const LockEdges leftTop = LockEdge::Left | LockEdge::Top;
+    const LockEdges topRight = LockEdge::Top | LockEdge::Right;
+    const LockEdges leftRight = LockEdge::Left | LockEdge::Right;
+
+    mREF = Make<QPlainTextEdit>(this, layout, "rEF", QRect(0, 221, 500, 279),
+                                LockEdge::Left | LockEdge::Top | LockEdge::Right | LockEdge::Bottom);
+    mREF->setFont(QFont());
+    mREF->setReadOnly(true);
+    mIsp = new ToolRun(this);
+    mPortPM = Make<QComboBox>(this, layout, "PortPM", QRect(90, 5, 296, 20), leftRight);
+    mLabel1 = MakeLabel(this, layout, "Label1", QStringLiteral("Port: "), QRect(8, 5, 69, 20), Qt::AlignRight);
+    mLabel2 = MakeLabel(this, layout, "Label2", QStringLiteral("Firm: "), QRect(8, 82, 69, 20), Qt::AlignRight);
+    mSelectPB = Make<QPushButton>(this, layout, "SelectPB", QRect(406, 81, 80, 20), topRight);
+    mSelectPB->setText(Localize::kSelect());
+    mStartPB = Make<QPushButton>(this, layout, "StartPB", QRect(376, 189, 110, 20), leftTop);
+    mStartPB->setText(Localize::kExecute());
+    mFirmEF = Make<QPlainTextEdit>(this, layout, "FirmEF", QRect(90, 80, 310, 48), leftTop | LockEdge::Right);
+    mFirmEF->setReadOnly(true);
+    mLabel4 = MakeLabel(this, layout, "Label4", QStringLiteral("Options: "), QRect(91, 29, 69, 20), Qt::AlignLeft);
+    mBaudCB = Make<QComboBox>(this, layout, "BaudCB", QRect(305, 49, 81, 20), topRight);
+    mBaudCB->setEditable(true);
+    mBaudCB->setCompleter(nullptr);
+    mBaudCB->addItems({kBaudDefault, QStringLiteral("9600"), QStringLiteral("14400"), QStringLiteral("19200"),
+                       QStringLiteral("28800"), QStringLiteral("38400"), kBaudDefault, QStringLiteral("76800"),
+                       QStringLiteral("115200"), QStringLiteral("230400"), QStringLiteral("460800"),
+                       QStringLiteral("921600")});
+    mOscCB = Make<QComboBox>(this, layout, "OscCB", QRect(393, 49, 90, 20), topRight);
+    mOscCB->setEditable(true);
+    mOscCB->setCompleter(nullptr);
+    mOscCB->addItems({QStringLiteral("1200"), QStringLiteral("12000")});
+    mBaudLV = MakeLabel(this, layout, "BaudLV", QStringLiteral("Baudrate: "), QRect(305, 29, 69, 20), Qt::AlignLeft);
+    mOscLV = MakeLabel(this, layout, "OscLV", QStringLiteral("Oscillator in KHz: "), QRect(392, 29, 104, 20),
+                       Qt::AlignLeft);
+    for (int member : {0, 1}) {
+        auto* list = new OptionPM(member, this);
+        list->setObjectName(QStringLiteral("OptionPM"));
+        list->view()->setMinimumWidth(kOptionListWidth);
+        list->addItems(member == 0 ? IspOptions::Lpc21ispRows() : IspOptions::Stm32flashStartRows());
+        list->setCurrentIndex(-1);
+        layout->Place(list, member == 0 ? QRect(274, 49, 22, 20) : QRect(274, 28, 22, 20), topRight);
+        mOptionPM[size_t(member)] = list;
+        if (member == 0) {
+            mOptionEF = Make<QLineEdit>(this, layout, "OptionEF", QRect(90, 49, 184, 22), leftTop | LockEdge::Right);
+            mExecEF = Make<QPlainTextEdit>(this, layout, "ExecEF", QRect(5, 134, 481, 48), leftTop | LockEdge::Right);
+            mChangeTimer = new QTimer(this);
+            mChangeTimer->setSingleShot(true);
+            mChangeTimer->setInterval(kChangeDelayMs);
+            mCPUTypePM = Make<QComboBox>(this, layout, "CPUTypePM", QRect(5, 51, 80, 20), leftTop);
+            mCPUTypePM->addItems({QStringLiteral("LPC"), QStringLiteral("RISC-V")});
+        }
+    }
+    mFirmFilePM = Make<QComboBox>(this, layout, "FirmFilePM", QRect(5, 82, 80, 20), leftTop);
+    mFirmFilePM->addItem(IspSelection::ModeRows().first());
+    mFirmFilePM->hide();
+    mTextArea1 = new QTextEdit(this);
+    mTextArea1->setObjectName(QStringLiteral("TextArea1"));
+    mTextArea1->setPlainText(QStringLiteral("RTS - IchigoJam R ISPへ接続 - ONで通常起動、OFFで書き込みモード\r\n"
+                                            "DTR - IchigoJam R RESETへ接続 - ONでリセット、OFFで通常起動"));
+    layout->Place(mTextArea1, QRect(8, -83, 480, 38), leftTop);
+    mTestPB = Make<QPushButton>(this, layout, "TestPB", QRect(398, 6, 80, 20), topRight);
+    mTestPB->setText(Localize::kPortTest());
+    mTestPB->hide();
+    mFileCntPM = Make<QComboBox>(this, layout, "FileCntPM", QRect(34, 106, 50, 20), leftTop);
+    for (int count = 1; count <= IspSelection::kBlocks; ++count)
+        mFileCntPM->addItem(QString::number(count));
+    mFileCntPM->hide();
+    mFileCntLv = MakeLabel(this, layout, "FileCntLv", Localize::kFileCntRW(), QRect(-39, 106, 69, 20), Qt::AlignRight);
+    mFileCntLv->hide();
+    mProgressBar = Make<QProgressBar>(this, layout, "ProgressBar", QRect(5, 191, 360, 16), leftTop);
+    mProgressBar->setRange(0, 100);
+    mProgressBar->setValue(0);
+    mOutput.emplace(mREF, mProgressBar);
+    mProgressBar->setToolTip(Tr("The write's progress, as the tool reports it. A tool that prints nothing for "
+                                "%1 s is stopped.").arg(ToolRun::kInactivityLimitMs / 1000));
+}
+
+void IspWin::createConnections()
+{
+    connect(mIsp, &ToolRun::output, this, &IspWin::Isp_DataAvailable);
+    connect(mIsp, &ToolRun::finished, this,
+            [this](ToolRun::Outcome outcome, const QString& report) {
+                Isp_Completed(outcome == ToolRun::Outcome::Succeeded, report);
+            });
+    connect(mPortPM, &QComboBox::currentIndexChanged, this, &IspWin::PortPM_Change);
+    connect(mSelectPB, &QPushButton::clicked, this, &IspWin::SelectPB_Action);
+    connect(mStartPB, &QPushButton::clicked, this, &IspWin::StartPB_Action);
+    connect(mTestPB, &QPushButton::clicked, this, &IspWin::StartPB_Action);
+    connect(mFirmEF, &QPlainTextEdit::textChanged, this, &IspWin::PortPM_Change);
+    connect(mBaudCB, &QComboBox::currentTextChanged, this, &IspWin::PortPM_Change);
+    connect(mOscCB, &QComboBox::currentTextChanged, this, &IspWin::PortPM_Change);
+    connect(mOptionEF, &QLineEdit::textChanged, this, &IspWin::PortPM_Change);
+    for (OptionPM* list : mOptionPM)
+        connect(list, &QComboBox::currentIndexChanged, this, [this, list] { OptionPM_Change(list->index()); });
+    connect(mChangeTimer, &QTimer::timeout, this, &IspWin::ChangeTimer_Action);
+    connect(mCPUTypePM, &QComboBox::currentIndexChanged, this, &IspWin::CPUTypePM_Change);
+    connect(mFirmFilePM, &QComboBox::currentIndexChanged, this, &IspWin::FirmFilePM_Change);
+    connect(mFileCntPM, &QComboBox::currentIndexChanged, this, &IspWin::FileCntPM_Change);
+}
+
+void IspWin::PortPM_Open()
+{
+    const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
+    if (terminal) {
+        const QSignalBlocker blocker(mPortPM);
+        mPortPM->addItems(terminal->PortRows());
+        mPortPM->setCurrentIndex(terminal->SelectedPortRow());
+    }
+    armTimer();
+}
+
+void IspWin::OptionPM_Open(int member)
+{
+    OptionPM* list = mOptionPM[size_t(member)];
+    list->setVisible(member == 0);
+    if (member == 1) {
+        auto* layout = static_cast<LockLayout*>(this->layout());
+        layout->activate();
+        layout->MoveControl(list, layout->ControlRect(mOptionPM[0]).value_or(list->geometry()));
+    }
+}
+
+void IspWin::FirmFilePM_Open()
+{
+    const QSignalBlocker blocker(mFirmFilePM);
+    const QStringList rows = IspSelection::ModeRows();
+    for (int row = 1; row < rows.size(); ++row) {
+        mFirmFilePM->addItem(rows[row], IspSelection::ModeTag(row));
+        if (IspSelection::ModeOf(row) == IspSelection::Mode::Separator) {
+            auto* model = qobject_cast<QStandardItemModel*>(mFirmFilePM->model());
+            model->item(row)->setEnabled(false);
+        }
+    }
+}
+
+void IspWin::armTimer() { mChangeTimer->start(); }
+
+void IspWin::PortPM_Change() { armTimer(); }
+
+void IspWin::CPUTypePM_Change()
+{
+    const bool lpc = mCPUTypePM->currentIndex() == 0;
+    const int rowBefore = mSelection.modeRow();
+    mOptionEF->clear();
+    mOptionPM[0]->setVisible(lpc);
+    mOptionPM[1]->setVisible(!lpc);
+    mSelection.setChip(lpc ? IspSelection::Chip::LPC : IspSelection::Chip::RiscV);
+    mBaudCB->setCurrentText(kBaudDefault);
+    mFirmFilePM->setVisible(!lpc);
+    if (lpc) {
+        mSelectPB->show();
+        mCPUTypePM->setToolTip(QStringLiteral("lpc21isp..."));
+    } else {
+        mOptionEF->setText(IspOptions::RiscVFirmOptions());
+        mCPUTypePM->setToolTip(QStringLiteral("stm32flash..."));
+        if (rowBefore != IspSelection::kFirmRow) {
+            mOptionPM[1]->clear();
+            mOptionPM[1]->addItems(IspOptions::Stm32flashFirmRows());
+            mOptionPM[1]->setCurrentIndex(-1);
+        }
+    }
+    showSelection();
+    mOscLV->setVisible(lpc);
+    mOscCB->setVisible(lpc);
+    armTimer();
+}
+
+void IspWin::OptionPM_Change(int member)
+{
+    OptionPM* list = mOptionPM[size_t(member)];
+    if (list->currentIndex() < 0)
+        return;
+    mOptionEF->setText(IspOptions::Pick(mOptionEF->text(), list->currentText(), member));
+    list->setCurrentIndex(-1);
+}
+
+void IspWin::ChangeTimer_Action() { CreateExecte(); }
+
+void IspWin::FirmFilePM_Change()
+{
+    if (mFirmFilePM->isHidden()) {
+        armTimer();
+        return;
+    }
+    if (mSelection.setModeRow(mFirmFilePM->currentIndex())) {
+        const bool firm = mSelection.mode() == IspSelection::Mode::Firm;
+        mOptionEF->setText(firm ? IspOptions::RiscVFirmOptions() : QString());
+        const QSignalBlocker blocker(mOptionPM[1]);
+        mOptionPM[1]->clear();
+        mOptionPM[1]->addItems(firm ? IspOptions::Stm32flashFirmRows() : IspOptions::Stm32flashBlockRows());
+        mOptionPM[1]->setCurrentIndex(-1);
+    }
+    showSelection();
+    armTimer();
+}
+
+void IspWin::FileCntPM_Change()
+{
+    mSelection.setCountRow(mFileCntPM->currentIndex());
+    showSelection();
+    armTimer();
+}
+
+void IspWin::showSelection()
+{
+    {
+        const QSignalBlocker modeBlocker(mFirmFilePM);
+        const QSignalBlocker countBlocker(mFileCntPM);
+        mFirmFilePM->setCurrentIndex(mSelection.modeRow());
+        mFileCntPM->setCurrentIndex(mSelection.countRow());
+    }
+    const bool countShown = mSelection.countShown() && mSelection.chip() == IspSelection::Chip::RiscV;
+    mFileCntPM->setVisible(countShown);
+    mFileCntLv->setVisible(countShown);
+    mFileCntPM->setEnabled(mSelection.countEnabled());
+    const QString shown = QDir::toNativeSeparators(mSelection.file());
+    if (mFirmEF->toPlainText() != shown)
+        mFirmEF->setPlainText(shown);
+}
+
+void IspWin::SelectPB_Action()
+{
+    switch (mSelection.mode()) {
+    case IspSelection::Mode::Firm:
+        SelectFirm();
+        break;
+    case IspSelection::Mode::Read:
+        SelectReadFile();
+        break;
+    case IspSelection::Mode::Write:
+        SelectWriteFile();
+        break;
+    case IspSelection::Mode::Separator:
+        break;
+    }
+}
+
+void IspWin::SelectFirm()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Select IchigoJam BASIC firm Bin or Hex");
+    request.prompt = QStringLiteral("IchigoJam BASIC のファーム(BinまたはHex)ファイルを選択して下さい....");
+    request.folder = ExistingFolder(AppModule::gPref->mFirmFolder);
+    request.filters = FileTypes1::NameFilters(FileTypes1::BinHex());
+    const FileChoice choice = AppModule::Messages().openFile(request);
+    if (choice.isCancelled()) {
+        mSelection.cancelChoice();
+        showSelection();
+        return;
+    }
+    QString options = IspOptions::Tidy(mOptionEF->text());
+    if (mSelection.chip() == IspSelection::Chip::LPC) {
+        const std::optional<QString> adjusted = IspOptions::ForLpcFirmware(mOptionEF->text(), QFileInfo(choice.path).fileName());
+        if (!adjusted) {
+            mSelection.chooseFirmware(choice.path);
+            showSelection();
+            AppModule::Message(QStringLiteral("ファイル選択エラー"),
+                               Tr("lpc21isp writes a firmware file ending in .bin or .hex."));
+            return;
+        }
+        options = *adjusted;
+    }
+    mSelection.chooseFirmware(choice.path);
+    mOptionEF->setText(options);
+    showSelection();
+    applyExecuteRule();
+}
+
+void IspWin::SelectReadFile()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Set read bin file");
+    request.prompt = QStringLiteral("読み込んだファイルを保存先を選択して下さい....");
+    request.folder = ExistingFolder(AppModule::gPref->mBinFileFolder);
+    request.suggestedName = QStringLiteral("file%1.bin").arg(IspSelection::StartBlock(mSelection.modeRow()));
+    request.filters = FileTypes1::NameFilters(FileTypes1::BinFile());
+    const FileChoice choice = AppModule::Messages().saveFile(request);
+    if (choice.isCancelled())
+        mSelection.cancelChoice();
+    else
+        mSelection.chooseReadFile(choice.path);
+    showSelection();
+    if (!choice.isCancelled())
+        applyExecuteRule();
+}
+
+void IspWin::SelectWriteFile()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Select write file");
+    request.prompt = QStringLiteral("IchigoJamに書き込むbinファイルをファイルを選択して下さい....");
+    request.folder = ExistingFolder(AppModule::gPref->mBinFileFolder);
+    request.filters = FileTypes1::NameFilters(FileTypes1::BinFile());
+    const FileChoice choice = AppModule::Messages().openFile(request);
+    if (choice.isCancelled()) {
+        mSelection.cancelChoice();
+        showSelection();
+        return;
+    }
+    const qint64 bytes = QFileInfo(choice.path).size();
+    const bool taken = mSelection.chooseWriteFile(choice.path, bytes) == IspSelection::Choice::Taken;
+    showSelection();
+    if (!taken) {
+        AppModule::Message(Tr("The file cannot be written to the board's blocks."),
+                           Tr("It has %1 bytes; a write covers 1 to %2 blocks of %3 bytes (at most %4 bytes).")
+                               .arg(bytes)
+                               .arg(IspSelection::kBlocks)
+                               .arg(IspSelection::kBlockBytes)
+                               .arg(IspSelection::kBlocks * IspSelection::kBlockBytes));
+        return;
+    }
+    applyExecuteRule();
+}
+
+void IspWin::applyExecuteRule()
+{
+    mStartPB->setEnabled(!mIsp->isRunning() && !mFirmEF->toPlainText().isEmpty() && mPortPM->count() > 0);
+}
+
+QString IspWin::portDevice() const
+{
+    const QString row = mPortPM->currentText();
+    const QString location = PortLister::LocationOf(row);
+    return location.isEmpty() ? row : location;
+}
+
+void IspWin::CreateExecte()
+{
+    const bool riscV = mCPUTypePM->currentIndex() == 1;
+    const QString tool = riscV ? AppModule::gPref->mStm32FlashFile : AppModule::gPref->mlpc21ispFile;
+    if (tool.isEmpty() || !QFileInfo(tool).isFile()) {
+        AppModule::Beep();
+        mOutput->note(Tr("%1 is not found. Install it (Debian package \"%1\") or choose it in Preferences, page "
+                "\"Utilities\".").arg(riscV ? QStringLiteral("stm32flash") : QStringLiteral("lpc21isp")));
+        if (!mPreferencesOffered) {
+            mPreferencesOffered = true;
+            if (WindowLink<PreferenceWindow> preferences = WindowDirectory::Get<PreferenceWindow>())
+                preferences->NeedSetting(PreferenceWindow::kUtilitiesPage);
+        }
+        return;
+    }
+    IspCommandInput input;
+    input.riscV = riscV;
+    input.tool = tool;
+    input.options = mOptionEF->text();
+    input.file = mSelection.file();
+    input.device = portDevice();
+    input.baud = mBaudCB->currentText();
+    input.osc = mOscCB->currentText();
+    input.modeRow = mSelection.modeRow();
+    input.count = mSelection.count();
+    const IspCommandResult built = IspCommand::Build(input);
+    if (!built.ok()) {
+        mExecEF->clear();
+        mOutput->note(built.error);
+        return;
+    }
+    mOutput->forgetNote();
+    mExecEF->setPlainText(CommandWords::Render(QStringList{built.call.program} + built.call.arguments));
+}
+
+void IspWin::StartPB_Action()
+{
+    if (mIsp->isRunning())
+        return;
+    const CommandWords::SplitResult split = CommandWords::Split(mExecEF->toPlainText());
+    if (!split.ok() || split.words.isEmpty()) {
+        AppModule::Beep();
+        mOutput->note(split.ok() ? Tr("There is no command line to run.") : split.error);
+        return;
+    }
+    setRunning(true);
+    const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
+    mTermPort = terminal ? terminal->ReleasePort() : QString();
+    mTermConnected = !mTermPort.isEmpty();
+    mOutput->begin(CommandWords::Render(split.words) + u'\n'
+                   + Tr("(A tool that prints nothing for %1 s is stopped.)").arg(mIsp->inactivityLimit() / 1000.0)
+                   + QStringLiteral("\n\n"));
+    Execute(split.words);
+}
+
+void IspWin::Execute(const QStringList& words)
+{
+    mIsp->start({{words.first(), words.mid(1)}});
+}
+
+void IspWin::Isp_DataAvailable(const QByteArray& bytes) { mOutput->feed(bytes); }
+
+void IspWin::Isp_Completed(bool succeeded, const QString& report)
+{
+    mOutput->end(succeeded, report);
+    if (mTermConnected) {
+        const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
+        if (!terminal || !terminal->TakePortBack(mTermPort))
+            mOutput->appendLine(Tr("The terminal could not open %1 again.").arg(mTermPort));
+    }
+    const QString firmware = mSelection.firmwareFile();
+    if (succeeded && mSelection.mode() == IspSelection::Mode::Firm && !firmware.isEmpty()) {
+        QDir folder = QFileInfo(firmware).absoluteDir();
+        const bool hasParent = folder.cdUp();
+        AppModule::gPref->mFirmFolder = hasParent ? folder.absolutePath() : QString();
+        if (hasParent && folder.exists())
+            AppModule::gPref->WriteData();
+    }
+    setRunning(false);
+}
+
+void IspWin::setRunning(bool running)
+{
+    for (QWidget* control : {static_cast<QWidget*>(mStartPB), static_cast<QWidget*>(mTestPB),
+                             static_cast<QWidget*>(mPortPM), static_cast<QWidget*>(mSelectPB)})
+        control->setEnabled(!running);
+}
+
+void IspWin::closeEvent(QCloseEvent* event)
+{
+    mIsp->stop();
+    QWidget::closeEvent(event);
+}
