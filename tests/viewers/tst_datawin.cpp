@@ -157,6 +157,9 @@ void TestDataWin::listsTheParentRowThenFoldersAndFilesByName()
     QVERIFY(!mWin->OpenBB()->isEnabled());
     QVERIFY(!mWin->StackBB()->isEnabled());
     QVERIFY(mWin->LaunchAirPB()->isEnabled());
+    QVERIFY(mWin->rlb()->alternatingRowColors());
+    QCOMPARE(mWin->rlb()->palette().color(QPalette::Base), QColor(0xF1F5FE));
+    QCOMPARE(mWin->slb()->palette().color(QPalette::AlternateBase), QColor(0xFFFFFF));
 }
 
 void TestDataWin::choosingAFolderFillsTheSubListAndKeepsThePreview()

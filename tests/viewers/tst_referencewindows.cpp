@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
@@ -158,6 +159,21 @@ void TestReferenceWindows::pinWindowShowsTheLastFile()
     QCOMPARE(win->plb()->rowCount(), 14);
     QCOMPARE(win->plb()->item(0, 1)->text(), QStringLiteral("1"));
     QCOMPARE(win->plb()->item(0, 2)->text(), QStringLiteral("VCC"));
+
+    // The cells' backgrounds: grey middle columns, the pin line through an
+    // empty label cell, and the keyword's colour behind a label.
+    QTableWidget* table = win->plb();
+    const QImage painted = table->viewport()->grab().toImage();
+    const auto pixel = [&](int row, int column, int x, int y) {
+        return QColor(painted.pixel(table->columnViewportPosition(column) + x, table->rowViewportPosition(row) + y));
+    };
+    QCOMPARE(pixel(5, 5, 4, 3), QColor(0xAAAAAA));
+    QCOMPARE(pixel(5, 6, 4, 3), QColor(0xAAAAAA));
+    QCOMPARE(pixel(5, 3, 4, 7), QColor(0xDDDDDD));
+    QCOMPARE(pixel(5, 8, 4, 7), QColor(0xDDDDDD));
+    const int labelWidth = QFontMetrics(table->font()).horizontalAdvance(QStringLiteral("VCC"));
+    QCOMPARE(pixel(0, 2, table->columnWidth(2) - labelWidth - 6, 3), QColor(0xFF0000));
+    QVERIFY(pixel(5, 0, 4, 7) != QColor(0xDDDDDD));
 }
 
 void TestReferenceWindows::pinWindowFillsAlignsAndBoldsTheTable()
