@@ -1,8 +1,8 @@
-// Start-up to the first window shown: the application object, the board
-// fonts, the font check, the splash (its time set to 0), the preferences
-// (read from a fresh folder, so the file is written first) and the first
-// window exposed. Each run is a fresh process; the figure is the median.
-// Target: under 300 ms.
+// Start-up to the tool palette shown: the application object, the board
+// fonts, the font check, no splash (its time set to 0), the preferences
+// (read from a fresh folder, so the file is written first), the palette's
+// opening (with the terminal it opens beside it) and the palette exposed.
+// Each run is a fresh process; the figure is the median. Target: under 200 ms.
 
 #include "app/app.h"
 #include "app/boardfonts.h"
@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kRuns = 9;
-constexpr int kTargetMs = 300;
+constexpr int kTargetMs = 200;
 const char* const kChildArgument = "--one-start";
 
 // One start-up in this process; prints the milliseconds it took.
@@ -44,8 +44,8 @@ int oneStart(int argc, char** argv)
     app.SetSplashTime(0);
     if (!app.Start())
         return 1;
-    QWidget* first = WindowDirectory::Get(WindowName::toolwin);
-    while (!first->windowHandle() || !first->windowHandle()->isExposed())
+    QWidget* palette = WindowDirectory::Get(WindowName::toolwin);
+    while (!palette->windowHandle() || !palette->windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     std::printf("%lld\n", static_cast<long long>(clock.elapsed()));
     return 0;
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     }
     std::sort(times.begin(), times.end());
     const long long median = times[times.size() / 2];
-    std::printf("start-up to first window: median %lld ms (min %lld, max %lld) over %d runs; target %d ms: %s\n",
+    std::printf("start-up to the palette shown: median %lld ms (min %lld, max %lld) over %d runs; target %d ms: %s\n",
                 median, times.front(), times.back(), kRuns, kTargetMs, median < kTargetMs ? "met" : "MISSED");
     return 0;
 }

@@ -1,15 +1,15 @@
 #include "app/app.h"
 #include "app/boardfonts.h"
-#include "app/splashwin.h"
 #include "services/widgetmessageservice.h"
 #include "prefs/keychainsecretstore.h"
 #include "services/appmodule.h"
+#include "palette/aboutwin.h"
 #include "windowset.h"
 
 int main(int argc, char** argv)
 {
     App app(argc, argv);
-    WidgetMessageService messages([] { return std::make_unique<SplashWin>(); });
+    WidgetMessageService messages([] { return std::make_unique<AboutWin>(); });
     AppModule::SetMessageService(&messages);
     KeychainSecretStore secrets;
     Secrets::SetCurrent(&secrets);

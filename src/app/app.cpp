@@ -3,6 +3,7 @@
 #include "app/appinit.h"
 #include "app/appversion.h"
 #include "app/fontcheck.h"
+#include "app/programeditor.h"
 #include "app/toolpalette.h"
 #include "app/windowdirectory.h"
 #include "services/appmodule.h"
@@ -13,7 +14,18 @@
 #include <QIcon>
 #include <QPixmap>
 
-App::App(int& argc, char** argv) : QApplication(argc, argv)
+namespace {
+// The web engine, loaded with the first web emulator window, shares its
+// OpenGL context with the application's; that sharing must be asked for
+// before the application object exists. It loads nothing by itself.
+int& BeforeApplication(int& argc)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return argc;
+}
+} // namespace
+
+App::App(int& argc, char** argv) : QApplication(BeforeApplication(argc), argv)
 {
     setApplicationName(QStringLiteral("Halvick"));
     setOrganizationName(QStringLiteral("Sendrel Utilities"));
@@ -23,9 +35,21 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
 
 App* App::instance() { return qobject_cast<App*>(QCoreApplication::instance()); }
 
+namespace {
+bool gQuitting = false;
+}
+
 void App::Quit()
 {
+    // The programs first, one after another: an unsaved one whose user
+    // cancels keeps every window open.
+    for (QWidget* window : topLevelWidgets()) {
+        if (dynamic_cast<ProgramEditor*>(window) && window->isVisible() && !window->close())
+            return;
+    }
+    gQuitting = true;
     closeAllWindows();
+    gQuitting = false;
     for (const QWidget* window : topLevelWidgets()) {
         if (window->isVisible() && !(window->windowType() == Qt::Popup))
             return;
@@ -33,13 +57,15 @@ void App::Quit()
     quit();
 }
 
+bool App::Quitting() { return gQuitting; }
+
 StartupSteps App::OpenEventSteps()
 {
     StartupSteps steps;
     steps.add(QStringLiteral("CheckFont"), [] { return AppModule::CheckFont(); });
     steps.add(QStringLiteral("Splash"), [this] {
-        SplashWin splash;
-        splash.WelCome(mSplashTimeMs);
+        if (mSplash && mSplashTimeMs > 0)
+            mSplash(mSplashTimeMs);
         return true;
     });
     steps.add(QStringLiteral("AppModule.Init"), [] {

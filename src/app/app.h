@@ -3,11 +3,12 @@
 // program in its fixed order, receives the files the system hands over and
 // answers the application's own menu items.
 
-#include "app/splashwin.h"
 #include "app/startupsteps.h"
 #include "menus/menucommandtarget.h"
 
 #include <QApplication>
+
+#include <functional>
 
 class App : public QApplication, public MenuCommandTarget {
     Q_OBJECT
@@ -18,9 +19,13 @@ public:
     // The one application object.
     static App* instance();
 
-    // Closes every window (each may refuse, as an editor with unsaved changes
-    // does on Cancel) and ends the program once none is left open.
+    // Closes the program editors one by one, then every other window (each
+    // may refuse, as an editor with unsaved changes does on Cancel), and ends
+    // the program once none is left open.
     static void Quit();
+    // True while Quit closes the windows: a window closing then is closing
+    // because the program ends (the palette asks nothing then).
+    static bool Quitting();
 
     // The start-up: the Open event's steps, then the default window (the
     // tool palette) and the files given on the command line. False when the
@@ -36,7 +41,14 @@ public:
     // operation; a folder is ignored.
     void Event_OpenDocument(const QString& path);
 
-    // How long the start-up splash stays (tests and the benchmark use 0).
+    // The start-up splash: shows the about window as a splash that closes
+    // itself after closeAfterMs or on a click, and returns once it has closed.
+    // Set once at start-up with the program's windows; until then there is none.
+    using Splash = std::function<void(int closeAfterMs)>;
+    void SetSplash(Splash splash) { mSplash = std::move(splash); }
+    // How long the start-up splash stays; 0 shows none (tests and the
+    // benchmark).
+    static constexpr int kSplashTimeMs = 1000;
     void SetSplashTime(int ms) { mSplashTimeMs = ms; }
 
     const MenuHandlers& menuHandlers() const override { return mMenuHandlers; }
@@ -76,5 +88,6 @@ private:
     void registerMenuHandlers();
 
     MenuHandlers mMenuHandlers;
-    int mSplashTimeMs = SplashWin::kSplashTimeMs;
+    Splash mSplash;
+    int mSplashTimeMs = kSplashTimeMs;
 };

@@ -7,7 +7,6 @@
 #include "app/b2popener.h"
 #include "prefs/helplinks.h"
 #include "app/pagesetuptext.h"
-#include "app/splashwin.h"
 #include "app/screenmonitor.h"
 #include "app/terminal.h"
 #include "app/toolpalette.h"
@@ -118,25 +117,25 @@ bool App::HelpPINAssign_Action()
 
 bool App::HelpIchigoJamFAN_Action()
 {
-    UrlOpener::Open(HelpLinks::IchigoJamFan());
+    UrlOpener::OpenOrTell(HelpLinks::IchigoJamFan());
     return true;
 }
 
 bool App::HelpIJOfficial_Action()
 {
-    UrlOpener::Open(HelpLinks::IchigoJamOfficial());
+    UrlOpener::OpenOrTell(HelpLinks::IchigoJamOfficial());
     return true;
 }
 
 bool App::HelpHalvickOfficial_Action()
 {
-    UrlOpener::Open(HelpLinks::HalvickOfficial());
+    UrlOpener::OpenOrTell(HelpLinks::HalvickOfficial());
     return true;
 }
 
 bool App::HelpIJResipi_Action()
 {
-    UrlOpener::Open(HelpLinks::IchigoJamRecipe());
+    UrlOpener::OpenOrTell(HelpLinks::IchigoJamRecipe());
     return true;
 }
 
@@ -197,13 +196,13 @@ bool App::OptionMachineCodeItem_Action()
 
 bool App::OptIchigoJamWebItem_Action()
 {
-    UrlOpener::Open(HelpLinks::WebEmulator());
+    UrlOpener::OpenOrTell(HelpLinks::WebEmulator());
     return true;
 }
 
 bool App::OptionASM15Item_Action()
 {
-    UrlOpener::Open(HelpLinks::Asm15());
+    UrlOpener::OpenOrTell(HelpLinks::Asm15());
     return true;
 }
 

@@ -3,6 +3,7 @@
 // (one window per program), whatever window class implements it.
 
 #include "app/listingreceiver.h"
+#include "app/onlineaccess.h"
 
 class QWidget;
 
@@ -15,4 +16,9 @@ public:
     // conversion's result. It counts as a change (the saved copy stays), is
     // coloured when colouring is on, and the window comes to the front.
     virtual void ReplaceProgram(const QString& displayText) = 0;
+    // The editor's site, name and FTP account and its OnlineCB, which the
+    // download window sets for a downloaded program and the upload window
+    // reads and writes back.
+    virtual OnlineAccess onlineAccess() const = 0;
+    virtual void SetOnlineAccess(const OnlineAccess& access) = 0;
 };

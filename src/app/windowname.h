@@ -23,4 +23,5 @@ enum class WindowName {
     PanEditWin,   // the PanCake assistant
     AqmWin,       // the LCD initialisation builder
     DwnWin,       // the online download window
+    UpWin,        // the online upload window
 };

@@ -111,8 +111,11 @@ void AppendRewritten(QByteArray& result, QByteArrayView run, int mode, char next
 
 QByteArray ConvertNumType(const QString& text, int mode)
 {
-    const QByteArray bytes = U8toASCII(text);
-    const QByteArrayView all(bytes);
+    return ConvertNumType(QByteArrayView(U8toASCII(text)), mode);
+}
+
+QByteArray ConvertNumType(QByteArrayView all, int mode)
+{
     const qsizetype size = all.size();
     QByteArray result;
     result.reserve(size + size / 2);

@@ -3,6 +3,7 @@
 // after "#", binary after a grave accent.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace IJPKModule {
@@ -23,5 +24,7 @@ enum NumberNotation {
 // whose "#" form would run into a following letter A-F and read back as a
 // different number.
 QByteArray ConvertNumType(const QString& text, int mode);
+// The same on serial bytes.
+QByteArray ConvertNumType(QByteArrayView bytes, int mode);
 
 } // namespace IJPKModule

@@ -35,6 +35,24 @@ QString ReadableDigits(QString text)
     return text;
 }
 
+// The readable form of a text type: the text itself, marked so that reading
+// it back takes it as the text it is (a bare 8-bit reading would take each
+// byte of a multi-byte character for a board code of its own). UTF-16 is
+// written as UTF-16, the others as UTF-8; the CR LF type keeps its line ends.
+QByteArray ReadableContent(const QString& text, int saveType)
+{
+    if (saveType == kSaveUtf16) {
+        QByteArray content("\xFF\xFE", 2);
+        for (const QChar ch : text)
+            content.append(char(ch.unicode() & 0xFF)).append(char(ch.unicode() >> 8));
+        return content;
+    }
+    QString lines = text;
+    if (saveType == kSaveAsciiCRLF)
+        lines.replace(u'\n', QLatin1String("\r\n"));
+    return kUtf8Mark + lines.toUtf8();
+}
+
 const QList<const FileType*>& WebEmulatorTypes()
 {
     static const QList<const FileType*> types = {&FileTypes1::URLTYPE(), &FileTypes1::WEBLOCTYPE(),
@@ -144,7 +162,7 @@ QString SaveIJPK(const QString& file, const QString& text, const QString& fileTy
     }
     if (readable) {
         if (textType)
-            content = (saveType == kSaveUtf8 ? kUtf8Mark : QByteArray()) + ReadableDigits(text).toUtf8();
+            content = ReadableContent(ReadableDigits(text), saveType);
         else if (saveType == kSaveHtml)
             content = ReadableDigits(QString::fromUtf8(content)).toUtf8();
         else if (saveType > kSaveWebEmulator1 || saveType < kSaveAsciiCRLF)

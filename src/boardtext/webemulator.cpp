@@ -147,16 +147,32 @@ QByteArray MakeRAVarURL(const QByteArray& bytes)
     return out;
 }
 
+int RAVarEmulatorOf(const QString& url)
+{
+    for (int emulator = 0; emulator < 2; ++emulator) {
+        if (IndexOfBase(url, RAVarBaseURL(emulator)) == 0)
+            return emulator;
+    }
+    return -1;
+}
+
+QByteArray RAVarShortcut(const QByteArray& address, const QString& typeName)
+{
+    if (AsciiLower(typeName) == AsciiLower(kUrlTypeName))
+        return QByteArray(kInternetShortcut).replace(kPlaceholder, address);
+    if (AsciiLower(typeName) == AsciiLower(kWeblocTypeName))
+        return QByteArray(kPropertyList).replace(kPlaceholder, address);
+    return address;
+}
+
 QByteArray MakeRAVarData(const QString& text, int emulator, const QString& typeName)
 {
     const QByteArray encoded = MakeRAVarURL(U8toASCII(text));
     const QByteArray url = RAVarBaseURL(emulator).toUtf8() + "/#" + encoded;
-    if (AsciiLower(typeName) == AsciiLower(kUrlTypeName))
-        return QByteArray(kInternetShortcut).replace(kPlaceholder, url);
-    if (AsciiLower(typeName) == AsciiLower(kWeblocTypeName))
-        return QByteArray(kPropertyList).replace(kPlaceholder, url);
-    if (AsciiLower(typeName) == AsciiLower(kBareTypeName))
-        return url;
+    const QString lower = AsciiLower(typeName);
+    if (lower == AsciiLower(kUrlTypeName) || lower == AsciiLower(kWeblocTypeName)
+        || lower == AsciiLower(kBareTypeName))
+        return RAVarShortcut(url, typeName);
     return encoded;
 }
 

@@ -21,6 +21,15 @@ QString RAVarBaseURL(int emulator);
 // the defaults.
 void SetRAVarBaseURLs(const QString& first, const QString& second);
 
+// The emulator whose base address begins url, followed by "/", "#" or the
+// end: 0 or 1; -1 for an address of any other site.
+int RAVarEmulatorOf(const QString& url);
+
+// A shortcut file's content for an address, by the named file type as
+// MakeRAVarData names it: an Internet shortcut, a property list, or (any
+// other name) the address alone.
+QByteArray RAVarShortcut(const QByteArray& address, const QString& typeName);
+
 // The encoded program: every serial byte as the web emulator reads it.
 QByteArray MakeRAVarURL(const QByteArray& bytes);
 

@@ -2,6 +2,7 @@
 
 #include "boardtext/lettercase.h"
 #include "boardtext/zentohan.h"
+#include "controls/linespacedlayout.h"
 #include "controls/readableclipboard.h"
 #include "menus/contextmenuitems.h"
 #include "menus/menurouter.h"
@@ -34,6 +35,10 @@ bool IsUndoKey(const QKeyEvent* key)
 
 IjListEF::IjListEF(QWidget* parent) : QPlainTextEdit(parent)
 {
+    auto* document = new QTextDocument(this);
+    mLayout = new LineSpacedLayout(document);
+    document->setDocumentLayout(mLayout);
+    setDocument(document);
     // Undo is the host's, kept with its edit history.
     setUndoRedoEnabled(false);
     if (const double size = EditorFontSize(); size > 0) {
@@ -55,6 +60,14 @@ IjListEF::IjListEF(QWidget* parent) : QPlainTextEdit(parent)
     handle("EditLowercase", &IjListEF::EditLowercase);
     handle("EditCopyAsMicroBitJS", &IjListEF::EditCopyAsMicroBitJS);
 }
+
+void IjListEF::SetLineSpacing(qreal spacing)
+{
+    mLayout->setLineSpacing(spacing);
+    viewport()->update();
+}
+
+qreal IjListEF::LineSpacing() const { return mLayout->lineSpacing(); }
 
 void IjListEF::DoPaste(const QString& text)
 {

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPlainTextEdit>
 
+class LineSpacedLayout;
 class QAbstractButton;
 class QMenu;
 
@@ -35,6 +36,11 @@ public:
 
     // The context menu as it stands now.
     QMenu* ConstructContextualMenu();
+
+    // Sets the lines apart: 1.0 is the font's own line height (1.3 in the
+    // program editor).
+    void SetLineSpacing(qreal spacing);
+    qreal LineSpacing() const;
 
     // Handlers of the Edit menu's items of these names; each reports the item
     // handled, also when it had nothing to do, so Qt's own clipboard commands
@@ -65,4 +71,5 @@ private:
     void SelChange();
 
     MenuHandlers mMenuHandlers;
+    LineSpacedLayout* mLayout = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "boardtext/leadinginteger.h"
 #include "boardtext/programsave.h"
+#include "editor/questprogramfile.h"
 #include "services/filetypes.h"
 #include "services/localize.h"
 #include "syntax/asciicase.h"
@@ -12,7 +13,6 @@ namespace ProgramSaving {
 namespace {
 
 const QString kUntitledName = QStringLiteral("Untitled");
-const QString kQuestBasicHeader = QStringLiteral("'IchigonQuest BASIC");
 
 bool EndsWith(const QString& name, const QString& ending)
 {
@@ -41,10 +41,11 @@ Target Ask(const QString& suggestedName, const QString& filter, bool bindsFile)
     return Target{QString(), suggestedName, filter, bindsFile};
 }
 
-std::optional<Target> TextTarget(const NameParts& parts, const QString& file, const QString& title, int boardType)
+std::optional<Target> TextTarget(const NameParts& parts, const QString& file, const QString& title, int boardType,
+                                 bool basIsText)
 {
     if (!file.isEmpty()
-        && (EndsWith(parts.name, QStringLiteral(".TXT")) || EndsWith(parts.name, QStringLiteral(".BAS"))
+        && (EndsWith(parts.name, QStringLiteral(".TXT")) || (basIsText && EndsWith(parts.name, QStringLiteral(".BAS")))
             || EndsWith(parts.name, QStringLiteral(".js"))))
         return Target{file, QString(), QString(), true};
     const qsizetype dot = title.lastIndexOf(u'.');
@@ -82,14 +83,15 @@ bool IsMemoryStackFile(const QString& file, bool basIsText)
     return !basIsText && (EndsWith(name, QStringLiteral(".BAS")) || EndsWith(name, QStringLiteral(".BIN")));
 }
 
-std::optional<Target> SaveTarget(int saveType, const QString& file, const QString& title, int boardType)
+std::optional<Target> SaveTarget(int saveType, const QString& file, const QString& title, int boardType,
+                                 bool basIsText)
 {
     const NameParts parts = PartsOf(file);
     switch (saveType) {
     case IJPKModule::kSaveAsciiCRLF:
     case IJPKModule::kSaveUtf16:
     case IJPKModule::kSaveUtf8:
-    case IJPKModule::kSaveAsciiLF: return TextTarget(parts, file, title, boardType);
+    case IJPKModule::kSaveAsciiLF: return TextTarget(parts, file, title, boardType, basIsText);
     case IJPKModule::kSaveMemory: return MemoryTarget(parts, file, title);
     case IJPKModule::kSaveHtml: return Ask(parts.base + QStringLiteral(".html"), FileTypes1::TXTHTML(), false);
     case IJPKModule::kSaveJpeg: return Ask(parts.base + QStringLiteral(".JPG"), FileTypes1::JPEGTYPE(), false);
@@ -108,8 +110,8 @@ std::optional<Target> SaveAsTarget(int saveType, const QString& file, int winCou
 {
     if (file.isEmpty() || saveType < IJPKModule::kSaveAsciiCRLF || saveType > IJPKModule::kSaveMemory)
         return std::nullopt;
-    const QString name = QFileInfo(file).fileName();
-    const QString stem = name.left(name.size() - 4) + u' ' + QString::number(winCount);
+    const NameParts parts = PartsOf(file);
+    const QString stem = (parts.base.isEmpty() ? parts.name : parts.base) + u' ' + QString::number(winCount);
     if (saveType == IJPKModule::kSaveMemory)
         return Ask(stem + QStringLiteral(".bin"), FileTypes1::MEMTYPE(), true);
     return Ask(stem + QStringLiteral(".TXT"), FileTypes1::TXTBASIC(), true);
@@ -122,7 +124,7 @@ QString FileTypeName(int saveType)
 
 QString SaveText(int boardType, const QString& text)
 {
-    return boardType == 3 ? kQuestBasicHeader + u'\n' + text : text;
+    return boardType == 3 ? QuestProgramFile::BasicHeader() + u'\n' + text : text;
 }
 
 QString NewTitle(int winCount)

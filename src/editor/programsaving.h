@@ -39,12 +39,16 @@ bool IsMemoryStackFile(const QString& file, bool basIsText);
 // Where Save writes with the save type (a row of SaveTypeRows): the editor's
 // own file when its ending suits a text or memory save, otherwise a file the
 // user chooses. file: the editor's file, empty for none. title: the window
-// title. Nothing for a save type without a row.
-std::optional<Target> SaveTarget(int saveType, const QString& file, const QString& title, int boardType);
+// title. basIsText (the preferences' mBASisText): a ".BAS" file is a text
+// file; otherwise it is a memory-stack file, which a text save never
+// overwrites. Nothing for a save type without a row.
+std::optional<Target> SaveTarget(int saveType, const QString& file, const QString& title, int boardType,
+                                 bool basIsText);
 
 // What Save As asks for: with a text or memory save type and a file, a new
-// name made of the file's name and the editor's number ("PROG.TXT" in editor
-// 3 gives "PROG 3.TXT"); nothing when Save As saves as Save does.
+// name made of the file's name without its extension and the editor's number
+// ("PROG.TXT" and "prog.js" in editor 3 give "PROG 3.TXT" and "prog 3.TXT");
+// nothing when Save As saves as Save does.
 std::optional<Target> SaveAsTarget(int saveType, const QString& file, int winCount);
 
 // The file type the program writer is told about for a save type.

@@ -5,32 +5,10 @@
 #include <algorithm>
 
 namespace B2PModule {
-namespace {
-
-qint64 LeadingDigits(QStringView text, int base)
-{
-    qint64 value = 0;
-    for (const QChar c : text) {
-        const int digit = c.isDigit() && c.unicode() <= '9' ? c.unicode() - '0'
-                          : c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('F')
-                              ? c.toUpper().unicode() - 'A' + 10
-                              : base;
-        if (digit >= base)
-            break;
-        value = value * base + digit;
-    }
-    return value;
-}
-
-} // namespace
 
 qint64 ReadNumber(const QString& text)
 {
-    if (text.startsWith(QLatin1String("&h"), Qt::CaseInsensitive))
-        return LeadingDigits(QStringView(text).mid(2), 16);
-    if (text.startsWith(QLatin1String("&b"), Qt::CaseInsensitive))
-        return LeadingDigits(QStringView(text).mid(2), 2);
-    return IJPKModule::StrToInteger(text);
+    return IJPKModule::ReadNumber(text);
 }
 
 qint64 ConvIJStr(const QString& text)

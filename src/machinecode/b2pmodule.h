@@ -15,9 +15,10 @@ inline constexpr int kBin = 0;
 inline constexpr int kDec = 1;
 inline constexpr int kHex = 2;
 
-// The number a text starts with: hex digits after "&h", binary after "&b",
-// else a decimal number with sign and fraction, cut toward zero; 0 when the
-// text starts with no number. Letter case is ignored.
+// The number a text starts with, by the general number reading
+// (IJPKModule::ReadNumber): hex digits after "&h", binary after "&b", else a
+// decimal number with sign and fraction, cut toward zero; 0 when the text
+// starts with no number. Letter case is ignored.
 qint64 ReadNumber(const QString& text);
 
 // A number in the board's notations: "0x" and "#" for hex, "0b" and the

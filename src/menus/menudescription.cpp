@@ -189,6 +189,30 @@ QString kFileQuit()
     return QCoreApplication::translate("App", "E&xit");
 }
 
+QStringList TitlesWithMnemonics(const QStringList& captions)
+{
+    QStringList titles;
+    QString taken;
+    for (const QString& caption : captions) {
+        QString title;
+        bool marked = false;
+        for (const QChar ch : caption) {
+            if (ch == QLatin1Char('&')) {
+                title += QLatin1String("&&");
+                continue;
+            }
+            if (!marked && ch.isLetterOrNumber() && !taken.contains(ch.toLower())) {
+                title += QLatin1Char('&');
+                taken += ch.toLower();
+                marked = true;
+            }
+            title += ch;
+        }
+        titles.append(title);
+    }
+    return titles;
+}
+
 const MenuItemSpec* Find(const std::vector<MenuItemSpec>& menus, const QString& name)
 {
     return findIn(menus, name);

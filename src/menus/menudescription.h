@@ -4,6 +4,7 @@
 // Every window's menu bar is built from it.
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -36,6 +37,13 @@ std::vector<MenuItemSpec> MainMenus();
 
 // The application's own localisable caption of the quit item.
 QString kFileQuit();
+
+// The menu bar's titles for the menus' captions, each with a keyboard
+// mnemonic (Alt + letter): the first letter or digit of the caption that no
+// earlier title took, marked with "&"; an "&" of the caption itself is shown
+// as it is. A caption with no letter left gets none. The captions, which
+// callers compare, stay as they are.
+QStringList TitlesWithMnemonics(const QStringList& captions);
 
 // The item of that name anywhere in menus (submenus included), or nullptr.
 const MenuItemSpec* Find(const std::vector<MenuItemSpec>& menus, const QString& name);

@@ -81,8 +81,13 @@ WindowMenuBar* WindowMenuBar::InstallOn(QWidget* window)
 WindowMenuBar::WindowMenuBar(QWidget* window) : QMenuBar(window), mWindow(window)
 {
     MainMenuModel& model = MainMenuBar();
-    for (const MenuItemSpec& spec : model.menus()) {
-        QMenu* menu = addMenu(model.caption(spec.name));
+    QStringList captions;
+    for (const MenuItemSpec& spec : model.menus())
+        captions.append(model.caption(spec.name));
+    const QStringList titles = MenuDescription::TitlesWithMnemonics(captions);
+    for (size_t i = 0; i < model.menus().size(); ++i) {
+        const MenuItemSpec& spec = model.menus()[i];
+        QMenu* menu = addMenu(titles.at(qsizetype(i)));
         menu->setObjectName(spec.name);
         addItems(menu, spec.items);
         connect(menu, &QMenu::aboutToShow, this, &WindowMenuBar::refreshEnabling);

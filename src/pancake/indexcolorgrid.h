@@ -17,8 +17,6 @@
 
 class IndexColorGrid {
 public:
-    static constexpr int kZoom = 16;
-
     // The grid as it opens: 8 x 8, the PanCake palette, every cell ColorOff (1).
     IndexColorGrid();
 
@@ -28,15 +26,15 @@ public:
     int RowCount() const { return mRows; }
     int ColumnCount() const { return mColumns; }
     int Cell(int row, int column) const { return mCells[size_t((row - 1) * mColumns + (column - 1))]; }
-    // The control's size for the grid: kZoom a cell plus one pixel.
-    QSize ControlSize() const { return QSize(kZoom * mColumns + 1, kZoom * mRows + 1); }
+    // The control's size for the grid (PixelGrid::ControlSize).
+    QSize ControlSize() const;
 
     // The grid drawn at the control's size; it also sets the cell size that
     // clicks are measured with, so nothing is under a click before the first
     // drawing.
     QImage DrawGrid(QSize controlSize);
-    int GetColumnFromX(int x) const { return Unit(x, mCellWidth); }
-    int GetRowFromY(int y) const { return Unit(y, mCellHeight); }
+    int GetColumnFromX(int x) const;
+    int GetRowFromY(int y) const;
 
     // A press and a drag at control position (x, y); the cell changed, if one did.
     std::optional<std::pair<int, int>> Press(int x, int y);
@@ -60,14 +58,12 @@ public:
     int ColorOff = 1;
 
 private:
-    static int Unit(int v, int size);
     std::optional<std::pair<int, int>> TrackClick(int x, int y, bool drag);
 
     int mRows = 0;
     int mColumns = 0;
     QList<int> mCells;
-    int mCellWidth = 0;
-    int mCellHeight = 0;
+    QSize mCellSize{0, 0};
     int mLastClickX = 0;
     int mLastClickY = 0;
     bool mLastClickedCellSetting = false;

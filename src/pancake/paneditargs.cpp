@@ -4,7 +4,7 @@
 
 #include "pancake/paneditwin.h"
 
-#include "pancake/backdropcanvas.h"
+#include "controls/backdropcanvas.h"
 #include "pancake/pancakecan.h"
 #include "pancake/pancakedecoder.h"
 #include "pancake/pancakemodule.h"

@@ -5,7 +5,7 @@
 #include "pancake/paneditwin.h"
 
 #include "controls/txbbb.h"
-#include "pancake/backdropcanvas.h"
+#include "controls/backdropcanvas.h"
 #include "pancake/pancakecan.h"
 #include "pancake/paneditrows.h"
 #include "pancake/pcimgcan.h"

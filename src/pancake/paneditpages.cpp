@@ -3,7 +3,7 @@
 
 #include "pancake/paneditwin.h"
 
-#include "pancake/backdropcanvas.h"
+#include "controls/backdropcanvas.h"
 #include "pancake/paneditrows.h"
 #include "pancake/pcpalcan.h"
 #include "pancake/segmentedcontrol.h"

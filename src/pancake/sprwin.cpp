@@ -1,6 +1,6 @@
 #include "pancake/sprwin.h"
 
-#include "pancake/backdropcanvas.h"
+#include "controls/backdropcanvas.h"
 #include "pancake/pancakemodule.h"
 #include "pancake/pancakepickers.h"
 

@@ -1,6 +1,6 @@
 #include "pancake/stampcolwin.h"
 
-#include "pancake/backdropcanvas.h"
+#include "controls/backdropcanvas.h"
 #include "pancake/gridlockindexcolor.h"
 #include "pancake/pancakepickers.h"
 #include "pancake/stampeditorkeys.h"

@@ -13,6 +13,7 @@ QUrl HalvickOfficial();    // the maker's page of this program
 QUrl IchigoJamRecipe();    // the recipe site
 QUrl Asm15();              // the online assembler, path "/asm15/"
 QUrl WebEmulator();        // the web emulator page, path "/app/IchigoJam/"
+QUrl Bin2Poke();           // the bin2poke converter's project page
 QUrl MakeCodeMicroBit();   // the micro:bit MakeCode editor's start page
 
 } // namespace HelpLinks

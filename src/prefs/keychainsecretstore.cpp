@@ -7,8 +7,8 @@
 namespace {
 
 // Runs job to its end (or the time-out) while events keep being processed;
-// true when it finished without error.
-bool runJob(QKeychain::Job& job)
+// the job's error, OtherError when it did not finish in time.
+QKeychain::Error runJob(QKeychain::Job& job)
 {
     job.setAutoDelete(false);
     job.setInsecureFallback(false);
@@ -22,30 +22,34 @@ bool runJob(QKeychain::Job& job)
     job.start();
     if (!finished)
         loop.exec();
-    return finished && job.error() == QKeychain::NoError;
+    return finished ? job.error() : QKeychain::OtherError;
 }
 
 } // namespace
 
 KeychainSecretStore::KeychainSecretStore(QString service) : mService(std::move(service)) {}
 
-QString KeychainSecretStore::Read(const QString& key) const
+std::optional<QString> KeychainSecretStore::Read(const QString& key) const
 {
     QKeychain::ReadPasswordJob job(mService);
     job.setKey(key);
-    return runJob(job) ? job.textData() : QString();
+    switch (runJob(job)) {
+    case QKeychain::NoError: return job.textData();
+    case QKeychain::EntryNotFound: return QString();
+    default: return std::nullopt;
+    }
 }
 
-void KeychainSecretStore::Write(const QString& key, const QString& secret)
+bool KeychainSecretStore::Write(const QString& key, const QString& secret)
 {
     if (secret.isEmpty()) {
         QKeychain::DeletePasswordJob job(mService);
         job.setKey(key);
-        runJob(job);
-        return;
+        const QKeychain::Error error = runJob(job);
+        return error == QKeychain::NoError || error == QKeychain::EntryNotFound;
     }
     QKeychain::WritePasswordJob job(mService);
     job.setKey(key);
     job.setTextData(secret);
-    runJob(job);
+    return runJob(job) == QKeychain::NoError;
 }

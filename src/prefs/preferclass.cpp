@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace AppModule {
@@ -60,13 +61,14 @@ PreferClass::PreferClass()
 
 QString PreferClass::PreferFolder()
 {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (base.isEmpty())
-        base = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString folder = QDir(base).filePath(QStringLiteral("Sendrel Utilities/Halvick"));
-    if (!base.isEmpty() && QDir().mkpath(folder))
-        return folder;
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    for (const QStandardPaths::StandardLocation location :
+         {QStandardPaths::GenericConfigLocation, QStandardPaths::DocumentsLocation}) {
+        const QString base = QStandardPaths::writableLocation(location);
+        const QString folder = QDir(base).filePath(QStringLiteral("Sendrel Utilities/Halvick"));
+        if (!base.isEmpty() && QDir().mkpath(folder) && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
 }
 
 QString PreferClass::PreferFile() { return QDir(PreferFolder()).filePath(QStringLiteral("qorv.txt")); }

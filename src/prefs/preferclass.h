@@ -4,6 +4,8 @@
 // when a change is to outlast the run. Arrays have fixed sizes; nothing grows
 // them. A file or folder setting is its native path, empty for none.
 
+#include "prefs/prefersecretstate.h"
+
 #include <QColor>
 #include <QString>
 
@@ -19,8 +21,9 @@ public:
     // and the tools beside the program included, and the default syntax colours.
     PreferClass();
 
-    // The preferences folder, created when missing (the documents folder, then
-    // the desktop, stand in when it cannot be had).
+    // The preferences folder, created when missing. When it cannot be made,
+    // the same folder under the documents folder stands in, and when that
+    // cannot be made either, the home folder: always a folder that exists.
     static QString PreferFolder();
     // The preferences file "qorv.txt" in that folder; it need not exist.
     static QString PreferFile();
@@ -33,9 +36,11 @@ public:
     // start-up state: character sets, glyph pictures, link merge, black
     // syntax colours, send chunk length, IchigonQuest language. Never fails.
     void ReadData();
-    // Replaces the preferences file with the current values, atomically; a
-    // failed write leaves the old file and reports nothing.
-    void WriteData();
+    // Hands the passwords that changed to the secret store, then replaces
+    // the preferences file with the current values, atomically. A failed
+    // write leaves the old file and returns false; the first failure of this
+    // object tells the user that the settings could not be saved, and where.
+    bool WriteData();
     // Writes mChrBit(index) to its initial character file, unchanged; false
     // when the index has no entry or the file cannot be written.
     bool WriteInitChar(int index) const;
@@ -134,12 +139,20 @@ public:
     QString mLastFtpPwd;
     qint64 mQuestLang = 0;
     qint64 mQuestMicro = 0;
-    QString mMjUdpRemoteIP = QStringLiteral("192.168.0.20");
+    // The MixJuice UDP mirror's peer, a setting; its built-in value is
+    // kDefaultMjUdpRemoteIP.
+    static constexpr char kDefaultMjUdpRemoteIP[] = "192.168.0.20";
+    QString mMjUdpRemoteIP = QString::fromLatin1(kDefaultMjUdpRemoteIP);
     qint64 mMjUdpRemotePort = 20001;
     qint64 mMjUdpLocalPort = 20000;
     QString mStm32FlashFile;
     QString mBinFileFolder;
     bool mUpChk001 = false;
+
+    // The passwords as the secret store and the file hold them.
+    PreferSecretState mSecretState;
+    // The user has been told that the file could not be written.
+    bool mWriteFailureTold = false;
 };
 
 namespace AppModule {

@@ -12,6 +12,8 @@
 #include "prefs/preferfilewriter.h"
 #include "quest/questlanguage.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -65,7 +67,7 @@ void mergeOldLinks(PreferClass& pref)
 
 void PreferClass::ReadData()
 {
-    PreferFileReader::LoadSecrets(*this);
+    mSecretState.Load(*this);
     const QString file = PreferFile();
     if (!QFile::exists(file))
         WriteData();
@@ -109,14 +111,26 @@ void PreferClass::ReadData()
     mEditorSyntaxColor = 0;
     QuestLanguage::UseVariant(int(std::clamp<qint64>(mQuestLang, -1, QuestLanguage::kVariantCount)));
 
-    // A password of an older file moves to the secret store and off the disk.
+    // A password of an older file moves to the secret store, and off the
+    // disk once the store holds it.
     if (heldSecrets)
         WriteData();
 }
 
-void PreferClass::WriteData()
+bool PreferClass::WriteData()
 {
-    AtomicFile::Write(PreferFile(), PreferFileWriter::Text(*this), kOwnerOnly);
+    mSecretState.Store(*this);
+    const QString file = PreferFile();
+    QString error;
+    if (AtomicFile::Write(file, PreferFileWriter::Text(*this), kOwnerOnly, &error))
+        return true;
+    if (!mWriteFailureTold) {
+        mWriteFailureTold = true;
+        AppModule::Message(QCoreApplication::translate("PreferClass", "The settings could not be saved in %1.")
+                               .arg(QDir::toNativeSeparators(file)),
+                           error);
+    }
+    return false;
 }
 
 bool PreferClass::WriteInitChar(int index) const

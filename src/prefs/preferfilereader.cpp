@@ -4,7 +4,6 @@
 #include "prefs/preferclass.h"
 #include "prefs/preferfilewriter.h"
 #include "prefs/preferkeys.h"
-#include "prefs/secretstore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,6 +28,8 @@ QStringList listElements(const QString& value)
 // Binds every key of the file to the setting it is read into.
 class KeyBinder final : public PreferKeyVisitor {
 public:
+    explicit KeyBinder(PreferClass& pref) : mPref(pref) {}
+
     QHash<QString, ValueReader> readers;
     bool secretFound = false;
 
@@ -73,7 +74,7 @@ public:
             if (!value)
                 return;
             *value = text;
-            Secrets::Current().Write(key, text);
+            mPref.mSecretState.NoteFileLine(key, text);
         });
     }
     void SecretList(const QString& key, std::span<QString> values) override
@@ -88,45 +89,22 @@ public:
                 values[i] = elements[i];
             }
             if (found)
-                Secrets::Current().Write(key, Secrets::PackList(values));
+                mPref.mSecretState.NoteFileLine(key, text);
             secretFound = secretFound || found;
         });
     }
-};
 
-// Fills the password settings from the secret store.
-class SecretLoader final : public PreferKeyVisitor {
-public:
-    void Integer(const QString&, qint64&) override {}
-    void Boolean(const QString&, bool&) override {}
-    void Colour(const QString&, QColor&) override {}
-    void Text(const QString&, QString&) override {}
-    void Path(const QString&, QString&) override {}
-    void List(const QString&, std::span<QString>) override {}
-    void Secret(const QString& key, QString* value) override
-    {
-        if (value)
-            *value = Secrets::Current().Read(key);
-    }
-    void SecretList(const QString& key, std::span<QString> values) override
-    {
-        Secrets::UnpackList(Secrets::Current().Read(key), values);
-    }
+private:
+    PreferClass& mPref;
 };
 
 } // namespace
 
 namespace PreferFileReader {
 
-void LoadSecrets(PreferClass& pref)
-{
-    SecretLoader loader;
-    PreferKeys::Visit(pref, loader);
-}
-
 bool Read(const QByteArray& text, PreferClass& pref)
 {
-    KeyBinder binder;
+    KeyBinder binder(pref);
     PreferKeys::Visit(pref, binder);
     for (const PreferKeys::LegacyKey& legacy : PreferKeys::kLegacyKeys)
         binder.readers.insert(QLatin1String(legacy.oldKey), binder.readers.value(QLatin1String(legacy.key)));

@@ -2,7 +2,6 @@
 
 #include "prefs/preferclass.h"
 #include "prefs/preferkeys.h"
-#include "prefs/secretstore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +17,8 @@ QString oneLine(QString value)
 
 class LineWriter final : public PreferKeyVisitor {
 public:
+    explicit LineWriter(const PreferClass& pref) : mPref(pref) {}
+
     QByteArray text;
 
     void Integer(const QString& key, qint64& value) override { line(key, QString::number(value)); }
@@ -42,21 +43,20 @@ public:
 
     void Secret(const QString& key, QString* value) override
     {
-        if (value)
-            Secrets::Current().Write(key, *value);
-        line(key, QString());
+        line(key, value ? mPref.mSecretState.FileLine(key, QString()) : QString());
     }
 
     void SecretList(const QString& key, std::span<QString> values) override
     {
-        Secrets::Current().Write(key, Secrets::PackList(values));
         QString separators;
         for (size_t i = 0; i < values.size(); ++i)
             separators += QLatin1String(PreferFileWriter::kListSeparator);
-        line(key, separators);
+        line(key, mPref.mSecretState.FileLine(key, separators));
     }
 
 private:
+    const PreferClass& mPref;
+
     void line(const QString& key, const QString& value)
     {
         text += key.toUtf8();
@@ -72,7 +72,7 @@ namespace PreferFileWriter {
 
 QByteArray Text(PreferClass& pref)
 {
-    LineWriter writer;
+    LineWriter writer(pref);
     PreferKeys::Visit(pref, writer);
     return writer.text;
 }

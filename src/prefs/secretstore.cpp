@@ -3,12 +3,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-void MemorySecretStore::Write(const QString& key, const QString& secret)
+bool MemorySecretStore::Write(const QString& key, const QString& secret)
 {
     if (secret.isEmpty())
         mSecrets.remove(key);
     else
         mSecrets.insert(key, secret);
+    return true;
 }
 
 namespace {

@@ -7,22 +7,25 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
 #include <span>
 
 class SecretStore {
 public:
     virtual ~SecretStore() = default;
-    // The secret stored under key, or an empty string when there is none.
-    virtual QString Read(const QString& key) const = 0;
-    // Stores secret under key; an empty secret removes the key.
-    virtual void Write(const QString& key, const QString& secret) = 0;
+    // The secret stored under key, an empty string when there is none;
+    // nullopt when the store could not be asked (no keyring answers).
+    virtual std::optional<QString> Read(const QString& key) const = 0;
+    // Stores secret under key; an empty secret removes the key. True when the
+    // store now holds exactly that.
+    virtual bool Write(const QString& key, const QString& secret) = 0;
 };
 
 // Keeps secrets for the lifetime of the object only.
 class MemorySecretStore final : public SecretStore {
 public:
-    QString Read(const QString& key) const override { return mSecrets.value(key); }
-    void Write(const QString& key, const QString& secret) override;
+    std::optional<QString> Read(const QString& key) const override { return mSecrets.value(key); }
+    bool Write(const QString& key, const QString& secret) override;
     int Count() const { return int(mSecrets.size()); }
 
 private:

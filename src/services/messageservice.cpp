@@ -17,6 +17,7 @@ public:
     QString chooseFolder(const FileDialogRequest&) override { return {}; }
     void showAbout() override {}
     bool pageSetup(QPageLayout&) override { return false; }
+    QColor chooseColor(const QString&, const QColor&) override { return {}; }
     void beep() override {}
 };
 

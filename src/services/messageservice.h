@@ -3,6 +3,7 @@
 // and every beep go through the current MessageService. The program installs the widget one; tests install a
 // recorder, so no test ever waits on a modal dialog.
 
+#include <QColor>
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,9 @@ public:
     // The page setup dialog on layout (an invalid layout: the printer's own).
     // True when the user confirmed; layout then holds the choice.
     virtual bool pageSetup(QPageLayout& layout) = 0;
+    // The colour dialog with a prompt, starting on initial: the colour the
+    // user chose, an invalid colour when the dialog was cancelled.
+    virtual QColor chooseColor(const QString& prompt, const QColor& initial) = 0;
     virtual void beep() = 0;
 };
 

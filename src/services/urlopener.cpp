@@ -1,5 +1,8 @@
 #include "services/urlopener.h"
 
+#include "services/messageservice.h"
+
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 
@@ -10,6 +13,13 @@ Handler& currentHandler()
 {
     static Handler handler;
     return handler;
+}
+
+// The address is the message's explanation, so the user can copy it.
+void tellNotOpened(const QUrl& url)
+{
+    AppModule::Message(QCoreApplication::translate("UrlOpener", "This address could not be opened:"),
+                       url.toString());
 }
 
 } // namespace
@@ -32,6 +42,23 @@ bool Open(const QUrl& url)
         return false;
     const Handler& handler = currentHandler();
     return handler ? handler(url) : QDesktopServices::openUrl(url);
+}
+
+bool OpenOrTell(const QUrl& url)
+{
+    if (Open(url))
+        return true;
+    tellNotOpened(url);
+    return false;
+}
+
+bool OpenPageOrTell(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return OpenOrTell(url);
+    tellNotOpened(url);
+    return false;
 }
 
 bool OpenFolder(const QString& path) { return Open(QUrl::fromLocalFile(path)); }

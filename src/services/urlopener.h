@@ -16,6 +16,13 @@ bool IsAllowed(const QUrl& url);
 
 // Opens url when it is allowed; false when refused or when the opener fails.
 bool Open(const QUrl& url);
+// Opens url as Open does; when it cannot be opened (no browser on the
+// desktop, an address that is refused) the user is told so, with the
+// address, which can be copied from the message. False then.
+bool OpenOrTell(const QUrl& url);
+// OpenOrTell for a web page alone: an address of any other kind (a local
+// file or folder) is not opened, and the user is told so.
+bool OpenPageOrTell(const QUrl& url);
 // Opens the local folder path in the file manager.
 bool OpenFolder(const QString& path);
 

@@ -1,6 +1,7 @@
 #include "services/widgetmessageservice.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -27,6 +28,8 @@ MessageAnswer WidgetMessageService::show(const MessageRequest& request)
 {
     QMessageBox box(boxIcon(request.icon), QApplication::applicationName(), request.message);
     box.setInformativeText(request.explanation);
+    // A message may carry an address or a path the user wants to copy.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
     QPushButton* alternate = request.alternateCaption.isEmpty()
         ? nullptr : box.addButton(request.alternateCaption, QMessageBox::DestructiveRole);
@@ -68,7 +71,15 @@ FileChoice WidgetMessageService::saveFile(const FileDialogRequest& request)
 
 QString WidgetMessageService::chooseFolder(const FileDialogRequest& request)
 {
-    return QFileDialog::getExistingDirectory(nullptr, request.title, request.startFolder());
+    QFileDialog dialog(nullptr, request.title, request.startFolder());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("AppModule", "Select"));
+    if (!request.prompt.isEmpty())
+        dialog.setLabelText(QFileDialog::FileName, request.prompt);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 void WidgetMessageService::showAbout()
@@ -88,6 +99,11 @@ bool WidgetMessageService::pageSetup(QPageLayout& layout)
         return false;
     layout = printer.pageLayout();
     return true;
+}
+
+QColor WidgetMessageService::chooseColor(const QString& prompt, const QColor& initial)
+{
+    return QColorDialog::getColor(initial, nullptr, prompt);
 }
 
 void WidgetMessageService::beep() { QApplication::beep(); }

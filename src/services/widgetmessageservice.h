@@ -21,6 +21,7 @@ public:
     QString chooseFolder(const FileDialogRequest& request) override;
     void showAbout() override;
     bool pageSetup(QPageLayout& layout) override;
+    QColor chooseColor(const QString& prompt, const QColor& initial) override;
     void beep() override;
 
 private:

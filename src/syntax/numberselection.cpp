@@ -18,17 +18,23 @@ bool MustKeep(char16_t ch)
 
 } // namespace
 
+// What is left after the stand-ins is plain ASCII, whose serial bytes are
+// its own codes: the conversion reads them directly, with no pass through
+// the board's character tables.
 QString ConvertSelectedNumbers(const QString& selection, int mode)
 {
-    QString stand(selection);
+    QByteArray stand(selection.size(), Qt::Uninitialized);
+    char* in = stand.data();
     QList<QChar> kept;
-    for (QChar& ch : stand) {
+    for (const QChar ch : selection) {
         if (MustKeep(ch.unicode())) {
             kept << ch;
-            ch = QChar(kKept);
+            *in++ = char(kKept);
+        } else {
+            *in++ = char(ch.unicode());
         }
     }
-    const QByteArray converted = IJPKModule::ConvertNumType(stand, mode);
+    const QByteArray converted = IJPKModule::ConvertNumType(QByteArrayView(stand), mode);
     QString result(converted.size(), Qt::Uninitialized);
     QChar* out = result.data();
     qsizetype next = 0;

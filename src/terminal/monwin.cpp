@@ -1,5 +1,6 @@
 #include "terminal/monwin.h"
 
+#include "app/charchart.h"
 #include "app/windowdirectory.h"
 #include "controls/locklayout.h"
 #include "services/appmodule.h"
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -196,6 +198,13 @@ void MonWin::keyPressEvent(QKeyEvent* event)
         return;
     }
     PassKey(event->key(), event->modifiers(), event->text());
+    event->accept();
+}
+
+void MonWin::mousePressEvent(QMouseEvent* event)
+{
+    if (const WindowLink<CharChart> chart = WindowDirectory::Get<CharChart>())
+        chart->ChrWinShow(WindowName::MonWin);
     event->accept();
 }
 

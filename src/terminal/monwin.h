@@ -63,6 +63,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A press on the monitor opens the shared character chart for it.
+    void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Tab is a key for the board, not a focus move.
     bool focusNextPrevChild(bool next) override;

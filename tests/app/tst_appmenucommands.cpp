@@ -9,7 +9,6 @@
 #include "prefs/helplinks.h"
 #include "menus/mainmenumodel.h"
 #include "menus/menurouter.h"
-#include "app/splashwin.h"
 #include "app/windowdirectory.h"
 #include "boardtext/webemulator.h"
 #include "menus/windowmenubar.h"
@@ -143,17 +142,6 @@ private slots:
         RecordingMessageService messages;
         QVERIFY(App::instance()->menuHandlers().run("AboutAppItem", 0));
         QCOMPARE(messages.abouts, 1);
-    }
-
-    // The about box is the splash without its close timer: a click closes it.
-    void theAboutBoxClosesOnAClick()
-    {
-        SplashWin about;
-        about.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&about));
-        QTest::mouseClick(&about, Qt::LeftButton);
-        QVERIFY(!about.isVisible());
-        QCOMPARE(about.result(), int(QDialog::Accepted));
     }
 
     void aMinimisedWindowComesBackToTheFront()

@@ -9,6 +9,7 @@
 #include "controls/textareaex.h"
 #include "menus/menudescription.h"
 #include "menus/standardeditcommands.h"
+#include "palette/toolwin.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,6 +52,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("names");
         QTest::newRow("application") << namesOf(*App::instance());
+        QTest::newRow("tool palette") << namesOf(*toolwin::instance());
         QTest::newRow("program text area") << namesOf(IjListEF());
         QTest::newRow("terminal text area") << namesOf(TextAreaEx());
         QTest::newRow("standard editing, line") << standardEditingNames(new QLineEdit);

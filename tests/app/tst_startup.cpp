@@ -1,7 +1,7 @@
 // The start-up order: the font check first (Quit ends the program before the
-// splash, the preferences and any window), the splash closing after 1000 ms
-// or a click, the preferences read before the first window is made, and the
-// files handed to the program going to the palette.
+// splash, the preferences and any window), the splash (the about window,
+// closed here by a click), the preferences read before the first window is
+// made, and the files handed to the program going to the palette.
 
 #include "services/installedfonts.h"
 #include "app/app.h"
@@ -9,14 +9,13 @@
 #include "services/appmodule.h"
 #include "services/imageset.h"
 #include "menus/mainmenumodel.h"
-#include "app/splashwin.h"
+#include "palette/aboutwin.h"
 #include "app/windowdirectory.h"
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
 #include "stubwindows.h"
 #include "testenvironment.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -32,7 +31,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && qobject_cast<SplashWin*>(watched))
+        if (event->type() == QEvent::Show && qobject_cast<AboutWin*>(watched))
             events.append(QStringLiteral("splash"));
         return QObject::eventFilter(watched, event);
     }
@@ -74,6 +73,7 @@ private slots:
         TestEnvironment::RegisterBoardFonts();
         ImageSet::SetFolder(QStringLiteral(HALVICK_RESOURCE_DIR));
         qApp->installEventFilter(&mLog);
+        App::instance()->SetSplash(&AboutWin::Splash);
         registerPalette();
     }
 
@@ -86,34 +86,6 @@ private slots:
     void openEventStepsInOrder()
     {
         QCOMPARE(App::instance()->OpenEventSteps().names(), (QStringList{"CheckFont", "Splash", "AppModule.Init"}));
-    }
-
-    void splashClosesAfterItsTime()
-    {
-        SplashWin splash;
-        QElapsedTimer clock;
-        clock.start();
-        splash.WelCome();
-        QVERIFY2(clock.elapsed() >= 995, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(!splash.isVisible());
-    }
-
-    void splashClosesOnAClick()
-    {
-        SplashWin splash;
-        clickTheModalWindowSoon(50);
-        QElapsedTimer clock;
-        clock.start();
-        splash.WelCome(20000);
-        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
-    }
-
-    // The time can run out while the window is still being shown.
-    void splashWithNoTimeClosesAtOnce()
-    {
-        SplashWin splash;
-        splash.WelCome(0);
-        QVERIFY(!splash.isVisible());
     }
 
     // Runs before the full start-up: Quit leaves nothing started.
@@ -134,7 +106,7 @@ private slots:
     {
         AppModule::gRTR = "\r\n";
         RecordingMessageService messages;
-        App::instance()->SetSplashTime(SplashWin::kSplashTimeMs);
+        App::instance()->SetSplashTime(App::kSplashTimeMs);
         clickTheModalWindowSoon(100);
         QVERIFY(App::instance()->Start());
         QCOMPARE(messages.messages.size(), 0);  // the generated fonts pass the check

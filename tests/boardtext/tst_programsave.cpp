@@ -55,6 +55,8 @@ private slots:
     void memoryIsNotSavedIntoAPipe();
     void htmlPage();
     void htmlEscapesAndFamilies();
+    void aReadableSaveReadsBackAsWritten_data();
+    void aReadableSaveReadsBackAsWritten();
     void readableDigits();
     void pictureSizes_data();
     void pictureSizes();
@@ -247,6 +249,29 @@ void TestProgramSave::htmlEscapesAndFamilies()
     }
 }
 
+void TestProgramSave::aReadableSaveReadsBackAsWritten_data()
+{
+    QTest::addColumn<int>("saveType");
+    QTest::newRow("ASCII CR LF") << int(kSaveAsciiCRLF);
+    QTest::newRow("UTF-16") << int(kSaveUtf16);
+    QTest::newRow("UTF-8") << int(kSaveUtf8);
+    QTest::newRow("ASCII LF") << int(kSaveAsciiLF);
+}
+
+// A readable listing with kana, a glyph and line numbers in number glyphs:
+// read back, it is the listing with those numbers as digits, nothing garbled.
+void TestProgramSave::aReadableSaveReadsBackAsWritten()
+{
+    QFETCH(int, saveType);
+    const QString file = path("readback.txt");
+    const QString text = QStringLiteral("'IchigonQuest JOURNEY\n\u0181 \u01B1\u0181 '\u0101\n[HEX]\nFF00000000000000");
+    QCOMPARE(Save(file, text, saveType, 0, true), file);
+    const ProgramLoad load = LoadIJPK(file, 0, false);
+    QVERIFY(load.isRead());
+    QCOMPARE(U16toU8(load.text, false),
+             QStringLiteral("'IchigonQuest JOURNEY\n1 \u01B11 '\u0101\n[HEX]\nFF00000000000000"));
+}
+
 void TestProgramSave::readableDigits()
 {
     const QString text = QStringLiteral("1 \u0180\u0181\u0189 \u0101\n");
@@ -254,7 +279,7 @@ void TestProgramSave::readableDigits()
     QCOMPARE(Save(file, text, kSaveUtf8, 0, true), file);
     QCOMPARE(TestFiles::ReadAll(file), QStringLiteral("\uFEFF" "1 019 \u0101\n").toUtf8());
     QCOMPARE(Save(file, text, kSaveAsciiCRLF, 0, true), file);
-    QCOMPARE(QString::fromUtf8(TestFiles::ReadAll(file)), QStringLiteral("1 019 \u0101\n"));
+    QCOMPARE(TestFiles::ReadAll(file), QStringLiteral("\uFEFF" "1 019 \u0101\r\n").toUtf8());
     // The memory image keeps the board's own codes.
     const QString image = path("readable.bin");
     QCOMPARE(Save(image, text, kSaveMemory, 0, true), image);

@@ -55,8 +55,6 @@ private slots:
                 << type << "/d/PROG.TXT" << "PROG.TXT (3)" << 1 << Writes("/d/PROG.TXT");
         QTest::newRow("a .txt ending in lower case") << 3 << "/d/prog.txt" << "prog.txt (1)" << 1
                                                      << Writes("/d/prog.txt");
-        QTest::newRow("a .BAS file read as text") << 1 << "/d/GAME.BAS" << "GAME.BAS (1)" << 1
-                                                  << Writes("/d/GAME.BAS");
         QTest::newRow("an IchigoLatte .js file") << 2 << "/d/led.js" << "led.js (4)" << 2 << Writes("/d/led.js");
         QTest::newRow("a text save of a memory file asks") << 3 << "/d/LIST.bin" << "LIST.bin (2)" << 1
                                                            << Asks("LIST.TXT", Text(), true);
@@ -91,7 +89,23 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, boardType);
         QFETCH(std::optional<Target>, target);
-        QCOMPARE(ProgramSaving::SaveTarget(saveType, file, title, boardType), target);
+        QCOMPARE(ProgramSaving::SaveTarget(saveType, file, title, boardType, false), target);
+    }
+
+    void aTextSaveWritesABasFileOnlyWhileBasFilesAreText_data()
+    {
+        QTest::addColumn<bool>("basIsText");
+        QTest::addColumn<std::optional<Target>>("target");
+        QTest::newRow(".BAS files are text") << true << Writes("/d/GAME.BAS");
+        QTest::newRow(".BAS files are memory stacks: ask, never overwrite")
+            << false << Asks("GAME.TXT", Text(), true);
+    }
+
+    void aTextSaveWritesABasFileOnlyWhileBasFilesAreText()
+    {
+        QFETCH(bool, basIsText);
+        QFETCH(std::optional<Target>, target);
+        QCOMPARE(ProgramSaving::SaveTarget(1, "/d/GAME.BAS", "GAME.BAS (1)", 1, basIsText), target);
     }
 
     void saveAsTarget_data()
@@ -100,7 +114,9 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<std::optional<Target>>("target");
         QTest::newRow("PROG.TXT in editor 3") << 3 << "/d/PROG.TXT" << Asks("PROG 3.TXT", Text(), true);
-        QTest::newRow("prog.js loses four characters") << 0 << "/d/prog.js" << Asks("pro 3.TXT", Text(), true);
+        QTest::newRow("prog.js loses its extension, whatever its length")
+            << 0 << "/d/prog.js" << Asks("prog 3.TXT", Text(), true);
+        QTest::newRow("a name without extension keeps its name") << 3 << "/d/README" << Asks("README 3.TXT", Text(), true);
         QTest::newRow("memory") << 4 << "/d/game.bin" << Asks("game 3.bin", FileTypes1::MEMTYPE(), true);
         QTest::newRow("no file: as Save") << 3 << "" << std::optional<Target>();
         QTest::newRow("an export: as Save") << 5 << "/d/PROG.TXT" << std::optional<Target>();

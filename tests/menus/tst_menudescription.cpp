@@ -193,6 +193,27 @@ private slots:
         QCOMPARE(MenuDescription::Find(menus, "FileQuit")->kind, MenuItemKind::Quit);
     }
 
+    void menuTitlesGetMnemonics_data()
+    {
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("the menu bar") << QStringList{"File", "Edit", "Option", "Window", "Help"}
+                                      << QStringList{"&File", "&Edit", "&Option", "&Window", "&Help"};
+        QTest::newRow("a first letter already taken") << QStringList{"File", "Fonts"}
+                                                      << QStringList{"&File", "F&onts"};
+        QTest::newRow("letters compared without case") << QStringList{"edit", "Extra"}
+                                                       << QStringList{"&edit", "E&xtra"};
+        QTest::newRow("an ampersand is shown") << QStringList{"R&D"} << QStringList{"&R&&D"};
+        QTest::newRow("no letter left") << QStringList{"ab", "ba", "ab"} << QStringList{"&ab", "&ba", "ab"};
+        QTest::newRow("Japanese titles") << QStringList{"ファイル"} << QStringList{"&ファイル"};
+    }
+
+    void menuTitlesGetMnemonics()
+    {
+        QFETCH(QStringList, captions);
+        QTEST(MenuDescription::TitlesWithMnemonics(captions), "titles");
+    }
+
     void sharedBarIsBuiltOnce()
     {
         QCOMPARE(&MainMenuBar(), &MainMenuBar());

@@ -143,6 +143,19 @@ private slots:
         MainMenuBar().setCaption("HelpIJResipi", recipe);
     }
 
+    // Alt + the letter opens a menu; the captions callers compare stay as they are.
+    void theBarsMenuTitlesCarryMnemonics()
+    {
+        QMainWindow window;
+        WindowMenuBar* bar = WindowMenuBar::InstallOn(&window);
+        QStringList titles;
+        for (QAction* menu : bar->actions())
+            titles.append(menu->text());
+        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Option", "&Window", "&Help"}));
+        QCOMPARE(MainMenuBar().caption("FileMenu"), QString("File"));
+        QCOMPARE(MainMenuBar().caption("WindowMenu"), QString("Window"));
+    }
+
     void everyWindowsBarShowsTheEntriesAndBringsTheEditorForward()
     {
         QMainWindow terminal, editorWindow;

@@ -123,6 +123,8 @@ private slots:
     {
         IndexColorGrid undrawn;
         QVERIFY(!undrawn.Press(8, 8));
+        QVERIFY(!undrawn.Press(-3, -3));
+        QCOMPARE(undrawn.GetIndex2TextData(), QString(64, QLatin1Char('1')));
         IndexColorGrid grid = Drawn();
         QVERIFY(!grid.Press(128, 8));
         QVERIFY(!grid.Press(8, 128));

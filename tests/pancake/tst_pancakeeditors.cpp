@@ -3,7 +3,7 @@
 // box), the exact hex text after scripted edits, and the grid's Edit menu.
 
 #include "pancaketestsheets.h"
-#include "pancake/backdropcanvas.h"
+#include "controls/backdropcanvas.h"
 #include "pancake/gridlockindexcolor.h"
 #include "pancake/sprwin.h"
 #include "pancake/stampbwwin.h"

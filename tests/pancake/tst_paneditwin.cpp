@@ -9,7 +9,7 @@
 #include "screenops.h"
 #include "app/windowdirectory.h"
 #include "controls/txbbb.h"
-#include "pancake/backdropcanvas.h"
+#include "controls/backdropcanvas.h"
 #include "pancake/gridlockindexcolor.h"
 #include "pancake/pancakecan.h"
 #include "pancake/paneditwin.h"

@@ -6,13 +6,17 @@
 #include "prefs/charsetfile.h"
 #include "prefs/preferclass.h"
 #include "hangguard.h"
+#include "noreadaccess.h"
 #include "recordingmessageservice.h"
 #include "services/messageservice.h"
 #include "testenvironment.h"
 #include "testfiles.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -213,6 +217,28 @@ private slots:
         QVERIFY(rec.messages.isEmpty());
     }
 
+    // The screen monitor keeps copies of the glyphs: every set that loads, in
+    // any slot, refreshes them once; a load that fails leaves them alone.
+    void aLoadedSetRefreshesTheMonitorsGlyphs()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("set.txt");
+        QVERIFY(TestFiles::WriteAll(path, textWithGlyph(3, QStringList(8, "255")).toLatin1()));
+        int refreshes = 0;
+        CharModule::SetGlyphRefresh([&refreshes] { ++refreshes; });
+        RecordingMessageService rec;
+        PreferClass pref;
+        for (const int slot : {0, 1}) {
+            rec.openChoices.enqueue(FileChoice{path, QString()});
+            QVERIFY(CharModule::LoadCharData(slot, pref));
+        }
+        QVERIFY(!CharModule::LoadCharData(0, pref));  // the dialog is cancelled
+        rec.openChoices.enqueue(FileChoice{folder.filePath("gone.txt"), QString()});
+        QVERIFY(!CharModule::LoadCharData(0, pref));
+        CharModule::SetGlyphRefresh({});
+        QCOMPARE(refreshes, 2);
+    }
+
     // A pipe chosen as the file would hold the program up for ever if opened plainly.
     void aCharacterSetThatIsNoFileChangesNothingAndIsTold()
     {
@@ -229,7 +255,46 @@ private slots:
         }
         QCOMPARE(pref.mChrBit[0], before);
         QCOMPARE(rec.messages.size(), 1);
-        QVERIFY2(rec.messages[0].message.contains("not a regular file"), qPrintable(rec.messages[0].message));
+        QVERIFY2(rec.messages[0].explanation.contains("not a regular file"), qPrintable(rec.messages[0].explanation));
+    }
+
+    // The user learns that the set was not loaded, and why.
+    void aCharacterSetThatCannotBeReadSaysWhy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder") << "folder" << "is a folder";
+        QTest::newRow("no permission") << "unreadable" << "cannot be read";
+        QTest::newRow("gone") << "missing" << "does not exist";
+    }
+
+    void aCharacterSetThatCannotBeReadSaysWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("set.txt");
+        if (kind == "folder")
+            QVERIFY(QDir(folder.path()).mkdir("set.txt"));
+        if (kind == "unreadable")
+            QVERIFY(TestFiles::WriteAll(path, textWithGlyph(3, QStringList(8, "255")).toLatin1()));
+        RecordingMessageService rec;
+        rec.openChoices.enqueue(FileChoice{path, QString()});
+        PreferClass pref;
+        const QString before = pref.mChrBit[0];
+        {
+            std::optional<NoReadAccess> noRead;
+            if (kind == "unreadable") {
+                noRead.emplace(path);
+                QVERIFY(noRead->isSet());
+            }
+            QVERIFY(!CharModule::LoadCharData(0, pref));
+        }
+        QCOMPARE(pref.mChrBit[0], before);
+        QCOMPARE(rec.messages.size(), 1);
+        QCOMPARE(rec.messages[0].message, QString("The character set could not be loaded."));
+        QVERIFY2(rec.messages[0].explanation.contains(reason), qPrintable(rec.messages[0].explanation));
+        QVERIFY(rec.messages[0].explanation.contains("set.txt"));
     }
 };
 

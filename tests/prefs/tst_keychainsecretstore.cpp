@@ -17,11 +17,12 @@ private slots:
     {
         KeychainSecretStore store(QStringLiteral("Halvick test"));
         const QString secret = QStringLiteral("s3cret-%1").arg(QCoreApplication::applicationPid());
-        store.Write(QStringLiteral("FtpPwd1"), secret);
-        const QString read = store.Read(QStringLiteral("FtpPwd1"));
-        QVERIFY(read.isEmpty() || read == secret);
+        // Without a keyring the write says it failed and the read gives nothing.
+        const bool written = store.Write(QStringLiteral("FtpPwd1"), secret);
+        const std::optional<QString> read = store.Read(QStringLiteral("FtpPwd1"));
+        QVERIFY(written ? read == secret : read.value_or(QString()).isEmpty());
         store.Write(QStringLiteral("FtpPwd1"), QString());
-        QVERIFY(store.Read(QStringLiteral("FtpPwd1")).isEmpty());
+        QVERIFY(store.Read(QStringLiteral("FtpPwd1")).value_or(QString()).isEmpty());
 
         const QString home = QDir::homePath();
         QDirIterator files(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);

@@ -315,9 +315,9 @@ private slots:
         QCOMPARE(back.mFtpPwd[1], QString("old-one"));
         QCOMPARE(back.mLastFtpPwd, QString("old-last"));
         QStringList stored(20);
-        Secrets::UnpackList(mStore->Read("FtpPwd"), stored);
+        Secrets::UnpackList(mStore->Read("FtpPwd").value_or(QString()), stored);
         QCOMPARE(stored[1], QString("old-one"));
-        QCOMPARE(mStore->Read("LastFtpPwd"), QString("old-last"));
+        QCOMPARE(mStore->Read("LastFtpPwd").value_or(QString()), QString("old-last"));
         QCOMPARE(mStore->Count(), 2);
         const QByteArray rewritten = TestFiles::ReadAll(PreferClass::PreferFile());
         QVERIFY(!rewritten.contains("old-"));

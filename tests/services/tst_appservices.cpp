@@ -89,6 +89,52 @@ private slots:
         QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(dir.path())});
     }
 
+    // With no browser on the desktop the user gets the address to copy.
+    void anAddressThatCannotOpenIsToldWithTheAddress_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("opened") << QUrl("https://example.org/page") << true;
+        QTest::newRow("no browser") << QUrl("https://example.org/page") << false;
+        QTest::newRow("refused") << QUrl("ftp://example.org/file") << true;
+    }
+    void anAddressThatCannotOpenIsToldWithTheAddress()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(bool, opens);
+        RecordingMessageService messages;
+        UrlOpener::SetHandler([opens](const QUrl&) { return opens; });
+        const bool opened = UrlOpener::OpenOrTell(url);
+        UrlOpener::SetHandler({});
+        QCOMPARE(opened, opens && UrlOpener::IsAllowed(url));
+        QCOMPARE(messages.messages.size(), opened ? 0 : 1);
+        if (!opened)
+            QCOMPARE(messages.messages[0].explanation, url.toString());
+    }
+
+    // A web page opens; a local folder, which OpenOrTell would open, does not.
+    void onlyWebPagesOpenAsPages_data()
+    {
+        QTest::addColumn<bool>("web");
+        QTest::newRow("a web page") << true;
+        QTest::newRow("a local folder") << false;
+    }
+    void onlyWebPagesOpenAsPages()
+    {
+        QFETCH(bool, web);
+        QTemporaryDir folder;
+        const QUrl url = web ? QUrl("https://example.org/page") : QUrl::fromLocalFile(folder.path());
+        QVERIFY(UrlOpener::IsAllowed(url));
+        RecordingMessageService messages;
+        UrlOpener::SetHandler([](const QUrl&) { return true; });
+        const bool opened = UrlOpener::OpenPageOrTell(url);
+        UrlOpener::SetHandler({});
+        QCOMPARE(opened, web);
+        QCOMPARE(messages.messages.size(), web ? 0 : 1);
+        if (!web)
+            QCOMPARE(messages.messages[0].explanation, url.toString());
+    }
+
     void askSaveMapsTheThreeButtons_data()
     {
         QTest::addColumn<MessageAnswer>("answer");

@@ -22,6 +22,7 @@ public:
     bool connected = false;
     bool connectSucceeds = true;
     bool udpMirror = false;
+    bool udpStartSucceeds = true;
     QStringList ports;
     int selectedPort = -1;
     ReceiverRef<ListingReceiver> listingTarget;
@@ -126,8 +127,8 @@ public:
     bool StartUdpMirror(quint16 localPort, const QString& remoteAddress, quint16 remotePort) override
     {
         calls.append(QStringLiteral("StartUdpMirror %1 %2 %3").arg(localPort).arg(remoteAddress).arg(remotePort));
-        udpMirror = true;
-        return true;
+        udpMirror = udpStartSucceeds;
+        return udpMirror;
     }
     void StopUdpMirror() override
     {

@@ -39,4 +39,10 @@ bool RecordingMessageService::pageSetup(QPageLayout& layout)
     return true;
 }
 
+QColor RecordingMessageService::chooseColor(const QString& prompt, const QColor& initial)
+{
+    colourDialogs.append({prompt, initial});
+    return colourChoices.isEmpty() ? QColor() : colourChoices.dequeue();
+}
+
 void RecordingMessageService::beep() { ++beeps; }

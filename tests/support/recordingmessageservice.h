@@ -18,6 +18,7 @@ public:
     QString chooseFolder(const FileDialogRequest& request) override;
     void showAbout() override;
     bool pageSetup(QPageLayout& layout) override;
+    QColor chooseColor(const QString& prompt, const QColor& initial) override;
     void beep() override;
 
     // Answers, taken in order; when a queue is empty the default answer is
@@ -27,10 +28,16 @@ public:
     QQueue<FileChoice> saveChoices;
     QQueue<QString> folderChoices;
     QQueue<QPageLayout> pageSetupChoices;  // an empty queue cancels
+    QQueue<QColor> colourChoices;          // an empty queue cancels
 
     QList<MessageRequest> messages;
     QList<FileDialogRequest> fileDialogs;
     QList<QPageLayout> pageSetups;  // the layout each page setup was opened on
+    struct ColourDialog {
+        QString prompt;
+        QColor initial;
+    };
+    QList<ColourDialog> colourDialogs;
     int abouts = 0;
     int beeps = 0;
 };

@@ -17,6 +17,8 @@ private slots:
     void renumFieldValue();
     void selectedNumbers_data();
     void selectedNumbers();
+    void selectedAsciiReadsAsTheBoardsBytes_data();
+    void selectedAsciiReadsAsTheBoardsBytes();
 };
 
 void TstEditorValues::renumFieldValue_data()
@@ -65,6 +67,27 @@ void TstEditorValues::selectedNumbers()
     QFETCH(int, mode);
     QFETCH(QString, result);
     QCOMPARE(ConvertSelectedNumbers(selection, mode), result);
+}
+
+void TstEditorValues::selectedAsciiReadsAsTheBoardsBytes_data()
+{
+    QTest::addColumn<int>("mode");
+    for (int mode = IJPKModule::kToBinary; mode <= IJPKModule::kToShorterHex; ++mode)
+        QTest::newRow(qPrintable(QString::number(mode))) << mode;
+}
+
+// The selection's ASCII is read as its own codes, skipping the board's
+// character tables: the result is the tables' result, every ASCII character
+// (but CR, which the tables make a line end) next to numbers of each form.
+void TstEditorValues::selectedAsciiReadsAsTheBoardsBytes()
+{
+    QFETCH(int, mode);
+    QString corpus;
+    for (char16_t code = 0; code < 0x80; ++code) {
+        if (code != u'\r')
+            corpus += QChar(code) + QStringLiteral("12#1F`10 #AB9,");
+    }
+    QCOMPARE(ConvertSelectedNumbers(corpus, mode), QString::fromLatin1(IJPKModule::ConvertNumType(corpus, mode)));
 }
 
 QTEST_GUILESS_MAIN(TstEditorValues)

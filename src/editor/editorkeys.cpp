@@ -1,0 +1,36 @@
+#include "editor/editorkeys.h"
+
+#include "app/terminal.h"
+#include "app/windowdirectory.h"
+#include "terminal/moncc.h"
+#include "terminal/monwin.h"
+
+void EditorKeys::DoSendHexAsc(const QByteArray& raw, const QString& display)
+{
+    if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
+        terminal->DoSendHexAsc(raw, display);
+}
+
+void EditorKeys::DoSendHex(const QByteArray& raw)
+{
+    if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
+        terminal->DoSendHex(raw);
+}
+
+bool EditorKeys::DoSendPlain(const QString& text)
+{
+    const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
+    return terminal && terminal->DoSendPlain(text);
+}
+
+void EditorKeys::MonitorDoINS()
+{
+    if (MonWin* monitor = MonWin::existing())
+        monitor->mcc()->DoINS();
+}
+
+void EditorKeys::MonitorDoESC()
+{
+    if (MonWin* monitor = MonWin::existing())
+        monitor->mcc()->DoESC();
+}

@@ -1,0 +1,141 @@
+// Saving the program in the form the save-type menu names: to the editor's
+// own file when its ending suits the form, otherwise to a file the user
+// chooses. Only a save that wrote the program in one of its own forms (text
+// or memory image) marks it saved; a cancelled or failed save, and an
+// export, leave it changed.
+
+#include "editor/editwin.h"
+
+#include "boardtext/programsave.h"
+#include "controls/txbbb.h"
+#include "editor/programsaving.h"
+#include "editor/questprogramfile.h"
+#include "menus/mainmenumodel.h"
+#include "menus/winmodule.h"
+#include "prefs/preferclass.h"
+#include "services/filetypes.h"
+#include "services/localize.h"
+#include "services/messageservice.h"
+#include "services/savedialog.h"
+#include "terminal/comquestfunkcc.h"
+#include "terminal/navicc.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+
+namespace {
+
+// The file the user chose, with the chosen type's extension when the name
+// has none, so the writer knows the form from it.
+QString ChosenFile(const FileChoice& choice)
+{
+    const FileType* type = FileTypes1::TypeNamed(choice.filter);
+    return type ? AppModule::WithChosenExtension(choice.path, FileTypes1::NameFilter(*type)) : choice.path;
+}
+
+FileChoice AskForFile(const ProgramSaving::Target& target)
+{
+    return AppModule::MySaveAsDialog(AppModule::gPref->mDATAFolder, Localize::kSelectAndSave(),
+                                     target.suggestedName, Localize::kSave(), target.filter);
+}
+
+IJPKModule::ProgramFilePrefs FilePrefs()
+{
+    IJPKModule::ProgramFilePrefs prefs;
+    prefs.basIsText = AppModule::gPref->mBASisText;
+    prefs.dataFolder = AppModule::gPref->mDATAFolder;
+    prefs.pictureForm = int(AppModule::gPref->mChrBW);
+    return prefs;
+}
+
+} // namespace
+
+void EditWin::SaveBB_Action()
+{
+    DoSave();
+}
+
+bool EditWin::DoSave()
+{
+    const int saveType = mSaveTypePU->currentIndex();
+    const std::optional<ProgramSaving::Target> target = ProgramSaving::SaveTarget(
+        saveType, mDocument.mFile, windowTitle(), mTargetOS, AppModule::gPref->mBASisText);
+    if (!target)
+        return false;
+    QString file = target->file;
+    if (target->asks()) {
+        const FileChoice choice = AskForFile(*target);
+        if (choice.isCancelled())
+            return false;
+        file = ChosenFile(choice);
+    }
+    return SaveTo(file, saveType);
+}
+
+bool EditWin::DoSaveAs()
+{
+    const int saveType = mSaveTypePU->currentIndex();
+    const std::optional<ProgramSaving::Target> target =
+        ProgramSaving::SaveAsTarget(saveType, mDocument.mFile, int(mWinCount));
+    if (!target)
+        return DoSave();
+    const FileChoice choice = AskForFile(*target);
+    if (choice.isCancelled())
+        return false;
+    return SaveTo(ChosenFile(choice), saveType);
+}
+
+// Writes the program to file; a text or memory save binds the editor to the
+// file it wrote and marks the program saved.
+bool EditWin::SaveTo(const QString& file, int saveType)
+{
+    const QString text = ProgramText();
+    // A memory image holds numbered lines only: no line naming the form.
+    QuestProgramFile::Written body{text, false};
+    if (saveType != ProgramSaving::kMemoryRow && mTargetOS == kQuestBoardType)
+        body = QuestProgramFile::SaveText({mQEditType, text, mQPrgEF->toPlainText(), QuestHexText()},
+                                          saveType >= ProgramSaving::kFirstExportRow,
+                                          mNavi->CmdQtFnCC()->QSaveReadableCB()->isChecked());
+    const QString written = IJPKModule::SaveIJPK(file, body.text, ProgramSaving::FileTypeName(saveType), saveType,
+                                                 true, mTargetOS, body.readable, mProgNum, FilePrefs());
+    if (written.isEmpty())
+        return false;
+    if (saveType >= ProgramSaving::kFirstExportRow)
+        return true;
+    if (written != mDocument.mFile) {
+        mDocument.mFile = written;
+        Retitle(written);
+    }
+    mDocument.Saved(text);
+    MainMenuBar().NotifyStateChanged();
+    return true;
+}
+
+void EditWin::Retitle(const QString& file)
+{
+    setWindowTitle(ProgramSaving::FileTitle(file, int(mWinCount)));
+    WinModule::ChangeIJEditorTitle(this);
+}
+
+void EditWin::SaveTypePU_Open()
+{
+    const QStringList rows = ProgramSaving::SaveTypeRows(mTargetOS);
+    for (qsizetype row = mSaveTypePU->count(); row < rows.size(); ++row)
+        mSaveTypePU->addItem(rows.at(row));
+    mSaveAsNumSaveTypePU = int(rows.indexOf(QStringLiteral("HTML")));
+    mSaveTypePU->setCurrentIndex(IJPKModule::kSaveAsciiLF);
+}
+
+void EditWin::SaveTypePU_Change()
+{
+    const int row = mSaveTypePU->currentIndex();
+    mSaveBB->setText(row < mSaveAsNumSaveTypePU ? Localize::kSaveSS() : Localize::kExportSS());
+    if (row == ProgramSaving::kMemoryRow) {
+        MakeStackMemPopup(QString());
+        SelectStackRow(mProgNum);
+        mStackPM->show();
+    } else {
+        mStackPM->hide();
+    }
+}

@@ -1,0 +1,185 @@
+// Sending the program to the board paced line by line, stopping a transfer,
+// and fetching a listing from the board into the editor. Every transfer asks
+// the terminal for a connection first and does nothing without one.
+
+#include "editor/editwin.h"
+
+#include "app/terminal.h"
+#include "app/windowdirectory.h"
+#include "boardtext/programimage.h"
+#include "boardtext/rbtmodule.h"
+#include "controls/ijlistef.h"
+#include "controls/txbbb.h"
+#include "services/appmodule.h"
+#include "services/localize.h"
+#include "services/messageservice.h"
+#include "terminal/pacedsender.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTextDocumentFragment>
+
+namespace {
+
+constexpr int kBasicBoard = 1;
+constexpr int kLatteBoard = 2;
+constexpr int kQuestBoard = 3;
+constexpr int kSendAll = 0;
+const QByteArray kBreak = QByteArrayLiteral("\x1b\x14");
+const QByteArray kNew = QByteArrayLiteral("NEW\n");
+const QByteArray kLatteUpload = QByteArrayLiteral("cat uart > .\n");
+const QByteArray kLatteEnd = QByteArrayLiteral("\x04");
+// Stops whatever the board is doing and leaves it at the prompt.
+const QByteArray kInterruption = QByteArrayLiteral("\x1b\n\x14\n");
+
+} // namespace
+
+bool EditWin::IsSending() const
+{
+    return mSending;
+}
+
+void EditWin::SendBB_Action(int index)
+{
+    // IchigonQuest programs go as the board's memory image.
+    if (mTargetOS == kQuestBoard) {
+        SendToQuest();
+        return;
+    }
+    const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
+    if (!terminal)
+        return;
+    const QPointer<EditWin> self(this);
+    if (!terminal->ConnectForTransfer() || !self || !terminal)
+        return;
+    const QString text = index == kSendAll ? ProgramText() : ListEF->textCursor().selection().toPlainText();
+    const QByteArray bytes = PacedSender::ProgramBytes(text);
+    if (mTargetOS == kBasicBoard) {
+        if (const qsizetype line = IJPKModule::FirstLineTooLongToType(bytes); line >= 0)
+            AppModule::Message(IJPKModule::TooLongToTypeWarning(line));
+        terminal->SendData(kBreak);
+        AppModule::DoEvents(kBreakPauseMs);
+        if (index == kSendAll && self && terminal) {
+            terminal->SendData(kNew);
+            AppModule::DoEvents(kBreakPauseMs);
+        }
+    } else if (mTargetOS == kLatteBoard) {
+        terminal->SendData(kLatteUpload);
+        AppModule::DoEvents(kLatteUploadPauseMs);
+    }
+    if (!self || !terminal || mClosed)
+        return;
+    mSending = true;
+    mSendBB[size_t(index)]->setEnabled(false);
+    ListEF->setReadOnly(true);
+    mSendProgBar->setRange(0, int(bytes.size()));
+    mSendProgBar->setValue(0);
+    mSendProgBar->show();
+    mSendProgST->setText(QStringLiteral("0%"));
+    mSendProgST->show();
+    mStopSendBB->show();
+    mSendProgTimer->start(bytes, mSSpeedPU->currentText().toInt(), RbtModule::gSSize);
+}
+
+// One tick: the next line, or chunk of a longer line, goes out with its echo.
+// A terminal that is gone or no longer reaches the board ends the transfer.
+void EditWin::SendProgTimer_Action(const QByteArray& chunk, const QString& echo)
+{
+    const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
+    if (!terminal || !terminal->CheckCanSend()) {
+        mSendProgTimer->cancel();
+        EndTransfer(true);
+        return;
+    }
+    terminal->DoSendHexAsc(chunk, echo);
+    const int sent = mSendProgBar->value() + int(chunk.size());
+    mSendProgBar->setValue(sent);
+    const int total = std::max(mSendProgBar->maximum(), 1);
+    mSendProgST->setText(QString::number(sent * 100 / total) + u'%');
+}
+
+void EditWin::StopSendBB_Action()
+{
+    if (!mSending)
+        return;
+    mSendProgTimer->cancel();
+    const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
+    // An IchigonQuest upload is bytes of the program's image: it just stops.
+    if (terminal && terminal->Connected() && mTargetOS != kQuestBoard) {
+        if (mTargetOS == kLatteBoard)
+            terminal->DoSendHex(kLatteEnd);
+        else
+            terminal->DoSendHide(kInterruption);
+    }
+    EndTransfer(true);
+}
+
+// The editor is writable again, both send buttons work, the progress goes;
+// a finished IchigoLatte upload is closed with code 4.
+void EditWin::EndTransfer(bool stopped)
+{
+    if (!mSending)
+        return;
+    mSending = false;
+    ListEF->setReadOnly(false);
+    for (TxBBB* button : mSendBB)
+        button->setEnabled(true);
+    mSendProgBar->hide();
+    mStopSendBB->hide();
+    if (stopped || mTargetOS != kLatteBoard)
+        return;
+    const QPointer<EditWin> self(this);
+    AppModule::DoEvents(kLatteUploadPauseMs);
+    if (!self)
+        return;
+    if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
+        terminal->DoSendHex(kLatteEnd);
+}
+
+void EditWin::ImportBB_Action()
+{
+    // An IchigonQuest program comes as a dump of its records, taken in by a
+    // window of its own.
+    if (mTargetOS == kQuestBoard) {
+        ImportQuest();
+        return;
+    }
+    const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
+    if (!terminal)
+        return;
+    const QPointer<EditWin> self(this);
+    if (!terminal->ConnectForTransfer() || !self || !terminal)
+        return;
+    const QString slot = mAcquirePU->currentText();
+    MessageRequest question;
+    question.icon = MessageIcon::Stop;
+    question.message = Localize::kDoYouImportNum1() + slot + Localize::kDoYouImportNum2();
+    question.cancelCaption = Localize::kCancel();
+    if (AppModule::Messages().show(question) != MessageAnswer::Action || !self || !terminal)
+        return;
+    mImportBaseline = ProgramText();
+    mImportPending = terminal->DoAcquireList(slot, ReceiverRef<ListingReceiver>(this), mTargetOS);
+}
+
+// The board's listing replaces the program (it counts as a change: the saved
+// copy stays). Edits made while it was on its way are not dropped unasked.
+void EditWin::ReceiveListing(const AcquiredListing& listing)
+{
+    if (mClosed)
+        return;
+    const bool editedMeanwhile = mImportPending && ProgramText() != mImportBaseline;
+    mImportPending = false;
+    if (editedMeanwhile
+        && !AppModule::AskYesNo(QCoreApplication::translate("EditWin", "The program was changed while the board's "
+                                                                       "listing was on its way."),
+                                QCoreApplication::translate("EditWin", "Replace it with the listing of slot %1?")
+                                    .arg(listing.slot)))
+        return;
+    ReplaceProgram(listing.text.isEmpty() ? QString() : listing.text + u'\n');
+}
+
+void EditWin::ListingNotReceived()
+{
+    mImportPending = false;
+}

@@ -1,0 +1,202 @@
+// The slot list's board commands: reading the board's list of slots into the
+// first lines, and Import, SAVE, LOAD and LRUN of the chosen slot, each
+// typed after interrupting whatever the board is doing.
+
+#include "editor/romwin.h"
+
+#include "app/terminal.h"
+#include "app/windowdirectory.h"
+#include "editor/slotlist.h"
+#include "prefs/preferclass.h"
+#include "services/appmodule.h"
+#include "services/localize.h"
+#include "services/messageservice.h"
+#include "terminal/moncc.h"
+#include "terminal/monwin.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPointer>
+#include <QProgressBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kHeadlineColumn = 1;
+const QByteArray kEscape = QByteArrayLiteral("\x1b\n");
+const QByteArray kStop = QByteArrayLiteral("\x14\n");
+
+WindowLink<Terminal> SharedTerminal()
+{
+    return WindowDirectory::Get<Terminal>();
+}
+
+MonCC* OpenMonitor(const WindowLink<Terminal>& terminal)
+{
+    MonWin* monitor = terminal && terminal->TermMonitor() ? MonWin::existing() : nullptr;
+    return monitor ? monitor->mcc() : nullptr;
+}
+
+} // namespace
+
+QString RomWin::SelectedSlot() const
+{
+    const QTreeWidgetItem* row = mRlb->currentItem();
+    return row ? row->text(0) : QString();
+}
+
+// The board is reached only while the terminal is connected: otherwise a
+// beep and "Not connected...", and nothing more.
+bool RomWin::ConnectionTest() const
+{
+    const WindowLink<Terminal> terminal = SharedTerminal();
+    if (terminal && terminal->Connected())
+        return true;
+    AppModule::Beep();
+    AppModule::Message(Localize::kNotConnectedP());
+    return false;
+}
+
+void RomWin::SearchBB_Action()
+{
+    if (!ConnectionTest())
+        return;
+    const QString question = Localize::kDoyouwantto1() + QStringLiteral("On Board#") + mOnPM->currentText()
+                             + QStringLiteral(" / EEPROM#") + mRomPM->currentText() + Localize::kDoyouwantto2();
+    if (AppModule::AskYesNo(question))
+        DoSearch();
+}
+
+void RomWin::DoSearch()
+{
+    const WindowLink<Terminal> terminal = SharedTerminal();
+    mSearchPW->show();
+    mSearchBB->setEnabled(false);
+    mSearchChoice = std::make_pair(int(AppModule::gPref->mBoardRom), int(AppModule::gPref->mEepromRom));
+    if (!terminal || !terminal->GetRomList(ReceiverRef<SlotListReceiver>(this)))
+        SearchROMFailed();
+}
+
+// The board's lines go into the rows of the choice the listing was asked
+// for, and into that choice's files, whatever the popups show now.
+void RomWin::FinishSearchROM(const QByteArray& lines)
+{
+    const SlotList::Listing listing = SlotList::ParseAnswer(lines);
+    const auto current = std::make_pair(int(AppModule::gPref->mBoardRom), int(AppModule::gPref->mEepromRom));
+    const auto asked = mSearchChoice.value_or(current);
+    mSearchChoice.reset();
+    const QString folder = AppModule::gPref->mROMFolder;
+    if (asked != current) {
+        if (!folder.isEmpty() && QDir(folder).exists()) {
+            SlotList::Loaded loaded = SlotList::Load(folder, asked.first, asked.second);
+            SlotList::Merge(loaded.rows, listing);
+            QString error;
+            SlotList::Save(folder, asked.first, asked.second, loaded.rows, &error);
+        }
+    } else {
+        for (int index = 0; index < mRlb->topLevelItemCount(); ++index) {
+            QTreeWidgetItem* item = mRlb->topLevelItem(index);
+            for (const auto& [slot, headline] : listing.lines) {
+                if (item->text(0) != slot)
+                    continue;
+                item->setData(kHeadlineColumn, Qt::UserRole, headline);
+                item->setText(kHeadlineColumn, headline);
+                if (headline.isEmpty())
+                    mListedEmpty.insert(slot);
+                else
+                    mListedEmpty.remove(slot);
+            }
+        }
+        if (mUpdate)
+            SaveROMdata();
+    }
+    mSearchBB->setEnabled(true);
+    mSearchPW->hide();
+}
+
+void RomWin::SearchROMFailed()
+{
+    mSearchChoice.reset();
+    mSearchBB->setEnabled(true);
+    mSearchPW->hide();
+}
+
+void RomWin::Interrupt()
+{
+    const QPointer<RomWin> self(this);
+    WindowLink<Terminal> terminal = SharedTerminal();
+    if (!terminal)
+        return;
+    terminal->DoSendHide(kEscape);
+    if (MonCC* monitor = OpenMonitor(terminal))
+        monitor->DoESC();
+    AppModule::DoEvents(kPauseMs);
+    if (!self || !terminal)
+        return;
+    terminal->DoSendHide(kStop);
+    AppModule::DoEvents(kPauseMs);
+}
+
+void RomWin::SendCommand(const QString& command)
+{
+    if (const WindowLink<Terminal> terminal = SharedTerminal())
+        terminal->DoSendPlain(command + u'\n');
+}
+
+void RomWin::ImportBB_Action()
+{
+    const QString slot = SelectedSlot();
+    if (slot.isEmpty() || !ConnectionTest())
+        return;
+    if (const WindowLink<Terminal> terminal = SharedTerminal())
+        terminal->DoAcquireList(slot);
+}
+
+// A slot is written over only when the user says so, unless the board's own
+// list showed it empty: an empty first line may only mean "not read yet".
+void RomWin::SaveBB_Action()
+{
+    const QString slot = SelectedSlot();
+    if (slot.isEmpty() || !ConnectionTest())
+        return;
+    const bool knownFree = Headline(mRlb->currentItem()).isEmpty() && mListedEmpty.contains(slot);
+    if (!knownFree && !AppModule::AskYesNo(slot + QStringLiteral("番に上書きしても良いですか？")))
+        return;
+    const QPointer<RomWin> self(this);
+    Interrupt();
+    if (!self)
+        return;
+    SendCommand(QStringLiteral("SAVE") + slot);
+    AppModule::DoEvents(kCommandPauseMs);
+    if (self)
+        DoSearch();
+}
+
+void RomWin::LoadBB_Action()
+{
+    const QString slot = SelectedSlot();
+    if (slot.isEmpty() || !ConnectionTest())
+        return;
+    const QPointer<RomWin> self(this);
+    Interrupt();
+    if (!self)
+        return;
+    SendCommand(QStringLiteral("LOAD") + slot);
+    AppModule::DoEvents(kCommandPauseMs);
+}
+
+void RomWin::LrunBB_Action()
+{
+    const QString slot = SelectedSlot();
+    if (slot.isEmpty() || !ConnectionTest())
+        return;
+    const QPointer<RomWin> self(this);
+    Interrupt();
+    if (!self)
+        return;
+    if (MonCC* monitor = OpenMonitor(SharedTerminal()))
+        monitor->DoRUN();
+    SendCommand(QStringLiteral("LRUN") + slot);
+    AppModule::DoEvents(kCommandPauseMs);
+}

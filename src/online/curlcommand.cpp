@@ -1,0 +1,162 @@
+#include "online/curlcommand.h"
+
+#include <QRegularExpression>
+
+namespace CurlCommand {
+namespace {
+
+constexpr int kConnectTimeoutSeconds = 10;
+constexpr int kMaxRedirects = 5;
+constexpr qint64 kMaxDownloadBytes = 64 * 1024 * 1024;
+
+// The options every transfer starts with: no URL globbing, the configuration
+// from standard input.
+QStringList Common()
+{
+    return {QStringLiteral("--globoff"), QStringLiteral("--config"), QStringLiteral("-")};
+}
+
+QByteArray ProxyLines(const QString& proxy)
+{
+    return proxy.isEmpty() ? ConfigLine("noproxy", QStringLiteral("*")) : ConfigLine("proxy", proxy);
+}
+
+QByteArray UrlLine(const QUrl& url) { return ConfigLine("url", url.toString(QUrl::FullyEncoded)); }
+
+// A text inside double quotes as curl's form field syntax reads it.
+QString FormQuoted(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// A request to a FlashAir card: its answer on standard output, no proxy.
+Job FlashAirRequest(const QUrl& url)
+{
+    Job job;
+    job.arguments = Common();
+    job.arguments << QStringLiteral("--fail") << QStringLiteral("--silent") << QStringLiteral("--show-error")
+                  << QStringLiteral("--proto") << QStringLiteral("=http,https")
+                  << QStringLiteral("--max-time") << QString::number(kFlashAirTimeoutSeconds);
+    job.config = UrlLine(url) + ProxyLines(QString());
+    return job;
+}
+
+} // namespace
+
+QString Proxy(const QString& address, const QString& port)
+{
+    if (address.isEmpty() || port.isEmpty())
+        return QString();
+    return address + QLatin1Char(':') + port;
+}
+
+QByteArray ConfigLine(const char* option, const QString& value)
+{
+    QByteArray line(option);
+    line += " = \"";
+    for (const char ch : value.toUtf8()) {
+        switch (ch) {
+        case '\\': line += "\\\\"; break;
+        case '"': line += "\\\""; break;
+        case '\n': line += "\\n"; break;
+        case '\r': line += "\\r"; break;
+        case '\t': line += "\\t"; break;
+        case '\v': line += "\\v"; break;
+        default:
+            // Other control characters have no escape in curl's configuration
+            // and no place in an address, a name or a password.
+            if (uchar(ch) >= 0x20 && ch != 0x7f)
+                line += ch;
+        }
+    }
+    line += "\"\n";
+    return line;
+}
+
+Job Download(const QUrl& url, const QString& outputFile, const QString& proxy)
+{
+    Job job;
+    job.arguments = Common();
+    job.arguments << QStringLiteral("--fail") << QStringLiteral("--location")
+                  << QStringLiteral("--max-redirs") << QString::number(kMaxRedirects)
+                  << QStringLiteral("--proto") << QStringLiteral("=http,https,ftp")
+                  << QStringLiteral("--proto-redir") << QStringLiteral("=http,https")
+                  << QStringLiteral("--connect-timeout") << QString::number(kConnectTimeoutSeconds)
+                  << QStringLiteral("--max-filesize") << QString::number(kMaxDownloadBytes)
+                  << QStringLiteral("--write-out") << QStringLiteral("%{content_type}")
+                  << QStringLiteral("-G") << QStringLiteral("--output") << outputFile;
+    job.config = UrlLine(url) + ProxyLines(proxy);
+    return job;
+}
+
+Job FtpUpload(const QUrl& target, bool tlsRequired, const QString& file, const QString& user,
+              const QString& password, const QString& proxy)
+{
+    Job job;
+    job.arguments = Common();
+    job.arguments << QStringLiteral("--proto") << QStringLiteral("=ftp")
+                  << QStringLiteral("--connect-timeout") << QString::number(kConnectTimeoutSeconds)
+                  << QStringLiteral("--ftp-create-dirs");
+    if (tlsRequired)
+        job.arguments << QStringLiteral("--ssl-reqd");
+    job.arguments << QStringLiteral("--upload-file") << file;
+    job.config = UrlLine(target) + ProxyLines(proxy);
+    if (!user.isEmpty())
+        job.config += ConfigLine("user", user + QLatin1Char(':') + password);
+    return job;
+}
+
+Job FlashAirCommand(const QUrl& request)
+{
+    Job job = FlashAirRequest(request);
+    job.arguments << QStringLiteral("-G");
+    return job;
+}
+
+Job FlashAirFile(const QUrl& uploadCgi, const QString& file, const QString& name)
+{
+    Job job = FlashAirRequest(uploadCgi);
+    job.config += ConfigLine("form", QLatin1String("file=@") + FormQuoted(file) + QLatin1String(";filename=")
+                                         + FormQuoted(name));
+    return job;
+}
+
+int Progress(const QString& chunk)
+{
+    QString text = chunk;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString last = text.section(QLatin1Char('\n'), -1).trimmed();
+    const QString first = last.section(QLatin1Char(' '), 0, 0);
+    static const QRegularExpression leadingNumber(QStringLiteral("^\\d+"));
+    const QRegularExpressionMatch match = leadingNumber.match(first);
+    return match.hasMatch() ? qBound(0, match.captured().left(3).toInt(), 100) : 0;
+}
+
+QString ErrorLine(const QByteArray& errorOutput)
+{
+    const QStringList lines = QString::fromUtf8(errorOutput).split(QRegularExpression(QStringLiteral("[\r\n]")));
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+        if (it->startsWith(QLatin1String("curl:")))
+            return it->trimmed();
+    }
+    return QString();
+}
+
+bool LooksLikeHtml(const QByteArray& contentType, const QByteArray& head)
+{
+    const QByteArray type = contentType.trimmed().toLower();
+    if (type.startsWith("text/html") || type.startsWith("application/xhtml"))
+        return true;
+    QByteArray start = head.left(1024);
+    if (start.startsWith("\xEF\xBB\xBF"))
+        start.remove(0, 3);
+    start = start.trimmed().toLower();
+    return start.startsWith("<!doctype html") || start.startsWith("<html") || start.startsWith("<head")
+           || (start.startsWith("<?xml") && start.contains("<html"));
+}
+
+bool FlashAirAnswerOk(const QByteArray& answer) { return answer.toLower().contains("success"); }
+
+} // namespace CurlCommand

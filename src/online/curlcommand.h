@@ -1,0 +1,62 @@
+#pragma once
+// curl's arguments and configuration for the online transfers. The argument
+// list holds only fixed options and the program's own file paths; every text
+// that comes from the user or the preferences (the address, the proxy, the
+// user name and password, the form field) goes into the configuration that
+// curl reads from its standard input ("--config -"), so no credential ever
+// shows on a command line. Every transfer fails on an HTTP error (--fail),
+// takes only the protocols it needs and follows redirects only to http and
+// https.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace CurlCommand {
+
+struct Job {
+    QStringList arguments;
+    QByteArray config;  // written to curl's standard input
+};
+
+// The proxy "address:port" when both are set; empty means no proxy.
+QString Proxy(const QString& address, const QString& port);
+
+// One line of curl's configuration: option = "value", with backslashes,
+// double quotes and control characters escaped so the value stays one value.
+QByteArray ConfigLine(const char* option, const QString& value);
+
+// Fetches url into outputFile; the answer's content type is written to
+// standard output.
+Job Download(const QUrl& url, const QString& outputFile, const QString& proxy);
+
+// Uploads file to the FTP address target, creating missing folders; with
+// tlsRequired the upload runs only over TLS. A user name, when given, goes
+// with its password (an empty password is sent as one, never asked for).
+Job FtpUpload(const QUrl& target, bool tlsRequired, const QString& file, const QString& user,
+              const QString& password, const QString& proxy);
+
+// A FlashAir card's GET request, answered in the card's text on standard
+// output; never through a proxy, ended after kFlashAirTimeoutSeconds.
+Job FlashAirCommand(const QUrl& request);
+// The form upload of file to the card under the name name.
+Job FlashAirFile(const QUrl& uploadCgi, const QString& file, const QString& name);
+inline constexpr int kFlashAirTimeoutSeconds = 10;
+
+// The per cent done that the progress meter shows in an output chunk: the
+// leading number of the last line's first column; 0 when there is none.
+int Progress(const QString& chunk);
+
+// curl's own message about why it failed (its last line starting "curl:"),
+// empty when there is none.
+QString ErrorLine(const QByteArray& errorOutput);
+
+// Whether a downloaded answer is a web page rather than a program file: an
+// HTML content type, or a text that opens as an HTML document.
+bool LooksLikeHtml(const QByteArray& contentType, const QByteArray& head);
+
+// Whether a FlashAir card's answer says the request succeeded.
+bool FlashAirAnswerOk(const QByteArray& answer);
+
+} // namespace CurlCommand

@@ -1,0 +1,54 @@
+#pragma once
+// Runs curl once, without a shell, for a transfer window: the arguments as a
+// list, the configuration (address, proxy, credentials) through standard
+// input. Reports the progress meter's per cent and, when curl has ended, its
+// exit code with curl's own explanation. Stopping, or destroying the runner
+// (its window closing), ends a running curl.
+
+#include "online/curlcommand.h"
+
+#include <QObject>
+#include <QProcess>
+
+class CurlRun : public QObject {
+    Q_OBJECT
+public:
+    // The exit code reported when curl could not run or did not end by itself.
+    static constexpr int kNotRun = -1;
+
+    explicit CurlRun(QObject* parent = nullptr);
+    ~CurlRun() override;
+
+    // curl beside the program ("curl/curl") or on the PATH; empty when missing.
+    static QString Program();
+
+    // Starts curl on job. False, with errorText saying why, when curl is
+    // missing; nothing is started then.
+    bool Start(const CurlCommand::Job& job);
+    bool isRunning() const;
+    // Ends a running curl; no finished signal follows.
+    void Stop();
+
+    // What curl wrote to its standard output (kept up to kMaxOutputBytes).
+    QByteArray output() const { return mOutput; }
+    QString errorText() const { return mErrorText; }
+
+    static constexpr qint64 kMaxOutputBytes = 64 * 1024;
+
+signals:
+    void progressed(int percent);
+    // curl ended: exitCode 0 for success, curl's exit code, or kNotRun.
+    // errorText explains a failure for the user.
+    void finished(int exitCode, const QString& errorText);
+
+private:
+    void ReadError();
+    void ReadOutput();
+    void Finished(int exitCode, QProcess::ExitStatus status);
+    void Failed(QProcess::ProcessError error);
+
+    QProcess* mProcess = nullptr;
+    QByteArray mOutput;
+    QByteArray mErrorOutput;
+    QString mErrorText;
+};

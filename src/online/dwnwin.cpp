@@ -1,0 +1,154 @@
+#include "online/dwnwin.h"
+
+#include "app/programeditor.h"
+#include "app/toolpalette.h"
+#include "app/windowdirectory.h"
+#include "online/downloadfile.h"
+#include "online/onlinesites.h"
+#include "online/onlineurl.h"
+#include "prefs/preferclass.h"
+#include "services/filereader.h"
+#include "services/localize.h"
+#include "services/messageservice.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProgressBar>
+
+namespace {
+
+QPointer<DwnWin> sDwnWin;
+
+constexpr int kHtmlHeadBytes = 1024;
+
+} // namespace
+
+DwnWin* DwnWin::instance()
+{
+    if (!sDwnWin)
+        sDwnWin = new DwnWin();
+    return sDwnWin;
+}
+
+void DwnWin::Register()
+{
+    WindowDirectory::Register(WindowName::DwnWin, [] { return static_cast<QWidget*>(instance()); });
+}
+
+DwnWin::DwnWin(QWidget* parent)
+    : OnlineWin(Localize::kDownload(), Localize::kDownload(), {kSize, QRect(20, 88, 86, 20), QRect(86, 88, 294, 20), 120}, parent)
+{
+    TxtBinPM()->setObjectName(QStringLiteral("TxtBinPM"));
+    Progress()->setObjectName(QStringLiteral("DownloadProgress"));
+    FillSites();
+    MakeFilenameData(QStringLiteral(".bin"), true);
+    connect(&Curl(), &CurlRun::finished, this, &DwnWin::UpdwnSH_Completed);
+    ContEnable();
+}
+
+void DwnWin::FillSites()
+{
+    const PreferClass& pref = *AppModule::gPref;
+    const OnlineSites::SiteList sites = OnlineSites::DownloadSites(pref.mDwnURL, pref.mLastDwnURL);
+    SiteCB()->clear();
+    for (const OnlineSites::SiteRow& row : sites.rows)
+        SiteCB()->addItem(row.text, row.index);
+    SiteCB()->setCurrentIndex(sites.selected);
+}
+
+void DwnWin::StartPB_Action()
+{
+    if (isRunning())
+        return;
+    mSite = SiteCB()->currentText();
+    mName = NameCB()->currentText();
+    const OnlineUrl::Built url = OnlineUrl::DownloadUrl(mSite, mName);
+    if (!url.ok()) {
+        AppModule::Message(tr("The file cannot be downloaded."), url.error);
+        return;
+    }
+    const bool started = DownData(url.url, mName);
+    AppModule::gPref->mLastDwnURL = mSite;
+    AppModule::gPref->WriteData();
+    if (started)
+        SetRunning(true);
+}
+
+bool DwnWin::DownData(const QUrl& url, const QString& name)
+{
+    const QString base = DownloadFile::BaseName(name);
+    if (base.isEmpty()) {
+        AppModule::Message(tr("The file cannot be downloaded."), tr("\"%1\" is not a file name.").arg(name));
+        return false;
+    }
+    const QString folder = DownloadFile::NewFolder();
+    if (folder.isEmpty()) {
+        AppModule::Message(tr("The file cannot be downloaded."),
+                           tr("No folder could be made for it in %1.").arg(DownloadFile::TempFolder()));
+        return false;
+    }
+    mDownloadFile = QDir(folder).filePath(base);
+    const QString proxy = CurlCommand::Proxy(AppModule::gPref->mProxyAddress, AppModule::gPref->mProxyPort);
+    if (Curl().Start(CurlCommand::Download(url, mDownloadFile, proxy)))
+        return true;
+    QDir(folder).removeRecursively();
+    mDownloadFile.clear();
+    AppModule::Message(tr("The file cannot be downloaded."), Curl().errorText());
+    return false;
+}
+
+void DwnWin::UpdwnSH_Completed(int exitCode, const QString& errorText)
+{
+    if (exitCode != 0) {
+        Failed(exitCode, tr("The download of %1 failed.").arg(mName), errorText);
+        return;
+    }
+    const FileReader::WholeFile head = FileReader::ReadWhole(mDownloadFile);
+    if (!head.isRead()) {
+        Failed(CurlRun::kNotRun, tr("The download of %1 failed.").arg(mName), head.error);
+        return;
+    }
+    if (CurlCommand::LooksLikeHtml(Curl().output(), head.bytes.left(kHtmlHeadBytes))) {
+        Failed(CurlRun::kNotRun, tr("The site answered with a web page, not a program file."),
+               OnlineUrl::JoinText(mSite, mName));
+        return;
+    }
+    ShowResult(0);
+    OpenDownload();
+}
+
+void DwnWin::Failed(int code, const QString& message, const QString& explanation)
+{
+    if (!mDownloadFile.isEmpty())
+        QFileInfo(mDownloadFile).dir().removeRecursively();
+    mDownloadFile.clear();
+    SetRunning(false);
+    ShowResult(code);
+    AppModule::Message(message, explanation);
+}
+
+void DwnWin::OpenDownload()
+{
+    QPointer<DwnWin> self(this);
+    const WindowLink<ToolPalette> palette = WindowDirectory::Get<ToolPalette>();
+    ProgramEditor* editor = palette ? palette->DoFileOpen(mDownloadFile) : nullptr;
+    if (editor) {
+        const PreferClass& pref = *AppModule::gPref;
+        OnlineAccess access = editor->onlineAccess();
+        access.mDwnURL = mSite;
+        access.mUpName = mName;
+        const int index = OnlineSites::IndexOfSite(pref.mDwnURL, mSite);
+        if (index >= 0) {
+            const OnlineSites::FtpAccess ftp = OnlineSites::AccessAt(index, pref.mFtpURL, pref.mFtpUsr, pref.mFtpPwd);
+            access.mFtpURL = ftp.url;
+            access.mFtpUsr = ftp.user;
+            access.mFtpPwd = ftp.password;
+        }
+        access.online = true;
+        editor->SetOnlineAccess(access);
+    }
+    if (self)
+        accept();
+}

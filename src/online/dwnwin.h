@@ -1,0 +1,43 @@
+#pragma once
+// The download window: fetches one program file from a web or FTP site with
+// curl into a folder of its own and opens it in a new program editor that
+// knows its site, its name and the site's FTP account and has OnlineCB
+// ticked. A failed download, or an answer that is a web page, opens nothing
+// and says why.
+
+#include "online/onlinewin.h"
+
+class DwnWin : public OnlineWin {
+    Q_OBJECT
+public:
+    static constexpr QSize kSize{400, 160};
+
+    // The open download window, or a new one, not yet shown (the palette
+    // shows it modally).
+    static DwnWin* instance();
+    // Makes the window known to the window directory as "DwnWin".
+    static void Register();
+
+    QComboBox* TxtBinPM() const { return ExtensionPM(); }
+    // The file of the current download; empty before the first.
+    QString mFile() const { return mDownloadFile; }
+
+protected:
+    void StartPB_Action() override;
+
+private:
+    explicit DwnWin(QWidget* parent = nullptr);
+    void FillSites();
+    // DownData: a new folder and file for name, then curl on url.
+    bool DownData(const QUrl& url, const QString& name);
+    void UpdwnSH_Completed(int exitCode, const QString& errorText);
+    // Opens the downloaded file in a new editor and tells it where it came from.
+    void OpenDownload();
+    // The download failed (code for the error label): its folder goes, the
+    // user is told why and may try again.
+    void Failed(int code, const QString& message, const QString& explanation);
+
+    QString mDownloadFile;
+    QString mSite;
+    QString mName;
+};

@@ -1,0 +1,110 @@
+#include "palette/aboutwin.h"
+
+#include "app/appversion.h"
+#include "prefs/helplinks.h"
+#include "services/imageset.h"
+#include "services/localize.h"
+#include "services/urlopener.h"
+
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+const QString kContactAddress = QStringLiteral("halvick@sendrel.net");
+
+QLabel* picture(QWidget* parent, const QRect& place, const QImage& image)
+{
+    auto* label = new QLabel(parent);
+    label->setGeometry(place);
+    label->setPixmap(QPixmap::fromImage(image));
+    return label;
+}
+
+QLabel* text(QWidget* parent, const QRect& place, const QString& caption, int points,
+             Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setGeometry(place);
+    QFont font = label->font();
+    font.setPointSize(points);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    return label;
+}
+
+} // namespace
+
+AboutWin::AboutWin(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(Localize::kAboutHalvick());
+    setFixedSize(kSize);
+    setModal(true);
+
+    picture(this, {6, 7, 128, 128}, ImageSet::brolmicon128());
+    picture(this, {133, 7, 300, 66}, ImageSet::logo());
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    mLabel5 = text(this, {264, 72, 163, 20}, QStringLiteral("ver ") + AppVersion::ShortVersion(), 16, right);
+    QFont bold = mLabel5->font();
+    bold.setBold(true);
+    mLabel5->setFont(bold);
+    text(this, {161, 93, 163, 20}, QStringLiteral("by Sendrel Utilities"), 12);
+    text(this, {161, 116, 257, 20}, kContactAddress, 12, right);
+    mLabel4 = text(this, {263, 131, 155, 20}, HelpLinks::HalvickOfficial().toString(), 12, right);
+    mLabel4->setFocusPolicy(Qt::StrongFocus);
+    mLabel4->installEventFilter(this);
+    picture(this, {17, 161, 75, 26}, ImageSet::by2());
+    picture(this, {17, 224, 75, 26}, ImageSet::bync2());
+    QLabel* credits = text(this, {100, 155, 330, 60},
+                           QStringLiteral("Board glyphs: the IchigoJam firmware's character set "
+                                          "(ichigojam.net), MIT licence."),
+                           10);
+    credits->setWordWrap(true);
+    QLabel* pictures = text(this, {100, 218, 330, 40},
+                            QStringLiteral("Icons, pictures and board fonts: made for Halvick."), 10);
+    pictures->setWordWrap(true);
+
+    CloseTimer.setInterval(kCloseTimeMs);
+    CloseTimer.setTimerType(Qt::PreciseTimer);
+    connect(&CloseTimer, &QTimer::timeout, this, &QDialog::accept);
+}
+
+void AboutWin::WelCome(int closeAfterMs)
+{
+    // A short time can run out while the window is still being shown, before
+    // a dialog's own loop would start (which would then wait for ever): the
+    // loop runs only while the window is still open.
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    CloseTimer.setSingleShot(true);
+    CloseTimer.start(closeAfterMs);
+    show();
+    if (isVisible())
+        loop.exec(QEventLoop::DialogExec);
+}
+
+void AboutWin::Splash(int closeAfterMs)
+{
+    AboutWin splash;
+    splash.WelCome(closeAfterMs);
+}
+
+void AboutWin::mousePressEvent(QMouseEvent* event)
+{
+    Q_UNUSED(event)
+    accept();
+}
+
+bool AboutWin::eventFilter(QObject* watched, QEvent* event)
+{
+    // Escape still closes the window, as in any dialog.
+    if (watched == mLabel4 && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) {
+        UrlOpener::OpenOrTell(QUrl(mLabel4->text()));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,129 @@
+#include "webemu/ravarfiles.h"
+
+#include "boardtext/ijpkmodule.h"
+#include "boardtext/programfile.h"
+#include "boardtext/programimage.h"
+#include "boardtext/webemulator.h"
+#include "services/filereader.h"
+#include "services/filetypes.h"
+#include "webemu/ravarsites.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace RAVarFiles {
+
+namespace {
+QString tr(const char* text) { return QCoreApplication::translate("RAVarWin", text); }
+
+QString Joined(const QList<const FileType*>& types)
+{
+    QString filter;
+    for (const FileType* type : types)
+        filter = filter.isEmpty() ? type->Name : filter + *type;
+    return filter;
+}
+
+Opened OpenProgram(const QString& path, bool memoryImage, const QString& base)
+{
+    const IJPKModule::ProgramLoad load = IJPKModule::LoadIJPK(path, 0, !memoryImage);
+    if (!load.isRead())
+        return {QString(), base, load.error};
+    const QByteArray codes = IJPKModule::U16toASCII(IJPKModule::toASCspace(load.text), false);
+    return {base + QStringLiteral("/#") + QString::fromLatin1(IJPKModule::MakeRAVarURL(codes)), base, QString()};
+}
+
+Opened OpenAddress(const QString& path, const FileType& type, const QString& base)
+{
+    const FileReader::WholeFile read = FileReader::ReadWhole(path);
+    if (!read.isRead())
+        return {QString(), base, read.error};
+    QByteArray content = read.bytes;
+    content.replace("\r\n", "\n").replace('\r', '\n');
+    const std::optional<QString> address = IJPKModule::RAVarURLInShortcut(content, type.Name);
+    if (!address || !RAVarSites::IsEmulatorAddress(*address)) {
+        return {QString(), base,
+                tr("\"%1\" holds no address of the web emulator, so it was not opened.")
+                    .arg(QFileInfo(path).fileName())};
+    }
+    return {*address, IJPKModule::RAVarBaseURL(IJPKModule::RAVarEmulatorOf(*address)), QString()};
+}
+} // namespace
+
+Kind KindOf(const QString& typeName)
+{
+    if (typeName == FileTypes1::URLTYPE().Name)
+        return Kind::InternetShortcut;
+    if (typeName == FileTypes1::WEBLOCTYPE().Name)
+        return Kind::PropertyList;
+    if (typeName == FileTypes1::IJWEBTXTTYPE().Name)
+        return Kind::AddressText;
+    if (typeName == FileTypes1::TXTBASIC().Name)
+        return Kind::ProgramText;
+    if (typeName == FileTypes1::MEMTYPE().Name || typeName == FileTypes1::BinHex().Name)
+        return Kind::MemoryImage;
+    return Kind::Other;
+}
+
+const QList<const FileType*>& OpenTypes()
+{
+    static const QList<const FileType*> types = {&FileTypes1::URLTYPE(),     &FileTypes1::WEBLOCTYPE(),
+                                                 &FileTypes1::IJWEBTXTTYPE(), &FileTypes1::TXTBASIC(),
+                                                 &FileTypes1::MEMTYPE(),      &FileTypes1::BinHex()};
+    return types;
+}
+
+QString OpenFilter() { return Joined(OpenTypes()); }
+
+QString SaveFilter() { return Joined(OpenTypes().mid(0, 5)); }
+
+QString TypeOfChoice(const QString& path, const QString& chosenNameFilter)
+{
+    const FileType* chosen = FileTypes1::TypeOfNameFilter(chosenNameFilter);
+    if (chosen && OpenTypes().contains(chosen))
+        return chosen->Name;
+    return FileTypes1::TypeOfFile(path, OpenTypes());
+}
+
+Opened Open(const QString& path, Kind kind, const QString& base)
+{
+    switch (kind) {
+    case Kind::InternetShortcut:
+        return OpenAddress(path, FileTypes1::URLTYPE(), base);
+    case Kind::PropertyList:
+        return OpenAddress(path, FileTypes1::WEBLOCTYPE(), base);
+    case Kind::AddressText:
+        return OpenAddress(path, FileTypes1::IJWEBTXTTYPE(), base);
+    case Kind::ProgramText:
+        return OpenProgram(path, false, base);
+    case Kind::MemoryImage:
+        return OpenProgram(path, true, base);
+    case Kind::Other:
+        break;
+    }
+    return {base + QStringLiteral("/#"), base, QString()};
+}
+
+Content SaveContent(Kind kind, const QString& address, const QString& base)
+{
+    const QByteArray bytes = address.toUtf8();
+    switch (kind) {
+    case Kind::InternetShortcut:
+        return {IJPKModule::RAVarShortcut(bytes, FileTypes1::URLTYPE().Name), QString()};
+    case Kind::PropertyList:
+        return {IJPKModule::RAVarShortcut(bytes, FileTypes1::WEBLOCTYPE().Name), QString()};
+    case Kind::AddressText:
+        return {bytes, QString()};
+    case Kind::ProgramText:
+        return {IJPKModule::MakeRAVarToAsc(address, base), QString()};
+    case Kind::MemoryImage: {
+        const IJPKModule::ProgramImage image = IJPKModule::ConvertBasicToMem(IJPKModule::MakeRAVarToAsc(address, base));
+        return {image.image, image.refusal};
+    }
+    case Kind::Other:
+        break;
+    }
+    return {QByteArray(), tr("The web emulator's program cannot be saved in a file of that type.")};
+}
+
+} // namespace RAVarFiles

@@ -1,0 +1,127 @@
+// The web emulator window and the board: the page's program sent through the
+// terminal line by line, a program slot of the board loaded into the page.
+#include "webemu/ravarwin.h"
+
+#include "app/receiverref.h"
+#include "app/terminal.h"
+#include "app/windowdirectory.h"
+#include "boardtext/rbtmodule.h"
+#include "controls/txbbb.h"
+#include "services/appmodule.h"
+#include "services/localize.h"
+#include "services/messageservice.h"
+#include "webemu/ravarsites.h"
+#include "webemu/ravartransfer.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+namespace {
+constexpr int kBreakPauseMs = 20;
+const QByteArray kBreak("\x1b\x14");
+const QByteArray kNew("NEW\n");
+
+} // namespace
+
+void RAVarWin::SendBB_Action()
+{
+    if (!mSendBB->isEnabled() || mPageStepRunning)
+        return;
+    mSendBB->setEnabled(false);
+    mSendProgBar->setRange(0, 0);
+    mSendProgBar->setValue(0);
+    mSendProgBar->show();
+    mSendProgST->setText(RAVarTransfer::Percent(0, 0));
+    mSendProgST->show();
+    ExportThen([this](const QString& address) { RAVarSendTimer_Action(address); }, [this] { EndSend(); });
+}
+
+void RAVarWin::RAVarSendTimer_Action(const QString& address)
+{
+    QPointer<RAVarWin> self(this);
+    WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
+    if (!terminal || !terminal->ConnectForTransfer()) {
+        if (self)
+            EndSend();
+        return;
+    }
+    for (const QByteArray& command : {kBreak, kNew}) {
+        terminal->SendData(command, SendRoute::Default);
+        AppModule::DoEvents(kBreakPauseMs);
+        if (!self)
+            return;
+        if (!terminal || !terminal->Connected()) {
+            EndSend(tr("The connection to the board was lost, so the program was not sent."));
+            return;
+        }
+    }
+    mData = RAVarSites::SendBytes(address, mRAVarURL);
+    mDataTotal = mData.size();
+    mSendProgBar->setRange(0, int(mDataTotal));
+    mSendProgBar->setValue(0);
+    mSendProgTimer->setInterval(mSSpeedPU->currentData().toInt());
+    mSendProgTimer->start();
+}
+
+void RAVarWin::SendProgTimer_Action()
+{
+    WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
+    if (!terminal || !terminal->Connected()) {
+        EndSend(tr("The connection to the board was lost, so the program was sent only in part."));
+        return;
+    }
+    const QByteArray chunk = RbtModule::NextSendChunk(mData, RbtModule::gSSize);
+    mData.remove(0, chunk.size());
+    const qint64 sent = mDataTotal - mData.size();
+    mSendProgBar->setValue(int(sent));
+    mSendProgST->setText(RAVarTransfer::Percent(sent, mDataTotal));
+    terminal->DoSendHexAsc(chunk, RAVarTransfer::ChunkDisplay(chunk, QString::fromLatin1(terminal->ReturnCode())));
+    if (mData.isEmpty())
+        EndSend();
+    else
+        mSendProgTimer->start();
+}
+
+void RAVarWin::EndSend(const QString& failure)
+{
+    mSendProgTimer->stop();
+    mData.clear();
+    mSendBB->setEnabled(true);
+    mSendProgBar->hide();
+    mSendProgST->hide();
+    if (!failure.isEmpty())
+        AppModule::Message(failure);
+}
+
+void RAVarWin::ImportBB_Action()
+{
+    QPointer<RAVarWin> self(this);
+    WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
+    if (!terminal || !terminal->ConnectForTransfer() || !self)
+        return;
+    const QString slot = mAcquirePU->currentText();
+    MessageRequest ask;
+    ask.icon = MessageIcon::Stop;
+    ask.message = Localize::kDoYouImportNum1() + slot + Localize::kDoYouImportNum2();
+    ask.cancelCaption = QStringLiteral("Cancel");
+    if (AppModule::Messages().show(ask) != MessageAnswer::Action || !self || !terminal)
+        return;
+    // IchigoJam's acquisition, whatever board the terminal's panel shows; the
+    // listing comes back to this window alone.
+    terminal->DoAcquireList(slot, ReceiverRef<ListingReceiver>(this), 1);
+}
+
+void RAVarWin::ReceiveListing(const AcquiredListing& listing) { SetBoardData(listing.text); }
+
+void RAVarWin::ListingNotReceived() {}
+
+void RAVarWin::SetBoardData(const QString& listing)
+{
+    mRAVarPrg = RAVarSites::ProgramPage(listing, mRAVarURL);
+    ShowAddress(mRAVarPrg);
+    show();
+    raise();
+    activateWindow();
+}

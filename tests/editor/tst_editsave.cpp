@@ -1,0 +1,253 @@
+// Saving from the editor in every save type: the names and types the dialog
+// offers, the file written, the file and title the editor keeps, and what a
+// cancelled or failed save leaves; and the memory-stack menu's slots,
+// Append, Insert and Delete, byte for byte.
+#include "editorfixture.h"
+#include "filesizelimit.h"
+#include "testenvironment.h"
+#include "testfiles.h"
+
+#include "boardtext/programimage.h"
+#include "boardtext/webemulator.h"
+#include "controls/ijlistef.h"
+#include "controls/txbbb.h"
+#include "services/filetypes.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+const QString kProgram = QStringLiteral("10 PRINT \"\u01B1\"\n20 END");
+
+QByteArray Image(const QByteArray& program)
+{
+    return IJPKModule::ConvertBasicToMem(program).image;
+}
+
+const QByteArray kEmptySlot(1024, char(0xFF));
+
+} // namespace
+
+class TestEditSave : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestEnvironment::UseCleanStandardPaths();
+        QVERIFY(TestEnvironment::RegisterBoardFonts() > 0);
+    }
+    void init() { mFixture = std::make_unique<EditorFixture>(); }
+    void cleanup() { mFixture.reset(); }
+
+    void everySaveTypeWritesItsForm_data()
+    {
+        QTest::addColumn<int>("saveType");
+        QTest::addColumn<QString>("suggested");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<bool>("bound");
+        QTest::newRow("ASCII (CRLF)") << 0 << "Untitled.TXT" << "a.TXT" << "TXTBASIC"
+                                      << QByteArray("10 PRINT \"\xB1\"\r\n20 END\r\n") << true;
+        QTest::newRow("UTF-16") << 1 << "Untitled.TXT" << "b.TXT" << "TXTBASIC" << QByteArray("\xFF\xFE" "1\0" "0\0", 6)
+                                << true;
+        QTest::newRow("UTF-8") << 2 << "Untitled.TXT" << "c.TXT" << "TXTBASIC"
+                               << QByteArray("\xEF\xBB\xBF" "10 PRINT \"\xC6\xB1\"\n20 END\n") << true;
+        QTest::newRow("ASCII (LF)") << 3 << "Untitled.TXT" << "d.TXT" << "TXTBASIC"
+                                    << QByteArray("10 PRINT \"\xB1\"\n20 END\n") << true;
+        QTest::newRow("Memory") << 4 << "Untitled0.bin" << "e.bin" << "Memoy TYPE"
+                                << Image("10 PRINT \"\xB1\"\n20 END\n") << true;
+        QTest::newRow("HTML") << 5 << "Untitled.html" << "f.html" << "TXTHTML" << QByteArray("<") << false;
+        QTest::newRow("JPEG") << 6 << "Untitled.JPG" << "g.JPG" << "JPEGTYPE" << QByteArray("\xFF\xD8") << false;
+        QTest::newRow("PNG") << 7 << "Untitled.PNG" << "h.PNG" << "PNGTYPE" << QByteArray("\x89PNG") << false;
+        QTest::newRow("TIFF") << 8 << "Untitled.TIF" << "i.TIF" << "TIFFTYPE" << QByteArray() << false;
+        QTest::newRow("web emulator shortcut") << 9 << "Untitled" << "j" << "Url TYPE" << QByteArray("[") << false;
+    }
+
+    void everySaveTypeWritesItsForm()
+    {
+        QFETCH(int, saveType);
+        QFETCH(QString, suggested);
+        QFETCH(QString, chosen);
+        QFETCH(QString, filter);
+        QFETCH(QByteArray, start);
+        QFETCH(bool, bound);
+        EditWin* editor = mFixture->Make(1);
+        editor->SetProgramText(kProgram + u'\n');
+        editor->SaveTypePU()->setCurrentIndex(saveType);
+        QCOMPARE(editor->SaveBB()->text(), saveType >= 5 ? QStringLiteral("Exp.  ") : QStringLiteral("Save  "));
+        const QString path = mFixture->Path(chosen);
+        mFixture->messages.saveChoices.enqueue({path, filter});
+        QCOMPARE(editor->DoSave(), true);
+        const FileDialogRequest& dialog = mFixture->messages.fileDialogs.constLast();
+        QCOMPARE(dialog.suggestedName, suggested);
+        QCOMPARE(dialog.title, QStringLiteral("Save"));
+        QCOMPARE(dialog.prompt, QStringLiteral("Please select save directory and file name..."));
+        const QString written = saveType == 9 ? path + QStringLiteral(".url") : path;
+        QVERIFY(QFileInfo::exists(written));
+        QVERIFY(TestFiles::ReadAll(written).startsWith(start));
+        QCOMPARE(editor->Document().mFile, bound ? written : QString());
+        QCOMPARE(editor->windowTitle(), bound ? chosen + QStringLiteral(" (1)") : QStringLiteral("Untitled01 (1)"));
+        editor->CheckDirty();
+        // An export is no save of the program: it stays unsaved.
+        QCOMPARE(editor->Document().mDirty, !bound);
+        if (saveType == 9)
+            QVERIFY(IJPKModule::RAVarURLInShortcut(TestFiles::ReadAll(written), filter).has_value());
+    }
+
+    void aBoundFileIsWrittenWithoutAsking()
+    {
+        const QString file = mFixture->Path("PROG.TXT");
+        QVERIFY(TestFiles::WriteAll(file, "10 A\n"));
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 A"), file);
+        editor->SetProgramText(QStringLiteral("10 B\n"));
+        QVERIFY(editor->DoSave());
+        QVERIFY(mFixture->messages.fileDialogs.isEmpty());
+        QCOMPARE(TestFiles::ReadAll(file), QByteArray("10 B\n"));
+        QCOMPARE(editor->windowTitle(), QStringLiteral("PROG.TXT (1)"));
+    }
+
+    void anIchigoLatteProgramIsOfferedAsJavaScript()
+    {
+        EditWin* editor = mFixture->Make(2);
+        editor->SetProgramText(QStringLiteral("led(1);\n"));
+        QVERIFY(!editor->DoSave());
+        QCOMPARE(mFixture->messages.fileDialogs.constLast().suggestedName, QStringLiteral("Untitled.js"));
+        QCOMPARE(editor->SaveTypePU()->count(), 9);
+    }
+
+    void saveAsOffersTheNameWithTheEditorsNumber()
+    {
+        const QString file = mFixture->Path("prog.js");
+        QVERIFY(TestFiles::WriteAll(file, "led(1);\n"));
+        EditWin* editor = mFixture->Make(2, QStringLiteral("led(1);"), file, 3);
+        mFixture->messages.saveChoices.enqueue({mFixture->Path("prog 3.TXT"), QStringLiteral("TXTBASIC")});
+        QVERIFY(editor->DoSaveAs());
+        QCOMPARE(mFixture->messages.fileDialogs.constLast().suggestedName, QStringLiteral("prog 3.TXT"));
+        QCOMPARE(editor->windowTitle(), QStringLiteral("prog 3.TXT (3)"));
+        QCOMPARE(TestFiles::ReadAll(mFixture->Path("prog 3.TXT")), QByteArray("led(1);\n"));
+    }
+
+    void aCancelledOrFailedSaveLeavesTheProgramUnsaved()
+    {
+        EditWin* editor = mFixture->Make(1);
+        editor->SetProgramText(QStringLiteral("10 CLS\n"));
+        QVERIFY(!editor->DoSave());
+        editor->CheckDirty();
+        QVERIFY(editor->Document().mDirty);
+        QCOMPARE(editor->windowTitle(), QStringLiteral("Untitled01 (1)"));
+        mFixture->messages.saveChoices.enqueue({mFixture->Path("full.TXT"), QStringLiteral("TXTBASIC")});
+        editor->SetProgramText(QString(4096, u'A'));
+        {
+            FileSizeLimit limit(100);
+            QVERIFY(limit.isSet());
+            QVERIFY(!editor->DoSave());
+        }
+        QVERIFY(editor->Document().mDirty);
+        QVERIFY(editor->Document().mFile.isEmpty());
+        QVERIFY(!mFixture->messages.messages.isEmpty());
+    }
+
+    void theStackMenuListsTheSlotsOfTheFile()
+    {
+        const QString file = mFixture->Path("STACK.bin");
+        QVERIFY(TestFiles::WriteAll(file, Image("10 OLDER\n") + Image("10 OLD\n")));
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 OLD"), file);
+        editor->SaveTypePU()->setCurrentIndex(4);
+        QVERIFY(editor->StackPM()->isVisible());
+        const QComboBox* menu = editor->StackPM();
+        QStringList rows;
+        for (int row = 0; row < menu->count(); ++row)
+            rows << menu->itemText(row);
+        QCOMPARE(rows, (QStringList{"0", "1", "", "Append", "Insert", "", "Delete"}));
+        QCOMPARE(menu->currentIndex(), 0);
+        editor->SaveTypePU()->setCurrentIndex(3);
+        QVERIFY(!editor->StackPM()->isVisible());
+    }
+
+    void choosingASlotSavesTheOneLeftAndLoadsTheChosen()
+    {
+        const QString file = mFixture->Path("SWITCH.bin");
+        QVERIFY(TestFiles::WriteAll(file, Image("10 OLDER\n") + Image("10 OLD\n")));
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 OLD"), file);
+        editor->SaveTypePU()->setCurrentIndex(4);
+        editor->SetProgramText(QStringLiteral("10 NEW\n"));
+        editor->StackPM()->setCurrentIndex(1);
+        QCOMPARE(editor->mProgNum, 1);
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 OLDER\n"));
+        QCOMPARE(TestFiles::ReadAll(file), Image("10 OLDER\n") + Image("10 NEW\n"));
+        editor->CheckDirty();
+        QVERIFY(!editor->Document().mDirty);
+    }
+
+    void appendInsertAndDeleteChangeTheFileByteForByte()
+    {
+        const QString file = mFixture->Path("EDIT.bin");
+        const QByteArray older = Image("10 OLDER\n");
+        const QByteArray old = Image("10 OLD\n");
+        QVERIFY(TestFiles::WriteAll(file, older + old));
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 OLD"), file);
+        editor->SaveTypePU()->setCurrentIndex(4);
+
+        // Append: a new slot 2, an empty editor; the file grows at the next save.
+        editor->StackPM()->setCurrentText(QStringLiteral("Append"));
+        QCOMPARE(editor->mProgNum, 2);
+        QCOMPARE(editor->StackPM()->currentText(), QStringLiteral("2"));
+        QCOMPARE(editor->ProgramText(), QString());
+        QCOMPARE(TestFiles::ReadAll(file), older + old);
+        editor->SetProgramText(QStringLiteral("10 THIRD\n"));
+        QVERIFY(editor->DoSave());
+        const QByteArray third = Image("10 THIRD\n");
+        QCOMPARE(TestFiles::ReadAll(file), third + older + old);
+
+        // Insert at slot 2: an empty image there, the others keep their places below.
+        editor->StackPM()->setCurrentText(QStringLiteral("Insert"));
+        QCOMPARE(TestFiles::ReadAll(file), third + kEmptySlot + older + old);
+        QCOMPARE(editor->mProgNum, 2);
+        QCOMPARE(editor->ProgramText(), QString());
+
+        // Delete slot 2: the slot above comes down and is shown.
+        editor->StackPM()->setCurrentText(QStringLiteral("Delete"));
+        QCOMPARE(TestFiles::ReadAll(file), third + older + old);
+        QCOMPARE(editor->mProgNum, 2);
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 THIRD\n"));
+    }
+
+    void aFailedInsertIsToldAndTheEditorStays()
+    {
+        const QString file = mFixture->Path("FAIL.bin");
+        const QByteArray stack = Image("10 OLDER\n") + Image("10 OLD\n");
+        QVERIFY(TestFiles::WriteAll(file, stack));
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 OLD"), file);
+        editor->SaveTypePU()->setCurrentIndex(4);
+        {
+            FileSizeLimit limit(2048);
+            QVERIFY(limit.isSet());
+            editor->StackPM()->setCurrentText(QStringLiteral("Insert"));
+        }
+        QCOMPARE(TestFiles::ReadAll(file), stack);
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 OLD\n"));
+        QCOMPARE(editor->StackPM()->currentIndex(), 0);
+        QVERIFY(!mFixture->messages.messages.isEmpty());
+    }
+
+    void aSlotIsNotLeftWhenTheSaveBeforeItDidNotHappen()
+    {
+        EditWin* editor = mFixture->Make(1);
+        editor->SaveTypePU()->setCurrentIndex(4);
+        editor->SetProgramText(QStringLiteral("10 KEEP\n"));
+        // No file yet: the save asks, and the user cancels.
+        editor->StackPM()->setCurrentText(QStringLiteral("Append"));
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 KEEP\n"));
+        QCOMPARE(editor->mProgNum, 0);
+        QCOMPARE(editor->StackPM()->currentIndex(), 0);
+    }
+
+private:
+    std::unique_ptr<EditorFixture> mFixture;
+};
+
+QTEST_MAIN(TestEditSave)
+#include "tst_editsave.moc"

@@ -1,0 +1,305 @@
+// Sending an editor's program to the board and fetching it back, through the
+// real terminal core and the board simulator (or the board program that
+// HALVICK_BOARD_COMMAND names): the bytes and pacing of Send All and Send
+// Sel., nothing lost, a program that comes back as it went, stopping a
+// transfer, and what happens without a connection.
+#include "coreterminal.h"
+#include "editorfixture.h"
+#include "testenvironment.h"
+
+#include "controls/ijlistef.h"
+#include "controls/txbbb.h"
+#include "editor/editwin.h"
+#include "terminal/pacedsender.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+
+namespace {
+
+constexpr int kTransferMs = 20000;
+constexpr int kSettleMs = 100;
+
+void SelectLine(EditWin* editor, int start, int length)
+{
+    QTextCursor cursor(editor->ListEF->document());
+    cursor.setPosition(start);
+    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    editor->ListEF->setTextCursor(cursor);
+}
+
+} // namespace
+
+class TestEditTransfer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestEnvironment::UseCleanStandardPaths();
+        QVERIFY(TestEnvironment::RegisterBoardFonts() > 0);
+        AppModule::InitLineEnds();
+    }
+    void init() { mFixture = std::make_unique<EditorFixture>(); }
+    void cleanup()
+    {
+        mFixture.reset();
+        mTerminal.reset();
+        mBoard.reset();
+    }
+
+    // The editors talk to the real terminal core on the simulated board.
+    void UseBoard(const BoardSim::Options& options = {})
+    {
+        mBoard = std::make_unique<BoardSim>(options);
+        QVERIFY2(mBoard->start(), qPrintable(mBoard->errorString()));
+        mTerminal = std::make_unique<CoreTerminal>(*mBoard);
+        WindowDirectory::Register<Terminal>([this] { return mTerminal.get(); });
+    }
+
+    EditWin* Editor(int boardType, const QString& text, const QString& name)
+    {
+        EditWin* editor = mFixture->Make(boardType, text, mFixture->Path(name));
+        editor->SSpeedPU()->setCurrentText(QStringLiteral("50"));
+        return editor;
+    }
+
+    // Waits until the editor has sent everything and the board has taken it:
+    // nothing queued, and nothing more arriving for a while.
+    bool WaitForTransfer(EditWin* editor)
+    {
+        if (!QTest::qWaitFor([editor] { return !editor->IsSending(); }, kTransferMs))
+            return false;
+        qsizetype arrived = -1;
+        return QTest::qWaitFor(
+            [this, &arrived] {
+                const qsizetype now = mBoard->received().size();
+                const bool settled = now == arrived && mTerminal->core.pieceQueue().isIdle() && !mBoard->isBusy();
+                arrived = now;
+                if (!settled)
+                    QTest::qWait(kSettleMs);
+                return settled;
+            },
+            kTransferMs);
+    }
+
+    void sendAllBreaksClearsAndTypesTheProgramLosingNothing()
+    {
+        UseBoard();
+        const QString program = QStringLiteral("10 CLS\n20 PRINT \"HELLO, BOARD!\"\n30 GOTO 20\n");
+        EditWin* editor = Editor(1, program.chopped(1), QStringLiteral("all.txt"));
+        editor->SendBB(0)->click();
+        QVERIFY(editor->IsSending());
+        QVERIFY(editor->ListEF->isReadOnly());
+        QVERIFY(!editor->SendBB(0)->isEnabled());
+        QVERIFY(editor->SendProgBar()->isVisible());
+        QVERIFY(WaitForTransfer(editor));
+        QVERIFY(mBoard->received().startsWith(QByteArrayLiteral("\x1b\x14NEW\n")));
+        QVERIFY2(mBoard->received().endsWith(program.toLatin1()), mBoard->received().toHex().constData());
+        QCOMPARE(mBoard->lostBytes(), 0);
+        if (!mBoard->isRelaying())
+            QCOMPARE(mBoard->programText(), program.toLatin1());
+        QVERIFY(!editor->ListEF->isReadOnly());
+        QVERIFY(editor->SendBB(0)->isEnabled());
+        QVERIFY(editor->SendBB(1)->isEnabled());
+        QVERIFY(!editor->SendProgBar()->isVisible());
+        QCOMPARE(editor->SendProgST()->text(), QStringLiteral("100%"));
+    }
+
+    void aLongLineGoesInChunksOfTheSendLength()
+    {
+        UseBoard();
+        // 16 characters and the line end: a chunk of 9 bytes, then one of 8.
+        EditWin* editor = Editor(1, QStringLiteral("10 PRINT 1234567"), QStringLiteral("long.txt"));
+        QList<int> values;
+        connect(editor->SendProgBar(), &QProgressBar::valueChanged, this, [&values](int value) { values << value; });
+        // One chunk a period: the second goes no sooner than 50 ms after the first.
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> chunkTimes;
+        connect(editor->SendProgTimer(), &PacedSender::chunkDue, this,
+                [&] { chunkTimes << clock.elapsed(); });
+        editor->SendBB(0)->click();
+        QVERIFY(WaitForTransfer(editor));
+        QCOMPARE(values, (QList<int>{0, 9, 17}));
+        QCOMPARE(chunkTimes.size(), 2);
+        QVERIFY2(chunkTimes.at(1) - chunkTimes.at(0) >= 50 - 1, qPrintable(QString::number(chunkTimes.at(1) - chunkTimes.at(0))));
+        QVERIFY(mBoard->received().endsWith("10 PRINT 1234567\n"));
+    }
+
+    void sendSelectionBreaksWithoutNew()
+    {
+        UseBoard();
+        EditWin* editor = Editor(1, QStringLiteral("10 A=1\n20 B=2"), QStringLiteral("sel.txt"));
+        SelectLine(editor, 7, 6);
+        editor->SendBB(1)->click();
+        QVERIFY(WaitForTransfer(editor));
+        QCOMPARE(mBoard->received(), QByteArrayLiteral("\x1b\x14" "20 B=2\n"));
+    }
+
+    void anIchigoLatteUploadEndsWithCodeFour()
+    {
+        BoardSim::Options latte;
+        latte.latteShell = true;
+        UseBoard(latte);
+        EditWin* editor = Editor(2, QStringLiteral("led(1);\n\nwait(60);"), QStringLiteral("up.js"));
+        editor->SendBB(0)->click();
+        QVERIFY(WaitForTransfer(editor));
+        QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().endsWith('\x04'), kTransferMs);
+        QCOMPARE(mBoard->received(), QByteArrayLiteral("cat uart > .\nled(1);\nwait(60);\n\x04"));
+    }
+
+    void aProgramSentAndFetchedBackIsTheSame_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("plain lines") << QStringLiteral("10 CLS\n20 PRINT \"OK\"\n30 END\n");
+        QTest::newRow("board glyphs and kana in strings")
+            << QStringLiteral("10 PRINT \"\u0190\u01B1\u01DE\"\n20 ' \u01A0 \u0181\n");
+        QTest::newRow("a line of the longest typed length")
+            << QStringLiteral("10 PRINT \"") + QString(186, u'X') + QStringLiteral("\"\n");
+    }
+
+    void aProgramSentAndFetchedBackIsTheSame()
+    {
+        QFETCH(QString, program);
+        UseBoard();
+        EditWin* sender = Editor(1, program.chopped(1), QStringLiteral("out.txt"));
+        sender->SendBB(0)->click();
+        QVERIFY(WaitForTransfer(sender));
+        QCOMPARE(mBoard->lostBytes(), 0);
+        QVERIFY(mTerminal->DoSendPlain(QStringLiteral("SAVE1\n")));
+        QVERIFY(WaitForTransfer(sender));
+        EditWin* receiver = mFixture->Make(1, QString(), QString(), 2);
+        receiver->AcquirePU()->setCurrentText(QStringLiteral("1"));
+        receiver->ImportBB()->click();
+        QCOMPARE(mFixture->messages.messages.constLast().message,
+                 QStringLiteral("Do you want to import the list number 1 from IchigoJam ?"));
+        QTRY_COMPARE_WITH_TIMEOUT(receiver->ProgramText(), program, kTransferMs);
+        receiver->CheckDataTimer_Action();
+        QVERIFY(receiver->Document().mDirty);
+    }
+
+    void stoppingATransferInterruptsTheBoard()
+    {
+        UseBoard();
+        QStringList lines;
+        for (int line = 1; line <= 30; ++line)
+            lines << QStringLiteral("%1 PRINT %1").arg(line * 10);
+        EditWin* editor = Editor(1, lines.join(u'\n'), QStringLiteral("stop.txt"));
+        editor->SSpeedPU()->setCurrentText(QStringLiteral("200"));
+        editor->SendBB(0)->click();
+        QVERIFY(editor->StopSendBB()->isVisible());
+        QTest::qWait(500);
+        editor->StopSendBB()->click();
+        QVERIFY(!editor->IsSending());
+        QVERIFY(!editor->ListEF->isReadOnly());
+        QVERIFY(!editor->StopSendBB()->isVisible());
+        QVERIFY(WaitForTransfer(editor));
+        QVERIFY(mBoard->received().endsWith(QByteArrayLiteral("\x1b\n\x14\n")));
+        const qsizetype sent = mBoard->received().size();
+        QTest::qWait(400);
+        QCOMPARE(mBoard->received().size(), sent);
+    }
+
+    void closingAnEditorDuringATransferStopsIt()
+    {
+        UseBoard();
+        QStringList lines;
+        for (int line = 1; line <= 30; ++line)
+            lines << QStringLiteral("%1 PRINT %1").arg(line * 10);
+        QPointer<EditWin> editor = Editor(1, lines.join(u'\n'), QStringLiteral("close.txt"));
+        editor->SSpeedPU()->setCurrentText(QStringLiteral("200"));
+        editor->SendBB(0)->click();
+        QTest::qWait(300);
+        editor->close();
+        QTRY_VERIFY(!editor);
+        QVERIFY(QTest::qWaitFor([this] { return mTerminal->core.pieceQueue().isIdle(); }, kTransferMs));
+        const qsizetype sent = mBoard->received().size();
+        QTest::qWait(500);
+        QCOMPARE(mBoard->received().size(), sent);
+        QVERIFY(mBoard->received().size() < 30 * 12);
+    }
+
+    void closingDuringAnIchigoLatteUploadEndsItWithCodeFour()
+    {
+        BoardSim::Options latte;
+        latte.latteShell = true;
+        UseBoard(latte);
+        QStringList lines;
+        for (int line = 1; line <= 30; ++line)
+            lines << QStringLiteral("led(%1);").arg(line % 2);
+        QPointer<EditWin> editor = Editor(2, lines.join(u'\n'), QStringLiteral("close.js"));
+        editor->SSpeedPU()->setCurrentText(QStringLiteral("200"));
+        editor->SendBB(0)->click();
+        QTest::qWait(300);
+        editor->close();
+        QTRY_VERIFY(!editor);
+        QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().endsWith('\x04'), kTransferMs);
+        QVERIFY(mBoard->received().size() < 30 * 8);
+    }
+
+    void withoutAConnectionNothingIsSentOrFetched_data()
+    {
+        QTest::addColumn<bool>("import");
+        QTest::newRow("send") << false;
+        QTest::newRow("import") << true;
+    }
+
+    void withoutAConnectionNothingIsSentOrFetched()
+    {
+        QFETCH(bool, import);
+        FakeTerminal& terminal = mFixture->terminal;
+        terminal.connectSucceeds = false;
+        EditWin* editor = Editor(1, QStringLiteral("10 CLS"), QStringLiteral("nc.txt"));
+        (import ? editor->ImportBB() : editor->SendBB(0))->click();
+        QCOMPARE(terminal.calls, QStringList{QStringLiteral("ConnectForTransfer")});
+        QVERIFY(!editor->IsSending());
+        QVERIFY(!editor->SendProgBar()->isVisible());
+    }
+
+    void editsMadeWhileAListingIsOnItsWayAreNotDroppedUnasked_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("keep the edits") << int(MessageAnswer::Cancel) << "10 CLS\n20 NEW LINE";
+        QTest::newRow("take the listing") << int(MessageAnswer::Action) << "10 FROM BOARD\n";
+    }
+
+    void editsMadeWhileAListingIsOnItsWayAreNotDroppedUnasked()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, after);
+        FakeTerminal& terminal = mFixture->terminal;
+        terminal.connected = true;
+        EditWin* editor = Editor(1, QStringLiteral("10 CLS"), QStringLiteral("pend.txt"));
+        editor->ImportBB()->click();
+        QVERIFY(terminal.listingTarget.get());
+        QCOMPARE(terminal.calls.constLast(), QStringLiteral("DoAcquireList 0 1"));
+        editor->ListEF->moveCursor(QTextCursor::End);
+        editor->ListEF->insertPlainText(QStringLiteral("20 NEW LINE"));
+        mFixture->messages.answers.enqueue(MessageAnswer(answer));
+        terminal.listingTarget.get()->ReceiveListing({QStringLiteral("10 FROM BOARD"), QStringLiteral("0"), 1});
+        QCOMPARE(editor->ProgramText(), after);
+    }
+
+    void aClosedEditorReceivesNoListing()
+    {
+        FakeTerminal& terminal = mFixture->terminal;
+        terminal.connected = true;
+        QPointer<EditWin> editor = Editor(1, QStringLiteral("10 CLS"), QStringLiteral("gone.txt"));
+        editor->ImportBB()->click();
+        editor->close();
+        QTRY_VERIFY(!editor);
+        QVERIFY(!terminal.listingTarget.get());
+    }
+
+private:
+    std::unique_ptr<EditorFixture> mFixture;
+    std::unique_ptr<BoardSim> mBoard;
+    std::unique_ptr<CoreTerminal> mTerminal;
+};
+
+QTEST_MAIN(TestEditTransfer)
+#include "tst_edittransfer.moc"

@@ -1,0 +1,275 @@
+// The editor's renumber bar, variable and token lists, variable search and
+// replacement, and the number conversions of the selection.
+#include "editorfixture.h"
+#include "testenvironment.h"
+
+#include "controls/ijlistef.h"
+#include "controls/txbbb.h"
+#include "menus/menurouter.h"
+#include "microbit/microbitwin.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QTreeWidget>
+
+namespace {
+
+void Select(EditWin* editor, int start, int length)
+{
+    QTextCursor cursor(editor->ListEF->document());
+    cursor.setPosition(start);
+    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    editor->ListEF->setTextCursor(cursor);
+}
+
+QString Selected(EditWin* editor)
+{
+    return editor->ListEF->textCursor().selection().toPlainText();
+}
+
+int SelectionStart(EditWin* editor)
+{
+    return editor->ListEF->textCursor().selectionStart();
+}
+
+int RowOf(const QListWidget* list, const QString& text)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text() == text)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestEditVars : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestEnvironment::UseCleanStandardPaths();
+        QVERIFY(TestEnvironment::RegisterBoardFonts() > 0);
+    }
+    void init() { mFixture = std::make_unique<EditorFixture>(); }
+    void cleanup() { mFixture.reset(); }
+
+    void theRenumberBarPassesStepStartAndTargetInThatOrder_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("beeps");
+        const QString program = QStringLiteral("10 A\n100 B\n110 GOTO 100\n");
+        QTest::newRow("defaults") << "10" << "10" << "1" << "10 A\n20 B\n30 GOTO 20\n" << 0;
+        QTest::newRow("lines below the target keep their numbers")
+            << "10" << "200" << "100" << "10 A\n200 B\n210 GOTO 200\n" << 0;
+        QTest::newRow("a field of 12.9 acts as 12") << "12.9" << "12.9" << "1" << "12 A\n24 B\n36 GOTO 24\n" << 0;
+        QTest::newRow("a start below the target is refused") << "10" << "50" << "100" << program << 1;
+        QTest::newRow("an empty step is refused") << "" << "10" << "1" << program << 1;
+        QTest::newRow("letters in the step are refused") << "ab" << "10" << "1" << program << 1;
+    }
+
+    void theRenumberBarPassesStepStartAndTargetInThatOrder()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, start);
+        QFETCH(QString, target);
+        QFETCH(QString, after);
+        QFETCH(int, beeps);
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 A\n100 B\n110 GOTO 100"), mFixture->Path("r.txt"));
+        editor->RenumStepEF()->setText(step);
+        editor->RenumStartEF()->setText(start);
+        editor->RenumAfterEF()->setText(target);
+        editor->RenumBB()->click();
+        QCOMPARE(editor->ProgramText(), after);
+        QCOMPARE(mFixture->messages.beeps, beeps);
+        editor->CheckDataTimer_Action();
+        QCOMPARE(editor->Document().mDirty, beeps == 0);
+    }
+
+    void theLabelChoiceTurnsTheDeleteLabelBoxOnAndOff()
+    {
+        EditWin* editor = mFixture->Make(1);
+        QVERIFY(editor->RenumDelLabelCB()->isEnabled());
+        editor->UseLabelPM()->setCurrentIndex(1);
+        QVERIFY(!editor->RenumDelLabelCB()->isEnabled());
+        QVERIFY(editor->RenumDelLabelCB()->isChecked());
+        editor->UseLabelPM()->setCurrentIndex(0);
+        QVERIFY(editor->RenumDelLabelCB()->isEnabled());
+    }
+
+    void denumTurnsJumpTargetsIntoLabels()
+    {
+        EditWin* editor = mFixture->Make(1, QStringLiteral("100 GOTO 200\n200 END"), mFixture->Path("d.txt"));
+        editor->DelnumBB()->click();
+        QCOMPARE(editor->ProgramText(), QStringLiteral("GOTO @LV0200\n@LV0200\nEND\n"));
+    }
+
+    void aJumpThatNamesNoLineIsToldAndKeepsItsNumber()
+    {
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 GOSUB 999\n20 END"), mFixture->Path("j.txt"));
+        editor->RenumBB()->click();
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 GOSUB 999\n20 END\n"));
+        QCOMPARE(mFixture->messages.messages.size(), 1);
+        QVERIFY(mFixture->messages.messages.constFirst().message.contains(QStringLiteral("999")));
+    }
+
+    void theListsFillFromTheTextInView()
+    {
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 A=1:B=A"), mFixture->Path("v.txt"));
+        editor->SyntaxAnalizeTimer_Action();
+        QCOMPARE(editor->mLastSyntaxAnalize, editor->ProgramText());
+        QCOMPARE(editor->vlb()->count(), 2);
+        QCOMPARE(editor->vlb()->item(0)->text(), QStringLiteral("A"));
+        QTreeWidget* tokens = editor->clb();
+        QVERIFY(tokens->topLevelItemCount() > 0);
+        QCOMPARE(tokens->topLevelItem(tokens->topLevelItemCount() - 1)->text(0), QStringLiteral("EOL"));
+    }
+
+    void anIchigoLatteEditorListsTokensButNoVariables()
+    {
+        EditWin* editor = mFixture->Make(2, QStringLiteral("var a=1;"), mFixture->Path("v.js"));
+        editor->SyntaxAnalizeTimer_Action();
+        QCOMPARE(editor->vlb()->count(), 0);
+        QVERIFY(editor->clb()->topLevelItemCount() > 0);
+    }
+
+    void choosingAVariableFindsItFromTheCaretThenFindNextWraps()
+    {
+        // The A of "10 A=1:B=A" stand at 3 and 9.
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 A=1:B=A"), mFixture->Path("f.txt"));
+        editor->SyntaxAnalizeTimer_Action();
+        Select(editor, 0, 0);
+        editor->vlb()->setCurrentRow(RowOf(editor->vlb(), QStringLiteral("A")));
+        QCOMPARE(SelectionStart(editor), 3);
+        QVERIFY(editor->ReplaceCharPB()->isEnabled());
+        editor->FindVarPB()->click();
+        QCOMPARE(SelectionStart(editor), 9);
+        editor->FindVarPB()->click();
+        QCOMPARE(SelectionStart(editor), 3);
+        QCOMPARE(Selected(editor), QStringLiteral("A"));
+    }
+
+    void aVariableAtTheVeryStartIsFound()
+    {
+        EditWin* editor = mFixture->Make(1, QStringLiteral("A=1:B=A"), mFixture->Path("s.txt"));
+        editor->SyntaxAnalizeTimer_Action();
+        Select(editor, 0, 0);
+        editor->vlb()->setCurrentRow(RowOf(editor->vlb(), QStringLiteral("A")));
+        QCOMPARE(SelectionStart(editor), 0);
+        QCOMPARE(Selected(editor), QStringLiteral("A"));
+    }
+
+    void replaceAllRenamesTheVariableNeverALetterOfAKeyword()
+    {
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 I=INKEY()+I"), mFixture->Path("k.txt"));
+        editor->SyntaxAnalizeTimer_Action();
+        editor->vlb()->setCurrentRow(RowOf(editor->vlb(), QStringLiteral("I")));
+        editor->ReplaceCharPM()->setCurrentText(QStringLiteral("J"));
+        editor->ReplaceTypePM()->setCurrentIndex(2);
+        QCOMPARE(editor->ReplaceCharPB()->text(), QStringLiteral("R.All"));
+        // The text changed since the lists were made: the replacement reads it anew.
+        editor->SetProgramText(QStringLiteral("5 I=0\n10 I=INKEY()+I\n"));
+        editor->vlb()->setCurrentRow(RowOf(editor->vlb(), QStringLiteral("I")));
+        editor->ReplaceCharPB()->click();
+        QCOMPARE(editor->ProgramText(), QStringLiteral("5 J=0\n10 J=INKEY()+J\n"));
+        QVERIFY(editor->SyntaxAnalizeTimer()->isActive());
+    }
+
+    void replaceAndFindGoesOnToTheNextPlace()
+    {
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 A=1:B=A"), mFixture->Path("rf.txt"));
+        editor->SyntaxAnalizeTimer_Action();
+        Select(editor, 0, 0);
+        editor->vlb()->setCurrentRow(RowOf(editor->vlb(), QStringLiteral("A")));
+        editor->ReplaceCharPM()->setCurrentText(QStringLiteral("C"));
+        editor->ReplaceTypePM()->setCurrentIndex(1);
+        QCOMPARE(editor->ReplaceCharPB()->text(), QStringLiteral("R&&F"));
+        editor->ReplaceCharPB()->click();
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 C=1:B=A\n"));
+        QCOMPARE(SelectionStart(editor), 9);
+        QVERIFY(editor->ReplaceCharPB()->isEnabled());
+        editor->ReplaceCharPB()->click();
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 C=1:B=C\n"));
+    }
+
+    void replaceWithNoVariableChosenDoesNothing()
+    {
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 A=1"), mFixture->Path("n.txt"));
+        editor->SyntaxAnalizeTimer_Action();
+        Select(editor, 3, 1);
+        editor->ReplaceCharPB_Action();
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 A=1\n"));
+    }
+
+    void choosingATokenSelectsIt()
+    {
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 PRINT \"HI\""), mFixture->Path("t.txt"));
+        editor->SyntaxAnalizeTimer_Action();
+        QTreeWidget* tokens = editor->clb();
+        QTreeWidgetItem* string = nullptr;
+        for (int row = 0; row < tokens->topLevelItemCount() && !string; ++row) {
+            if (tokens->topLevelItem(row)->text(0) == QLatin1String("STRING"))
+                string = tokens->topLevelItem(row);
+        }
+        QVERIFY(string);
+        tokens->setCurrentItem(string);
+        QCOMPARE(Selected(editor), QStringLiteral("\"HI\""));
+        QCOMPARE(SelectionStart(editor), 9);
+    }
+
+    void numberConversionsRewriteTheSelectionOnly_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QString>("converted");
+        QTest::newRow("to BIN, line number included") << "EdittoBIN" << "10 PRINT 20" << "`1010 PRINT `10100";
+        QTest::newRow("to DEC") << "EdittoDEC" << "#FF+`101" << "255+5";
+        QTest::newRow("to HEX") << "EdittoHEX" << "255" << "#FF";
+        QTest::newRow("to MIX (Dec) keeps equal lengths decimal") << "EdittoMIXD" << "255 1000000" << "255 #F4240";
+        QTest::newRow("to MIX (Hex)") << "EdittoMIXH" << "255 9" << "#FF 9";
+        QTest::newRow("board codes stay") << "EdittoHEX" << "\u01A0 255 \u0181" << "\u01A0 #FF \u0181";
+    }
+
+    void numberConversionsRewriteTheSelectionOnly()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, selection);
+        QFETCH(QString, converted);
+        EditWin* editor = mFixture->Make(1, QStringLiteral("REM ") + selection, mFixture->Path("n.txt"));
+        Select(editor, 4, int(selection.size()));
+        QVERIFY(editor->menuHandlers().run(item, 0));
+        QCOMPARE(editor->ProgramText(), QStringLiteral("REM ") + converted + u'\n');
+    }
+
+    void copyAsMicroBitPutsTheJavaScriptOnTheClipboardAndShowsIt()
+    {
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 LED 1:LOCATE 2,3:LED 1"), mFixture->Path("mb.txt"));
+        editor->ListEF->setFocus();
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(MenuRouter::Choose(editor, QStringLiteral("EditCopyAsMicroBitJS"), 0));
+        QCOMPARE(editor->mLastSyntaxAnalize, editor->ProgramText());
+        const QString clipboard = QGuiApplication::clipboard()->text();
+        QVERIFY2(clipboard.contains(QStringLiteral("led.plot(2,3)")), qPrintable(clipboard));
+        microbitWin* window = microbitWin::instance();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->JsEF()->toPlainText(), clipboard);
+        window->close();
+    }
+
+private:
+    std::unique_ptr<EditorFixture> mFixture;
+};
+
+QTEST_MAIN(TestEditVars)
+#include "tst_editvars.moc"

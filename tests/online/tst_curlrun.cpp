@@ -1,0 +1,252 @@
+// curl for real against servers on loopback: a download arrives, a 404, a
+// refused connection and a redirect to another scheme fail with curl's
+// code and reason; the account reaches the server intact without being on
+// the command line; an FTP upload creates its folder; the FlashAir requests
+// run in order and stop at the first refusal; a stopped run leaves no curl;
+// a missing curl is reported and starts nothing.
+
+#include "loopbackservers.h"
+#include "online/curlrun.h"
+#include "online/flashairupload.h"
+#include "online/onlineurl.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int kCurlWaitMs = 20000;
+
+HttpReply Program(const QByteArray& body)
+{
+    HttpReply reply;
+    reply.contentType = "text/plain";
+    reply.body = body;
+    return reply;
+}
+
+// Runs job to its end; the exit code and curl's reason.
+std::pair<int, QString> RunToEnd(CurlRun& run, const CurlCommand::Job& job)
+{
+    QSignalSpy ended(&run, &CurlRun::finished);
+    if (!run.Start(job))
+        return {CurlRun::kNotRun, run.errorText()};
+    if (!ended.wait(kCurlWaitMs))
+        return {-100, QStringLiteral("curl did not end")};
+    return {ended.at(0).at(0).toInt(), ended.at(0).at(1).toString()};
+}
+
+} // namespace
+
+class TstCurlRun : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY2(!CurlRun::Program().isEmpty(), "curl is needed (Debian package curl)"); }
+    void cleanup() { OnlineUrl::SetFlashAirBaseURL(QString()); }
+
+    void aDownloadArrivesWithItsContentType()
+    {
+        LoopbackHttp server([](const HttpRequest&) { return Program("10 PRINT \"HI\"\n"); });
+        QTemporaryDir folder;
+        const QString file = folder.filePath("5.txt");
+        CurlRun run;
+        const auto [code, reason] = RunToEnd(run, CurlCommand::Download(QUrl(server.base() + "dir/5.txt"), file, {}));
+        QCOMPARE(code, 0);
+        QCOMPARE(run.output(), QByteArray("text/plain"));
+        QFile read(file);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        QCOMPARE(read.readAll(), QByteArray("10 PRINT \"HI\"\n"));
+        QCOMPARE(server.requests.at(0).target, QByteArray("/dir/5.txt"));
+    }
+
+    void failedDownloadsReportCurlsCode_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("code");
+        QTest::newRow("not found") << "404" << 22;
+        QTest::newRow("refused connection") << "refused" << 7;
+        QTest::newRow("redirect to file://") << "redirect-file" << 1;
+        QTest::newRow("redirect to ftp://") << "redirect-ftp" << 1;
+    }
+    void failedDownloadsReportCurlsCode()
+    {
+        QFETCH(QString, what);
+        LoopbackHttp server([what](const HttpRequest&) {
+            HttpReply reply;
+            if (what == "404") {
+                reply.status = 404;
+                reply.body = "<html>not here</html>";
+            } else {
+                reply.status = 302;
+                reply.location = what == "redirect-file" ? "file:///etc/passwd" : "ftp://127.0.0.1:1/x";
+            }
+            return reply;
+        });
+        QString base = server.base();
+        if (what == "refused") {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            base = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+        }
+        QTemporaryDir folder;
+        const QString file = folder.filePath("5.bin");
+        CurlRun run;
+        const auto [code, reason] = RunToEnd(run, CurlCommand::Download(QUrl(base + "5.bin"), file, {}));
+        QTEST(code, "code");
+        QVERIFY2(reason.startsWith("curl: ("), qPrintable(reason));
+        if (what.startsWith("redirect")) {
+            QFile written(file);
+            QVERIFY(!written.exists() || written.size() == 0);
+        }
+    }
+
+    void aRedirectToTheWebIsFollowed()
+    {
+        LoopbackHttp server([](const HttpRequest& request) {
+            if (request.target == "/old/5.bin") {
+                HttpReply reply;
+                reply.status = 302;
+                reply.location = "/new/5.bin";
+                return reply;
+            }
+            return Program("10 END\n");
+        });
+        QTemporaryDir folder;
+        CurlRun run;
+        const auto [code, reason] =
+            RunToEnd(run, CurlCommand::Download(QUrl(server.base() + "old/5.bin"), folder.filePath("5.bin"), {}));
+        QCOMPARE(code, 0);
+        QCOMPARE(server.requests.size(), 2);
+    }
+
+    void theAccountArrivesIntactThroughTheConfiguration()
+    {
+        LoopbackHttp server([](const HttpRequest&) { return Program("x"); });
+        QTemporaryDir folder;
+        const QString password = QStringLiteral("p\"a\\s s:ü");
+        CurlCommand::Job job = CurlCommand::Download(QUrl(server.base() + "x"), folder.filePath("x"), {});
+        job.config += CurlCommand::ConfigLine("user", "me:" + password);
+        QVERIFY(!job.arguments.join(' ').contains("me:"));
+        CurlRun run;
+        QCOMPARE(RunToEnd(run, job).first, 0);
+        const QByteArray expected = "Basic " + ("me:" + password).toUtf8().toBase64();
+        QVERIFY2(server.requests.at(0).headers.contains("Authorization: " + expected),
+                 server.requests.at(0).headers.constData());
+    }
+
+    void anFtpUploadCreatesItsFolder()
+    {
+        LoopbackFtp ftp("halvick", "pa ss");
+        QVERIFY2(ftp.error().isEmpty(), qPrintable(ftp.error()));
+        QTemporaryDir folder;
+        const QString file = folder.filePath("prog.txt");
+        QFile write(file);
+        QVERIFY(write.open(QIODevice::WriteOnly));
+        write.write("10 PRINT 1\n");
+        write.close();
+        CurlRun run;
+        const QUrl target(ftp.base() + "games/new/105.txt");
+        auto [code, reason] = RunToEnd(run, CurlCommand::FtpUpload(target, false, file, "halvick", "pa ss", {}));
+        QVERIFY2(code == 0, qPrintable(reason));
+        QFile stored(ftp.folder() + "/games/new/105.txt");
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), QByteArray("10 PRINT 1\n"));
+
+        std::tie(code, reason) = RunToEnd(run, CurlCommand::FtpUpload(target, false, file, "halvick", "wrong", {}));
+        QCOMPARE(code, 67);  // login denied
+    }
+
+    void theCardsRequestsRunInOrder()
+    {
+        LoopbackHttp card(LoopbackHttp::FlashAirCard());
+        OnlineUrl::SetFlashAirBaseURL(card.base());
+        QTemporaryDir folder;
+        const QString file = folder.filePath("UpTemp.TXT");
+        QFile write(file);
+        QVERIFY(write.open(QIODevice::WriteOnly));
+        write.write("10 LED 1\n");
+        write.close();
+        FlashAirUpload upload;
+        QSignalSpy ended(&upload, &FlashAirUpload::finished);
+        QVERIFY(upload.Start(card.base() + "games/", file, "7.txt"));
+        QVERIFY(ended.wait(kCurlWaitMs));
+        QCOMPARE(ended.at(0).at(0).toInt(), 0);
+        QCOMPARE(card.requests.size(), 4);
+        QCOMPARE(card.requests.at(0).target, QByteArray("/upload.cgi?WRITEPROTECT=ON"));
+        QCOMPARE(card.requests.at(1).target, QByteArray("/upload.cgi?FTIME=0x00210000"));
+        QCOMPARE(card.requests.at(2).target, QByteArray("/upload.cgi?UPDIR=/games"));
+        QCOMPARE(card.requests.at(3).method, QByteArray("POST"));
+        QVERIFY(card.requests.at(3).body.contains("filename=\"7.txt\""));
+        QVERIFY(card.requests.at(3).body.contains("10 LED 1\n"));
+        for (const HttpRequest& request : card.requests)
+            QVERIFY(!request.headers.contains("Authorization"));
+    }
+
+    void theCardsRefusalEndsTheRequests_data()
+    {
+        QTest::addColumn<QByteArray>("refuse");
+        QTest::addColumn<bool>("notFound");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("an ERROR answer to UPDIR") << QByteArray("UPDIR") << false << int(FlashAirUpload::kCardRefused) << 3;
+        QTest::newRow("an HTTP error at once") << QByteArray() << true << 22 << 1;
+    }
+    void theCardsRefusalEndsTheRequests()
+    {
+        QFETCH(QByteArray, refuse);
+        QFETCH(bool, notFound);
+        const LoopbackHttp::Handler cardHandler = LoopbackHttp::FlashAirCard(refuse);
+        LoopbackHttp card([&](const HttpRequest& request) {
+            HttpReply reply = cardHandler(request);
+            if (notFound)
+                reply.status = 404;
+            return reply;
+        });
+        OnlineUrl::SetFlashAirBaseURL(card.base());
+        FlashAirUpload upload;
+        QSignalSpy ended(&upload, &FlashAirUpload::finished);
+        QVERIFY(upload.Start(card.base(), "/nonexistent", "7.txt"));
+        QVERIFY(ended.wait(kCurlWaitMs));
+        QTEST(ended.at(0).at(0).toInt(), "code");
+        QVERIFY(!ended.at(0).at(1).toString().isEmpty());
+        QTEST(int(card.requests.size()), "requests");
+    }
+
+    void aStoppedRunLeavesNoCurl()
+    {
+        LoopbackHttp server([](const HttpRequest&) {
+            HttpReply reply;
+            reply.hang = true;
+            return reply;
+        });
+        QTemporaryDir folder;
+        CurlRun run;
+        QSignalSpy ended(&run, &CurlRun::finished);
+        QVERIFY(run.Start(CurlCommand::Download(QUrl(server.base() + "x"), folder.filePath("x"), {})));
+        QTRY_COMPARE(server.requests.size(), 1);
+        run.Stop();
+        QVERIFY(!run.isRunning());
+        QTRY_COMPARE(server.disconnects, 1);
+        QCOMPARE(ended.size(), 0);
+    }
+
+    void aMissingCurlIsReportedAndStartsNothing()
+    {
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir empty;
+        qputenv("PATH", empty.path().toLocal8Bit());
+        CurlRun run;
+        const bool started = run.Start(CurlCommand::Download(QUrl("http://127.0.0.1:1/x"), empty.filePath("x"), {}));
+        FlashAirUpload upload;
+        const bool uploadStarted = upload.Start("http://flashair/", empty.filePath("x"), "x");
+        qputenv("PATH", path);
+        QVERIFY(!started);
+        QVERIFY(run.errorText().contains("curl"));
+        QVERIFY(!uploadStarted);
+        QVERIFY(upload.errorText().contains("curl"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCurlRun)
+#include "tst_curlrun.moc"

@@ -1,0 +1,280 @@
+// The download window against a loopback web server and real curl: the lists
+// come from the preferences, the buttons follow every edit, a download opens
+// a new editor that knows its site, name and FTP account and is online; a
+// failure (not found, refused, a web page) opens nothing and says so; a
+// second download never writes over the first; the local file keeps the base
+// name only; closing the window stops curl; a missing curl is reported.
+
+#include "loopbackservers.h"
+#include "online/downloadfile.h"
+#include "online/dwnwin.h"
+#include "onlinestubs.h"
+#include "prefs/preferclass.h"
+#include "recordingmessageservice.h"
+#include "support/testenvironment.h"
+#include "app/windowdirectory.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int kDownloadWaitMs = 20000;
+
+HttpReply Answer(int status, const QByteArray& type, const QByteArray& body)
+{
+    HttpReply reply;
+    reply.status = status;
+    reply.contentType = type;
+    reply.body = body;
+    return reply;
+}
+
+QStringList Rows(QComboBox* box)
+{
+    QStringList rows;
+    for (int i = 0; i < box->count(); ++i)
+        rows << box->itemText(i);
+    return rows;
+}
+
+} // namespace
+
+class TstDwnWin : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        TestEnvironment::UseCleanStandardPaths();
+        mPref = std::make_unique<PreferClass>();
+        AppModule::gPref = mPref.get();
+        mPalette = std::make_unique<StubOpeningPalette>();
+        WindowDirectory::Register<ToolPalette>([this] { return mPalette.get(); });
+        mMessages = std::make_unique<RecordingMessageService>();
+    }
+    void cleanup()
+    {
+        if (DwnWin* window = mWindow.data())
+            delete window;
+        for (const QPointer<StubEditor>& editor : mPalette->editors)
+            delete editor.data();
+        WindowDirectory::Unregister(WindowName::toolwin);
+        mMessages.reset();
+        mPalette.reset();
+        AppModule::gPref = nullptr;
+        mPref.reset();
+    }
+
+    void theListsComeFromThePreferences()
+    {
+        mPref->mDwnURL = {};
+        mPref->mDwnURL[0] = "http://a/";
+        mPref->mDwnURL[2] = "http://b/";
+        mPref->mLastDwnURL = "http://B/";
+        DwnWin* window = Open();
+        QCOMPARE(Rows(window->SiteCB()), (QStringList{"http://a/", "http://b/"}));
+        QCOMPARE(window->SiteCB()->currentIndex(), 1);
+        QCOMPARE(window->NameCB()->count(), 132);
+        QCOMPARE(window->NameCB()->currentText(), QStringLiteral("0.bin"));
+        window->TxtBinPM()->activated(0);
+        QCOMPARE(window->NameCB()->currentText(), QStringLiteral("0.txt"));
+        QCOMPARE(window->TxtBinPM()->currentIndex(), -1);
+    }
+
+    void theButtonsFollowEveryEdit()
+    {
+        DwnWin* window = Open();
+        QVERIFY(window->StartPB()->isEnabled());
+        window->SiteCB()->setEditText(QString());
+        QVERIFY(!window->StartPB()->isEnabled());
+        QVERIFY(!window->ShowURLPB()->isEnabled());
+        QTest::keyClicks(window->SiteCB()->lineEdit(), "h");
+        QVERIFY(window->StartPB()->isEnabled());
+        window->NameCB()->setEditText(QString());
+        QVERIFY(!window->StartPB()->isEnabled());
+    }
+
+    void aDownloadOpensAnOnlineEditorWithTheSitesAccount()
+    {
+        LoopbackHttp server([](const HttpRequest&) { return Answer(200, "text/plain", "10 PRINT \"HI\"\n"); });
+        const QString site = server.base() + "files/";
+        mPref->mDwnURL = {};
+        mPref->mDwnURL[0] = "http://other/";
+        mPref->mDwnURL[2] = site;
+        mPref->mFtpURL[2] = "ftp://upload.example/files/";
+        mPref->mFtpUsr[2] = "ichigo";
+        mPref->mFtpPwd[2] = "s3cret-word";
+        DwnWin* window = Open();
+        window->SiteCB()->setCurrentIndex(1);
+        window->NameCB()->setEditText("105.txt");
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(mPalette->editors.size(), 1, kDownloadWaitMs);
+        StubEditor* editor = mPalette->editors.at(0);
+        QCOMPARE(editor->content, QByteArray("10 PRINT \"HI\"\n"));
+        QCOMPARE(QFileInfo(editor->file).fileName(), QStringLiteral("105.txt"));
+        QVERIFY(editor->file.startsWith(DownloadFile::TempFolder() + '/'));
+        QCOMPARE(editor->access.mDwnURL, site);
+        QCOMPARE(editor->access.mUpName, QStringLiteral("105.txt"));
+        QCOMPARE(editor->access.mFtpURL, QStringLiteral("ftp://upload.example/files/"));
+        QCOMPARE(editor->access.mFtpUsr, QStringLiteral("ichigo"));
+        QCOMPARE(editor->access.mFtpPwd, QStringLiteral("s3cret-word"));
+        QVERIFY(editor->access.online);
+        QCOMPARE(server.requests.at(0).target, QByteArray("/files/105.txt"));
+        QTRY_VERIFY(mWindow.isNull());
+        QCOMPARE(mPref->mLastDwnURL, site);
+        QVERIFY(mMessages->messages.isEmpty());
+        QFile prefs(PreferClass::PreferFile());
+        QVERIFY(prefs.open(QIODevice::ReadOnly));
+        QVERIFY(!prefs.readAll().contains("s3cret-word"));
+    }
+
+    void aTypedSiteKeepsTheEditorsAccount()
+    {
+        LoopbackHttp server([](const HttpRequest&) { return Answer(200, "text/plain", "10 END\n"); });
+        DwnWin* window = Open();
+        window->SiteCB()->setEditText(server.base());
+        window->NameCB()->setEditText("1.txt");
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(mPalette->editors.size(), 1, kDownloadWaitMs);
+        QVERIFY(mPalette->editors.at(0)->access.mFtpURL.isEmpty());
+        QVERIFY(mPalette->editors.at(0)->access.online);
+    }
+
+    void aFailedDownloadOpensNothingAndSaysSo_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("not found") << "404";
+        QTest::newRow("a web page") << "html";
+        QTest::newRow("a web page without its type") << "doctype";
+        QTest::newRow("refused connection") << "refused";
+    }
+    void aFailedDownloadOpensNothingAndSaysSo()
+    {
+        QFETCH(QString, what);
+        LoopbackHttp server([what](const HttpRequest&) {
+            if (what == "404")
+                return Answer(404, "text/html", "<html>gone</html>");
+            if (what == "html")
+                return Answer(200, "text/html", "<html><body>Welcome</body></html>");
+            return Answer(200, "application/octet-stream", "<!DOCTYPE html><html></html>");
+        });
+        QString base = server.base();
+        QTcpServer closed;
+        if (what == "refused") {
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            base = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+            closed.close();
+        }
+        DwnWin* window = Open();
+        window->SiteCB()->setEditText(base);
+        window->NameCB()->setEditText("3.txt");
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(mMessages->messages.size(), 1, kDownloadWaitMs);
+        QVERIFY(mPalette->editors.isEmpty());
+        QVERIFY(!mWindow.isNull());
+        QVERIFY(window->StartPB()->isEnabled());
+        QVERIFY(window->SiteCB()->isEnabled());
+        QVERIFY(window->ErrLV()->text().startsWith("Error!!!...#"));
+        QVERIFY(window->mFile().isEmpty());
+        QCOMPARE(QDir(DownloadFile::TempFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    void aSecondDownloadNeverWritesOverTheFirst()
+    {
+        int served = 0;
+        LoopbackHttp server([&served](const HttpRequest&) {
+            return Answer(200, "text/plain", "10 PRINT " + QByteArray::number(++served) + "\n");
+        });
+        for (int i = 0; i < 2; ++i) {
+            DwnWin* window = Open();
+            window->SiteCB()->setEditText(server.base());
+            window->NameCB()->setEditText("0.txt");
+            QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(mPalette->editors.size(), i + 1, kDownloadWaitMs);
+            QTRY_VERIFY(mWindow.isNull());
+        }
+        const QString first = mPalette->editors.at(0)->file;
+        const QString second = mPalette->editors.at(1)->file;
+        QVERIFY(first != second);
+        QFile firstFile(first);
+        QVERIFY(firstFile.open(QIODevice::ReadOnly));
+        QCOMPARE(firstFile.readAll(), QByteArray("10 PRINT 1\n"));
+        QCOMPARE(mPalette->editors.at(1)->content, QByteArray("10 PRINT 2\n"));
+    }
+
+    void theLocalFileKeepsTheBaseNameOnly()
+    {
+        LoopbackHttp server([](const HttpRequest&) { return Answer(200, "text/plain", "10 END\n"); });
+        DwnWin* window = Open();
+        window->SiteCB()->setEditText(server.base());
+        window->NameCB()->setEditText("games/../../../evil.txt");
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(mPalette->editors.size(), 1, kDownloadWaitMs);
+        const QString file = mPalette->editors.at(0)->file;
+        QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("evil.txt"));
+        QCOMPARE(QFileInfo(QFileInfo(file).path()).path(), DownloadFile::TempFolder());
+    }
+
+    void closingTheWindowStopsCurl()
+    {
+        LoopbackHttp server([](const HttpRequest&) {
+            HttpReply reply;
+            reply.hang = true;
+            return reply;
+        });
+        DwnWin* window = Open();
+        window->SiteCB()->setEditText(server.base());
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        QVERIFY(!window->StartPB()->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, kDownloadWaitMs);
+        window->close();
+        QTRY_COMPARE(server.disconnects, 1);
+        QVERIFY(mPalette->editors.isEmpty());
+    }
+
+    void aMissingCurlIsReported()
+    {
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir empty;
+        qputenv("PATH", empty.path().toLocal8Bit());
+        DwnWin* window = Open();
+        window->SiteCB()->setEditText("http://127.0.0.1:1/");
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        qputenv("PATH", path);
+        QCOMPARE(mMessages->messages.size(), 1);
+        QVERIFY(mMessages->messages.at(0).explanation.contains("curl"));
+        QVERIFY(window->StartPB()->isEnabled());
+        QCOMPARE(mPref->mLastDwnURL, QStringLiteral("http://127.0.0.1:1/"));
+        QVERIFY(mPalette->editors.isEmpty());
+    }
+
+    void theWindowIsRegisteredByItsName()
+    {
+        DwnWin::Register();
+        QWidget* window = WindowDirectory::Get(WindowName::DwnWin);
+        QCOMPARE(window, static_cast<QWidget*>(DwnWin::instance()));
+        mWindow = DwnWin::instance();
+        WindowDirectory::Unregister(WindowName::DwnWin);
+    }
+
+private:
+    DwnWin* Open()
+    {
+        mWindow = DwnWin::instance();
+        mWindow->show();
+        return mWindow;
+    }
+
+    std::unique_ptr<PreferClass> mPref;
+    std::unique_ptr<StubOpeningPalette> mPalette;
+    std::unique_ptr<RecordingMessageService> mMessages;
+    QPointer<DwnWin> mWindow;
+};
+
+QTEST_MAIN(TstDwnWin)
+#include "tst_dwnwin.moc"

@@ -1,0 +1,254 @@
+// The upload window with real curl: it opens filled from the editor; the
+// site rows come from the preferences and a chosen row brings that site's
+// own account; the buttons and the FlashAir box follow every edit; an FTP
+// upload to a loopback FTP server and a FlashAir upload to a loopback card
+// store the file, write the site and account back and close the window a
+// second later; a failure stays open in red and says why; the password never
+// reaches the preferences file; a missing curl is reported; an online save
+// hands its file over only when it was written.
+
+#include "app/onlineupload.h"
+#include "app/windowdirectory.h"
+#include "loopbackservers.h"
+#include "online/onlineurl.h"
+#include "online/upwin.h"
+#include "onlinestubs.h"
+#include "prefs/preferclass.h"
+#include "recordingmessageservice.h"
+#include "support/testenvironment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+constexpr int kUploadWaitMs = 20000;
+
+} // namespace
+
+class TstUpWin : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        TestEnvironment::UseCleanStandardPaths();
+        mPref = std::make_unique<PreferClass>();
+        AppModule::gPref = mPref.get();
+        mMessages = std::make_unique<RecordingMessageService>();
+        mEditor = std::make_unique<StubEditor>();
+        QVERIFY(mFolder.isValid());
+        mFile = mFolder.filePath("UpTemp.TXT");
+        QFile write(mFile);
+        QVERIFY(write.open(QIODevice::WriteOnly));
+        write.write("10 PRINT \"UP\"\n");
+    }
+    void cleanup()
+    {
+        delete mWindow.data();
+        OnlineUrl::SetFlashAirBaseURL(QString());
+        mEditor.reset();
+        mMessages.reset();
+        AppModule::gPref = nullptr;
+        mPref.reset();
+    }
+
+    void theWindowOpensFilledFromTheEditor_data()
+    {
+        QTest::addColumn<QString>("ftpURL");
+        QTest::addColumn<QString>("site");
+        QTest::newRow("its FTP site") << "ftp://up.example/d/" << "ftp://up.example/d/";
+        QTest::newRow("the download site when it has none") << "" << "http://down.example/d/";
+    }
+    void theWindowOpensFilledFromTheEditor()
+    {
+        QFETCH(QString, ftpURL);
+        mEditor->access = {"http://down.example/d/", "7.bin", ftpURL, "ichigo", "pw", true};
+        UpWin* window = Open();
+        QTEST(window->SiteCB()->currentText(), "site");
+        QCOMPARE(window->NameCB()->currentText(), QStringLiteral("7.bin"));
+        QCOMPARE(window->UserNameEF()->text(), QStringLiteral("ichigo"));
+        QCOMPARE(window->PassowrdEF()->text(), QStringLiteral("pw"));
+        QCOMPARE(window->PassowrdEF()->echoMode(), QLineEdit::Password);
+        QCOMPARE(window->mFile(), mFile);
+        QVERIFY(window->StartPB()->isEnabled());
+    }
+
+    void aNewEditorWaitsForAName()
+    {
+        mEditor->access = {QString(), QString(), "ftp://up.example/", "u", "p", true};
+        UpWin* window = Open();
+        QVERIFY(!window->StartPB()->isEnabled());
+        window->PopupMenu1()->activated(0);
+        QVERIFY(window->NameCB()->currentText().isEmpty());
+        QCOMPARE(window->NameCB()->itemText(0), QStringLiteral("0.txt"));
+        QTest::keyClicks(window->NameCB()->lineEdit(), "5.txt");
+        QVERIFY(window->StartPB()->isEnabled());
+    }
+
+    void aChosenSiteBringsItsOwnAccount()
+    {
+        mPref->mDwnURL = {};
+        mPref->mFtpURL[0] = "ftp://a/";
+        mPref->mFtpURL[2] = "ftp://c/";
+        mPref->mFtpUsr[0] = "user-a";
+        mPref->mFtpUsr[2] = "user-c";
+        mPref->mFtpPwd[0] = "pw-a";
+        mPref->mFtpPwd[2] = "pw-c";
+        mPref->mLastFtpURL = "ftp://a/";
+        mEditor->access = {QString(), "1.bin", "ftp://a/", "user-a", "pw-a", true};
+        UpWin* window = Open();
+        QCOMPARE(window->SiteCB()->itemText(1), QStringLiteral("ftp://c/"));
+        window->SiteCB()->setCurrentIndex(1);
+        window->SiteCB()->activated(1);
+        QCOMPARE(window->UserNameEF()->text(), QStringLiteral("user-c"));
+        QCOMPARE(window->PassowrdEF()->text(), QStringLiteral("pw-c"));
+    }
+
+    void theButtonsAndTheCardBoxFollowEveryEditOfTheSite()
+    {
+        mEditor->access = {QString(), "1.bin", "ftp://a/", "u", "p", true};
+        UpWin* window = Open();
+        QVERIFY(!window->FlashAirCB()->isChecked());
+        window->SiteCB()->setEditText(QString());
+        QVERIFY(!window->StartPB()->isEnabled());
+        QTest::keyClicks(window->SiteCB()->lineEdit(), "http://flashair/games/");
+        QVERIFY(window->StartPB()->isEnabled());
+        QVERIFY(window->FlashAirCB()->isChecked());
+        QVERIFY(!window->UserNameEF()->isEnabled());
+        QVERIFY(!window->PassowrdEF()->isEnabled());
+    }
+
+    void anFtpUploadStoresTheFileAndWritesBack()
+    {
+        LoopbackFtp ftp("halvick", "s3cret \"pw\"");
+        QVERIFY2(ftp.error().isEmpty(), qPrintable(ftp.error()));
+        mEditor->access = {QString(), "105.txt", ftp.base() + "games/", "halvick", "s3cret \"pw\"", true};
+        UpWin* window = Open();
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        QVERIFY(!window->StartPB()->isEnabled());
+        QVERIFY(!window->SiteCB()->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(window->ErrLV()->text(), QStringLiteral("Success!!!"), kUploadWaitMs);
+        QCOMPARE(window->Progress()->value(), 100);
+        QFile stored(ftp.folder() + "/games/105.txt");
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), QByteArray("10 PRINT \"UP\"\n"));
+        QCOMPARE(mEditor->access.mFtpURL, ftp.base() + "games/");
+        QCOMPARE(mEditor->access.mUpName, QStringLiteral("105.txt"));
+        QCOMPARE(mPref->mLastFtpURL, ftp.base() + "games/");
+        QCOMPARE(mPref->mLastFtpUsr, QStringLiteral("halvick"));
+        QCOMPARE(mPref->mLastFtpPwd, QStringLiteral("s3cret \"pw\""));
+        QFile prefs(PreferClass::PreferFile());
+        QVERIFY(prefs.open(QIODevice::ReadOnly));
+        QVERIFY(!prefs.readAll().contains("s3cret"));
+        QVERIFY(!mWindow.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(mWindow.isNull(), 3 * UpWin::kCloseDelayMs);
+        QVERIFY(mMessages->messages.isEmpty());
+    }
+
+    void aFailedUploadStaysOpenInRedAndSaysWhy()
+    {
+        LoopbackFtp ftp("halvick", "right");
+        QVERIFY2(ftp.error().isEmpty(), qPrintable(ftp.error()));
+        mEditor->access = {QString(), "105.txt", ftp.base(), "halvick", "wrong", true};
+        UpWin* window = Open();
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(mMessages->messages.size(), 1, kUploadWaitMs);
+        QCOMPARE(window->ErrLV()->text(), QStringLiteral("Error!!!...#67"));
+        QVERIFY(window->ErrLV()->styleSheet().contains("255, 0, 0"));
+        QVERIFY(!mMessages->messages.at(0).explanation.contains("wrong"));
+        QTest::qWait(2 * UpWin::kCloseDelayMs);
+        QVERIFY(!mWindow.isNull());
+        QVERIFY(window->StartPB()->isEnabled());
+    }
+
+    void aFlashAirUploadStoresTheFileUnderTheChosenName()
+    {
+        LoopbackHttp card(LoopbackHttp::FlashAirCard());
+        OnlineUrl::SetFlashAirBaseURL(card.base());
+        mEditor->access = {QString(), "12.txt", card.base() + "games/", "nobody", "nothing", true};
+        UpWin* window = Open();
+        QVERIFY(window->FlashAirCB()->isChecked());
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        QVERIFY(!window->StartPB()->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(window->ErrLV()->text(), QStringLiteral("Success!!!"), kUploadWaitMs);
+        QCOMPARE(card.requests.size(), 4);
+        QCOMPARE(card.requests.at(2).target, QByteArray("/upload.cgi?UPDIR=/games"));
+        QVERIFY(card.requests.at(3).body.contains("filename=\"12.txt\""));
+        QVERIFY(card.requests.at(3).body.contains("10 PRINT \"UP\"\n"));
+        for (const HttpRequest& request : card.requests)
+            QVERIFY(!request.headers.contains("Authorization"));
+        QTRY_VERIFY_WITH_TIMEOUT(mWindow.isNull(), 3 * UpWin::kCloseDelayMs);
+    }
+
+    void aCardThatRefusesIsReported()
+    {
+        LoopbackHttp card(LoopbackHttp::FlashAirCard("WRITEPROTECT"));
+        OnlineUrl::SetFlashAirBaseURL(card.base());
+        mEditor->access = {QString(), "12.txt", card.base(), QString(), QString(), true};
+        UpWin* window = Open();
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(mMessages->messages.size(), 1, kUploadWaitMs);
+        QVERIFY(window->ErrLV()->text().startsWith("Error!!!...#"));
+        QCOMPARE(card.requests.size(), 1);
+    }
+
+    void aMissingCurlIsReported()
+    {
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir empty;
+        qputenv("PATH", empty.path().toLocal8Bit());
+        mEditor->access = {QString(), "1.txt", "ftp://127.0.0.1:1/", "u", "p", true};
+        UpWin* window = Open();
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        qputenv("PATH", path);
+        QCOMPARE(mMessages->messages.size(), 1);
+        QVERIFY(mMessages->messages.at(0).explanation.contains("curl"));
+        QVERIFY(window->StartPB()->isEnabled());
+        QCOMPARE(mPref->mLastFtpURL, QStringLiteral("ftp://127.0.0.1:1/"));
+    }
+
+    void anOnlineSaveHandsItsWrittenFileOver()
+    {
+        UpWin::Register();
+        mEditor->access = {QString(), "1.txt", "ftp://127.0.0.1:1/", "u", "p", true};
+        QStringList shown;
+        QTimer::singleShot(0, this, [&shown] {
+            if (auto* window = qobject_cast<UpWin*>(QApplication::activeModalWidget())) {
+                shown << window->mFile();
+                window->close();
+            }
+        });
+        QVERIFY(OnlineUpload::HandOff(*mEditor, mFile, true));
+        QCOMPARE(shown, QStringList{mFile});
+        QVERIFY(!OnlineUpload::HandOff(*mEditor, mFile, false));
+        mEditor->access.online = false;
+        QVERIFY(!OnlineUpload::HandOff(*mEditor, mFile, true));
+        delete UpWin::instance();
+        WindowDirectory::Unregister(WindowName::UpWin);
+    }
+
+private:
+    UpWin* Open()
+    {
+        mWindow = UpWin::Prepare(mEditor.get(), mFile);
+        mWindow->show();
+        return mWindow;
+    }
+
+    std::unique_ptr<PreferClass> mPref;
+    std::unique_ptr<RecordingMessageService> mMessages;
+    std::unique_ptr<StubEditor> mEditor;
+    QTemporaryDir mFolder;
+    QString mFile;
+    QPointer<UpWin> mWindow;
+};
+
+QTEST_MAIN(TstUpWin)
+#include "tst_upwin.moc"

@@ -1,0 +1,138 @@
+// The web emulator bridge's files without a window: what each of the six
+// types opens as, that only addresses on the two sites are taken from
+// shortcuts, and the bytes each of the five saved types holds.
+#include "boardtext/programimage.h"
+#include "boardtext/webemulator.h"
+#include "services/filetypes.h"
+#include "support/testfiles.h"
+#include "webemu/ravarfiles.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using RAVarFiles::Kind;
+
+namespace {
+const QString kMaker = QStringLiteral("https://ichigojam.github.io/app/IchigoJam");
+const QString kPublic = QStringLiteral("https://ichigojam.github.io/web");
+} // namespace
+
+class TestRAVarFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { IJPKModule::SetRAVarBaseURLs(QString(), QString()); }
+
+    void eachTypeOpensAsItsPage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("program text") << "p.txt" << QByteArray("10 PRINT 1\n") << int(Kind::ProgramText)
+                                      << kMaker + "/#10%20PRINT%201%0A" << kMaker;
+        QTest::newRow("utf-8 program is not read byte by byte")
+            << "u.txt" << QByteArray("\xEF\xBB\xBF" "10 ?\"\xC6\x80\"\n") << int(Kind::ProgramText)
+            << kMaker + "/#10%20%3F%22%C6%80%22%0A" << kMaker;
+        QTest::newRow("internet shortcut with CR LF")
+            << "s.url" << ("[InternetShortcut]\r\nURL=" + kPublic.toUtf8() + "/#10%20A\r\n") << int(Kind::InternetShortcut)
+            << kPublic + "/#10%20A" << kPublic;
+        QTest::newRow("property list") << "s.webloc"
+                                       << IJPKModule::RAVarShortcut(kPublic.toUtf8() + "/#1", QStringLiteral("Webloc TYPE"))
+                                       << int(Kind::PropertyList) << kPublic + "/#1" << kPublic;
+        QTest::newRow("address text") << "a.txt" << (kMaker.toUtf8() + "/#2\n") << int(Kind::AddressText)
+                                      << kMaker + "/#2" << kMaker;
+        QTest::newRow("other type is an empty page") << "x.c" << QByteArray("int x;") << int(Kind::Other)
+                                                     << kMaker + "/#" << kMaker;
+    }
+    void eachTypeOpensAsItsPage()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(int, kind);
+        QFETCH(QString, address);
+        QFETCH(QString, base);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        QVERIFY(TestFiles::WriteAll(path, content));
+        const RAVarFiles::Opened opened = RAVarFiles::Open(path, Kind(kind), kMaker);
+        QVERIFY2(opened.isOpened(), qPrintable(opened.error));
+        QCOMPARE(opened.address, address);
+        QCOMPARE(opened.base, base);
+    }
+
+    void aMemoryImageOpensAsItsLastProgram()
+    {
+        const IJPKModule::ProgramImage image = IJPKModule::ConvertBasicToMem("10 PRINT 1\n");
+        QVERIFY(image.isValid());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("m.bin"));
+        QVERIFY(TestFiles::WriteAll(path, image.image));
+        const RAVarFiles::Opened opened = RAVarFiles::Open(path, Kind::MemoryImage, kPublic);
+        QVERIFY2(opened.isOpened(), qPrintable(opened.error));
+        QCOMPARE(opened.address, kPublic + "/#10%20PRINT%201%0A");
+        QCOMPARE(opened.base, kPublic);
+    }
+
+    void aShortcutToAnotherSiteIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("url elsewhere") << QByteArray("[InternetShortcut]\nURL=https://evil.example/web/#1\n")
+                                       << int(Kind::InternetShortcut);
+        QTest::newRow("address elsewhere") << QByteArray("file:///etc/passwd") << int(Kind::AddressText);
+        QTest::newRow("climbs out") << (kPublic.toUtf8() + "/../../evil/") << int(Kind::AddressText);
+    }
+    void aShortcutToAnotherSiteIsRefused()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, kind);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("s.url"));
+        QVERIFY(TestFiles::WriteAll(path, content));
+        const RAVarFiles::Opened opened = RAVarFiles::Open(path, Kind(kind), kMaker);
+        QVERIFY(!opened.isOpened());
+        QVERIFY(opened.address.isEmpty());
+    }
+
+    void anUnreadableFileSaysWhy()
+    {
+        const RAVarFiles::Opened opened =
+            RAVarFiles::Open(QStringLiteral("/nonexistent/p.txt"), Kind::ProgramText, kMaker);
+        QVERIFY(!opened.isOpened());
+    }
+
+    void eachTypeSavesItsForm()
+    {
+        const QString address = kPublic + "/#10%20PRINT%201%0A";
+        QCOMPARE(RAVarFiles::SaveContent(Kind::InternetShortcut, address, kPublic).bytes,
+                 "[InternetShortcut]\nURL=" + address.toUtf8() + "\n");
+        const QByteArray plist = RAVarFiles::SaveContent(Kind::PropertyList, address, kPublic).bytes;
+        QVERIFY(plist.contains("\t<string>" + address.toUtf8() + "</string>\n"));
+        QCOMPARE(RAVarFiles::SaveContent(Kind::AddressText, address, kPublic).bytes, address.toUtf8());
+        QCOMPARE(RAVarFiles::SaveContent(Kind::ProgramText, address, kPublic).bytes, QByteArray("10 PRINT 1\n"));
+        const RAVarFiles::Content image = RAVarFiles::SaveContent(Kind::MemoryImage, address, kPublic);
+        QCOMPARE(image.bytes, IJPKModule::ConvertBasicToMem("10 PRINT 1\n").image);
+        QCOMPARE(RAVarFiles::SaveContent(Kind::MemoryImage, kPublic + "/#", kPublic).bytes,
+                 QByteArray(1024, char(0xFF)));
+    }
+
+    void aProgramTheBoardCannotHoldIsNotSavedAsAnImage()
+    {
+        const RAVarFiles::Content image = RAVarFiles::SaveContent(Kind::MemoryImage, kPublic + "/#PRINT%201", kPublic);
+        QVERIFY(!image.isWritable());
+        QVERIFY(!RAVarFiles::SaveContent(Kind::Other, kPublic + "/#", kPublic).isWritable());
+    }
+
+    void theChosenFilterDecidesASharedExtension()
+    {
+        const QString webText = FileTypes1::NameFilter(FileTypes1::IJWEBTXTTYPE());
+        QCOMPARE(RAVarFiles::TypeOfChoice(QStringLiteral("a.txt"), webText), FileTypes1::IJWEBTXTTYPE().Name);
+        QCOMPARE(RAVarFiles::TypeOfChoice(QStringLiteral("a.txt"), QString()), FileTypes1::TXTBASIC().Name);
+        QCOMPARE(RAVarFiles::KindOf(RAVarFiles::TypeOfChoice(QStringLiteral("a.bin"), QString())), Kind::MemoryImage);
+        QVERIFY(RAVarFiles::TypeOfChoice(QStringLiteral("a.png"), QString()).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRAVarFiles)
+#include "tst_ravarfiles.moc"

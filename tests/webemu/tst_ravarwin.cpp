@@ -1,0 +1,488 @@
+// The web emulator window in a real web view against the stand-in emulator
+// page on loopback: "to Editor", sending to the board and importing a slot
+// through the terminal, typing into the page, the files, the site switch,
+// the File menu, and the addresses it refuses.
+#include "app/programeditor.h"
+#include "app/toolpalette.h"
+#include "app/webemulatorfactory.h"
+#include "app/windowdirectory.h"
+#include "boardtext/rbtmodule.h"
+#include "boardtext/webemulator.h"
+#include "controls/txbbb.h"
+#include "emulatorpageserver.h"
+#include "services/filetypes.h"
+#include "support/faketerminal.h"
+#include "support/recordingmessageservice.h"
+#include "support/testfiles.h"
+#include "webemu/ravarscripts.h"
+#include "webemu/ravarview.h"
+#include "webemu/ravarwin.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QWebEnginePage>
+#include <QtTest>
+
+namespace {
+
+constexpr int kLoadWaitMs = 20000;
+
+class StubEditor : public QWidget, public ProgramEditor {
+public:
+    QString text;
+    OnlineAccess access;
+    QWidget* editorWindow() override { return this; }
+    void ReplaceProgram(const QString& displayText) override { text = displayText; }
+    void ReceiveListing(const AcquiredListing&) override {}
+    void ListingNotReceived() override {}
+    OnlineAccess onlineAccess() const override { return access; }
+    void SetOnlineAccess(const OnlineAccess& online) override { access = online; }
+};
+
+class StubPalette : public QWidget, public ToolPalette {
+public:
+    QStringList calls;
+    QList<QPointer<StubEditor>> made;
+    ProgramEditor* DoFileNew(int boardType) override
+    {
+        calls.append(QStringLiteral("DoFileNew %1").arg(boardType));
+        auto* editor = new StubEditor;
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        made.append(editor);
+        return editor;
+    }
+    ProgramEditor* DoFileOpen(const QString&) override { return nullptr; }
+    void DoBasicCmd() override {}
+    void DoPinAssign() override {}
+    void DoData() override { calls.append(QStringLiteral("DoData")); }
+    void DoHTML() override {}
+    void SetRAVarBool(bool on) override { calls.append(QStringLiteral("SetRAVarBool %1").arg(on)); }
+    void SetTermBtnIcon(bool) override {}
+    void MakeLinkMenu() override {}
+};
+
+QList<RAVarWin*> OpenWindows()
+{
+    QList<RAVarWin*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<RAVarWin*>(widget); window && window->isVisible())
+            windows.append(window);
+    }
+    return windows;
+}
+
+} // namespace
+
+class TestRAVarWin : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void toEditorReplacesTheLinkedEditorsWholeText();
+    void toEditorOpensOneEditorAndKeepsIt();
+    void aPageWithoutExportChangesNothing();
+    void exportStepsNeverOverlap();
+    void sendsTheProgramToTheBoardLineByLine();
+    void aSendWithoutAConnectionSendsNothing();
+    void importLoadsTheBoardsSlotIntoThePage();
+    void aCancelledImportAsksTheTerminalNothing();
+    void charactersAreTypedIntoThePage();
+    void theScriptFieldClicksEscape();
+    void savesAndOpensEveryType_data();
+    void savesAndOpensEveryType();
+    void theSiteSwitchMovesTheProgram();
+    void addressesElsewhereAreRefused();
+    void newAndLoadShowTheirPages();
+    void theFileMenuActsOnTheWebEmulator();
+    void closingTheWindowClosesItsChart();
+
+private:
+    RAVarWin* OpenOn(const QString& base, const QString& address);
+    bool WaitLoaded(RAVarWin* window);
+    QVariant Evaluate(RAVarWin* window, const QString& script);
+    void SetPageProgram(RAVarWin* window, const QString& text);
+
+    EmulatorPageServer mServer;
+    std::unique_ptr<RecordingMessageService> mMessages;
+    FakeTerminal* mTerminal = nullptr;
+    StubPalette* mPalette = nullptr;
+    QTemporaryDir mFolder;
+};
+
+void TestRAVarWin::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(mServer.start());
+    IJPKModule::SetRAVarBaseURLs(mServer.makerBase(), mServer.publicBase());
+    RAVarWin::Install();
+}
+
+void TestRAVarWin::init()
+{
+    mMessages = std::make_unique<RecordingMessageService>();
+    mTerminal = new FakeTerminal;
+    mTerminal->connected = true;
+    WindowDirectory::Register<Terminal>([this] { return mTerminal; });
+    mPalette = new StubPalette;
+    WindowDirectory::Register<ToolPalette>([this] { return mPalette; });
+    RbtModule::gSSize = 9;
+}
+
+void TestRAVarWin::cleanup()
+{
+    for (RAVarWin* window : OpenWindows())
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    WindowDirectory::Unregister(WindowName::TermWin);
+    WindowDirectory::Unregister(WindowName::toolwin);
+    delete mTerminal;
+    delete mPalette;
+    WebEmulatorFactory::SetChartOpener({});
+    mMessages.reset();
+}
+
+bool TestRAVarWin::WaitLoaded(RAVarWin* window)
+{
+    QSignalSpy loaded(window, &RAVarWin::pageLoaded);
+    return loaded.wait(kLoadWaitMs);
+}
+
+RAVarWin* TestRAVarWin::OpenOn(const QString& base, const QString& address)
+{
+    auto* window = new RAVarWin(base);
+    QSignalSpy loaded(window, &RAVarWin::pageLoaded);
+    if (!window->ShowAddress(address) || !loaded.wait(kLoadWaitMs))
+        return nullptr;
+    return window;
+}
+
+QVariant TestRAVarWin::Evaluate(RAVarWin* window, const QString& script)
+{
+    QVariant result;
+    bool answered = false;
+    window->hv()->page()->runJavaScript(script, [&](const QVariant& value) {
+        result = value;
+        answered = true;
+    });
+    if (!QTest::qWaitFor([&] { return answered; }, kLoadWaitMs))
+        qWarning("the page gave no answer to %s", qPrintable(script));
+    return result;
+}
+
+void TestRAVarWin::SetPageProgram(RAVarWin* window, const QString& text)
+{
+    QCOMPARE(Evaluate(window, QStringLiteral("halvickSetProgram(%1)").arg(RAVarScripts::Literal(text))),
+             QVariant(true));
+}
+
+void TestRAVarWin::toEditorReplacesTheLinkedEditorsWholeText()
+{
+    StubEditor editor;
+    editor.text = QString(12000, u'x');
+    auto* window = new RAVarWin(mServer.makerBase());
+    window->ShowProgram(QStringLiteral("10 PRINT 2\n"), 1, &editor);
+    QVERIFY(WaitLoaded(window));
+    QCOMPARE(window->mRAVarURL, mServer.publicBase());
+    QCOMPARE(window->UrlEF()->text(), mServer.publicBase() + "/#10%20PRINT%202%0A");
+    SetPageProgram(window, QStringLiteral("10 PRINT \"\u01F0\"\n20 GOTO 10\n"));
+    window->IJWtoQorvBB()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(editor.text, QStringLiteral("10 PRINT \"\u01F0\"\n20 GOTO 10\n"), kLoadWaitMs);
+    QVERIFY(mPalette->calls.isEmpty());
+    QVERIFY(mMessages->messages.isEmpty());
+}
+
+void TestRAVarWin::toEditorOpensOneEditorAndKeepsIt()
+{
+    RAVarWin* window = OpenOn(mServer.makerBase(), mServer.makerBase() + "/");
+    QVERIFY(window);
+    SetPageProgram(window, QStringLiteral("10 A\n"));
+    window->ToEditor();
+    QTRY_COMPARE_WITH_TIMEOUT(mPalette->made.size(), 1, kLoadWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(mPalette->made[0]->text, QStringLiteral("10 A\n"), kLoadWaitMs);
+    QTRY_VERIFY(!window->pageStepRunning());
+    SetPageProgram(window, QStringLiteral("20 B\n"));
+    window->ToEditor();
+    QTRY_COMPARE_WITH_TIMEOUT(mPalette->made[0]->text, QStringLiteral("20 B\n"), kLoadWaitMs);
+    QCOMPARE(mPalette->made.size(), 1);
+    QTRY_VERIFY(!window->pageStepRunning());
+
+    // The editor closed: the next transfer opens a new one.
+    mPalette->made[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window->ToEditor();
+    QTRY_COMPARE_WITH_TIMEOUT(mPalette->made.size(), 2, kLoadWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(mPalette->made[1]->text, QStringLiteral("20 B\n"), kLoadWaitMs);
+    QCOMPARE(mPalette->calls, QStringList({"DoFileNew 1", "DoFileNew 1"}));
+    qDeleteAll(mPalette->made);
+}
+
+void TestRAVarWin::aPageWithoutExportChangesNothing()
+{
+    StubEditor editor;
+    editor.text = QStringLiteral("10 KEEP\n");
+    RAVarWin* window = OpenOn(mServer.publicBase(), mServer.publicBase() + "/noexport/#10%20LOST%0A");
+    QVERIFY(window);
+    window->ShowProgram(QString(), 1, &editor);
+    QVERIFY(WaitLoaded(window));
+    window->ShowAddress(mServer.publicBase() + "/noexport/#10%20LOST%0A");
+    QVERIFY(WaitLoaded(window));
+    window->IJWtoQorvBB()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(mMessages->messages.size(), 1, kLoadWaitMs);
+    QCOMPARE(editor.text, QStringLiteral("10 KEEP\n"));
+    QVERIFY(!window->pageStepRunning());
+}
+
+void TestRAVarWin::exportStepsNeverOverlap()
+{
+    StubEditor editor;
+    RAVarWin* window = OpenOn(mServer.makerBase(), mServer.makerBase() + "/");
+    QVERIFY(window);
+    window->ShowProgram(QStringLiteral("10 A\n"), 0, &editor);
+    QVERIFY(WaitLoaded(window));
+    window->IJWtoQorvBB()->click();
+    QVERIFY(window->pageStepRunning());
+    window->SaveBB()->click();
+    window->SendBB()->click();
+    QCOMPARE(mMessages->beeps, 1);
+    QVERIFY(mMessages->fileDialogs.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(editor.text, QStringLiteral("10 A\n"), kLoadWaitMs);
+    QVERIFY(mMessages->fileDialogs.isEmpty());
+    QVERIFY(!mTerminal->calls.contains(QStringLiteral("ConnectForTransfer")));
+    QVERIFY(window->SendBB()->isEnabled());
+}
+
+void TestRAVarWin::sendsTheProgramToTheBoardLineByLine()
+{
+    RAVarWin* window = OpenOn(mServer.makerBase(), mServer.makerBase() + "/");
+    QVERIFY(window);
+    SetPageProgram(window, QStringLiteral("10 PRINT 12345678901\n\n20 END"));
+    window->SSpeedPU()->setCurrentIndex(0);
+    window->SendBB()->click();
+    QVERIFY(!window->SendBB()->isEnabled());
+    QVERIFY(window->SendProgBar()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(window->SendBB()->isEnabled(), kLoadWaitMs);
+    QVERIFY(!window->SendProgBar()->isVisible());
+    const auto sent = [](const QByteArray& bytes) {
+        return QStringLiteral("DoSendHexAsc %1 ").arg(QString::fromLatin1(bytes.toHex()));
+    };
+    QStringList calls = mTerminal->calls;
+    QCOMPARE(calls.value(0), QStringLiteral("ConnectForTransfer"));
+    QCOMPARE(calls.value(1), QStringLiteral("SendData 1b14 0"));
+    QCOMPARE(calls.value(2), QStringLiteral("SendData %1 0").arg(QString::fromLatin1(QByteArray("NEW\n").toHex())));
+    QVERIFY(calls.value(3).startsWith(sent("10 PRINT ")));
+    QVERIFY(calls.value(4).startsWith(sent("123456789")));
+    QVERIFY(calls.value(5).startsWith(sent("01\n")));
+    QVERIFY(calls.value(6).startsWith(sent("20 END\n")));
+    QCOMPARE(calls.size(), 7);
+    QCOMPARE(window->SendProgST()->text(), QStringLiteral("100%"));
+    QVERIFY(calls.value(3).endsWith(QString(QChar(u'1' + 256)) + QChar(u'0' + 256) + u' ' + QChar(u'P' + 256)
+                                    + QChar(u'R' + 256) + QChar(u'I' + 256) + QChar(u'N' + 256)
+                                    + QChar(u'T' + 256) + u' '));
+}
+
+void TestRAVarWin::aSendWithoutAConnectionSendsNothing()
+{
+    mTerminal->connected = false;
+    mTerminal->connectSucceeds = false;
+    RAVarWin* window = OpenOn(mServer.makerBase(), mServer.makerBase() + "/#10%20A");
+    QVERIFY(window);
+    window->SendBB()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window->SendBB()->isEnabled(), kLoadWaitMs);
+    QCOMPARE(mTerminal->calls, QStringList{QStringLiteral("ConnectForTransfer")});
+    QVERIFY(!window->SendProgBar()->isVisible());
+}
+
+void TestRAVarWin::importLoadsTheBoardsSlotIntoThePage()
+{
+    RAVarWin* window = OpenOn(mServer.publicBase(), mServer.publicBase() + "/");
+    QVERIFY(window);
+    window->AcquirePU()->setCurrentText(QStringLiteral("100"));
+    QCOMPARE(window->AcquirePU()->count(), 143);
+    window->ImportBB()->click();
+    QCOMPARE(mMessages->messages.size(), 1);
+    QCOMPARE(mMessages->messages[0].message,
+             QStringLiteral("Do you want to import the list number 100 from IchigoJam ?"));
+    QVERIFY(mTerminal->calls.contains(QStringLiteral("DoAcquireList 100 1")));
+    ListingReceiver* target = mTerminal->listingTarget.get();
+    QVERIFY(target);
+    QSignalSpy loaded(window, &RAVarWin::pageLoaded);
+    target->ReceiveListing({QStringLiteral("10 PRINT \"\u01F0\"\n20 END"), QStringLiteral("100"), 1});
+    QVERIFY(loaded.wait(kLoadWaitMs));
+    QVERIFY(window->UrlEF()->text().startsWith(mServer.publicBase() + "/#"));
+    QCOMPARE(Evaluate(window, QStringLiteral("halvickProgram()")).toString(),
+             QStringLiteral("10 PRINT \"\u01F0\"\n20 END"));
+
+    // A closed window receives nothing later.
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!mTerminal->listingTarget.get());
+}
+
+void TestRAVarWin::aCancelledImportAsksTheTerminalNothing()
+{
+    RAVarWin* window = OpenOn(mServer.publicBase(), mServer.publicBase() + "/");
+    QVERIFY(window);
+    mMessages->answers.enqueue(MessageAnswer::Cancel);
+    window->ImportBB()->click();
+    QCOMPARE(mTerminal->calls, QStringList{QStringLiteral("ConnectForTransfer")});
+}
+
+void TestRAVarWin::charactersAreTypedIntoThePage()
+{
+    RAVarWin* window = OpenOn(mServer.makerBase(), mServer.makerBase() + "/");
+    QVERIFY(window);
+    window->DoImport("A");
+    window->DoImport("'");
+    window->DoImport(QByteArray(1, char(200)));
+    window->DoImport("\n");
+    window->DoImport("\\");
+    QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window, QStringLiteral("halvickTyped")).toString(),
+                              QStringLiteral("A'\u01C8\n\\"), kLoadWaitMs);
+}
+
+void TestRAVarWin::theScriptFieldClicksEscape()
+{
+    RAVarWin* window = OpenOn(mServer.makerBase(), mServer.makerBase() + "/");
+    QVERIFY(window);
+    window->ExeJSBB()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window, QStringLiteral("halvickEscapes")).toInt(), 1, kLoadWaitMs);
+}
+
+void TestRAVarWin::savesAndOpensEveryType_data()
+{
+    QTest::addColumn<QString>("typeName");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("internet shortcut") << FileTypes1::URLTYPE().Name << "prog";
+    QTest::newRow("property list") << FileTypes1::WEBLOCTYPE().Name << "prog.webloc";
+    QTest::newRow("address text") << FileTypes1::IJWEBTXTTYPE().Name << "prog.txt";
+    QTest::newRow("program text") << FileTypes1::TXTBASIC().Name << "prog.txt";
+    QTest::newRow("memory image") << FileTypes1::MEMTYPE().Name << "prog.bin";
+}
+
+void TestRAVarWin::savesAndOpensEveryType()
+{
+    QFETCH(QString, typeName);
+    QFETCH(QString, fileName);
+    RAVarWin* window = OpenOn(mServer.publicBase(), mServer.publicBase() + "/");
+    QVERIFY(window);
+    SetPageProgram(window, QStringLiteral("10 PRINT 1\n"));
+    const FileType* type = FileTypes1::TypeNamed(typeName);
+    QVERIFY(type);
+    QTemporaryDir folder;
+    mMessages->saveChoices.enqueue({folder.filePath(fileName), FileTypes1::NameFilter(*type)});
+    QVERIFY(window->menuHandlers().run(QStringLiteral("FileSaveAs"), 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->mFile.isEmpty(), kLoadWaitMs);
+    QVERIFY(mMessages->messages.isEmpty());
+    QVERIFY(!window->mSaveAs);
+    QVERIFY(QFileInfo::exists(window->mFile));
+    QCOMPARE(window->windowTitle(), QFileInfo(window->mFile).fileName());
+
+    // A plain save writes the same file again without asking.
+    QVERIFY(TestFiles::WriteAll(window->mFile, "old"));
+    window->SaveBB()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(TestFiles::ReadAll(window->mFile) != "old", kLoadWaitMs);
+    QCOMPARE(mMessages->fileDialogs.size(), 1);
+
+    // Opened in a new window through the File menu, the program comes back.
+    mMessages->openChoices.enqueue({window->mFile, FileTypes1::NameFilter(*type)});
+    const int before = OpenWindows().size();
+    QVERIFY(window->menuHandlers().run(QStringLiteral("FileOpen"), 0));
+    QCOMPARE(OpenWindows().size(), before + 1);
+    RAVarWin* opened = OpenWindows().last() == window ? OpenWindows().first() : OpenWindows().last();
+    QVERIFY(WaitLoaded(opened));
+    QCOMPARE(Evaluate(opened, QStringLiteral("halvickProgram()")).toString(), QStringLiteral("10 PRINT 1\n"));
+    QCOMPARE(opened->mRAVarURL, mServer.publicBase());
+}
+
+void TestRAVarWin::theSiteSwitchMovesTheProgram()
+{
+    RAVarWin* window = OpenOn(mServer.publicBase(), mServer.publicBase() + "/");
+    QVERIFY(window);
+    SetPageProgram(window, QStringLiteral("10 A\n"));
+    QSignalSpy loaded(window, &RAVarWin::pageLoaded);
+    window->RAvarBB_MenuSelected(mServer.makerBase());
+    QTRY_COMPARE_WITH_TIMEOUT(window->UrlEF()->text(), mServer.makerBase() + "/#10%20A%0A", kLoadWaitMs);
+    QCOMPARE(window->mRAVarURL, mServer.makerBase());
+}
+
+void TestRAVarWin::addressesElsewhereAreRefused()
+{
+    RAVarWin* window = OpenOn(mServer.publicBase(), mServer.publicBase() + "/");
+    QVERIFY(window);
+    window->UrlEF()->setText(mServer.origin() + "/elsewhere/");
+    window->LoadBB()->click();
+    QCOMPARE(mMessages->messages.size(), 1);
+
+    // A redirect to another path is stopped too.
+    window->ShowAddress(mServer.publicBase() + "/redirect");
+    QTRY_COMPARE_WITH_TIMEOUT(mMessages->messages.size(), 2, kLoadWaitMs);
+    QVERIFY(!window->hv()->url().toString().contains(QStringLiteral("elsewhere")));
+}
+
+void TestRAVarWin::newAndLoadShowTheirPages()
+{
+    RAVarWin* window = OpenOn(mServer.publicBase(), mServer.publicBase() + "/#10%20A%0A");
+    QVERIFY(window);
+    QCOMPARE(Evaluate(window, QStringLiteral("halvickProgram()")).toString(), QStringLiteral("10 A\n"));
+    window->NewBB()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(window->UrlEF()->text(), mServer.publicBase() + "/", kLoadWaitMs);
+    QCOMPARE(Evaluate(window, QStringLiteral("halvickProgram()")).toString(), QString());
+
+    // A typed address on the site, the program in it started.
+    window->UrlEF()->setText(mServer.publicBase() + "/#20%20B%0A");
+    window->LoadBB()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window, QStringLiteral("halvickProgram()")).toString(), QStringLiteral("20 B\n"),
+                              kLoadWaitMs);
+    QCOMPARE(window->mRAVarURL, mServer.publicBase());
+    QVERIFY(mMessages->messages.isEmpty());
+}
+
+void TestRAVarWin::theFileMenuActsOnTheWebEmulator()
+{
+    RAVarWin* window = OpenOn(mServer.publicBase(), mServer.publicBase() + "/");
+    QVERIFY(window);
+    QVERIFY(window->menuHandlers().run(QStringLiteral("FileNew"), 0));
+    QCOMPARE(OpenWindows().size(), 2);
+    RAVarWin* second = OpenWindows().last() == window ? OpenWindows().first() : OpenWindows().last();
+    QCOMPARE(second->mRAVarURL, mServer.publicBase());
+    QVERIFY(WaitLoaded(second));
+    QCOMPARE(second->UrlEF()->text(), mServer.publicBase() + "/#");
+
+    QVERIFY(window->menuHandlers().run(QStringLiteral("FileOpen"), 0));
+    QCOMPARE(OpenWindows().size(), 2);
+
+    QVERIFY(window->menuHandlers().run(QStringLiteral("FileViewer"), 0));
+    QCOMPARE(mPalette->calls, QStringList({"SetRAVarBool 1", "DoData"}));
+}
+
+void TestRAVarWin::closingTheWindowClosesItsChart()
+{
+    QPointer<QWidget> chart;
+    WebEmulator* served = nullptr;
+    WebEmulatorFactory::SetChartOpener([&](WebEmulator* bridge) {
+        served = bridge;
+        chart = new QWidget;
+        chart->setAttribute(Qt::WA_DeleteOnClose);
+        chart->show();
+        return chart.data();
+    });
+    auto* window = new RAVarWin(mServer.makerBase());
+    QVERIFY(window->ChrBB()->isEnabled());
+    window->ChrBB()->click();
+    QVERIFY(chart);
+    QCOMPARE(served, static_cast<WebEmulator*>(window));
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!chart);
+}
+
+QTEST_MAIN(TestRAVarWin)
+#include "tst_ravarwin.moc"
