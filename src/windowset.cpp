@@ -1,10 +1,9 @@
 #include "windowset.h"
 
-#include "app/folderviewer.h"
-#include "app/paletteplaceholder.h"
-#include "app/windowdirectory.h"
 #include "app/app.h"
+#include "app/folderviewer.h"
 #include "app/webemulatorlibrary.h"
+#include "app/windowdirectory.h"
 #include "aqm/aqmwin.h"
 #include "chars/chrwin.h"
 #include "chars/fontcharwin.h"
@@ -22,7 +21,9 @@
 #include "pancake/paneditwin.h"
 #include "pancake/panmonwin.h"
 #include "prefwin/prefwin.h"
+#include "terminal/appwin.h"
 #include "terminal/monwin.h"
+#include "terminal/termwin.h"
 #include "viewers/datawin.h"
 #include "viewers/htmlwin.h"
 #include "viewers/pinwin.h"
@@ -33,6 +34,8 @@ namespace WindowSet {
 void RegisterAll()
 {
     toolwin::Register();
+    TermWin::Register();
+    AppWin::Register();
     MonWin::Register();
     EditWin::Register();
     RomWin::Register();

@@ -145,6 +145,9 @@ public:
     QString mMjUdpRemoteIP = QString::fromLatin1(kDefaultMjUdpRemoteIP);
     qint64 mMjUdpRemotePort = 20001;
     qint64 mMjUdpLocalPort = 20000;
+    // The host of the MixJuice key service (its GKP and PKP commands); none
+    // until the user names one.
+    QString mMjKeyHost;
     QString mStm32FlashFile;
     QString mBinFileFolder;
     bool mUpChk001 = false;

@@ -117,6 +117,7 @@ void Visit(PreferClass& p, PreferKeyVisitor& v)
     v.Integer(QStringLiteral("MjUdpLocalPort"), p.mMjUdpLocalPort);
     v.Text(QStringLiteral("MjUdpRemoteIP"), p.mMjUdpRemoteIP);
     v.Integer(QStringLiteral("MjUdpRemotePort"), p.mMjUdpRemotePort);
+    v.Text(QStringLiteral("MjKeyHost"), p.mMjKeyHost);
 }
 
 } // namespace PreferKeys

@@ -2,14 +2,18 @@
 
 QByteArray LineEndNormaliser::normalise(const QByteArray& bytes)
 {
-    QByteArray result;
-    result.reserve(bytes.size());
+    // Most reads hold no CR at all: they go on as they are.
+    if (!mAfterCR && !bytes.contains('\r'))
+        return bytes;
+    QByteArray result(bytes.size(), Qt::Uninitialized);
+    char* out = result.data();
     for (const char b : bytes) {
         const bool afterCR = mAfterCR;
         mAfterCR = b == '\r';
         if (b == '\n' && afterCR)
             continue;
-        result.append(b == '\r' ? '\n' : b);
+        *out++ = b == '\r' ? '\n' : b;
     }
+    result.truncate(out - result.constData());
     return result;
 }

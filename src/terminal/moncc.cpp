@@ -150,6 +150,7 @@ void MonCC::Attach(TerminalCore& terminal)
             self->DrawString(bytes);
     });
     connect(&terminal, &TerminalCore::escapeTyped, this, &MonCC::DoESC);
+    connect(&terminal, &TerminalCore::insertTyped, this, &MonCC::DoINS);
 }
 
 TerminalCore* MonCC::Terminal()

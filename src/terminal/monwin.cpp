@@ -96,7 +96,18 @@ void MonWin::TerminalOpened(TerminalCore& terminal)
 
 void MonWin::Register()
 {
-    WindowDirectory::Register(WindowName::MonWin, [] { return static_cast<QWidget*>(instance()); });
+    WindowDirectory::Register<ScreenMonitor>(&MonWin::instance);
+}
+
+void MonWin::CharSetChanged()
+{
+    if (sMonWin)
+        sMonWin->mcc()->SetPCG();
+}
+
+void MonWin::monitorRefresh()
+{
+    mMcc->monitorRefresh();
 }
 
 MonWin::MonWin(QWidget* parent) : QWidget(parent)

@@ -11,6 +11,8 @@
 // monitor the shared terminal once, through SetTerminalGetter. Code that only
 // wants to update an open monitor asks existing(), which never opens one.
 
+#include "app/screenmonitor.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -22,7 +24,7 @@ class QLabel;
 class QPushButton;
 class TerminalCore;
 
-class MonWin : public QWidget {
+class MonWin : public QWidget, public ScreenMonitor {
     Q_OBJECT
 public:
     static constexpr QSize kDesignSize{514, 436};
@@ -42,12 +44,18 @@ public:
     static void SetTerminalGetter(std::function<TerminalCore*()> getter);
     // A terminal has opened: an open monitor is fed by it from now on.
     static void TerminalOpened(TerminalCore& terminal);
-    // Makes the monitor known to the window directory as "MonWin".
+    // Makes the monitor known to the window directory as "MonWin", the
+    // screen monitor the Window menu's Monitor item opens.
     static void Register();
+    // After the board's character set changed: an open monitor takes the
+    // new glyphs (SetPCG); none is opened for it.
+    static void CharSetChanged();
 
     ~MonWin() override;
 
     MonCC* mcc() const { return mMcc; }
+    // Its panel's monitorRefresh.
+    void monitorRefresh() override;
     QLabel* Label1() const { return mLabel1; }
     QPushButton* SizeBB(int index) const { return mSizeBB.at(size_t(index)); }
 

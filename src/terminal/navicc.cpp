@@ -8,9 +8,12 @@
 #include "services/localize.h"
 #include "prefs/preferclass.h"
 #include "terminal/chrbtncc.h"
+#include "terminal/comfunkcc.h"
+#include "terminal/comlattefunkcc.h"
 #include "terminal/comquestfunkcc.h"
 #include "terminal/keytypea.h"
 #include "terminal/naviboard.h"
+#include "terminal/terminalcore.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -43,12 +46,23 @@ using PageCaption = QString (*)(const QString&);
 constexpr std::array<PageCaption, NaviPages::kPageCount> kPageCaptions = {
     Localize::kFunction, Localize::kCharNum, Localize::kAlphabet, Localize::kCharacter, Localize::kKataKana};
 
+std::function<TerminalCore*()>& TerminalGetter()
+{
+    static std::function<TerminalCore*()> getter;
+    return getter;
+}
+
 // A control on a page of the page panel is given in the panel's coordinates.
 QRect OnPage(const QRect& panelRect)
 {
     return panelRect.translated(-kChrPPRect.topLeft());
 }
 } // namespace
+
+void NaviCC::SetTerminalGetter(std::function<TerminalCore*()> getter)
+{
+    TerminalGetter() = std::move(getter);
+}
 
 NaviCC::NaviCC(QWidget* parent) : QWidget(parent)
 {
@@ -90,6 +104,13 @@ void NaviCC::createControls()
     mKeyTypeAc->setObjectName(QStringLiteral("KeyTypeAc"));
     pageLayouts[0]->Place(mKeyTypeAc, OnPage(kKeyTypeAcRect), leftTop);
 
+    mCmdFnCC = new ComFunkCC(mChrPP->widget(0));
+    mCmdFnCC->setObjectName(QStringLiteral("CmdFnCC"));
+    pageLayouts[0]->Place(mCmdFnCC, OnPage(kCommandPanelRect), leftTopRight);
+    mCmdLtFnCC = new ComLatteFunkCC(mChrPP->widget(0));
+    mCmdLtFnCC->setObjectName(QStringLiteral("CmdLtFnCC"));
+    pageLayouts[0]->Place(mCmdLtFnCC, OnPage(kCommandPanelRect), leftTopRight);
+    mCmdLtFnCC->hide();
     mCmdQtFnCC = new ComQuestFunkCC(mChrPP->widget(0));
     mCmdQtFnCC->setObjectName(QStringLiteral("CmdQtFnCC"));
     mCmdQtFnCC->hide();
@@ -144,8 +165,12 @@ void NaviCC::Open()
     mTargetOS = AppModule::gTargetOS;
     for (size_t i = 0; i < mCharPages.size(); ++i)
         mCharPages[i]->InitBtn(mTargetOS, NaviPages::CharPages()[i].base, mListEF);
-    if (mTargetOS == NaviBoard::kQuest)
+    if (mTargetOS == NaviBoard::kQuest) {
         mKeyTypeAc->hide();
+        mCmdFnCC->hide();
+    }
+    if (const auto& getter = TerminalGetter())
+        BindTerminal(getter());
     QFont arrowFont = mLeftBB->font();
     arrowFont.setPointSize(kArrowPointSize);
     mLeftBB->setFont(arrowFont);
@@ -164,6 +189,8 @@ void NaviCC::InitNavi(const NaviTextArea& textArea, NaviTerminal* terminal)
     for (ChrBtnCC* chrBtn : mCharPages)
         chrBtn->mTw = mTw;
     mKeyTypeAc->mTargetOS = mTargetOS;
+    mCmdFnCC->SetTargetOS(mTargetOS);
+    mCmdLtFnCC->SetTargetOS(mTargetOS);
     mCmdQtFnCC->SetTargetOS(mTargetOS);
 
     const NaviBoard::Look look = NaviBoard::LookFor(mTargetOS);
@@ -173,6 +200,8 @@ void NaviCC::InitNavi(const NaviTextArea& textArea, NaviTerminal* terminal)
         mKeyTypeAc->PdwnBB()->setText(look.keyCaptions->pageDown);
     }
     mKeyTypeAc->setVisible(look.keyPadShown);
+    mCmdFnCC->setVisible(look.commandPanel == NaviBoard::CommandPanel::IchigoJam);
+    mCmdLtFnCC->setVisible(look.commandPanel == NaviBoard::CommandPanel::Latte);
     mKeyTypeAc->EndBB()->setVisible(look.insEndShown);
     mKeyTypeAc->IndBB()->setVisible(look.insEndShown);
     mCmdQtFnCC->setVisible(look.commandPanel == NaviBoard::CommandPanel::Quest);
@@ -182,6 +211,13 @@ void NaviCC::InitNavi(const NaviTextArea& textArea, NaviTerminal* terminal)
 void NaviCC::BindKeys(NaviTerminal* terminal)
 {
     mKeyTypeAc->mTw = terminal;
+}
+
+void NaviCC::BindTerminal(TerminalCore* terminal)
+{
+    mCmdFnCC->SetTw(terminal);
+    mCmdLtFnCC->SetTw(terminal);
+    BindKeys(terminal ? terminal->naviLink() : nullptr);
 }
 
 void NaviCC::ChangeNavi(int page)

@@ -16,7 +16,10 @@
 //   the emulator-application window: InitNavi(its text view, nullptr);
 //                      BindKeys(the terminal).
 // Character buttons send to the bound terminal when there is one and
-// otherwise type into the bound text area.
+// otherwise type into the bound text area. Page 0 shows the command panel of
+// the board type above the key pad; the command panels and the key pad send
+// through the shared terminal, which the panel finds through the getter the
+// program sets (SetTerminalGetter) when it opens, in every host.
 
 #include "terminal/navipages.h"
 #include "terminal/naviterminal.h"
@@ -26,11 +29,15 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class Canvas;
 class ChrBtnCC;
+class ComFunkCC;
+class ComLatteFunkCC;
 class ComQuestFunkCC;
 class KeyTypeA;
+class TerminalCore;
 class QPainter;
 class QPushButton;
 class QStackedWidget;
@@ -39,6 +46,10 @@ class NaviCC : public QWidget {
     Q_OBJECT
 public:
     explicit NaviCC(QWidget* parent = nullptr);
+
+    // The shared terminal (opened when none is, or the one being opened)
+    // that a new panel's command panels and key pad send through.
+    static void SetTerminalGetter(std::function<TerminalCore*()> getter);
 
     // Whether a click on the board picture switches the board: the
     // terminal's panel only.
@@ -50,6 +61,8 @@ public:
     void InitNavi(const NaviTextArea& textArea, NaviTerminal* terminal);
     // Gives the special keys the terminal they are sent through.
     void BindKeys(NaviTerminal* terminal);
+    // Gives the command panels and the special keys the terminal they send through.
+    void BindTerminal(TerminalCore* terminal);
     // Rewrites the tooltips of the character pages on page.
     void ChangeNavi(int page);
     // Sets the caption of page button index from the board display font;
@@ -75,6 +88,8 @@ public:
     ChrBtnCC* ChrBtnC0c() const { return mCharPages[6]; }
     ChrBtnCC* ChrBtnE0c() const { return mCharPages[7]; }
     KeyTypeA* KeyTypeAc() const { return mKeyTypeAc; }
+    ComFunkCC* CmdFnCC() const { return mCmdFnCC; }
+    ComLatteFunkCC* CmdLtFnCC() const { return mCmdLtFnCC; }
     // The IchigonQuest command panel, shown for board type 3.
     ComQuestFunkCC* CmdQtFnCC() const { return mCmdQtFnCC; }
     QPushButton* ChrPPBB(int index) const { return mChrPPBB.at(size_t(index)); }
@@ -105,6 +120,8 @@ private:
     QStackedWidget* mChrPP = nullptr;
     std::array<ChrBtnCC*, NaviPages::kCharPageCount> mCharPages{};  // in the order of NaviPages::CharPages
     KeyTypeA* mKeyTypeAc = nullptr;
+    ComFunkCC* mCmdFnCC = nullptr;
+    ComLatteFunkCC* mCmdLtFnCC = nullptr;
     ComQuestFunkCC* mCmdQtFnCC = nullptr;
     std::array<QPushButton*, NaviPages::kPageCount> mChrPPBB{};
     QPushButton* mLeftBB = nullptr;

@@ -24,16 +24,17 @@ bool IsAsciiLetter(char b)
 
 QString ReceiveDisplayDecoder::decode(const QByteArray& normalised)
 {
-    QByteArray bytes = mHeldClearStart + normalised;
+    QByteArray bytes = mHeldClearStart.isEmpty() ? normalised : mHeldClearStart + normalised;
     mHeldClearStart.clear();
-    bytes.replace(kClearPair, QByteArray());
+    if (bytes.contains(kClearStart))
+        bytes.replace(kClearPair, QByteArray());
     if (bytes.endsWith(kClearStart)) {
         mHeldClearStart = QByteArray(1, kClearStart);
         bytes.chop(1);
     }
     // With LF line ends and no CR, the conversions give one character per
     // byte, so the carried line's characters are exactly the first ones.
-    const QByteArray withLine = mLine + bytes;
+    const QByteArray withLine = mLine.isEmpty() ? bytes : mLine + bytes;
     const QString display = Display(withLine).mid(mLine.size());
     mLine = withLine.mid(withLine.lastIndexOf('\n') + 1);
     if (mLine.size() > kLongestCarriedLine)

@@ -133,8 +133,8 @@ bool TerminalCore::TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const Q
         return false;
     if (boardKey->bytes.isEmpty() || !CheckCanSend())
         return true;
-    if (boardKey->bytes == "\x1b" && mMonitorOpen)
-        emit escapeTyped();
+    if (boardKey->bytes == "\x1b")
+        MonitorDoESC();
     if (boardKey->echo)
         DoSendHexAsc(boardKey->bytes, KeyEcho(boardKey->bytes));
     else
@@ -184,8 +184,52 @@ bool TerminalCore::runInTurn(BoardSequence* sequence)
 
 void TerminalCore::SetReceiveData(const QByteArray& bytes, ReceiveSource source)
 {
+    const bool recording = mReceiver.isRecording();
     mReceiver.SetReceiveData(bytes, source);
     mSequences.boardSent(bytes);
+    if (recording || bytes.isEmpty())
+        return;
+    // A watcher may run the event loop, or add or end watchers.
+    const QList<Watcher> watchers = mWatchers;
+    for (const Watcher& watcher : watchers) {
+        if (watcher.owner)
+            watcher.watch(bytes);
+    }
+    mWatchers.removeIf([](const Watcher& watcher) { return watcher.owner.isNull(); });
+}
+
+void TerminalCore::WatchBoardOutput(QObject* owner, std::function<void(const QByteArray&)> watcher)
+{
+    if (owner && watcher)
+        mWatchers.append({QPointer<QObject>(owner), std::move(watcher)});
+}
+
+void TerminalCore::MonitorDoINS()
+{
+    if (mMonitorOpen)
+        emit insertTyped();
+}
+
+void TerminalCore::MonitorDoESC()
+{
+    if (mMonitorOpen)
+        emit escapeTyped();
+}
+
+bool TerminalCore::StartUdpMirror(quint16 localPort, const QString& remoteAddress, quint16 remotePort)
+{
+    if (!mUdpMirror.start(localPort, remoteAddress, remotePort)) {
+        mSendPath.setDatagramSink({});
+        return false;
+    }
+    mSendPath.setDatagramSink([this](const QByteArray& bytes) { mUdpMirror.send(bytes); });
+    return true;
+}
+
+void TerminalCore::StopUdpMirror()
+{
+    mUdpMirror.stop();
+    mSendPath.setDatagramSink({});
 }
 
 void TerminalCore::ClearViews()
@@ -196,8 +240,11 @@ void TerminalCore::ClearViews()
 
 void TerminalCore::receiveFromLink(const QByteArray& bytes)
 {
-    if (mAppLink)
-        SendData(bytes, SendRoute::EmulatorOnly);
+    if (mAppLink) {
+        const QByteArray relayed = mRelayFilter ? mRelayFilter(bytes) : bytes;
+        if (!relayed.isEmpty())
+            SendData(relayed, SendRoute::EmulatorOnly);
+    }
     SetReceiveData(bytes, ReceiveSource::Board);
 }
 

@@ -23,9 +23,15 @@
 #include "terminal/sendqueue.h"
 #include "terminal/seriallink.h"
 #include "app/slotlistreceiver.h"
+#include "terminal/terminalnavilink.h"
 #include "terminal/terminalview.h"
+#include "terminal/udpmirror.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
+
+#include <functional>
 
 class BoardSequence;
 
@@ -44,6 +50,7 @@ public:
     explicit TerminalCore(QObject* parent = nullptr);
 
     SerialLink& MySerial() { return mSerial; }
+    const SerialLink& MySerial() const { return mSerial; }
     SendPath& sendPath() { return mSendPath; }
     ReceiveProcessor& receiver() { return mReceiver; }
     TerminalView& textView() { return mTextView; }
@@ -64,6 +71,29 @@ public:
     void setMonitor(const SendPath::Sink& draw);
     // The relay of the board's output to the emulator application (its link button).
     void setAppLink(bool on) { mAppLink = on; }
+    // What of the board's output the relay passes on (all of it when unset):
+    // the emulator's link leaves out the board's echo of what it relayed there.
+    void setBoardRelayFilter(std::function<QByteArray(const QByteArray&)> filter)
+    {
+        mRelayFilter = std::move(filter);
+    }
+    bool monitorOpen() const { return mMonitorOpen; }
+    // While the monitor is open: the board's insert key went out (insertTyped),
+    // or its ESC (escapeTyped). Nothing while it is closed.
+    void MonitorDoINS();
+    void MonitorDoESC();
+    // The terminal as the navigation panel's character buttons and keys use it.
+    NaviTerminal* naviLink() { return &mNaviLink; }
+
+    // The MixJuice UDP mirror of every piece sent; false when it cannot bind.
+    bool StartUdpMirror(quint16 localPort, const QString& remoteAddress, quint16 remotePort);
+    void StopUdpMirror();
+    bool UdpMirrorOn() const { return mUdpMirror.isOn(); }
+
+    // Hands what the board (or the emulator application standing in for it)
+    // sends, as it arrives, to watcher until owner is destroyed; nothing
+    // while the board's output is being recorded.
+    void WatchBoardOutput(QObject* owner, std::function<void(const QByteArray&)> watcher);
 
     // Whether a send reaches anything; when not, the user is told once.
     bool CheckCanSend();
@@ -124,6 +154,7 @@ public:
 
 signals:
     void escapeTyped();
+    void insertTyped();
 
 private:
     void receiveFromLink(const QByteArray& bytes);
@@ -139,6 +170,14 @@ private:
     PacedSender mProgram;
     CommandSequencer mSequences;
     NotConnectedNotice mNotice;
+    UdpMirror mUdpMirror;
+    TerminalNaviLink mNaviLink{*this};
+    struct Watcher {
+        QPointer<QObject> owner;
+        std::function<void(const QByteArray&)> watch;
+    };
+    QList<Watcher> mWatchers;
+    std::function<QByteArray(const QByteArray&)> mRelayFilter;
     bool mMonitorOpen = false;
     bool mAppLink = false;
 };

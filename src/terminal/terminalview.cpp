@@ -39,8 +39,11 @@ void TerminalView::cutFront(qsizetype count)
 
 void TerminalView::scheduleFlush()
 {
-    if (!mFlushTimer.isActive())
-        mFlushTimer.start();
+    if (mFlushTimer.isActive())
+        return;
+    const qint64 spacing = mLastReplacedAll ? kFloodFlushIntervalMs : kBusyFlushIntervalMs;
+    const qint64 sinceFlush = mSinceFlush.isValid() ? mSinceFlush.elapsed() : spacing;
+    mFlushTimer.start(int(qMax<qint64>(kFlushIntervalMs, spacing - sinceFlush)));
 }
 
 void TerminalView::flush()
@@ -52,6 +55,8 @@ void TerminalView::flush()
     const QString appended = mPending;
     mRemovedFromShown = 0;
     mPending.clear();
+    mLastReplacedAll = removed > 0 && removed == mShownLength && !appended.isEmpty();
     mShownLength = mText.size();
+    mSinceFlush.start();
     emit changed(removed, appended);
 }

@@ -3,10 +3,15 @@
 // hex view of digit pairs), kept here so the views can be read, cut and
 // tested without a window. Text is only ever appended, from received bytes
 // and from the echo of sent ones alike, so both stay in the order they came.
-// The widget showing it is told of changes in batches: at most one change a
-// frame, each one cut from the front and one append, for one edit block;
-// it never has to replace its whole text.
+// The widget showing it is told of changes in batches, each one cut from the
+// front and one append, for one edit block; it never has to replace its
+// whole text. A batch after a quiet spell goes within a frame, so typing
+// echoes at once; while the text keeps coming, a batch goes at most every
+// kBusyFlushIntervalMs, and while it comes faster than the view keeps it (a
+// batch replacing all the widget held), every kFloodFlushIntervalMs, so a
+// board writing without end costs the widget little.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -14,8 +19,11 @@
 class TerminalView : public QObject {
     Q_OBJECT
 public:
-    // Batches are handed on at most this often.
+    // How soon a batch after a quiet spell is handed on, and how often
+    // batches are handed on while the text keeps coming.
     static constexpr int kFlushIntervalMs = 16;
+    static constexpr int kBusyFlushIntervalMs = 100;
+    static constexpr int kFloodFlushIntervalMs = 250;
 
     // A view longer than cutAbove characters is cut to its last keepAfterCut
     // before more is appended.
@@ -44,4 +52,6 @@ private:
     qsizetype mRemovedFromShown = 0;
     QString mPending;               // appended since the last flush, still held in mText
     QTimer mFlushTimer;
+    QElapsedTimer mSinceFlush;  // since the last batch was handed on
+    bool mLastReplacedAll = false;  // the last batch left nothing of what the widget held
 };

@@ -159,13 +159,13 @@ private slots:
     {
         PreferClass pref;
         clearPaths(pref);
-        QCOMPARE(lines(PreferFileWriter::Text(pref)).size(), 90);
+        QCOMPARE(lines(PreferFileWriter::Text(pref)).size(), 91);
 
         QTemporaryDir folder;
         pref.mCmdFolder.fill(folder.path());
         for (QString* path : singlePaths(pref))
             *path = folder.path();
-        QCOMPARE(lines(PreferFileWriter::Text(pref)).size(), 110);
+        QCOMPARE(lines(PreferFileWriter::Text(pref)).size(), 111);
     }
 
     void keysInFileOrder()
@@ -191,7 +191,7 @@ private slots:
             "KeyBuffer SmartQuotation sudopwd UseNumOrLabel BASisText EspToolCkShellPath "
             "EspToolFirmShellPath EspToolPy EspToolUse IJApFile IJApKeyMap IJApCharMap ProxyAddress ProxyPort "
             "SerialBits SerialParity SerialStop SerialDTR SerialRTS QuestLang QuestMicro MjUdpLocalPort "
-            "MjUdpRemoteIP MjUdpRemotePort");
+            "MjUdpRemoteIP MjUdpRemotePort MjKeyHost");
         QStringList keys;
         for (const QByteArray& line : lines(PreferFileWriter::Text(pref)))
             keys << QString::fromUtf8(line.left(line.indexOf('=')));

@@ -74,6 +74,8 @@ public:
     // Every byte that arrived from the PC, and when (ms since start()).
     QByteArray received() const { return mReceived; }
     QList<qint64> receivedTimes() const { return mReceivedTimes; }
+    // Now, on the clock of receivedTimes().
+    qint64 nowMs() const { return mClock.elapsed(); }
     // Bytes lost because they arrived while the input buffer was full.
     int lostBytes() const { return mLost; }
     // Everything the board wrote to the PC: echo, answers, sendFromBoard().

@@ -1,0 +1,59 @@
+#pragma once
+// The terminal's emulator-application mode: the emulator application run
+// from the terminal, standing in for the board while the mode is on (every
+// send of the default route goes to it instead of the port), its output shown
+// as received text, and the link that relays between it and the board on the
+// port. The states: idle (nothing runs), running with the mode off, running
+// with the mode on; the process's end, however it comes, returns to idle.
+// The link is independent of them. Nothing said twice bounces between the
+// two sides: each side's echo of what was relayed to it is not relayed back.
+
+#include "terminal/emulatorprocess.h"
+#include "terminal/relayechofilter.h"
+
+#include <QObject>
+
+class TerminalCore;
+
+class EmulatorMode : public QObject {
+    Q_OBJECT
+public:
+    explicit EmulatorMode(TerminalCore& core, QObject* parent = nullptr);
+
+    // mAppWork: launched and not ended.
+    bool isRunning() const { return mRunning; }
+    // mAppTerm: the emulator stands in for the board.
+    bool modeOn() const { return mModeOn; }
+    // mAppLink.
+    bool linkOn() const { return mLinkOn; }
+
+    // Starts the emulator (when idle) with the mode as given; the mode
+    // alone is set when it runs already.
+    void launch(const QString& program, const QStringList& arguments, bool modeOn);
+    // The mode while the emulator runs; it stays off while nothing runs.
+    void setMode(bool on);
+    void setLink(bool on);
+    // Ends the emulator; the terminal is idle afterwards.
+    void end();
+
+    EmulatorProcess& process() { return mProcess; }
+
+signals:
+    // Running or the mode changed (the emulator ended, among others).
+    void stateChanged();
+    // The emulator could not be started; the terminal is idle again.
+    void launchFailed(const QString& reason);
+
+private:
+    void applyMode();
+    void emulatorOutput(const QByteArray& bytes);
+    void emulatorEnded();
+
+    TerminalCore& mCore;
+    EmulatorProcess mProcess;
+    RelayEchoFilter mBoardEcho;     // the board's echo of what was relayed to it
+    RelayEchoFilter mEmulatorEcho;  // the emulator's echo of what was relayed to it
+    bool mRunning = false;
+    bool mModeOn = false;
+    bool mLinkOn = false;
+};

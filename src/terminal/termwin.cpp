@@ -1,0 +1,193 @@
+// The terminal window's life: made once and shown beside the palette, bound
+// to its navigation panel, hidden (not closed) by its close box, and at the
+// program's end closing the port, storing its place and writing the
+// preferences. Also the sends other windows make through it.
+
+#include "terminal/termwin.h"
+
+#include "app/windowdirectory.h"
+#include "controls/textareaex.h"
+#include "prefs/preferclass.h"
+#include "services/localize.h"
+#include "terminal/comfunkcc.h"
+#include "terminal/comlattefunkcc.h"
+#include "terminal/monwin.h"
+#include "terminal/navicc.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStackedWidget>
+
+namespace {
+
+TermWin* sTermWin = nullptr;
+
+TerminalCore* SharedCore()
+{
+    return &TermWin::instance()->core();
+}
+
+} // namespace
+
+TermWin* TermWin::instance()
+{
+    if (!sTermWin) {
+        auto* window = new TermWin();
+        window->show();
+    }
+    return sTermWin;
+}
+
+TermWin* TermWin::existing()
+{
+    return sTermWin;
+}
+
+void TermWin::Register()
+{
+    WindowDirectory::Register<Terminal>(&TermWin::instance);
+    MonWin::SetTerminalGetter(&SharedCore);
+    NaviCC::SetTerminalGetter(&SharedCore);
+}
+
+TermWin::TermWin()
+{
+    // The getter hands out the window from here on: what its controls ask
+    // of the terminal while they are made is this window.
+    sTermWin = this;
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(Localize::kTerminalCenter());
+    setAcceptDrops(true);
+    createControls();
+    createConnections();
+    registerMenuHandlers();
+    Open();
+}
+
+TermWin::~TermWin()
+{
+    if (sTermWin == this)
+        sTermWin = nullptr;
+}
+
+void TermWin::Open()
+{
+    PlaceBesidePalette();
+    MakeSerialPortPopupMenu();
+    BaudPM_Open();
+    mReturnCode = QByteArrayLiteral("\n");
+    mEchoCh->setChecked(AppModule::gPref ? AppModule::gPref->mEchoBack : true);
+    mCore.setLocalEcho(mEchoCh->isChecked());
+    ResEF_Open();
+    BindNavi();
+    SetUpExtras();
+    MonWin::TerminalOpened(mCore);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &TermWin::Quitting);
+}
+
+void TermWin::PlaceBesidePalette()
+{
+    if (!WindowDirectory::Has(WindowName::toolwin))
+        return;
+    if (const QWidget* palette = WindowDirectory::Get(WindowName::toolwin))
+        move(palette->x() + palette->frameGeometry().width() + kGapBesidePalette, palette->y());
+}
+
+void TermWin::BindNavi()
+{
+    mNavi->InitNavi(mResEF, mCore.naviLink());
+    mNavi->ChrPP()->setCurrentIndex(0);
+    mNavi->BindTerminal(&mCore);
+    mNavi->CmdFnCC()->SetEF(nullptr);
+    mNavi->CmdFnCC()->StepEF()->hide();
+    mNavi->mOsChange = true;
+    if (AppModule::gPref && AppModule::gPref->mMainOS == 1)
+        mNavi->ChangeOS(2);
+}
+
+void TermWin::closeEvent(QCloseEvent* event)
+{
+    // Only the program's end closes the terminal; its close box hides it and
+    // everything goes on behind.
+    if (mQuitting) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    hide();
+}
+
+void TermWin::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (AppModule::gPref) {
+        AppModule::gPref->termwinX = x();
+        AppModule::gPref->termwinY = y();
+    }
+}
+
+void TermWin::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ShowPanCakeSwitch();
+}
+
+void TermWin::Quitting()
+{
+    mQuitting = true;
+    mEmulator.end();
+    RbPortClose();
+    if (AppModule::gPref) {
+        AppModule::gPref->termwinX = x();
+        AppModule::gPref->termwinY = y();
+        AppModule::gPref->WriteData();
+    }
+}
+
+bool TermWin::TermMonitor() const
+{
+    return MonWin::existing() != nullptr;
+}
+
+bool TermWin::CheckCanSend()
+{
+    return mCore.CheckCanSend();
+}
+
+void TermWin::SendData(const QByteArray& bytes, SendRoute route)
+{
+    mCore.SendData(bytes, route);
+}
+
+void TermWin::DoSendHexAsc(const QByteArray& raw, const QString& display)
+{
+    mCore.DoSendHexAsc(raw, display);
+}
+
+void TermWin::DoSendHex(const QByteArray& raw)
+{
+    mCore.DoSendHex(raw);
+}
+
+bool TermWin::DoSendPlain(const QString& text)
+{
+    return mCore.DoSendPlain(text);
+}
+
+bool TermWin::DoSendHide(const QByteArray& bytes)
+{
+    return mCore.DoSendHide(bytes);
+}
+
+bool TermWin::DoSend(const QString& text)
+{
+    return mCore.DoSend(text);
+}
+
+bool TermWin::TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    return mCore.TermKeyDown(key, modifiers, text);
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The terminal window in a test: the preferences in test-mode folders, a
+// stand-in palette registered as the tool palette, the board simulator on a
+// pseudo-terminal registered as a port, and one terminal window made anew
+// for each test.
+
+#include "app/windowdirectory.h"
+#include "boardsim.h"
+#include "prefs/preferclass.h"
+#include "recordingmessageservice.h"
+#include "services/appmodule.h"
+#include "services/imageset.h"
+#include "app/stubwindows.h"
+#include "terminal/monwin.h"
+#include "terminal/portlister.h"
+#include "terminal/termwin.h"
+#include "testenvironment.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QtTest>
+
+class TermWinBench {
+public:
+    static constexpr int kWaitMs = 5000;
+
+    // Once per test program: clean folders, fonts and pictures, and the
+    // terminal and monitor known to the window directory.
+    static void SetUpProgram()
+    {
+        TestEnvironment::UseCleanStandardPaths();
+        TestEnvironment::RegisterBoardFonts();
+        ImageSet::SetFolder(QStringLiteral(HALVICK_RESOURCE_DIR));
+        TermWin::Register();
+        MonWin::Register();
+    }
+
+    explicit TermWinBench(const BoardSim::Options& options = {}) : board(options)
+    {
+        AppModule::InitLineEnds();
+        AppModule::gTargetOS = 0;
+        AppModule::gPref = &pref;
+        QFile::remove(PreferClass::PreferFile());
+        WindowDirectory::Register<ToolPalette>([this] { return palettePointer(); });
+        palette.move(40, 60);
+        palette.resize(200, 300);
+        palette.show();
+        started = board.start();
+        if (started)
+            PortLister::Register(board.portPath());
+    }
+
+    ~TermWinBench()
+    {
+        if (MonWin* monitor = MonWin::existing())
+            monitor->close();
+        delete TermWin::existing();
+        QTest::qWait(1);
+        if (started)
+            PortLister::Unregister(board.portPath());
+        WindowDirectory::Unregister(WindowName::toolwin);
+        AppModule::gPref = nullptr;
+        AppModule::InitLineEnds();
+    }
+
+    TermWin* terminal() { return TermWin::instance(); }
+
+    // Connects to the simulated board through the window's own controls.
+    bool connect()
+    {
+        TermWin* window = terminal();
+        const int row = window->PortRows().indexOf(board.portPath());
+        if (row < 0)
+            return false;
+        window->PortPM()->setCurrentIndex(row);
+        window->DoConnect();
+        return window->Connected();
+    }
+
+    // The text view as the core holds it, with its last batch handed on.
+    QString textView()
+    {
+        terminal()->core().textView().flush();
+        return terminal()->core().textView().text();
+    }
+
+    RecordingMessageService messages;
+    PreferClass pref;
+    StubPalette palette;
+    BoardSim board;
+    bool started = false;
+
+private:
+    StubPalette* palettePointer() { return &palette; }
+};

@@ -1,0 +1,244 @@
+// The emulator-application mode against a stand-in for the emulator (a
+// small program of the tests that answers like the board simulator): the
+// arguments it is started with, sends going to it or to the board as the
+// mode says, its output shown, the return to idle when it ends, crashes or
+// cannot start, the link relaying between it and the simulated board, and
+// no echo bouncing between the two for ever.
+
+#include "boardsim.h"
+#include "recordingmessageservice.h"
+#include "services/appmodule.h"
+#include "terminal/emulatormode.h"
+#include "terminal/relayechofilter.h"
+#include "terminal/terminalcore.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int kWaitMs = 5000;
+const QString kStandIn = QStringLiteral(HALVICK_EMUSTANDIN);
+
+// What the file holds now; empty while it is not there.
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A terminal on the simulated board with the emulator mode beside it.
+struct Bench {
+    Bench()
+    {
+        if (!board.start())
+            return;
+        SerialSettings settings;
+        settings.location = board.portPath();
+        open = core.MySerial().open(settings);
+    }
+    ~Bench() { mode.end(); }
+    QString view()
+    {
+        core.textView().flush();
+        return core.textView().text();
+    }
+    BoardSim board;
+    TerminalCore core;
+    EmulatorMode mode{core};
+    bool open = false;
+};
+
+} // namespace
+
+class TestEmulatorMode : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { AppModule::InitLineEnds(); }
+
+    void argumentsFollowTheOptions_data()
+    {
+        QTest::addColumn<qint64>("keyMap");
+        QTest::addColumn<qint64>("charMap");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("jp, jp") << qint64(0) << qint64(0) << QStringList();
+        QTest::newRow("us, monglian") << qint64(1) << qint64(1)
+                                      << QStringList{u"--keymapus"_qs, u"--monglian"_qs};
+        QTest::newRow("us, vietnamese") << qint64(1) << qint64(2)
+                                        << QStringList{u"--keymapus"_qs, u"--vietnamese"_qs};
+        QTest::newRow("other values add nothing") << qint64(2) << qint64(3) << QStringList();
+    }
+
+    void argumentsFollowTheOptions()
+    {
+        QFETCH(qint64, keyMap);
+        QFETCH(qint64, charMap);
+        QFETCH(QStringList, arguments);
+        QCOMPARE(EmulatorProcess::Arguments(keyMap, charMap), arguments);
+    }
+
+    void anEchoOfRelayedTextIsLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("relayed");
+        QTest::addColumn<QList<QByteArray>>("incoming");
+        QTest::addColumn<QByteArray>("passed");
+        QTest::newRow("the echo, CR LF for LF") << QByteArray("10 ?1\n") << QList<QByteArray>{"10 ?1\r\n"}
+                                                << QByteArray();
+        QTest::newRow("the echo and an answer") << QByteArray("?1\n") << QList<QByteArray>{"?1\r\n1\r\nOK\r\n"}
+                                                << QByteArray("1\r\nOK\r\n");
+        QTest::newRow("a CR LF split between reads") << QByteArray("A\n") << QList<QByteArray>{"A\r", "\nB"}
+                                                     << QByteArray("B");
+        QTest::newRow("not an echo") << QByteArray("A\n") << QList<QByteArray>{"XA\n"} << QByteArray("XA\n");
+        QTest::newRow("an echo that stops short") << QByteArray("ABC\n") << QList<QByteArray>{"AB", "Z"}
+                                                  << QByteArray("Z");
+        QTest::newRow("nothing relayed") << QByteArray() << QList<QByteArray>{"OK\r\n"} << QByteArray("OK\r\n");
+    }
+
+    void anEchoOfRelayedTextIsLeftOut()
+    {
+        QFETCH(QByteArray, relayed);
+        QFETCH(QList<QByteArray>, incoming);
+        QFETCH(QByteArray, passed);
+        RelayEchoFilter filter;
+        filter.expect(relayed);
+        QByteArray out;
+        for (const QByteArray& read : incoming)
+            out += filter.filter(read);
+        QCOMPARE(out, passed);
+    }
+
+    void anEchoLongOverdueIsExpectedNoLonger()
+    {
+        RelayEchoFilter filter;
+        filter.expect("A\n");
+        QTest::qWait(RelayEchoFilter::kEchoWithinMs + 50);
+        QCOMPARE(filter.filter("A\r\n"), QByteArray("A\r\n"));
+    }
+
+    void theEmulatorStartsWithItsArguments()
+    {
+        QTemporaryDir folder;
+        const QString argsFile = folder.filePath(u"args"_qs);
+        qputenv("HALVICK_STANDIN_ARGS", argsFile.toLocal8Bit());
+        TerminalCore core;
+        EmulatorMode mode(core);
+        mode.launch(kStandIn, EmulatorProcess::Arguments(1, 2), true);
+        QVERIFY(mode.isRunning());
+        QVERIFY(mode.modeOn());
+        QTRY_COMPARE_WITH_TIMEOUT(ReadAll(argsFile), QByteArray("--keymapus\n--vietnamese\n"), kWaitMs);
+        qunsetenv("HALVICK_STANDIN_ARGS");
+        mode.end();
+        QVERIFY(!mode.isRunning());
+    }
+
+    // With the mode on the emulator takes every send and needs no port; off,
+    // sends go to the board again while the emulator keeps running.
+    void sendsGoWhereTheModeSays()
+    {
+        RecordingMessageService messages;
+        Bench bench;
+        QVERIFY(bench.open);
+        BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
+        bench.mode.launch(kStandIn, {}, true);
+        QVERIFY(bench.core.DoSendPlain(u"?6*7\n"_qs));
+        QTRY_VERIFY_WITH_TIMEOUT(bench.view().contains(u"42\nOK"_qs), kWaitMs);
+        QVERIFY(bench.board.received().isEmpty());
+
+        bench.mode.setMode(false);
+        QVERIFY(bench.mode.isRunning());
+        QVERIFY(bench.core.DoSendPlain(u"?1+1\n"_qs));
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.sent().contains("?1+1\r\n2\r\nOK"), kWaitMs);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void theEmulatorsEndReturnsToIdle_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("it ends") << u"QUIT\n"_qs;
+        QTest::newRow("it crashes") << u"CRASH\n"_qs;
+    }
+
+    void theEmulatorsEndReturnsToIdle()
+    {
+        QFETCH(QString, line);
+        TerminalCore core;
+        EmulatorMode mode(core);
+        QSignalSpy changed(&mode, &EmulatorMode::stateChanged);
+        mode.launch(kStandIn, {}, true);
+        QVERIFY(core.DoSendPlain(line));
+        QTRY_VERIFY_WITH_TIMEOUT(!mode.isRunning(), kWaitMs);
+        QVERIFY(!mode.modeOn());
+        QVERIFY(!core.sendPath().canDeliver());
+        QCOMPARE(changed.size(), 2);
+    }
+
+    void anEmulatorThatCannotStartLeavesTheTerminalIdle()
+    {
+        TerminalCore core;
+        EmulatorMode mode(core);
+        QSignalSpy failed(&mode, &EmulatorMode::launchFailed);
+        mode.launch(u"/nonexistent/ichigojam-emulator"_qs, {}, true);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, kWaitMs);
+        QVERIFY(!mode.isRunning());
+        QVERIFY(!mode.modeOn());
+    }
+
+    // Text for an emulator that does not run is dropped, never run.
+    void aModeWithoutAnEmulatorStaysOff()
+    {
+        TerminalCore core;
+        EmulatorMode mode(core);
+        mode.setMode(true);
+        QVERIFY(!mode.modeOn());
+        QVERIFY(!core.sendPath().canDeliver());
+    }
+
+    // Program lines, which neither side answers: what one side prints the
+    // other takes as typed.
+    void theLinkRelaysBothWays()
+    {
+        Bench bench;
+        QVERIFY(bench.open);
+        BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
+        bench.mode.launch(kStandIn, {}, true);
+        bench.mode.setLink(true);
+        // The emulator echoes what is typed to it; its output reaches the board.
+        QVERIFY(bench.core.DoSendPlain(u"10 ?7\n"_qs));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?7\n"), kWaitMs);
+        // What the board prints reaches the emulator, whose echo shows beside
+        // the board's own line.
+        bench.board.sendFromBoard("30 ?5\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(bench.view().count(u"30 ?5\n"_qs), 2, kWaitMs);
+        // The link off: the board's output stays with the terminal.
+        bench.mode.setLink(false);
+        bench.board.sendFromBoard("40 ?4\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(bench.view().count(u"40 ?4\n"_qs), 1, kWaitMs);
+        QTest::qWait(100);
+        QCOMPARE(bench.view().count(u"40 ?4\n"_qs), 1);
+    }
+
+    // Both sides echo what they are given: the echo of relayed text is not
+    // relayed back, so the traffic ends.
+    void anEchoDoesNotBounceBetweenBoardAndEmulator()
+    {
+        Bench bench;
+        QVERIFY(bench.open);
+        BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
+        bench.mode.launch(kStandIn, {}, true);
+        bench.mode.setLink(true);
+        QVERIFY(bench.core.DoSendPlain(u"20 ?9\n"_qs));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("20 ?9\n"), kWaitMs);
+        QTest::qWait(500);
+        const qsizetype boardTook = bench.board.received().size();
+        const qsizetype shown = bench.view().size();
+        QTest::qWait(500);
+        QCOMPARE(bench.board.received().size(), boardTook);
+        QCOMPARE(bench.view().size(), shown);
+        QVERIFY2(boardTook < 20, bench.board.received().constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEmulatorMode)
+#include "tst_emulatormode.moc"

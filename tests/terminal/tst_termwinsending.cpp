@@ -1,0 +1,338 @@
+// What the terminal window sends from its own controls, read on the board
+// simulator's side: the hex field's check and its bytes, the UART buttons,
+// the line-spacing buttons, the clipboard (button and paste, paced), keys
+// typed into the views, programs and text dropped on the text view, files
+// dropped on the window, board codes 128 to 255 shown and sent back as they
+// came, and one "Not connected..." for one action without a board.
+
+#include "termwinbench.h"
+
+#include "boardtext/rbtmodule.h"
+#include "controls/textareaex.h"
+#include "controls/txbbb.h"
+#include "services/localize.h"
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+namespace {
+
+// Drags data over target and drops it, as from another program: the drop
+// goes where the drag was taken in.
+void Drop(QWidget* target, QMimeData* data)
+{
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
+{
+    QFile file(folder.filePath(name));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return file.fileName();
+}
+
+// Whether each byte the board took came no sooner than the pauses before it
+// allow, counted from sentAtMs, when the send began (on the board's clock).
+// A busy machine may read a byte late, never early, so this holds however
+// loaded the machine is.
+bool PacedAtLeast(const QList<qint64>& times, qint64 sentAtMs, const QList<int>& pausesMs)
+{
+    for (qsizetype i = 1; i < times.size() && i <= pausesMs.size(); ++i) {
+        // Both clocks count whole milliseconds: one may be lost to each.
+        if (times[i] - sentAtMs < std::accumulate(pausesMs.begin(), pausesMs.begin() + i, 0) - 1) {
+            qWarning() << "byte" << i << "came" << times[i] - sentAtMs << "ms after the send began";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestTermWinSending : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TermWinBench::SetUpProgram(); }
+
+    void theHexFieldTakesOnlyHex_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("hex digits") << u"41"_qs << u"41"_qs << 0;
+        QTest::newRow("a g after them") << u"41g"_qs << u"41"_qs << 1;
+        QTest::newRow("the board's own prefix") << u"#41"_qs << u"41"_qs << 1;
+        QTest::newRow("an x also in a prefix") << u"0xx41"_qs << u"041"_qs << 1;
+        QTest::newRow("0X") << u"0X41"_qs << u"0X41"_qs << 0;
+        QTest::newRow("&H") << u"&H41"_qs << u"&H41"_qs << 0;
+        QTest::newRow("a comma") << u"41,42"_qs << u"4142"_qs << 1;
+    }
+
+    void theHexFieldTakesOnlyHex()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(int, beeps);
+        TermWinBench bench;
+        TermWin* window = bench.terminal();
+        window->HexSndEF()->setText(typed);
+        QCOMPARE(window->HexSndEF()->text(), kept);
+        QCOMPARE(window->HexSndData(), kept);
+        QCOMPARE(bench.messages.beeps, beeps);
+        QVERIFY(window->HexSndBB()->isEnabled());
+        window->HexSndEF()->clear();
+        QVERIFY(!window->HexSndBB()->isEnabled());
+        QCOMPARE(window->HexSndData(), QString());
+    }
+
+    void theHexFieldsBytesGoOneByOne_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("prefixes and spaces") << u"0x41 42 &h7F"_qs << QByteArray("AB\x7f");
+        QTest::newRow("an odd digit") << u"414"_qs << QByteArray("A\x04");
+        QTest::newRow("no binary") << u"0b1010"_qs << QByteArray("\x0b\x10\x10");
+    }
+
+    void theHexFieldsBytesGoOneByOne()
+    {
+        QFETCH(QString, field);
+        QFETCH(QByteArray, bytes);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        window->HexSndEF()->setText(field);
+        const qint64 sentAt = bench.board.nowMs();
+        window->HexSndBB()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), bytes, TermWinBench::kWaitMs);
+        QVERIFY(PacedAtLeast(bench.board.receivedTimes(), sentAt, QList<int>(bytes.size(), TerminalCore::kHexBytePauseMs)));
+    }
+
+    void theUARTButtonsTypeTheirCommand_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("1") << 0;
+        QTest::newRow("2") << 1;
+        QTest::newRow("3") << 2;
+    }
+
+    void theUARTButtonsTypeTheirCommand()
+    {
+        QFETCH(int, index);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QCOMPARE(window->UARTBB(index)->focusPolicy(), Qt::NoFocus);
+        const qint64 sentAt = bench.board.nowMs();
+        window->UARTBB(index)->click();
+        const QByteArray expected = "\x1b\x14UART" + QByteArray::number(index + 1) + '\n';
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), expected, TermWinBench::kWaitMs);
+        QVERIFY(PacedAtLeast(bench.board.receivedTimes(), sentAt, {20, 20, 10, 10, 10, 10, 10}));
+    }
+
+    void theLineSpacingButtons()
+    {
+        TermWinBench bench;
+        TermWin* window = bench.terminal();
+        const double fontPt = window->ResEF()->font().pointSizeF();
+        window->TLSBB(0)->click();
+        QCOMPARE(window->Spacing().spacing, 1.0);
+        QCOMPARE(window->Spacing().heightPt, fontPt + 0.1);
+        window->TLSBB(2)->click();
+        QCOMPARE(window->Spacing().spacing, 1.5);
+        QCOMPARE(window->Spacing().heightPt, 0.0);
+        QVERIFY(!window->TLSBB(0)->isChecked());
+        QVERIFY(!window->TLSBB(1)->isChecked());
+        QVERIFY(window->TLSBB(2)->isChecked());
+        window->TLSBB(2)->click();
+        QVERIFY(window->TLSBB(2)->isChecked());
+    }
+
+    // The clipboard's text is sent paced; a picture is not sent.
+    void theClipboardIsSentPaced()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
+        window->ClipSndBB()->click();
+        QVERIFY(!window->core().programSender().isSending());
+        QGuiApplication::clipboard()->setText(u"10 ?1\n\n20 ?2"_qs);
+        window->ClipSndBB()->click();
+        QVERIFY(window->core().programSender().isSending());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n20 ?2\n"), TermWinBench::kWaitMs);
+        QGuiApplication::clipboard()->setText(u"30 ?3"_qs);
+        window->ResEF()->EditPaste();
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n20 ?2\n30 ?3\n"), TermWinBench::kWaitMs);
+        QCOMPARE(bench.board.lostBytes(), 0);
+    }
+
+    // The board takes a line at a time through a small buffer: the paced
+    // send of a forty-line program gets every line there, while the same
+    // program written at once loses characters.
+    void aPacedProgramArrivesWholeWhereAnUnpacedOneLosesCharacters()
+    {
+        QString program;
+        QByteArray stored;
+        for (int line = 1; line <= 40; ++line) {
+            const QByteArray text = QByteArray::number(line * 10) + " ?\"LINE " + QByteArray::number(line) + "\"";
+            program += QString::fromLatin1(text) + u'\n';
+            stored += text + '\n';
+        }
+        {
+            TermWinBench bench;
+            QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+            BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
+            QVERIFY(bench.connect());
+            QVERIFY(bench.terminal()->DoSend(program));
+            QTRY_VERIFY_WITH_TIMEOUT(!bench.terminal()->core().programSender().isSending(), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), stored, TermWinBench::kWaitMs);
+            QCOMPARE(bench.board.lostBytes(), 0);
+        }
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
+        QVERIFY(bench.connect());
+        bench.terminal()->SendData(program.toLatin1(), SendRoute::Raw);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().size() == stored.size(), TermWinBench::kWaitMs);
+        QTest::qWait(500);
+        QVERIFY(bench.board.lostBytes() > 0);
+        QVERIFY(bench.board.programText() != stored);
+    }
+
+    void keysGoToTheBoardAsItsCodes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("a letter") << int(Qt::Key_A) << int(Qt::NoModifier) << QByteArray("a");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << QByteArray("\n");
+        QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier) << QByteArray("\x1c");
+        QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier) << QByteArray("\x1f");
+        QTest::newRow("Home") << int(Qt::Key_Home) << int(Qt::NoModifier) << QByteArray("\x12");
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << int(Qt::NoModifier) << QByteArray("\x14");
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << QByteArray("\x08");
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << QByteArray("\x09");
+        QTest::newRow("Alt+1") << int(Qt::Key_1) << int(Qt::AltModifier) << QByteArray("\xe1");
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << int(Qt::AltModifier) << QByteArray("\xea");
+    }
+
+    void keysGoToTheBoardAsItsCodes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QByteArray, bytes);
+        TermWinBench bench(BoardSim::Options{.echo = false});
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QTest::keyClick(window->ResEF(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), bytes, TermWinBench::kWaitMs);
+        QVERIFY(window->ResEF()->toPlainText().size() <= 1);
+    }
+
+    void aTypedLetterShowsOnceWithLocalEcho()
+    {
+        TermWinBench bench(BoardSim::Options{.echo = false});
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QTest::keyClicks(window->ResEF(), u"ab"_qs);
+        QTRY_COMPARE(window->ResEF()->toPlainText(), u"ab"_qs);
+        QCOMPARE(bench.textView(), u"ab"_qs);
+    }
+
+    // Each program dropped goes after the break sequence; text dropped goes
+    // as typed; a picture sends nothing.
+    void dropsOnTheTextView()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QTemporaryDir folder;
+        auto* files = new QMimeData;
+        files->setUrls({QUrl::fromLocalFile(WriteFile(folder, u"a.txt"_qs, "10 ?1\n")),
+                        QUrl::fromLocalFile(WriteFile(folder, u"b.txt"_qs, "20 ?2\n"))});
+        Drop(window->ResEF()->viewport(), files);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), QByteArray("\x1b\x14" "10 ?1\n\x1b\x14" "20 ?2\n"),
+                                  TermWinBench::kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n20 ?2\n"), TermWinBench::kWaitMs);
+
+        bench.board.clearLogs();
+        auto* text = new QMimeData;
+        text->setText(u"?5\n"_qs);
+        Drop(window->ResEF()->viewport(), text);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), QByteArray("?5\n"), TermWinBench::kWaitMs);
+
+        bench.board.clearLogs();
+        auto* picture = new QMimeData;
+        picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
+        Drop(window->ResEF()->viewport(), picture);
+        QTest::qWait(100);
+        QVERIFY(bench.board.received().isEmpty());
+        delete files;
+        delete text;
+        delete picture;
+    }
+
+    // Files dropped elsewhere on the window open in editors, folders not.
+    void filesDroppedOnTheWindowOpen()
+    {
+        TermWinBench bench;
+        TermWin* window = bench.terminal();
+        QTemporaryDir folder;
+        const QString program = WriteFile(folder, u"p.bas"_qs, "10 ?1\n");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(folder.path()), QUrl::fromLocalFile(program)});
+        Drop(window, &data);
+        QCOMPARE(bench.palette.calls.filter(u"DoFileOpen"_qs), QStringList{u"DoFileOpen "_qs + program});
+    }
+
+    // Board codes 128 to 255 show as their glyphs, and the view's text sent
+    // back gives the same bytes.
+    void boardCodesAboveAsciiGoAndComeBackAsTheyAre()
+    {
+        TermWinBench bench(BoardSim::Options{.echo = false});
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        const QByteArray codes("\x80\xa0\xb1\xdf\xe0\xff");
+        bench.board.sendFromBoard(codes + "\r\n");
+        QString shown;
+        for (const char code : codes)
+            shown.append(QChar(0x100 + uchar(code)));
+        QTRY_COMPARE(bench.textView(), shown + u'\n');
+        window->core().ClearViews();
+        QVERIFY(window->DoSendPlain(shown + u'\n'));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), codes + '\n', TermWinBench::kWaitMs);
+    }
+
+    void withoutABoardOneActionSaysSoOnce()
+    {
+        TermWinBench bench;
+        TermWin* window = bench.terminal();
+        window->UARTBB(0)->click();
+        QTRY_COMPARE(bench.messages.messages.size(), 1);
+        QCOMPARE(bench.messages.messages[0].message, Localize::kNotConnectedP());
+        QTest::keyClick(window->ResEF(), Qt::Key_A);
+        QTRY_COMPARE(bench.messages.messages.size(), 2);
+        QTest::qWait(50);
+        QCOMPARE(bench.messages.messages.size(), 2);
+    }
+};
+
+QTEST_MAIN(TestTermWinSending)
+#include "tst_termwinsending.moc"
