@@ -16,6 +16,7 @@
 #include "services/messageservice.h"
 #include "terminal/pacedsender.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QTimer>
