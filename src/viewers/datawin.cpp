@@ -7,7 +7,7 @@
 #include "prefs/preferclass.h"
 #include "services/imageset.h"
 #include "services/localize.h"
-#include "viewers/safewebview.h"
+#include "viewers/htmlpane.h"
 #include "viewers/zebrarows.h"
 
 #include <QComboBox>
@@ -117,7 +117,7 @@ void DataWin::createControls()
 
     // The page and picture previews lie on the text preview; the preview
     // shows one of the three at a time.
-    mListHV = new SafeWebView(this);
+    mListHV = new HtmlPane(this);
     mListHV->hide();
     place(mListHV, "ListHV", QRect(197, 30, 520, 470), kAll);
 

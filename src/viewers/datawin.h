@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class HtmlPane;
 class ImageCC;
 class LockLayout;
 class QComboBox;
@@ -21,7 +22,6 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
-class SafeWebView;
 class imSplitter;
 
 class DataWin : public QWidget, public FolderViewer {
@@ -50,7 +50,7 @@ public:
     QPlainTextEdit* ListEF() const { return mListEF; }
     QListWidget* slb() const { return mSlb; }
     QToolButton* OpenBB() const { return mOpenBB; }
-    SafeWebView* ListHV() const { return mListHV; }
+    HtmlPane* ListHV() const { return mListHV; }
     ImageCC* ListCC() const { return mListCC; }
     QToolButton* DirectoryBB() const { return mDirectoryBB; }
     QComboBox* SaveConvPM() const { return mSaveConvPM; }
@@ -85,7 +85,7 @@ private:
     QPlainTextEdit* mListEF = nullptr;
     QListWidget* mSlb = nullptr;
     QToolButton* mOpenBB = nullptr;
-    SafeWebView* mListHV = nullptr;
+    HtmlPane* mListHV = nullptr;
     ImageCC* mListCC = nullptr;
     QToolButton* mDirectoryBB = nullptr;
     QComboBox* mSaveConvPM = nullptr;

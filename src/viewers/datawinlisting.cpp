@@ -7,9 +7,9 @@
 #include "prefs/preferclass.h"
 #include "services/imageset.h"
 #include "viewers/folderentries.h"
+#include "viewers/htmlpane.h"
 #include "viewers/programlisting.h"
 #include "viewers/programpreview.h"
-#include "viewers/safewebview.h"
 
 #include <QComboBox>
 #include <QFileInfo>

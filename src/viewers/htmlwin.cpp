@@ -3,8 +3,8 @@
 #include "controls/locklayout.h"
 #include "prefs/preferclass.h"
 #include "services/localize.h"
+#include "viewers/htmlpane.h"
 #include "viewers/referencelisting.h"
-#include "viewers/safewebview.h"
 #include "viewers/zebrarows.h"
 
 #include <QListWidget>
@@ -44,7 +44,7 @@ HtmlWin::HtmlWin(QWidget* parent) : QWidget(parent)
     ZebraRows::Apply(mRlb);
     mLayout->Place(mRlb, QRect(0, 0, 180, 500), LockEdge::Left | LockEdge::Top | LockEdge::Bottom);
 
-    mHtmlView = new SafeWebView(this);
+    mHtmlView = new HtmlPane(this);
     mHtmlView->setObjectName(QStringLiteral("HtmlView"));
     mLayout->Place(mHtmlView, QRect(192, 0, 508, 500),
                    LockEdge::Left | LockEdge::Top | LockEdge::Right | LockEdge::Bottom);

@@ -1,7 +1,7 @@
 #pragma once
 // The "Reference" window: the files of the HTML reference folder named in
 // the preferences, and the chosen one shown as a page. Pages run without
-// JavaScript and without reach into other local files (SafeWebView); a file
+// JavaScript and without reach into other local files (SafeHtmlView); a file
 // is read from the disk when its row is chosen, and only a regular file of a
 // sane size is handed to the page.
 
@@ -10,9 +10,9 @@
 #include <QSize>
 #include <QWidget>
 
+class HtmlPane;
 class LockLayout;
 class QListWidget;
-class SafeWebView;
 
 class HtmlWin : public QWidget, public FolderViewer {
     Q_OBJECT
@@ -28,7 +28,7 @@ public:
     void LoadHTML();
 
     QListWidget* rlb() const { return mRlb; }
-    SafeWebView* HtmlView() const { return mHtmlView; }
+    HtmlPane* HtmlView() const { return mHtmlView; }
 
 public slots:
     void rlb_Change();
@@ -36,5 +36,5 @@ public slots:
 private:
     LockLayout* mLayout = nullptr;
     QListWidget* mRlb = nullptr;
-    SafeWebView* mHtmlView = nullptr;
+    HtmlPane* mHtmlView = nullptr;
 };

@@ -2,8 +2,8 @@
 // selection previews, where Open sends each file, what Stack writes and
 // opens, and that a pipe in the folder never holds it up.
 
-#include "app/editorfactory.h"
 #include "app/b2popener.h"
+#include "app/editorfactory.h"
 #include "app/stubwindows.h"
 #include "app/windowdirectory.h"
 #include "boardtext/programimage.h"
@@ -15,8 +15,8 @@
 #include "testenvironment.h"
 #include "testfiles.h"
 #include "viewers/datawin.h"
+#include "viewers/htmlpane.h"
 #include "viewers/viewerlinks.h"
-#include "viewers/safewebview.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -6,10 +6,10 @@
 #include "prefs/preferclass.h"
 #include "testenvironment.h"
 #include "testfiles.h"
+#include "viewers/htmlpane.h"
 #include "viewers/htmlwin.h"
 #include "viewers/pinwin.h"
 #include "viewers/refwin.h"
-#include "viewers/safewebview.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,16 +1,19 @@
-// The viewers' HTML views: the engine starts only when a page is shown, pages
-// run without JavaScript, cannot move the view to other local files, and
-// their web links open in the browser through the URL opener.
+// The viewers' HTML views: a pane makes its view, and starts the engine,
+// only when a page is shown; pages run without JavaScript, cannot move the
+// view to other local files, and their web links open in the browser through
+// the URL opener.
 
+#include "app/safehtmlviewfactory.h"
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
 #include "services/urlopener.h"
 #include "testenvironment.h"
 #include "testfiles.h"
 #include "viewers/datawin.h"
+#include "viewers/htmlpane.h"
 #include "viewers/htmlwin.h"
-#include "viewers/safewebpage.h"
-#include "viewers/safewebview.h"
+#include "webemu/safewebpage.h"
+#include "webemu/safewebview.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -35,9 +38,11 @@ public:
 class TestSafeWebView : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SafeWebView::Install(); }
     void init();
     void cleanup();
     void engineStartsWithTheFirstPage();
+    void paneWithoutTheLibraryTellsTheUser();
     void pagesRunWithoutJavaScript();
     void pagesCannotMoveToOtherLocalFiles();
     void webLinksOpenInTheBrowser();
@@ -51,9 +56,9 @@ private:
             qFatal("cannot write %s", qPrintable(path));
         return path;
     }
-    bool Load(SafeWebView& view, const QString& path)
+    bool Load(SafeHtmlView& view, const QString& path)
     {
-        QSignalSpy loaded(&view, &SafeWebView::Loaded);
+        QSignalSpy loaded(&view, &SafeHtmlView::Loaded);
         view.LoadFile(path);
         return loaded.wait(30000) && loaded.first().first().toBool();
     }
@@ -85,15 +90,34 @@ void TestSafeWebView::cleanup()
 
 void TestSafeWebView::engineStartsWithTheFirstPage()
 {
-    SafeWebView view;
-    QVERIFY(!view.view());
-    QVERIFY(Load(view, Write(QStringLiteral("a.html"), "<title>A</title><p>a</p>")));
-    QVERIFY(view.view());
-    QWebEngineSettings* settings = view.view()->page()->settings();
+    HtmlPane pane;
+    QVERIFY(!pane.view());
+    QSignalSpy loaded(&pane, &HtmlPane::Loaded);
+    const QString page = Write(QStringLiteral("a.html"), "<title>A</title><p>a</p>");
+    pane.LoadFile(page);
+    QVERIFY(loaded.wait(30000));
+    QVERIFY(loaded.first().first().toBool());
+    QCOMPARE(pane.file(), page);
+    auto* view = qobject_cast<SafeWebView*>(pane.view());
+    QVERIFY(view);
+    QCOMPARE(view->title(), QStringLiteral("A"));
+    QWebEngineSettings* settings = view->view()->page()->settings();
     QVERIFY(!settings->testAttribute(QWebEngineSettings::JavascriptEnabled));
     QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
     QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
-    QVERIFY(view.view()->page()->profile()->isOffTheRecord());
+    QVERIFY(view->view()->page()->profile()->isOffTheRecord());
+}
+
+void TestSafeWebView::paneWithoutTheLibraryTellsTheUser()
+{
+    RecordingMessageService messages;
+    SafeHtmlViewFactory::Set({});
+    HtmlPane pane;
+    pane.LoadFile(Write(QStringLiteral("b.html"), "<title>B</title>"));
+    SafeWebView::Install();
+    QVERIFY(!pane.view());
+    QVERIFY(pane.file().isEmpty());
+    QCOMPARE(messages.messages.size(), 1);
 }
 
 void TestSafeWebView::pagesRunWithoutJavaScript()
@@ -102,7 +126,7 @@ void TestSafeWebView::pagesRunWithoutJavaScript()
     QVERIFY(Load(view, Write(QStringLiteral("js.html"),
                              "<html><head><title>plain</title></head>"
                              "<body><script>document.title = 'script ran';</script></body></html>")));
-    QCOMPARE(view.view()->title(), QStringLiteral("plain"));
+    QCOMPARE(view.title(), QStringLiteral("plain"));
 }
 
 void TestSafeWebView::pagesCannotMoveToOtherLocalFiles()
@@ -154,7 +178,7 @@ void TestSafeWebView::referenceAndPreviewShowTheChosenPage()
     HtmlWin* html = HtmlWin::instance();
     html->LoadHTML();
     QCOMPARE(html->rlb()->count(), 1);
-    QSignalSpy loaded(html->HtmlView(), &SafeWebView::Loaded);
+    QSignalSpy loaded(html->HtmlView(), &HtmlPane::Loaded);
     html->rlb()->setCurrentRow(0);
     QVERIFY(loaded.wait(30000));
     QCOMPARE(html->HtmlView()->file(), QFileInfo(page).absoluteFilePath());
@@ -163,7 +187,7 @@ void TestSafeWebView::referenceAndPreviewShowTheChosenPage()
     mPref->mDATAFolder = mTemp->path();
     DataWin* data = DataWin::instance();
     data->LoadFolder();
-    QSignalSpy previewLoaded(data->ListHV(), &SafeWebView::Loaded);
+    QSignalSpy previewLoaded(data->ListHV(), &HtmlPane::Loaded);
     data->DoOpenData(preview);
     QVERIFY(!data->ListHV()->isHidden());
     QVERIFY(previewLoaded.wait(30000));

@@ -1,4 +1,4 @@
-#include "viewers/safewebpage.h"
+#include "webemu/safewebpage.h"
 
 #include "services/appmodule.h"
 #include "services/messageservice.h"

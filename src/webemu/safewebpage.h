@@ -1,8 +1,9 @@
 #pragma once
-// The page behind the viewers' HTML views: it shows the one local file it was
-// given and nothing else. JavaScript is off, the file may not reach other
-// local files or the network, and its links never navigate the view: a link
-// to a web page opens in the system's browser, any other is refused.
+// The page behind the safe HTML views (SafeWebView): it shows the one local
+// file it was given and nothing else. JavaScript is off, the file may not
+// reach other local files or the network, and its links never navigate the
+// view: a link to a web page opens in the system's browser, any other is
+// refused.
 
 #include <QUrl>
 #include <QWebEnginePage>
