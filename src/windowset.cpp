@@ -1,7 +1,9 @@
 #include "windowset.h"
 
 #include "app/app.h"
+#include "app/folderviewer.h"
 #include "app/webemulatorlibrary.h"
+#include "app/windowdirectory.h"
 #include "aqm/aqmwin.h"
 #include "chars/chrwin.h"
 #include "chars/fontcharwin.h"
@@ -22,6 +24,10 @@
 #include "terminal/appwin.h"
 #include "terminal/monwin.h"
 #include "terminal/termwin.h"
+#include "viewers/datawin.h"
+#include "viewers/htmlwin.h"
+#include "viewers/pinwin.h"
+#include "viewers/refwin.h"
 
 namespace WindowSet {
 
@@ -44,6 +50,10 @@ void RegisterAll()
     ChrWin::Register();
     PanMonWin::Register();
     PanEditWin::Register();
+    WindowDirectory::RegisterAs<FolderViewer>(WindowName::DataWin, &DataWin::instance);
+    WindowDirectory::RegisterAs<FolderViewer>(WindowName::RefWin, &RefWin::instance);
+    WindowDirectory::RegisterAs<FolderViewer>(WindowName::HtmlWin, &HtmlWin::instance);
+    WindowDirectory::RegisterAs<FolderViewer>(WindowName::PinWin, &PinWin::instance);
     DwnWin::Register();
     UpWin::Register();
     WebEmulatorLibrary::Register();

@@ -1,5 +1,6 @@
 #include "app/webemulatorlibrary.h"
 
+#include "app/safehtmlviewfactory.h"
 #include "app/webemulator.h"
 #include "app/webemulatorfactory.h"
 #include "app/webemulatoropener.h"
@@ -46,6 +47,7 @@ void OpenWindow(int emulator, const QString& file)
 void Register()
 {
     WebEmulatorFactory::SetLoader(&Load);
+    SafeHtmlViewFactory::SetLoader(&Load);
     AppModule::SetRAVarWindowOpener(&OpenWindow);
 }
 

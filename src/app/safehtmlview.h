@@ -1,0 +1,23 @@
+#pragma once
+// A view that shows one local HTML file and nothing else: JavaScript is off,
+// the page reaches no other local file and no network, and its web links
+// open in the system's browser. The web engine behind it lives in a library
+// the program loads on first use, so views are made by SafeHtmlViewFactory.
+
+#include <QString>
+#include <QWidget>
+
+class SafeHtmlView : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    // Shows the local file at path.
+    virtual void LoadFile(const QString& path) = 0;
+    // The title of the page shown; empty before the first.
+    virtual QString title() const = 0;
+
+signals:
+    // The page of LoadFile has finished loading (ok false: it failed).
+    void Loaded(bool ok);
+};

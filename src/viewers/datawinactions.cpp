@@ -1,0 +1,136 @@
+// The Program List's tool strip: Open, Stack, the folder button and Launch
+// FlashAir.
+
+#include "viewers/datawin.h"
+
+#include "app/b2popener.h"
+#include "app/editorfactory.h"
+#include "app/toolpalette.h"
+#include "app/windowdirectory.h"
+#include "boardtext/ijpkmodule.h"
+#include "boardtext/programfile.h"
+#include "prefs/preferclass.h"
+#include "services/appmodule.h"
+#include "services/atomicfile.h"
+#include "services/filetypes.h"
+#include "services/localize.h"
+#include "services/messageservice.h"
+#include "services/savedialog.h"
+#include "services/urlopener.h"
+#include "viewers/programlisting.h"
+#include "viewers/programstack.h"
+#include "viewers/viewerlinks.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace {
+
+bool BasIsText()
+{
+    return AppModule::gPref && AppModule::gPref->mBASisText;
+}
+
+bool IsMachineCodeSource(const QString& path)
+{
+    using ProgramListing::FileKind;
+    const FileKind kind = ProgramListing::KindOf(QFileInfo(path).fileName());
+    return kind == FileKind::C || kind == FileKind::Ias;
+}
+
+void SayNotOpened(const QString& what)
+{
+    AppModule::Message(QCoreApplication::translate("DataWin", "\"%1\" could not be opened.").arg(what));
+}
+
+} // namespace
+
+void DataWin::OpenBB_Action()
+{
+    const QStringList chosen = ChosenItems();
+    for (const QString& path : chosen) {
+        const QFileInfo info(path);
+        // A folder stays selected in the main list while its files are chosen
+        // in the sub-list; it is no file to open.
+        if (!info.exists() || info.isDir())
+            continue;
+        if (IsMachineCodeSource(path)) {
+            QString error;
+            if (!AppModule::OpenB2P(path, &error) && !error.isEmpty())
+                AppModule::Message(error);
+            continue;
+        }
+        if (const WindowLink<ToolPalette> palette = WindowDirectory::Get<ToolPalette>())
+            palette->DoFileOpen(path);
+    }
+    if (const WindowLink<ToolPalette> palette = WindowDirectory::Get<ToolPalette>())
+        palette->SetRAVarBool(false);
+}
+
+void DataWin::StackBB_Action()
+{
+    const QPointer<DataWin> self(this);
+    const QString dataFolder = AppModule::gPref ? AppModule::gPref->mDATAFolder : QString();
+    const FileChoice choice = AppModule::MySaveAsDialog(dataFolder, Localize::kSelectAndSave(),
+                                                        QStringLiteral("Untitled.bin"), Localize::kSave(),
+                                                        FileTypes1::MEMTYPE());
+    if (choice.isCancelled() || !self)
+        return;
+    const ProgramStack::Stack stack = ProgramStack::Build(ChosenItems(), BasIsText());
+    if (stack.isRefused()) {
+        AppModule::Message(stack.refusal);
+        return;
+    }
+    if (stack.content.isEmpty())
+        return;
+    QString error;
+    if (!AtomicFile::Write(choice.path, stack.content, {}, &error)) {
+        AppModule::Message(QCoreApplication::translate("DataWin", "The stack file could not be written."), error);
+        return;
+    }
+    if (QFileInfo::exists(choice.path))
+        OpenStack(choice.path);
+}
+
+// Opens the new stack file as the memory image it is. The palette reads it so
+// when its name says so; under any other name (".bas" while BAS is text, one
+// of the user's own) its first program goes to a new editor that saves it as
+// a memory image again.
+void DataWin::OpenStack(const QString& path)
+{
+    if (ProgramStack::OpensAsImage(path, BasIsText())) {
+        if (const WindowLink<ToolPalette> palette = WindowDirectory::Get<ToolPalette>())
+            palette->DoFileOpen(path);
+        return;
+    }
+    const IJPKModule::ProgramLoad load = IJPKModule::LoadIJPK(path, 0, false);
+    if (!load.isRead()) {
+        AppModule::Message(load.error);
+        return;
+    }
+    QString text = IJPKModule::U16toU8(load.text, true);
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    EditorRequest request;
+    request.title = QFileInfo(path).fileName();
+    request.filePath = path;
+    request.hasText = true;
+    request.text = text;
+    request.memorySaveType = true;
+    EditorFactory::Make(request);
+}
+
+void DataWin::DirectoryBB_Action()
+{
+    if (mTrgFldr.isEmpty() || !QFileInfo(mTrgFldr).isDir())
+        return;
+    if (!UrlOpener::OpenFolder(mTrgFldr))
+        SayNotOpened(mTrgFldr);
+}
+
+void DataWin::LaunchAirPB_Action()
+{
+    if (!UrlOpener::Open(ViewerLinks::FlashAir()))
+        SayNotOpened(ViewerLinks::FlashAir().toDisplayString());
+}

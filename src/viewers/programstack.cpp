@@ -1,0 +1,69 @@
+#include "viewers/programstack.h"
+
+#include "boardtext/ijpkmodule.h"
+#include "boardtext/memorystack.h"
+#include "boardtext/programfile.h"
+#include "boardtext/programimage.h"
+#include "viewers/programlisting.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QList>
+
+namespace ProgramStack {
+namespace {
+
+using ProgramListing::FileKind;
+
+bool IsProgramKind(FileKind kind)
+{
+    return kind == FileKind::Txt || kind == FileKind::Bas || kind == FileKind::Bin;
+}
+
+QString Refusal(const QString& path, const QString& why)
+{
+    return QCoreApplication::translate("ProgramStack", "\"%1\" cannot be stacked: %2")
+        .arg(QFileInfo(path).fileName(), why);
+}
+
+} // namespace
+
+bool Qualifies(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir() && IsProgramKind(ProgramListing::KindOf(info.fileName()));
+}
+
+Stack Build(const QStringList& chosen, bool basIsText)
+{
+    Stack stack;
+    QList<QByteArray> images;
+    for (const QString& path : chosen) {
+        if (!Qualifies(path))
+            continue;
+        const bool isImage = ProgramListing::KindOf(QFileInfo(path).fileName()) == FileKind::Bin;
+        const IJPKModule::ProgramLoad load = IJPKModule::LoadIJPK(path, 0, basIsText && !isImage);
+        if (!load.isRead()) {
+            stack.refusal = Refusal(path, load.error);
+            return stack;
+        }
+        const IJPKModule::ProgramImage image =
+            IJPKModule::ConvertBasicToMem(IJPKModule::U16toASCII(load.text, false));
+        if (!image.isValid()) {
+            stack.refusal = Refusal(path, image.refusal);
+            return stack;
+        }
+        images.append(image.image);
+    }
+    stack.programs = int(images.size());
+    stack.content = MemoryStack::BuildStack(images);
+    return stack;
+}
+
+bool OpensAsImage(const QString& path, bool basIsText)
+{
+    const FileKind kind = ProgramListing::KindOf(QFileInfo(path).fileName());
+    return !basIsText && (kind == FileKind::Bas || kind == FileKind::Bin);
+}
+
+} // namespace ProgramStack

@@ -1,0 +1,34 @@
+#pragma once
+// Joining chosen programs into one memory-stack file: one 1024-byte program
+// image per program, the first chosen program last in the file (slot 0).
+// A program that cannot be read or does not fit an image refuses the whole
+// stack, so no slot is ever left empty or shifted by a long image.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace ProgramStack {
+
+// Whether a chosen item goes into a stack: an existing file (no folder)
+// named .TXT, .BAS or .BIN in any letter case.
+bool Qualifies(const QString& path);
+
+struct Stack {
+    QByteArray content;  // the file's bytes; empty when nothing qualified or refused
+    QString refusal;     // why no file may be written, for the user; empty when none
+    int programs = 0;    // how many programs the content holds
+    bool isRefused() const { return !refusal.isEmpty(); }
+};
+
+// The stack of the chosen items, in their order. A program file is read as
+// the preferences say (basIsText: mBASisText), except that a .BIN file is
+// always a memory image; of an image or stack only slot 0 is taken.
+Stack Build(const QStringList& chosen, bool basIsText);
+
+// Whether the program's ordinary opening (the palette's) reads the stack file
+// at path as a memory image; when not, it would show the image's bytes as
+// text, and the stack must be opened as an image by other means.
+bool OpensAsImage(const QString& path, bool basIsText);
+
+} // namespace ProgramStack

@@ -1,0 +1,358 @@
+// The Program List window on temporary folders: what it lists, how the
+// selection previews, where Open sends each file, what Stack writes and
+// opens, and that a pipe in the folder never holds it up.
+
+#include "app/b2popener.h"
+#include "app/editorfactory.h"
+#include "app/stubwindows.h"
+#include "app/windowdirectory.h"
+#include "boardtext/programimage.h"
+#include "controls/imagecc.h"
+#include "hangguard.h"
+#include "prefs/preferclass.h"
+#include "recordingmessageservice.h"
+#include "services/urlopener.h"
+#include "testenvironment.h"
+#include "testfiles.h"
+#include "viewers/datawin.h"
+#include "viewers/htmlpane.h"
+#include "viewers/viewerlinks.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+QByteArray Image(const QByteArray& program)
+{
+    return IJPKModule::ConvertBasicToMem(program).image;
+}
+
+QByteArray Png()
+{
+    QImage image(QSize(8, 6), QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QStringList Texts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+// Selects exactly the rows of list whose texts are given, in one change as
+// a click (with the modifier keys for several rows) makes it.
+void Select(QListWidget* list, const QStringList& texts)
+{
+    QItemSelection selection;
+    for (int row = 0; row < list->count(); ++row) {
+        if (texts.contains(list->item(row)->text())) {
+            const QModelIndex index = list->model()->index(row, 0);
+            selection.select(index, index);
+        }
+    }
+    list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+} // namespace
+
+class TestDataWin : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void listsTheParentRowThenFoldersAndFilesByName();
+    void choosingAFolderFillsTheSubListAndKeepsThePreview();
+    void previewShowsEachKindInItsView();
+    void doubleClickMovesIntoAFolderAndBackUp();
+    void openSendsSourcesToMachineCodeAndTheRestToThePalette();
+    void stackPutsTheFirstChosenProgramInSlotZeroAndOpensIt();
+    void stackNamedBasWhileBasIsTextReopensAsAnImage();
+    void refusedStackWritesNothing();
+    void pipeInTheFolderNeverHoldsTheWindowUp();
+    void folderButtonAndFlashAirOpenThroughTheUrlOpener();
+
+private:
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = QDir(mTemp->path()).filePath(name);
+        if (!TestFiles::WriteAll(path, bytes))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    std::unique_ptr<QTemporaryDir> mTemp;
+    std::unique_ptr<PreferClass> mPref;
+    std::unique_ptr<RecordingMessageService> mMessages;
+    std::unique_ptr<StubPalette> mPalette;
+    QPointer<DataWin> mWin;
+    QStringList mMachineCode;
+    QList<EditorRequest> mEditors;
+};
+
+void TestDataWin::init()
+{
+    TestEnvironment::UseCleanStandardPaths();
+    mTemp = std::make_unique<QTemporaryDir>();
+    QDir dir(mTemp->path());
+    QVERIFY(dir.mkdir(QStringLiteral("Games")));
+    QVERIFY(dir.mkdir(QStringLiteral(".git")));
+    Write(QStringLiteral("prog.txt"), "10 PRINT \"A\"\n");
+    Write(QStringLiteral("image.BIN"), Image("10 PRINT \"I\"\n"));
+    Write(QStringLiteral("page.htm"), "<p>");
+    Write(QStringLiteral("photo.jpeg"), "x");
+    Write(QStringLiteral(".notes.TXT"), "x");
+    Write(QStringLiteral("Games/b.txt"), "10 PRINT \"B\"\n");
+    Write(QStringLiteral("Games/image.BIN"), Image("10 END\n"));
+
+    mPref = std::make_unique<PreferClass>();
+    mPref->mDATAFolder = mTemp->path();
+    AppModule::gPref = mPref.get();
+    mMessages = std::make_unique<RecordingMessageService>();
+    mPalette = std::make_unique<StubPalette>();
+    StubPalette* palette = mPalette.get();
+    WindowDirectory::Register<ToolPalette>([palette] { return palette; });
+    mMachineCode.clear();
+    mEditors.clear();
+    AppModule::SetB2PWindowOpener([this](const QString&, const QString& file) { mMachineCode << file; });
+    EditorFactory::Set([this](const EditorRequest& request) -> ProgramEditor* {
+        mEditors << request;
+        return nullptr;
+    });
+
+    mWin = DataWin::instance();
+    mWin->LoadFolder();
+}
+
+void TestDataWin::cleanup()
+{
+    delete mWin.data();
+    WindowDirectory::Unregister(WindowName::toolwin);
+    AppModule::SetB2PWindowOpener({});
+    EditorFactory::Set({});
+    mPalette.reset();
+    mMessages.reset();
+    AppModule::gPref = nullptr;
+    mPref.reset();
+    mTemp.reset();
+}
+
+void TestDataWin::listsTheParentRowThenFoldersAndFilesByName()
+{
+    QCOMPARE(Texts(mWin->rlb()), (QStringList{"..", "Games", "image.BIN", "prog.txt"}));
+    QCOMPARE(mWin->DirectoryBB()->text(), QDir(mTemp->path()).dirName());
+    QCOMPARE(mWin->mTrgFldr, QDir(mTemp->path()).absolutePath());
+    QVERIFY(!mWin->OpenBB()->isEnabled());
+    QVERIFY(!mWin->StackBB()->isEnabled());
+    QVERIFY(mWin->LaunchAirPB()->isEnabled());
+    QVERIFY(mWin->rlb()->alternatingRowColors());
+    QCOMPARE(mWin->rlb()->palette().color(QPalette::Base), QColor(0xF1F5FE));
+    QCOMPARE(mWin->slb()->palette().color(QPalette::AlternateBase), QColor(0xFFFFFF));
+}
+
+void TestDataWin::choosingAFolderFillsTheSubListAndKeepsThePreview()
+{
+    Select(mWin->rlb(), {"prog.txt"});
+    QCOMPARE(mWin->ListEF()->toPlainText(), QStringLiteral("10 PRINT \"A\"\n"));
+    QVERIFY(mWin->OpenBB()->isEnabled() && mWin->StackBB()->isEnabled());
+    QCOMPARE(mWin->mTarget, QDir(mTemp->path()).absoluteFilePath(QStringLiteral("prog.txt")));
+
+    Select(mWin->rlb(), {"Games"});
+    QCOMPARE(Texts(mWin->slb()), QStringList{"b.txt"});
+    QCOMPARE(mWin->ListEF()->toPlainText(), QStringLiteral("10 PRINT \"A\"\n"));
+    QVERIFY(!mWin->OpenBB()->isEnabled());
+
+    Select(mWin->slb(), {"b.txt"});
+    QCOMPARE(mWin->ListEF()->toPlainText(), QStringLiteral("10 PRINT \"B\"\n"));
+    QVERIFY(mWin->OpenBB()->isEnabled());
+
+    Select(mWin->rlb(), {".."});
+    QCOMPARE(mWin->slb()->count(), 0);
+    QVERIFY(mWin->ListEF()->toPlainText().isEmpty());
+    QVERIFY(!mWin->StackBB()->isEnabled());
+}
+
+void TestDataWin::previewShowsEachKindInItsView()
+{
+    Write(QStringLiteral("pic.png"), Png());
+    Write(QStringLiteral("main.c"), "int main;");
+    mWin->LoadDATA();
+
+    Select(mWin->rlb(), {"pic.png"});
+    QVERIFY(!mWin->ListCC()->isHidden());
+    QVERIFY(mWin->ListEF()->isHidden());
+    QVERIFY(mWin->ListHV()->isHidden());
+    QVERIFY(!mWin->OpenBB()->isEnabled());
+    QVERIFY(mWin->mTarget.isEmpty());
+
+    Select(mWin->rlb(), {"main.c"});
+    QVERIFY(!mWin->ListEF()->isHidden());
+    QVERIFY(mWin->ListCC()->isHidden());
+    QCOMPARE(mWin->ListEF()->toPlainText(), QStringLiteral("int main;"));
+    QVERIFY(mWin->OpenBB()->isEnabled());
+
+    // A .BIN file is a memory image: the program of its last slot.
+    Select(mWin->rlb(), {"image.BIN"});
+    QCOMPARE(mWin->ListEF()->toPlainText(), QStringLiteral("10 PRINT \"I\"\n"));
+
+    // While .BAS files are text, a .BIN file leaves the preview alone.
+    mPref->mBASisText = true;
+    Select(mWin->rlb(), {"prog.txt"});
+    Select(mWin->rlb(), {"image.BIN"});
+    QCOMPARE(mWin->ListEF()->toPlainText(), QStringLiteral("10 PRINT \"A\"\n"));
+    QVERIFY(!mWin->OpenBB()->isEnabled());
+}
+
+void TestDataWin::doubleClickMovesIntoAFolderAndBackUp()
+{
+    Select(mWin->rlb(), {"Games"});
+    mWin->rlb_DoubleClick();
+    QCOMPARE(Texts(mWin->rlb()), (QStringList{"..", "b.txt", "image.BIN"}));
+    QCOMPARE(mWin->DirectoryBB()->text(), QStringLiteral("Games"));
+    Select(mWin->rlb(), {".."});
+    mWin->rlb_DoubleClick();
+    QCOMPARE(Texts(mWin->rlb()), (QStringList{"..", "Games", "image.BIN", "prog.txt"}));
+}
+
+void TestDataWin::openSendsSourcesToMachineCodeAndTheRestToThePalette()
+{
+    Write(QStringLiteral("main.C"), "int main;");
+    Write(QStringLiteral("pic.png"), Png());
+    mWin->LoadDATA();
+    // The topmost selected row, the folder, fills the sub-list.
+    Select(mWin->rlb(), {"Games", "prog.txt", "main.C", "pic.png"});
+    Select(mWin->slb(), {"b.txt"});
+    mPalette->calls.clear();
+    mWin->OpenBB_Action();
+
+    const QDir dir(mTemp->path());
+    QCOMPARE(mMachineCode, QStringList{dir.absoluteFilePath(QStringLiteral("main.C"))});
+    QCOMPARE(mPalette->calls,
+             (QStringList{"DoFileOpen " + dir.absoluteFilePath(QStringLiteral("pic.png")),
+                          "DoFileOpen " + dir.absoluteFilePath(QStringLiteral("prog.txt")),
+                          "DoFileOpen " + dir.absoluteFilePath(QStringLiteral("Games/b.txt")),
+                          "SetRAVarBool 0"}));
+
+    Select(mWin->rlb(), {});
+    mPalette->calls.clear();
+    mWin->OpenBB_Action();
+    QCOMPARE(mPalette->calls, QStringList{"SetRAVarBool 0"});
+}
+
+void TestDataWin::stackPutsTheFirstChosenProgramInSlotZeroAndOpensIt()
+{
+    const QString stackPath = QDir(mTemp->path()).filePath(QStringLiteral("out.bin"));
+    Write(QStringLiteral("out.bin"), "old content");
+    Select(mWin->rlb(), {"Games", "prog.txt"});
+    Select(mWin->slb(), {"b.txt"});
+    mMessages->saveChoices.enqueue({stackPath, QStringLiteral("Memoy TYPE")});
+    mPalette->calls.clear();
+    mWin->StackBB_Action();
+
+    QCOMPARE(mMessages->fileDialogs.size(), 1);
+    QCOMPARE(mMessages->fileDialogs.first().suggestedName, QStringLiteral("Untitled.bin"));
+    QCOMPARE(mMessages->fileDialogs.first().folder, mTemp->path());
+    const QByteArray written = TestFiles::ReadAll(stackPath);
+    QCOMPARE(written.size(), 2048);
+    QCOMPARE(written.right(1024), Image("10 PRINT \"A\"\n"));
+    QCOMPARE(written.left(1024), Image("10 PRINT \"B\"\n"));
+    QCOMPARE(mPalette->calls, QStringList{"DoFileOpen " + stackPath});
+    QVERIFY(mMessages->messages.isEmpty());
+}
+
+void TestDataWin::stackNamedBasWhileBasIsTextReopensAsAnImage()
+{
+    mPref->mBASisText = true;
+    const QString stackPath = QDir(mTemp->path()).filePath(QStringLiteral("out.bas"));
+    Select(mWin->rlb(), {"prog.txt", "image.BIN"});
+    mMessages->saveChoices.enqueue({stackPath, QStringLiteral("Memoy TYPE")});
+    mPalette->calls.clear();
+    mWin->StackBB_Action();
+
+    const QByteArray written = TestFiles::ReadAll(stackPath);
+    QCOMPARE(written.size(), 2048);
+    QCOMPARE(written.left(1024), Image("10 PRINT \"A\"\n"));
+    QCOMPARE(written.right(1024), Image("10 PRINT \"I\"\n"));
+    QVERIFY(mPalette->calls.isEmpty());
+    QCOMPARE(mEditors.size(), 1);
+    QCOMPARE(mEditors.first().text, QStringLiteral("10 PRINT \"I\""));
+    QVERIFY(mEditors.first().memorySaveType);
+    QCOMPARE(mEditors.first().filePath, stackPath);
+}
+
+void TestDataWin::refusedStackWritesNothing()
+{
+    QByteArray longProgram;
+    for (int line = 1; line <= 40; ++line)
+        longProgram += QByteArray::number(line * 10) + " PRINT \"" + QByteArray(40, 'X') + "\"\n";
+    Write(QStringLiteral("long.txt"), longProgram);
+    mWin->LoadDATA();
+    const QString stackPath = Write(QStringLiteral("keep.bin"), "kept");
+    Select(mWin->rlb(), {"prog.txt", "long.txt"});
+    mMessages->saveChoices.enqueue({stackPath, QStringLiteral("Memoy TYPE")});
+    mPalette->calls.clear();
+    mWin->StackBB_Action();
+    QCOMPARE(TestFiles::ReadAll(stackPath), QByteArray("kept"));
+    QCOMPARE(mMessages->messages.size(), 1);
+    QVERIFY(mMessages->messages.first().message.contains(QStringLiteral("long.txt")));
+    QVERIFY(mPalette->calls.isEmpty());
+
+    // Nothing that qualifies: no file, no message.
+    const QString nothing = QDir(mTemp->path()).filePath(QStringLiteral("none.bin"));
+    Select(mWin->rlb(), {"Games"});
+    mMessages->saveChoices.enqueue({nothing, QStringLiteral("Memoy TYPE")});
+    mWin->StackBB_Action();
+    QVERIFY(!QFileInfo::exists(nothing));
+    QCOMPARE(mMessages->messages.size(), 1);
+}
+
+void TestDataWin::pipeInTheFolderNeverHoldsTheWindowUp()
+{
+    QVERIFY(TestFiles::MakeFifo(QDir(mTemp->path()).filePath(QStringLiteral("pipe.TXT"))));
+    QVERIFY(TestFiles::MakeFifo(QDir(mTemp->path()).filePath(QStringLiteral("pipe.png"))));
+    HangGuard guard(30);
+    mWin->LoadDATA();
+    Select(mWin->rlb(), {"prog.txt"});
+    QVERIFY(mWin->OpenBB()->isEnabled());
+    Select(mWin->rlb(), {"pipe.TXT"});
+    QVERIFY(mWin->ListEF()->toPlainText().isEmpty());
+    QVERIFY(!mWin->OpenBB()->isEnabled() && !mWin->StackBB()->isEnabled());
+    Select(mWin->rlb(), {"pipe.png"});
+    QVERIFY(!mWin->ListCC()->isHidden());
+}
+
+void TestDataWin::folderButtonAndFlashAirOpenThroughTheUrlOpener()
+{
+    {
+        TestEnvironment::UrlRecorder recorder;
+        mWin->DirectoryBB()->click();
+        mWin->LaunchAirPB()->click();
+        QCOMPARE(recorder.opened.size(), 2);
+        QCOMPARE(recorder.opened.at(0).toLocalFile(), QDir(mTemp->path()).absolutePath());
+        QCOMPARE(recorder.opened.at(1), ViewerLinks::FlashAir());
+    }
+    UrlOpener::SetHandler([](const QUrl&) { return false; });
+    mWin->LaunchAirPB()->click();
+    UrlOpener::SetHandler({});
+    QCOMPARE(mMessages->messages.size(), 1);
+
+    QVERIFY(QDir(mWin->mTrgFldr).removeRecursively());
+    TestEnvironment::UrlRecorder recorder;
+    mWin->DirectoryBB()->click();
+    QVERIFY(recorder.opened.isEmpty());
+}
+
+QTEST_MAIN(TestDataWin)
+#include "tst_datawin.moc"

@@ -1,0 +1,168 @@
+// Joining chosen programs into a memory-stack file: slot 0 is the first
+// chosen program, only programs go in, and a program that cannot be read or
+// does not fit an image refuses the whole stack.
+
+#include "boardtext/memorystack.h"
+#include "boardtext/programimage.h"
+#include "noreadaccess.h"
+#include "testfiles.h"
+#include "viewers/programstack.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ProgramStack;
+
+namespace {
+
+QByteArray Image(const QByteArray& program)
+{
+    return IJPKModule::ConvertBasicToMem(program).image;
+}
+
+QByteArray Slot(const QByteArray& content, qint64 slot)
+{
+    return content.mid(content.size() - (slot + 1) * 1024, 1024);
+}
+
+} // namespace
+
+class TestProgramStack : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void firstChosenProgramIsSlotZero();
+    void onlyProgramFilesGoIn();
+    void emptyProgramIsAnEmptySlot();
+    void stackFileGivesItsSlotZero();
+    void binIsAnImageEvenWhenBasIsText();
+    void programTooLongForAnImageRefusesTheStack();
+    void unreadableProgramRefusesTheStack();
+    void reopeningFollowsHowTheNameIsRead_data();
+    void reopeningFollowsHowTheNameIsRead();
+
+private:
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = QDir(mTemp->path()).filePath(name);
+        if (!TestFiles::WriteAll(path, bytes))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+    std::unique_ptr<QTemporaryDir> mTemp;
+};
+
+void TestProgramStack::init()
+{
+    // Readable by all, so a test that reads as another user reaches its files.
+    mTemp = std::make_unique<QTemporaryDir>();
+    QVERIFY(QFile::setPermissions(mTemp->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                     | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                     | QFileDevice::ExeOther));
+}
+
+void TestProgramStack::firstChosenProgramIsSlotZero()
+{
+    const QString a = Write(QStringLiteral("A.txt"), "10 PRINT \"A\"\n");
+    const QString b = Write(QStringLiteral("B.TXT"), "10 PRINT \"B\"\n");
+    const QString c = Write(QStringLiteral("C.bas"), Image("10 PRINT \"C\"\n"));
+    const Stack stack = Build({a, b, c}, false);
+    QVERIFY(!stack.isRefused());
+    QCOMPARE(stack.programs, 3);
+    QCOMPARE(stack.content.size(), 3072);
+    QCOMPARE(Slot(stack.content, 0), Image("10 PRINT \"A\"\n"));
+    QCOMPARE(Slot(stack.content, 1), Image("10 PRINT \"B\"\n"));
+    QCOMPARE(Slot(stack.content, 2), Image("10 PRINT \"C\"\n"));
+}
+
+void TestProgramStack::onlyProgramFilesGoIn()
+{
+    QDir dir(mTemp->path());
+    QVERIFY(dir.mkdir(QStringLiteral("folder.txt")));
+    const QStringList chosen{
+        dir.filePath(QStringLiteral("folder.txt")), Write(QStringLiteral("p.png"), "x"),
+        Write(QStringLiteral("page.html"), "<p>"), Write(QStringLiteral("s.c"), "int x;"),
+        Write(QStringLiteral("l.js"), "10 LED 1"), dir.filePath(QStringLiteral("gone.txt")),
+        Write(QStringLiteral("prog.TxT"), "10 END\n")};
+    const Stack stack = Build(chosen, false);
+    QCOMPARE(stack.programs, 1);
+    QCOMPARE(stack.content, Image("10 END\n"));
+    QVERIFY(Build({chosen.first()}, false).content.isEmpty());
+    QVERIFY(!Qualifies(chosen.first()));
+}
+
+void TestProgramStack::emptyProgramIsAnEmptySlot()
+{
+    const Stack stack = Build({Write(QStringLiteral("empty.txt"), QByteArray())}, false);
+    QCOMPARE(stack.content, QByteArray(1024, char(0xFF)));
+}
+
+void TestProgramStack::stackFileGivesItsSlotZero()
+{
+    const QString old = Write(QStringLiteral("old.BIN"),
+                              MemoryStack::BuildStack({Image("10 ? 0\n"), Image("10 ? 1\n"), Image("10 ? 2\n")}));
+    const QString next = Write(QStringLiteral("next.txt"), "10 ? 9\n");
+    const Stack stack = Build({next, old}, false);
+    QCOMPARE(stack.content.size(), 2048);
+    QCOMPARE(Slot(stack.content, 1), Image("10 ? 0\n"));
+}
+
+void TestProgramStack::binIsAnImageEvenWhenBasIsText()
+{
+    const QString image = Write(QStringLiteral("img.bin"), Image("10 ? 7\n"));
+    const QString text = Write(QStringLiteral("text.bas"), "10 ? 8\n");
+    const Stack stack = Build({image, text}, true);
+    QVERIFY(!stack.isRefused());
+    QCOMPARE(Slot(stack.content, 0), Image("10 ? 7\n"));
+    QCOMPARE(Slot(stack.content, 1), Image("10 ? 8\n"));
+}
+
+void TestProgramStack::programTooLongForAnImageRefusesTheStack()
+{
+    QByteArray longProgram;
+    for (int line = 1; line <= 40; ++line)
+        longProgram += QByteArray::number(line * 10) + " PRINT \"" + QByteArray(40, 'X') + "\"\n";
+    const QString fits = Write(QStringLiteral("fits.txt"), "10 END\n");
+    const QString tooLong = Write(QStringLiteral("long.txt"), longProgram);
+    const Stack stack = Build({fits, tooLong}, false);
+    QVERIFY(stack.isRefused());
+    QVERIFY(stack.content.isEmpty());
+    QVERIFY2(stack.refusal.contains(QStringLiteral("long.txt")), qPrintable(stack.refusal));
+}
+
+void TestProgramStack::unreadableProgramRefusesTheStack()
+{
+    const QString secret = Write(QStringLiteral("secret.txt"), "10 END\n");
+    const QString fine = Write(QStringLiteral("fine.txt"), "10 END\n");
+    NoReadAccess noRead(secret);
+    QVERIFY(noRead.isSet());
+    const Stack stack = Build({secret, fine}, false);
+    QVERIFY(stack.isRefused());
+    QVERIFY(stack.content.isEmpty());
+    QVERIFY(stack.refusal.contains(QStringLiteral("secret.txt")));
+}
+
+void TestProgramStack::reopeningFollowsHowTheNameIsRead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("basIsText");
+    QTest::addColumn<bool>("asImage");
+    QTest::newRow("bin") << "s.bin" << false << true;
+    QTest::newRow("BAS") << "s.BAS" << false << true;
+    QTest::newRow("bas while text") << "s.bas" << true << false;
+    QTest::newRow("bin while text") << "s.BIN" << true << false;
+    QTest::newRow("txt") << "s.txt" << false << false;
+}
+
+void TestProgramStack::reopeningFollowsHowTheNameIsRead()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, basIsText);
+    QFETCH(bool, asImage);
+    QCOMPARE(OpensAsImage(name, basIsText), asImage);
+}
+
+QTEST_GUILESS_MAIN(TestProgramStack)
+#include "tst_programstack.moc"
