@@ -62,6 +62,9 @@ public:
     virtual void DoSendHexAsc(const QByteArray& raw, const QString& display) = 0;
     // The same without the text-view echo.
     virtual void DoSendHex(const QByteArray& raw) = 0;
+    // As DoSendHexAsc, but raw goes unchanged (SendRoute::Raw): bytes 10 and
+    // 13 are data there, not line ends (an IchigonQuest program's image).
+    virtual void DoSendHexAscRaw(const QByteArray& raw, const QString& display) = 0;
     // Text character by character with echo, 10 ms apart; false when nothing
     // was sent.
     virtual bool DoSendPlain(const QString& text) = 0;
@@ -99,6 +102,9 @@ public:
     // monitor's feed, the IchigonQuest program dump). Nothing is handed on
     // while the terminal records the board's output for itself.
     virtual void WatchBoardOutput(QObject* owner, std::function<void(const QByteArray&)> watcher) = 0;
+
+    // Empties the text and hex views, as the terminal's Clear button does.
+    virtual void ClearViews() = 0;
 
     // The font size of the terminal's text view (the preferences window's OK).
     virtual void SetTextFontSize(int pointSize) = 0;

@@ -7,6 +7,7 @@
 
 #include "app/terminal.h"
 #include "app/windowdirectory.h"
+#include "boardtext/rbtmodule.h"
 #include "controls/ijlistef.h"
 #include "controls/linespacedlayout.h"
 #include "controls/txbbb.h"
@@ -213,7 +214,8 @@ bool EditWin::QPrgEF_MouseDown(const QPoint& point, Qt::MouseButton button)
 }
 
 // The board's 512 bytes, one at a time and unchanged (10 and 13 are program
-// data, never line ends), with a pause after each. A board that cannot be
+// data, never line ends), with a pause after each; with local echo the
+// terminal shows each byte in its views. A board that cannot be
 // reached, a connection lost on the way, the stop button and closing the
 // editor end the upload where it stands.
 void EditWin::SendToQuest()
@@ -240,7 +242,8 @@ void EditWin::SendToQuest()
     for (qsizetype index = 0; index < bytes.size(); ++index) {
         if (!terminal || !terminal->CheckCanSend())
             break;
-        terminal->SendData(bytes.mid(index, 1), SendRoute::Raw);
+        const QByteArray byte = bytes.mid(index, 1);
+        terminal->DoSendHexAscRaw(byte, RbtModule::HexToZenKana(uchar(byte[0])));
         AppModule::DoEvents(kQuestBytePauseMs);
         if (!self)
             return;

@@ -89,8 +89,11 @@ void QuestReqWin::SetWaitLimits(int firstByteWaitMs, int pauseWaitMs)
 void QuestReqWin::StartWaitingData(Terminal* terminal, QuestEditor* editor)
 {
     mEw = WindowLink<QuestEditor>(editor ? editor->editorWindow() : nullptr, editor);
-    if (terminal)
+    // The terminal's views start empty, so that they show the dump alone.
+    if (terminal) {
+        terminal->ClearViews();
         terminal->WatchBoardOutput(this, [this](const QByteArray& bytes) { BoardSays(bytes); });
+    }
     mWaited.start();
     mSinceLast.start();
     mQuestRequestTimer->start();

@@ -27,9 +27,9 @@ public:
     // The one wait window, made when none is open.
     static QuestReqWin* instance();
 
-    // Watches the board's output through terminal for editor's program and
-    // shows the window modally; returns when it has closed (the window is
-    // gone afterwards).
+    // Empties the terminal's views, watches the board's output through
+    // terminal for editor's program and shows the window modally; returns
+    // when it has closed (the window is gone afterwards).
     void StartWaitingData(Terminal* terminal, QuestEditor* editor);
     // How long the user may take to make the board send, and how long the
     // board may pause once it has started (tests shorten them).

@@ -78,6 +78,15 @@ void TerminalCore::DoSendHex(const QByteArray& raw)
     SendData(raw);
 }
 
+void TerminalCore::DoSendHexAscRaw(const QByteArray& raw, const QString& display)
+{
+    if (localEcho()) {
+        mTextView.append(display);
+        mHexView.append(RbtModule::StrToHex(raw));
+    }
+    SendData(raw, SendRoute::Raw);
+}
+
 bool TerminalCore::DoSendPlain(const QString& text)
 {
     return SendPieces(CommandPieces::Typed(text, kPlainPauseMs));

@@ -105,6 +105,8 @@ public:
     void DoSendHexAsc(const QByteArray& raw, const QString& display);
     // The same without the text-view echo.
     void DoSendHex(const QByteArray& raw);
+    // As DoSendHexAsc, but raw goes unchanged, line ends and all (SendRoute::Raw).
+    void DoSendHexAscRaw(const QByteArray& raw, const QString& display);
     // Text character by character, each echoed, kPlainPauseMs after each.
     // A line end goes as one piece, the send line end once.
     bool DoSendPlain(const QString& text);

@@ -172,6 +172,11 @@ void TermWin::DoSendHex(const QByteArray& raw)
     mCore.DoSendHex(raw);
 }
 
+void TermWin::DoSendHexAscRaw(const QByteArray& raw, const QString& display)
+{
+    mCore.DoSendHexAscRaw(raw, display);
+}
+
 bool TermWin::DoSendPlain(const QString& text)
 {
     return mCore.DoSendPlain(text);

@@ -85,6 +85,7 @@ public:
     void SendData(const QByteArray& bytes, SendRoute route = SendRoute::Default) override;
     void DoSendHexAsc(const QByteArray& raw, const QString& display) override;
     void DoSendHex(const QByteArray& raw) override;
+    void DoSendHexAscRaw(const QByteArray& raw, const QString& display) override;
     bool DoSendPlain(const QString& text) override;
     bool DoSendHide(const QByteArray& bytes) override;
     bool DoSend(const QString& text) override;
@@ -97,6 +98,7 @@ public:
     void StopUdpMirror() override;
     bool UdpMirrorOn() const override;
     void WatchBoardOutput(QObject* owner, std::function<void(const QByteArray&)> watcher) override;
+    void ClearViews() override;
     void SetTextFontSize(int pointSize) override;
 
     const MenuHandlers& menuHandlers() const override { return mMenuHandlers; }

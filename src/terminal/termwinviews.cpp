@@ -55,6 +55,11 @@ void TermWin::ClearBB_Action()
     mCore.ClearViews();
 }
 
+void TermWin::ClearViews()
+{
+    mCore.ClearViews();
+}
+
 void TermWin::SetTextFontSize(int pointSize)
 {
     if (pointSize <= 0)

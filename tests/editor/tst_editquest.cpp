@@ -9,6 +9,7 @@
 #include "../questwin/modalscript.h"
 
 #include "boardtext/programsave.h"
+#include "boardtext/rbtmodule.h"
 #include "controls/ijlistef.h"
 #include "controls/txbbb.h"
 #include "editor/questprogramfile.h"
@@ -114,10 +115,13 @@ private slots:
         mBoard.reset();
     }
 
+    // An IchigonQuest board takes its program without echoing it, so the
+    // terminal's views hold what the terminal put there alone.
     void UseBoard()
     {
         BoardSim::Options options;
         options.inputBufferBytes = 4096;
+        options.echo = false;
         mBoard = std::make_unique<BoardSim>(options);
         QVERIFY2(mBoard->start(), qPrintable(mBoard->errorString()));
         mTerminal = std::make_unique<CoreTerminal>(*mBoard);
@@ -367,6 +371,11 @@ private slots:
         QVERIFY(progressShown);
         QTRY_COMPARE_WITH_TIMEOUT(mBoard->received().size(), image.size(), kUploadMs);
         QCOMPARE(mBoard->received(), image);
+        QString display;
+        for (char byte : image)
+            display += RbtModule::HexToZenKana(uchar(byte));
+        QCOMPARE(mTerminal->core.hexView().text(), RbtModule::StrToHex(image));
+        QCOMPARE(mTerminal->core.textView().text(), display);
         QVERIFY(editor->SendBB(1)->isEnabled());
         QVERIFY(!editor->ListEF->isReadOnly());
         QVERIFY(!editor->SendProgBar()->isVisible() && !editor->SendProgST()->isVisible());
@@ -416,9 +425,12 @@ private slots:
     {
         UseBoard();
         EditWin* editor = mFixture->Make(3);
+        mTerminal->core.textView().append(QStringLiteral("OK\n"));
+        mTerminal->core.hexView().append(QStringLiteral("4F4B0A"));
         QTimer::singleShot(300, mBoard.get(), [this] { mBoard->sendFromBoard(Dump()); });
         editor->ImportBB()->click();
         const QString hex = QString::fromLatin1(Dump().toHex().toUpper());
+        QTRY_COMPARE(mTerminal->core.hexView().text(), hex);
         QTRY_COMPARE(editor->QHexEF()->toPlainText(), hex);
         QCOMPARE(editor->ProgramText(), QuestModule::ConvHextoJam(hex));
         QCOMPARE(editor->ProgramText().count(u'\n'), 3);

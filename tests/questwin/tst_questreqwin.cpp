@@ -2,11 +2,13 @@
 // the bytes, a whole program (512 bytes, or records up to an end record)
 // fills the editor's panes, and Cancel, a closed editor, a closing during
 // the conversion or a wait that lasts too long leave the editor as it was.
-// Also through the real terminal core and the board simulator, and the
-// upload route that takes the program's 512 bytes to the board unchanged.
+// The terminal's views are emptied as the wait starts, so that they show the
+// dump alone. Also through the real terminal core and the board simulator,
+// and the upload that takes the program's 512 bytes to the board unchanged
+// while the terminal's views echo them.
 
-#include "app/sendroute.h"
 #include "boardsim.h"
+#include "boardtext/rbtmodule.h"
 #include "fakequesteditor.h"
 #include "faketerminal.h"
 #include "quest/questprogram.h"
@@ -57,6 +59,7 @@ public:
     {
         connect(&mCore.MySerial(), &SerialLink::received, owner, std::move(watcher));
     }
+    void ClearViews() override { mCore.ClearViews(); }
 
 private:
     TerminalCore& mCore;
@@ -78,6 +81,7 @@ private slots:
     void aWaitWithoutBytesEnds();
     void aDumpThatStopsHalfWayIsSaid();
     void aDumpArrivesThroughTheTerminalCore();
+    void theViewsAreEmptiedWhenTheWaitStarts();
     void theUploadArrivesUnchanged_data();
     void theUploadArrivesUnchanged();
 };
@@ -87,6 +91,7 @@ void TestQuestReqWin::aWholeDumpFillsTheEditor()
     FakeTerminal terminal;
     FakeQuestEditor editor;
     Wait(terminal, editor, [&](QuestReqWin*) { terminal.boardSays(FullDump()); });
+    QCOMPARE(terminal.calls, (QStringList{QStringLiteral("ClearViews"), QStringLiteral("WatchBoardOutput")}));
     QCOMPARE(editor.calls, QStringList{QStringLiteral("TakeQuestProgram")});
     QCOMPARE(editor.hex, QString::fromLatin1(FullDump().toHex().toUpper()));
     QCOMPARE(editor.basic, QuestModule::ConvHextoJam(editor.hex));
@@ -221,22 +226,55 @@ void TestQuestReqWin::aDumpArrivesThroughTheTerminalCore()
     QCOMPARE(editor.hex, QString::fromLatin1(FullDump().toHex().toUpper()));
 }
 
+void TestQuestReqWin::theViewsAreEmptiedWhenTheWaitStarts()
+{
+    BoardSim sim;
+    QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+    TerminalCore core;
+    SerialSettings settings;
+    settings.location = sim.portPath();
+    QVERIFY(core.MySerial().open(settings));
+    core.textView().append(QStringLiteral("LIST\nOK\n"));
+    core.hexView().append(QStringLiteral("4C4953540A"));
+    CoreTerminal terminal(core);
+    FakeQuestEditor editor;
+    QString textAtStart = QStringLiteral("unread");
+    QString hexAtStart = QStringLiteral("unread");
+    Wait(terminal, editor, [&](QuestReqWin*) {
+        textAtStart = core.textView().text();
+        hexAtStart = core.hexView().text();
+        sim.sendFromBoard(Dump());
+    });
+    QCOMPARE(textAtStart, QString());
+    QCOMPARE(hexAtStart, QString());
+    QTRY_COMPARE(core.hexView().text(), RbtModule::StrToHex(Dump()));
+    QCOMPARE(editor.calls, QStringList{QStringLiteral("TakeQuestProgram")});
+}
+
 void TestQuestReqWin::theUploadArrivesUnchanged_data()
 {
     QTest::addColumn<QByteArray>("lineEnd");
-    QTest::newRow("LF") << QByteArray("\n");
-    QTest::newRow("CR") << QByteArray("\r");
-    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::addColumn<bool>("echo");
+    QTest::newRow("LF") << QByteArray("\n") << true;
+    QTest::newRow("CR") << QByteArray("\r") << true;
+    QTest::newRow("CR LF") << QByteArray("\r\n") << true;
+    QTest::newRow("CR LF, no echo") << QByteArray("\r\n") << false;
 }
 
+// Each byte goes as the editor sends it: raw, with its display form for the
+// text view. A board taking a program echoes nothing, so the views hold the
+// local echo alone.
 void TestQuestReqWin::theUploadArrivesUnchanged()
 {
     QFETCH(QByteArray, lineEnd);
+    QFETCH(bool, echo);
     BoardSim::Options options;
     options.inputBufferBytes = 4096;
+    options.echo = false;
     BoardSim sim(options);
     QVERIFY2(sim.start(), qPrintable(sim.errorString()));
     TerminalCore core;
+    core.setLocalEcho(echo);
     SerialSettings settings;
     settings.location = sim.portPath();
     QVERIFY(core.MySerial().open(settings));
@@ -246,10 +284,16 @@ void TestQuestReqWin::theUploadArrivesUnchanged()
     const QByteArray image = QuestProgram::ImageBytes(program.records);
     QCOMPARE(image.size(), 512);
     QVERIFY(image.contains('\n') && image.contains('\r'));
-    for (char byte : image)
-        core.SendData(QByteArray(1, byte), SendRoute::Raw);
+    QString display;
+    for (char byte : image) {
+        display += RbtModule::HexToZenKana(uchar(byte));
+        core.DoSendHexAscRaw(QByteArray(1, byte), RbtModule::HexToZenKana(uchar(byte)));
+    }
     QTRY_COMPARE(sim.received().size(), image.size());
     QCOMPARE(sim.received(), image);
+    QCOMPARE(core.hexView().text(), echo ? RbtModule::StrToHex(image) : QString());
+    QCOMPARE(core.textView().text(), echo ? display : QString());
+    QVERIFY(!echo || display.contains(QChar(0x10D)));
 }
 
 QTEST_MAIN(TestQuestReqWin)

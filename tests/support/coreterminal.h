@@ -68,6 +68,10 @@ public:
     void SendData(const QByteArray& bytes, SendRoute route) override { core.SendData(bytes, route); }
     void DoSendHexAsc(const QByteArray& raw, const QString& display) override { core.DoSendHexAsc(raw, display); }
     void DoSendHex(const QByteArray& raw) override { core.DoSendHex(raw); }
+    void DoSendHexAscRaw(const QByteArray& raw, const QString& display) override
+    {
+        core.DoSendHexAscRaw(raw, display);
+    }
     bool DoSendPlain(const QString& text) override { return core.DoSendPlain(text); }
     bool DoSendHide(const QByteArray& bytes) override { return core.DoSendHide(bytes); }
     bool DoSend(const QString& text) override { return core.DoSend(text); }
@@ -89,6 +93,7 @@ public:
     {
         connect(&core.MySerial(), &SerialLink::received, owner, std::move(watcher));
     }
+    void ClearViews() override { core.ClearViews(); }
     void SetTextFontSize(int) override {}
 
 private:

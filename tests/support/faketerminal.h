@@ -83,6 +83,12 @@ public:
         if (connected)
             sent += raw;
     }
+    void DoSendHexAscRaw(const QByteArray& raw, const QString& display) override
+    {
+        calls.append(QStringLiteral("DoSendHexAscRaw %1 ").arg(QString::fromLatin1(raw.toHex())) + display);
+        if (connected)
+            sent += raw;
+    }
     bool DoSendPlain(const QString& text) override
     {
         calls.append(QStringLiteral("DoSendPlain ") + text);
@@ -148,5 +154,6 @@ public:
             if (owner)
                 watcher(bytes);
     }
+    void ClearViews() override { calls.append(QStringLiteral("ClearViews")); }
     void SetTextFontSize(int pointSize) override { calls.append(QStringLiteral("SetTextFontSize %1").arg(pointSize)); }
 };
