@@ -24,12 +24,15 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTemporaryDir>
@@ -96,6 +99,7 @@ private slots:
     void init();
     void cleanup();
     void newWindowStartsEmptyNamingThePreferencesFolder();
+    void controlsFollowTheWindowsEdges();
     void listsTheParentRowThenFoldersAndFilesByName();
     void choosingAFolderFillsTheSubListAndKeepsThePreview();
     void previewShowsEachKindInItsView();
@@ -185,6 +189,27 @@ void TestDataWin::newWindowStartsEmptyNamingThePreferencesFolder()
     QVERIFY(!fresh.ListEF()->isHidden() && fresh.ListHV()->isHidden());
 }
 
+void TestDataWin::controlsFollowTheWindowsEdges()
+{
+    const QRect list = mWin->rlb()->geometry();
+    const QRect sub = mWin->slb()->geometry();
+    const QRect preview = mWin->ListEF()->geometry();
+    const QRect open = mWin->OpenBB()->geometry();
+    QCOMPARE(list.height(), 272);
+    QCOMPARE(mWin->ListHV()->geometry(), preview);
+    QCOMPARE(mWin->ListCC()->geometry(), preview);
+    QCOMPARE(mWin->width() - (mWin->LaunchAirPB()->geometry().right() + 1), 3);
+    QVERIFY(mWin->SaveAsBtn()->geometry().bottom() < 0 && mWin->SaveConvPM()->geometry().bottom() < 0);
+
+    mWin->resize(mWin->width() + 100, mWin->height() + 100);
+    QTRY_COMPARE(mWin->ListEF()->width(), preview.width() + 100);
+    QCOMPARE(mWin->ListEF()->height(), preview.height() + 100);
+    QCOMPARE(mWin->rlb()->geometry(), list);
+    QCOMPARE(mWin->slb()->height(), sub.height() + 100);
+    QCOMPARE(mWin->OpenBB()->geometry(), open);
+    QCOMPARE(mWin->width() - (mWin->LaunchAirPB()->geometry().right() + 1), 3);
+}
+
 void TestDataWin::listsTheParentRowThenFoldersAndFilesByName()
 {
     QCOMPARE(Texts(mWin->rlb()), (QStringList{"..", "Games", "image.BIN", "prog.txt"}));
@@ -233,7 +258,13 @@ void TestDataWin::previewShowsEachKindInItsView()
     QVERIFY(!mWin->OpenBB()->isEnabled());
     QVERIFY(mWin->mTarget.isEmpty());
 
+    QFont sized = mWin->ListEF()->font();
+    sized.setPointSize(17);
+    mWin->ListEF()->setFont(sized);
     Select(mWin->rlb(), {"main.c"});
+    // A source shows in the interface font's name, at the preview's size.
+    QCOMPARE(mWin->ListEF()->font().family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    QCOMPARE(mWin->ListEF()->font().pointSize(), 17);
     QVERIFY(!mWin->ListEF()->isHidden());
     QVERIFY(mWin->ListCC()->isHidden());
     QCOMPARE(mWin->ListEF()->toPlainText(), QStringLiteral("int main;"));
