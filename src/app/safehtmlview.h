@@ -17,6 +17,12 @@ public:
     // The title of the page shown; empty before the first.
     virtual QString title() const = 0;
 
+    // The Edit menu's commands, done on the page by the web engine's own
+    // editing (Clear as the Delete key): they change only what the page
+    // lets the user edit.
+    enum class EditCommand { Cut, Copy, Paste, Clear, SelectAll };
+    virtual void Edit(EditCommand command) = 0;
+
 signals:
     // The page of LoadFile has finished loading (ok false: it failed).
     void Loaded(bool ok);

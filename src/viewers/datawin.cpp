@@ -3,11 +3,14 @@
 #include "app/windowdirectory.h"
 #include "controls/imagecc.h"
 #include "controls/imsplitter.h"
+#include "controls/linespacedlayout.h"
 #include "controls/locklayout.h"
+#include "menus/windowmenubar.h"
 #include "prefs/preferclass.h"
 #include "services/imageset.h"
 #include "services/localize.h"
 #include "viewers/htmlpane.h"
+#include "viewers/programlisting.h"
 #include "viewers/zebrarows.h"
 
 #include <QComboBox>
@@ -17,12 +20,17 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
 
 constexpr QSize kMinimumSize{64, 64};
 constexpr QSize kMaximumSize{32000, 32000};
+// The text preview's lines as laid out, and as the window sets them when it
+// opens.
+constexpr qreal kLaidOutLineSpacing = 1.3;
+constexpr qreal kOpenLineSpacing = 1.25;
 
 QPointer<DataWin> sDataWin;
 
@@ -84,10 +92,13 @@ DataWin::DataWin(QWidget* parent) : QWidget(parent)
     setWindowTitle(QCoreApplication::translate("DataWin", "Program List"));
     setMinimumSize(kMinimumSize);
     setMaximumSize(kMaximumSize);
-    resize(kDesignSize);
     createControls();
+    const WindowMenuBar* bar = WindowMenuBar::InstallOn(this);
+    resize(kDesignSize.width(), kDesignSize.height() + bar->sizeHint().height());
     createConnections();
+    AddMenuHandlers();
     ListEF_Open();
+    DirectoryBB_Open();
 }
 
 void DataWin::createControls()
@@ -105,7 +116,20 @@ void DataWin::createControls()
     mListEF->setFrameShape(QFrame::NoFrame);
     mListEF->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mListEF->setTabChangesFocus(true);
+    auto* document = new QTextDocument(mListEF);
+    auto* spaced = new LineSpacedLayout(document);
+    spaced->setLineSpacing(kLaidOutLineSpacing);
+    document->setDocumentLayout(spaced);
+    mListEF->setDocument(document);
     mListEF->setUndoRedoEnabled(false);
+    mListEF->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Black on white, the selection shown only while the preview has the focus.
+    QPalette colours = mListEF->palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    mListEF->setPalette(colours);
     place(mListEF, "ListEF", QRect(197, 30, 520, 470), kAll);
 
     mSlb = MakeList(this);
@@ -118,6 +142,7 @@ void DataWin::createControls()
     // The page and picture previews lie on the text preview; the preview
     // shows one of the three at a time.
     mListHV = new HtmlPane(this);
+    mListHV->SetAnswersClear(true);
     mListHV->hide();
     place(mListHV, "ListHV", QRect(197, 30, 520, 470), kAll);
 
@@ -171,6 +196,7 @@ void DataWin::createConnections()
     connect(mLaunchAirPB, &QToolButton::clicked, this, &DataWin::LaunchAirPB_Action);
     connect(mImSplitter1, &imSplitter::Open, this, &DataWin::imSplitter1_Open);
     connect(mImSplitter2, &imSplitter::Open, this, &DataWin::imSplitter2_Open);
+    connect(mListEF, &QPlainTextEdit::customContextMenuRequested, this, &DataWin::ListEF_ContextMenu);
 }
 
 void DataWin::ListEF_Open()
@@ -180,6 +206,16 @@ void DataWin::ListEF_Open()
         font.setFamily(AppModule::gPref->mIchigoJamFont[0]);
         mListEF->setFont(font);
     }
+    if (auto* spaced = qobject_cast<LineSpacedLayout*>(mListEF->document()->documentLayout()))
+        spaced->setLineSpacing(kOpenLineSpacing);
+    mListEF->viewport()->update();
+}
+
+// The folder button names the preferences' folder until a folder is listed.
+void DataWin::DirectoryBB_Open()
+{
+    if (AppModule::gPref && !AppModule::gPref->mDATAFolder.isEmpty())
+        mDirectoryBB->setText(ProgramListing::FolderName(AppModule::gPref->mDATAFolder));
 }
 
 void DataWin::imSplitter1_Open()

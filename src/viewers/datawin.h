@@ -8,6 +8,7 @@
 // (ProgramListing, ProgramPreview, ProgramStack).
 
 #include "app/folderviewer.h"
+#include "menus/menucommandtarget.h"
 
 #include <QSize>
 #include <QString>
@@ -17,6 +18,7 @@
 class HtmlPane;
 class ImageCC;
 class LockLayout;
+class QPoint;
 class QComboBox;
 class QListWidget;
 class QPlainTextEdit;
@@ -24,7 +26,7 @@ class QPushButton;
 class QToolButton;
 class imSplitter;
 
-class DataWin : public QWidget, public FolderViewer {
+class DataWin : public QWidget, public FolderViewer, public MenuCommandTarget {
     Q_OBJECT
 public:
     static constexpr QSize kDesignSize{720, 500};
@@ -42,6 +44,9 @@ public:
     // The chosen items: the selected rows of the main list from the top, then
     // those of the sub-list; rows without an item give nothing.
     QStringList ChosenItems() const;
+
+    // "EditCopyAsASCII": the text preview's selection as board bytes.
+    const MenuHandlers& menuHandlers() const override { return mMenuHandlers; }
 
     QString mTrgFldr;  // the folder the main list shows
     QString mTarget;   // the file the text preview shows; empty for none
@@ -70,11 +75,17 @@ public slots:
     void LaunchAirPB_Action();
     void imSplitter1_Open();
     void imSplitter2_Open();
+    // Puts the text preview's selection on the clipboard as one character
+    // per board code; answers true (handled).
+    bool _EditCopyAsASCII_Action();
 
 private:
     void createControls();
     void createConnections();
     void ListEF_Open();
+    void DirectoryBB_Open();
+    void ListEF_ContextMenu(const QPoint& position);
+    void AddMenuHandlers();
     void EnableOpenStack(bool enabled);
     void EmptyPreviews(bool picture);
     void ShowView(QWidget* shown);
@@ -94,4 +105,5 @@ private:
     imSplitter* mImSplitter2 = nullptr;
     QToolButton* mLaunchAirPB = nullptr;
     QToolButton* mStackBB = nullptr;
+    MenuHandlers mMenuHandlers;
 };

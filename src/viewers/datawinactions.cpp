@@ -1,5 +1,5 @@
-// The Program List's tool strip: Open, Stack, the folder button and Launch
-// FlashAir.
+// The Program List's tool strip (Open, Stack, the folder button and Launch
+// FlashAir) and its copy of the text preview as board bytes.
 
 #include "viewers/datawin.h"
 
@@ -9,6 +9,7 @@
 #include "app/windowdirectory.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/programfile.h"
+#include "controls/readableclipboard.h"
 #include "prefs/preferclass.h"
 #include "services/appmodule.h"
 #include "services/atomicfile.h"
@@ -18,11 +19,17 @@
 #include "services/savedialog.h"
 #include "services/urlopener.h"
 #include "viewers/programlisting.h"
+#include "viewers/programpreview.h"
 #include "viewers/programstack.h"
 #include "viewers/viewerlinks.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 
 namespace {
@@ -133,4 +140,31 @@ void DataWin::LaunchAirPB_Action()
 {
     if (!UrlOpener::Open(ViewerLinks::FlashAir()))
         SayNotOpened(ViewerLinks::FlashAir().toDisplayString());
+}
+
+void DataWin::AddMenuHandlers()
+{
+    mMenuHandlers.add(QStringLiteral("EditCopyAsASCII"), [this](int) { return _EditCopyAsASCII_Action(); });
+}
+
+bool DataWin::_EditCopyAsASCII_Action()
+{
+    const QString selected = ReadableClipboard::SelectedText(mListEF->textCursor());
+    QGuiApplication::clipboard()->setText(ProgramPreview::BoardBytesText(selected));
+    return true;
+}
+
+// The menu bar has no "Copy as ASCII" item: the text preview offers it under
+// its own editing commands.
+void DataWin::ListEF_ContextMenu(const QPoint& position)
+{
+    QMenu* menu = mListEF->createStandardContextMenu(position);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    QAction* copyAsAscii = menu->addAction(QCoreApplication::translate("DataWin", "Copy as ASCII"));
+    copyAsAscii->setObjectName(QStringLiteral("EditCopyAsASCII"));
+    copyAsAscii->setEnabled(mListEF->textCursor().hasSelection());
+    connect(copyAsAscii, &QAction::triggered, this,
+            [this] { mMenuHandlers.run(QStringLiteral("EditCopyAsASCII"), 0); });
+    menu->popup(mListEF->viewport()->mapToGlobal(position));
 }

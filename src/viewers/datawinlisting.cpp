@@ -58,8 +58,11 @@ bool BasIsText()
 QFont FontFor(ProgramPreview::FontRole role, QFont font)
 {
     using ProgramPreview::FontRole;
-    if (role == FontRole::System)
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // Only the font's name changes; the preview keeps its size.
+    if (role == FontRole::System) {
+        font.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        return font;
+    }
     const int index = role == FontRole::IchigoLatte ? 2 : 1;
     if (AppModule::gPref && !AppModule::gPref->mIchigoJamFont[size_t(index)].isEmpty())
         font.setFamily(AppModule::gPref->mIchigoJamFont[size_t(index)]);

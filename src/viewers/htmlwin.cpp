@@ -1,6 +1,7 @@
 #include "viewers/htmlwin.h"
 
 #include "controls/locklayout.h"
+#include "menus/windowmenubar.h"
 #include "prefs/preferclass.h"
 #include "services/localize.h"
 #include "viewers/htmlpane.h"
@@ -34,7 +35,6 @@ HtmlWin::HtmlWin(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Localize::kReference());
     setMinimumSize(kMinimumSize);
-    resize(kDesignSize);
     mLayout = new LockLayout(kDesignSize, this);
 
     mRlb = new QListWidget(this);
@@ -49,6 +49,8 @@ HtmlWin::HtmlWin(QWidget* parent) : QWidget(parent)
     mLayout->Place(mHtmlView, QRect(192, 0, 508, 500),
                    LockEdge::Left | LockEdge::Top | LockEdge::Right | LockEdge::Bottom);
 
+    const WindowMenuBar* bar = WindowMenuBar::InstallOn(this);
+    resize(kDesignSize.width(), kDesignSize.height() + bar->sizeHint().height());
     connect(mRlb, &QListWidget::itemSelectionChanged, this, &HtmlWin::rlb_Change);
 }
 

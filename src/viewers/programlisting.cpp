@@ -74,12 +74,18 @@ bool RowLess(const Row& a, const Row& b)
     return folded != 0 ? folded < 0 : a.text < b.text;
 }
 
+QString FolderName(const QString& folder)
+{
+    const QDir dir(folder);
+    return dir.dirName().isEmpty() ? dir.absolutePath() : dir.dirName();
+}
+
 Listing ListFolder(const QString& folder)
 {
     Listing listing;
     QDir dir(folder);
     listing.folder = dir.absolutePath();
-    listing.folderName = dir.dirName().isEmpty() ? listing.folder : dir.dirName();
+    listing.folderName = FolderName(folder);
     if (dir.cdUp() && dir.absolutePath() != listing.folder)
         listing.parent = dir.absolutePath();
     const QList<QFileInfo> entries = FolderEntries::Entries(listing.folder);

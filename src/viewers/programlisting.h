@@ -32,6 +32,9 @@ struct Listing {
     QList<Row> rows;     // sub-folders and files, sorted by text
 };
 
+// A folder's own name as the folder button shows it (the whole path at the
+// top of the file system).
+QString FolderName(const QString& folder);
 // Sub-folders and files of folder that the main list shows: nothing hidden.
 Listing ListFolder(const QString& folder);
 // The files of a sub-folder that the file list shows, sorted by name.

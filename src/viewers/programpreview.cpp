@@ -152,4 +152,9 @@ Preview Make(const QString& path, bool basIsText)
     return preview;
 }
 
+QString BoardBytesText(const QString& text)
+{
+    return QString::fromLatin1(IJPKModule::U8toASCII(text));
+}
+
 } // namespace ProgramPreview

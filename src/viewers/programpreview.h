@@ -44,4 +44,9 @@ Preview Make(const QString& path, bool basIsText);
 // at its end, whether it had none or one.
 QString ProgramText(QString text);
 
+// Text as the board's bytes, for "Copy as ASCII": the board code of every
+// character (full-width forms folded, LF line ends), each given as the
+// character of the same number, so a pasted byte reads back as its code.
+QString BoardBytesText(const QString& text);
+
 } // namespace ProgramPreview

@@ -1,6 +1,7 @@
 #include "viewers/refwin.h"
 
 #include "controls/locklayout.h"
+#include "menus/windowmenubar.h"
 #include "prefs/preferclass.h"
 #include "services/appmodule.h"
 #include "services/localize.h"
@@ -45,8 +46,9 @@ RefWin::RefWin(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Localize::kBASICCMD());
     setMinimumSize(kMinimumSize);
-    resize(kDesignSize);
     createControls();
+    const WindowMenuBar* bar = WindowMenuBar::InstallOn(this);
+    resize(kDesignSize.width(), kDesignSize.height() + bar->sizeHint().height());
     CmdPM_Open();
 }
 

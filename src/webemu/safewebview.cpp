@@ -3,7 +3,10 @@
 #include "app/safehtmlviewfactory.h"
 #include "webemu/safewebpage.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QVBoxLayout>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
@@ -39,4 +42,31 @@ void SafeWebView::LoadFile(const QString& path)
 QString SafeWebView::title() const
 {
     return mView->title();
+}
+
+void SafeWebView::Edit(EditCommand command)
+{
+    switch (command) {
+    case EditCommand::Cut:
+        mView->triggerPageAction(QWebEnginePage::Cut);
+        break;
+    case EditCommand::Copy:
+        mView->triggerPageAction(QWebEnginePage::Copy);
+        break;
+    case EditCommand::Paste:
+        mView->triggerPageAction(QWebEnginePage::Paste);
+        break;
+    case EditCommand::SelectAll:
+        mView->triggerPageAction(QWebEnginePage::SelectAll);
+        break;
+    case EditCommand::Clear: {
+        // The engine has no delete action; the page takes the key as typed.
+        QWidget* target = mView->focusProxy() ? mView->focusProxy() : mView;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        QCoreApplication::sendEvent(target, &release);
+        break;
+    }
+    }
 }

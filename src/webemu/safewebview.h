@@ -19,6 +19,7 @@ public:
 
     void LoadFile(const QString& path) override;
     QString title() const override;
+    void Edit(EditCommand command) override;
 
     QWebEngineView* view() const { return mView; }
     SafeWebPage* page() const { return mPage; }

@@ -4,11 +4,15 @@
 
 #include "app/b2popener.h"
 #include "app/editorfactory.h"
+#include "app/safehtmlview.h"
+#include "app/safehtmlviewfactory.h"
 #include "app/stubwindows.h"
 #include "app/windowdirectory.h"
 #include "boardtext/programimage.h"
 #include "controls/imagecc.h"
+#include "controls/linespacedlayout.h"
 #include "hangguard.h"
+#include "menus/menurouter.h"
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
 #include "services/urlopener.h"
@@ -19,9 +23,18 @@
 #include "viewers/viewerlinks.h"
 
 #include <QBuffer>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
+#include <QLayout>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -66,6 +79,18 @@ void Select(QListWidget* list, const QStringList& texts)
     list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
+// A page view that records what it is asked, in place of the web engine's.
+class RecordingHtmlView : public SafeHtmlView {
+public:
+    explicit RecordingHtmlView(QWidget* parent) : SafeHtmlView(parent) { setFocusPolicy(Qt::StrongFocus); }
+    void LoadFile(const QString& path) override { file = path; }
+    QString title() const override { return QString(); }
+    void Edit(EditCommand command) override { commands << command; }
+
+    QString file;
+    QList<EditCommand> commands;
+};
+
 } // namespace
 
 class TestDataWin : public QObject {
@@ -73,6 +98,8 @@ class TestDataWin : public QObject {
 private slots:
     void init();
     void cleanup();
+    void newWindowStartsEmptyNamingThePreferencesFolder();
+    void controlsFollowTheWindowsEdges();
     void listsTheParentRowThenFoldersAndFilesByName();
     void choosingAFolderFillsTheSubListAndKeepsThePreview();
     void previewShowsEachKindInItsView();
@@ -83,6 +110,9 @@ private slots:
     void refusedStackWritesNothing();
     void pipeInTheFolderNeverHoldsTheWindowUp();
     void folderButtonAndFlashAirOpenThroughTheUrlOpener();
+    void copyAsAsciiPutsThePreviewSelectionAsBoardBytes();
+    void textPreviewSetsItsLinesApart();
+    void editMenuActsOnThePagePreview();
 
 private:
     QString Write(const QString& name, const QByteArray& bytes)
@@ -149,6 +179,37 @@ void TestDataWin::cleanup()
     mTemp.reset();
 }
 
+void TestDataWin::newWindowStartsEmptyNamingThePreferencesFolder()
+{
+    DataWin fresh;
+    QCOMPARE(fresh.rlb()->count(), 0);
+    QCOMPARE(fresh.slb()->count(), 0);
+    QCOMPARE(fresh.DirectoryBB()->text(), QDir(mTemp->path()).dirName());
+    QVERIFY(!fresh.OpenBB()->isEnabled() && !fresh.StackBB()->isEnabled());
+    QVERIFY(!fresh.ListEF()->isHidden() && fresh.ListHV()->isHidden());
+}
+
+void TestDataWin::controlsFollowTheWindowsEdges()
+{
+    const QRect list = mWin->rlb()->geometry();
+    const QRect sub = mWin->slb()->geometry();
+    const QRect preview = mWin->ListEF()->geometry();
+    const QRect open = mWin->OpenBB()->geometry();
+    QCOMPARE(list.height(), 272);
+    QCOMPARE(mWin->ListHV()->geometry(), preview);
+    QCOMPARE(mWin->ListCC()->geometry(), preview);
+    QCOMPARE(mWin->width() - (mWin->LaunchAirPB()->geometry().right() + 1), 3);
+    QVERIFY(mWin->SaveAsBtn()->geometry().bottom() < 0 && mWin->SaveConvPM()->geometry().bottom() < 0);
+
+    mWin->resize(mWin->width() + 100, mWin->height() + 100);
+    QTRY_COMPARE(mWin->ListEF()->width(), preview.width() + 100);
+    QCOMPARE(mWin->ListEF()->height(), preview.height() + 100);
+    QCOMPARE(mWin->rlb()->geometry(), list);
+    QCOMPARE(mWin->slb()->height(), sub.height() + 100);
+    QCOMPARE(mWin->OpenBB()->geometry(), open);
+    QCOMPARE(mWin->width() - (mWin->LaunchAirPB()->geometry().right() + 1), 3);
+}
+
 void TestDataWin::listsTheParentRowThenFoldersAndFilesByName()
 {
     QCOMPARE(Texts(mWin->rlb()), (QStringList{"..", "Games", "image.BIN", "prog.txt"}));
@@ -197,7 +258,13 @@ void TestDataWin::previewShowsEachKindInItsView()
     QVERIFY(!mWin->OpenBB()->isEnabled());
     QVERIFY(mWin->mTarget.isEmpty());
 
+    QFont sized = mWin->ListEF()->font();
+    sized.setPointSize(17);
+    mWin->ListEF()->setFont(sized);
     Select(mWin->rlb(), {"main.c"});
+    // A source shows in the interface font's name, at the preview's size.
+    QCOMPARE(mWin->ListEF()->font().family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    QCOMPARE(mWin->ListEF()->font().pointSize(), 17);
     QVERIFY(!mWin->ListEF()->isHidden());
     QVERIFY(mWin->ListCC()->isHidden());
     QCOMPARE(mWin->ListEF()->toPlainText(), QStringLiteral("int main;"));
@@ -352,6 +419,88 @@ void TestDataWin::folderButtonAndFlashAirOpenThroughTheUrlOpener()
     TestEnvironment::UrlRecorder recorder;
     mWin->DirectoryBB()->click();
     QVERIFY(recorder.opened.isEmpty());
+}
+
+void TestDataWin::copyAsAsciiPutsThePreviewSelectionAsBoardBytes()
+{
+    // Program files hold the board's own bytes: 0xB1 is a kana.
+    Write(QStringLiteral("kana.txt"), "10 PRINT \"\xB1\"\n20 END\n");
+    mWin->LoadDATA();
+    Select(mWin->rlb(), {"kana.txt"});
+    QTextCursor cursor = mWin->ListEF()->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor);
+    mWin->ListEF()->setTextCursor(cursor);
+
+    // The menu bar has no such item: the window answers it by name.
+    QVERIFY(!MenuRouter::Choose(mWin, QStringLiteral("EditCopyAsASCII"), 0));
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(mWin->menuHandlers().run(QStringLiteral("EditCopyAsASCII"), 0));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1("10 PRINT \"\xB1\"\n"));
+
+    // The text preview offers it beside its own editing commands.
+    QGuiApplication::clipboard()->clear();
+    emit mWin->ListEF()->customContextMenuRequested(QPoint(4, 4));
+    auto* menu = mWin->ListEF()->findChild<QMenu*>();
+    QVERIFY(menu);
+    auto* item = menu->findChild<QAction*>(QStringLiteral("EditCopyAsASCII"));
+    QVERIFY(item && item->isEnabled());
+    item->trigger();
+    menu->close();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1("10 PRINT \"\xB1\"\n"));
+
+    // With nothing selected it copies nothing.
+    cursor.clearSelection();
+    mWin->ListEF()->setTextCursor(cursor);
+    QVERIFY(mWin->menuHandlers().run(QStringLiteral("EditCopyAsASCII"), 0));
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+void TestDataWin::textPreviewSetsItsLinesApart()
+{
+    auto* layout = qobject_cast<LineSpacedLayout*>(mWin->ListEF()->document()->documentLayout());
+    QVERIFY(layout);
+    QCOMPARE(layout->lineSpacing(), 1.25);
+    Select(mWin->rlb(), {"prog.txt"});
+    mWin->ListEF()->setPlainText(QStringLiteral("10 A=1\n20 B=2"));
+    const QTextBlock first = mWin->ListEF()->document()->firstBlock();
+    const qreal lineHeight = first.layout()->lineAt(0).height();
+    const QRectF top = layout->blockBoundingRect(first);
+    QVERIFY(qAbs(top.height() - 1.25 * lineHeight) < 0.5);
+}
+
+void TestDataWin::editMenuActsOnThePagePreview()
+{
+    QVERIFY(mWin->layout()->menuBar());
+    QPointer<RecordingHtmlView> view;
+    SafeHtmlViewFactory::Set([&view](QWidget* parent) -> SafeHtmlView* {
+        view = new RecordingHtmlView(parent);
+        return view;
+    });
+    const QString page = Write(QStringLiteral("page.html"), "<p>page</p>");
+    mWin->DoOpenData(page);
+    SafeHtmlViewFactory::Set({});
+    QVERIFY(view);
+    QCOMPARE(view->file, page);
+    QTRY_VERIFY(view->isVisible());
+    view->setFocus();
+
+    using Command = SafeHtmlView::EditCommand;
+    const std::pair<const char*, Command> items[] = {
+        {"EditCut", Command::Cut}, {"EditCopy", Command::Copy}, {"EditPaste", Command::Paste},
+        {"EditClear", Command::Clear}, {"EditSelectAll", Command::SelectAll}};
+    for (const auto& [name, command] : items) {
+        QVERIFY2(MenuRouter::Choose(mWin, QString::fromLatin1(name), 0), name);
+        QCOMPARE(view->commands.last(), command);
+    }
+
+    // Back in the text preview, the Edit menu is the text's again.
+    Select(mWin->rlb(), {"prog.txt"});
+    mWin->ListEF()->setFocus();
+    view->commands.clear();
+    QVERIFY(MenuRouter::Choose(mWin, QStringLiteral("EditSelectAll"), 0));
+    QVERIFY(view->commands.isEmpty());
+    QCOMPARE(mWin->ListEF()->textCursor().selection().toPlainText(), QStringLiteral("10 PRINT \"A\"\n"));
 }
 
 QTEST_MAIN(TestDataWin)

@@ -50,6 +50,8 @@ private slots:
     void pagesAndPicturesClearTheTarget();
     void unreadableFilesEmptyThePreview();
     void pipesAndHugeFilesAreRefusedAtOnce();
+    void boardBytesTextHasOneCharacterPerBoardCode_data();
+    void boardBytesTextHasOneCharacterPerBoardCode();
 
 private:
     QString Write(const QString& name, const QByteArray& bytes)
@@ -190,6 +192,25 @@ void TestProgramPreview::pipesAndHugeFilesAreRefusedAtOnce()
     const QString device = QDir(mTemp->path()).filePath(QStringLiteral("zero.TXT"));
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), device));
     QVERIFY(Make(device, false).failed);
+}
+
+void TestProgramPreview::boardBytesTextHasOneCharacterPerBoardCode_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("bytes");
+    QTest::newRow("plain line") << QStringLiteral("10 PRINT 1\n") << QStringLiteral("10 PRINT 1\n");
+    QTest::newRow("half-width kana") << QStringLiteral("?\"\uFF71\"") << QString::fromLatin1("?\"\xB1\"");
+    QTest::newRow("full-width kana and digit") << QStringLiteral("\u30A2\uFF11") << QString::fromLatin1("\xB1" "1");
+    QTest::newRow("display glyph") << QStringLiteral("\u01B1") << QString::fromLatin1("\xB1");
+    QTest::newRow("CR LF line ends") << QStringLiteral("1\r\n2\r\n") << QStringLiteral("1\n2\n");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestProgramPreview::boardBytesTextHasOneCharacterPerBoardCode()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, bytes);
+    QCOMPARE(BoardBytesText(shown), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestProgramPreview)

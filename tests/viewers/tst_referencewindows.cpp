@@ -2,7 +2,10 @@
 // temporary folders: what they list, what a chosen row shows, and that a pipe
 // in a folder never holds them up.
 
+#include "app/safehtmlview.h"
+#include "app/safehtmlviewfactory.h"
 #include "hangguard.h"
+#include "menus/menurouter.h"
 #include "prefs/preferclass.h"
 #include "testenvironment.h"
 #include "testfiles.h"
@@ -15,6 +18,8 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -55,6 +60,18 @@ QTreeWidgetItem* Row(const QTreeWidget* list, const QString& text)
     return nullptr;
 }
 
+// A page view that records what it is asked, in place of the web engine's.
+class RecordingHtmlView : public SafeHtmlView {
+public:
+    explicit RecordingHtmlView(QWidget* parent) : SafeHtmlView(parent) { setFocusPolicy(Qt::StrongFocus); }
+    void LoadFile(const QString& path) override { file = path; }
+    QString title() const override { return QString(); }
+    void Edit(EditCommand command) override { commands << command; }
+
+    QString file;
+    QList<EditCommand> commands;
+};
+
 } // namespace
 
 class TestReferenceWindows : public QObject {
@@ -68,6 +85,7 @@ private slots:
     void pinWindowFillsAlignsAndBoldsTheTable();
     void htmlReferenceListsEveryFileByName();
     void pipesInTheFoldersNeverHoldTheWindowsUp();
+    void htmlReferenceEditMenuActsOnThePageExceptDelete();
 
 private:
     QString Write(const QString& name, const QByteArray& bytes)
@@ -237,6 +255,42 @@ void TestReferenceWindows::pipesInTheFoldersNeverHoldTheWindowsUp()
     }
     QVERIFY(html->rlb()->currentItem());
     QVERIFY(!html->HtmlView()->view());
+}
+
+void TestReferenceWindows::htmlReferenceEditMenuActsOnThePageExceptDelete()
+{
+    const QString page = Write(QStringLiteral("html/index.html"), "<p>x</p>");
+    mPref->mHTMLFolder = Folder(QStringLiteral("html"));
+    mPref->mCmdFolder[0] = Folder(QStringLiteral("html"));
+    QVERIFY(RefWin::instance()->layout()->menuBar());
+    HtmlWin* win = HtmlWin::instance();
+    QVERIFY(win->layout()->menuBar());
+    win->LoadHTML();
+
+    QPointer<RecordingHtmlView> view;
+    SafeHtmlViewFactory::Set([&view](QWidget* parent) -> SafeHtmlView* {
+        view = new RecordingHtmlView(parent);
+        return view;
+    });
+    win->rlb()->setCurrentRow(0);
+    SafeHtmlViewFactory::Set({});
+    QVERIFY(view);
+    QCOMPARE(view->file, QFileInfo(page).absoluteFilePath());
+    QTRY_VERIFY(view->isVisible());
+    view->setFocus();
+
+    using Command = SafeHtmlView::EditCommand;
+    const std::pair<const char*, Command> items[] = {
+        {"EditCut", Command::Cut}, {"EditCopy", Command::Copy}, {"EditPaste", Command::Paste},
+        {"EditSelectAll", Command::SelectAll}};
+    for (const auto& [name, command] : items) {
+        QVERIFY2(MenuRouter::Choose(win, QString::fromLatin1(name), 0), name);
+        QCOMPARE(view->commands.last(), command);
+    }
+    view->commands.clear();
+    QVERIFY(!MenuRouter::Enabling(win).isEnabled(QStringLiteral("EditClear")));
+    QVERIFY(!MenuRouter::Choose(win, QStringLiteral("EditClear"), 0));
+    QVERIFY(view->commands.isEmpty());
 }
 
 QTEST_MAIN(TestReferenceWindows)

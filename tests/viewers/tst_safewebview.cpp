@@ -15,6 +15,7 @@
 #include "webemu/safewebpage.h"
 #include "webemu/safewebview.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -47,6 +48,7 @@ private slots:
     void pagesCannotMoveToOtherLocalFiles();
     void webLinksOpenInTheBrowser();
     void referenceAndPreviewShowTheChosenPage();
+    void editCommandsUseTheEnginesOwnEditing();
 
 private:
     QString Write(const QString& name, const QByteArray& bytes)
@@ -61,6 +63,18 @@ private:
         QSignalSpy loaded(&view, &SafeHtmlView::Loaded);
         view.LoadFile(path);
         return loaded.wait(30000) && loaded.first().first().toBool();
+    }
+
+    static QString PageText(const SafeWebView& view)
+    {
+        QString text;
+        bool done = false;
+        view.view()->page()->toPlainText([&](const QString& shown) {
+            text = shown;
+            done = true;
+        });
+        QTest::qWaitFor([&] { return done; }, 10000);
+        return text;
     }
 
     std::unique_ptr<QTemporaryDir> mTemp;
@@ -193,6 +207,28 @@ void TestSafeWebView::referenceAndPreviewShowTheChosenPage()
     QVERIFY(previewLoaded.wait(30000));
     QCOMPARE(data->ListHV()->view()->title(), QStringLiteral("Preview"));
     QVERIFY(data->mTarget.isEmpty());
+}
+
+void TestSafeWebView::editCommandsUseTheEnginesOwnEditing()
+{
+    using Command = SafeHtmlView::EditCommand;
+    SafeWebView view;
+    view.resize(320, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(Load(view, Write(QStringLiteral("edit.html"), "<html><body contenteditable>hello page</body></html>")));
+    view.view()->setFocus();
+
+    QGuiApplication::clipboard()->clear();
+    view.Edit(Command::SelectAll);
+    view.Edit(Command::Copy);
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), QStringLiteral("hello page"), 10000);
+
+    view.Edit(Command::SelectAll);
+    view.Edit(Command::Clear);
+    QTRY_VERIFY_WITH_TIMEOUT(PageText(view).trimmed().isEmpty(), 10000);
+    view.Edit(Command::Paste);
+    QTRY_COMPARE_WITH_TIMEOUT(PageText(view).trimmed(), QStringLiteral("hello page"), 10000);
 }
 
 QTEST_MAIN(TestSafeWebView)
