@@ -16,6 +16,9 @@ public:
     // conversion's result. It counts as a change (the saved copy stays), is
     // coloured when colouring is on, and the window comes to the front.
     virtual void ReplaceProgram(const QString& displayText) = 0;
+    // Appends display text at the end of the program as if typed there (the
+    // character chart): an ordinary change of the text.
+    virtual void AppendText(const QString& displayText) = 0;
     // The editor's site, name and FTP account and its OnlineCB, which the
     // download window sets for a downloaded program and the upload window
     // reads and writes back.

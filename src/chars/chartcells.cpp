@@ -97,4 +97,13 @@ QString MonitorKeyText(int code)
     return ChrBtnCodes::DisplayChar(code);
 }
 
+QString EditorText(int code)
+{
+    if (code == kLineFeed || code == kCarriageReturn)
+        return QStringLiteral("\n");
+    QString text = RbtModule::HexToZenKana(code);
+    text.remove(u'\b');
+    return text;
+}
+
 } // namespace ChartCells

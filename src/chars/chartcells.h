@@ -55,5 +55,10 @@ QString TerminalText(int code);
 // codes 3, 10 and 13 (the Enter keys) as themselves, every other code as its
 // display character.
 QString MonitorKeyText(int code);
+// What a program editor is handed to append a code: CR and LF as a line end,
+// the full-width form of a kana code (160 to 223, the voiced mark without the
+// terminal's backspace before it), 32..127 as themselves, every other code
+// as its display character.
+QString EditorText(int code);
 
 } // namespace ChartCells

@@ -1,5 +1,6 @@
 #include "chars/chrwin.h"
 
+#include "app/webemulatorfactory.h"
 #include "app/windowdirectory.h"
 #include "chars/ijcharpanel.h"
 #include "services/localize.h"
@@ -24,6 +25,14 @@ ChrWin* ChrWin::instance()
 void ChrWin::Register()
 {
     WindowDirectory::Register<CharChart>(&ChrWin::instance);
+    WebEmulatorFactory::SetChartOpener([](WebEmulator* bridge) -> QWidget* { return OpenFor(bridge); });
+}
+
+ChrWin* ChrWin::OpenFor(WebEmulator* bridge)
+{
+    auto* window = new ChrWin();
+    window->ChrWinShow(bridge);
+    return window;
 }
 
 // A floating window above the program's windows, without title-bar buttons
@@ -51,6 +60,25 @@ void ChrWin::ChrWinShow(WindowName opener)
         mIJCharPcc->mMw = MonWin::existing();
         beside = mIJCharPcc->mMw;
     }
+    ShowBeside(beside);
+}
+
+void ChrWin::ChrWinShow(ProgramEditor* editor)
+{
+    QWidget* window = editor ? editor->editorWindow() : nullptr;
+    mIJCharPcc->mIw = WindowLink<ProgramEditor>(window, editor);
+    ShowBeside(window);
+}
+
+void ChrWin::ChrWinShow(WebEmulator* bridge)
+{
+    QWidget* window = bridge ? bridge->emulatorWindow() : nullptr;
+    mIJCharPcc->mIJw = WindowLink<WebEmulator>(window, bridge);
+    ShowBeside(window);
+}
+
+void ChrWin::ShowBeside(const QWidget* beside)
+{
     if (beside) {
         const QRect frame = beside->frameGeometry();
         move(frame.x() + frame.width() + kBesideGap, y());

@@ -151,11 +151,18 @@ void IJCharPanel::DoSend(int code)
         terminal->DoSendPlain(ChartCells::TerminalText(code));
         return;
     }
+    if (ProgramEditor* editor = mIw.get()) {
+        editor->AppendText(ChartCells::EditorText(code));
+        return;
+    }
     if (mMw) {
         mMw->mcc()->SetKeyDw(true);
         if (const WindowLink<Terminal> shared = WindowDirectory::Get<Terminal>())
             shared->TermKeyDown(0, Qt::NoModifier, ChartCells::MonitorKeyText(code));
+        return;
     }
+    if (WebEmulator* bridge = mIJw.get())
+        bridge->DoImport(QByteArray(1, char(code)));
 }
 
 void IJCharPanel::Close_Action()

@@ -4,10 +4,14 @@
 // a cell frames it in yellow (in this chart's own picture) and shows the
 // glyph enlarged with its code in decimal and hex; clicking a cell, or typing
 // a key while the chart has the focus, hands the code to the first window the
-// chart serves: the terminal (a character sent to the board), else the
-// screen monitor (a key typed on it). B/W switches the glyph style.
+// chart serves: the terminal (a character sent to the board), else a program
+// editor (appended to its program), else the screen monitor (a key typed on
+// it), else a web emulator window (typed into its page). B/W switches the
+// glyph style.
 
+#include "app/programeditor.h"
 #include "app/terminal.h"
+#include "app/webemulator.h"
 #include "app/windowlink.h"
 #include "chars/chartpicture.h"
 
@@ -44,12 +48,14 @@ public:
     // The windows served, each set once it has opened the chart and kept
     // while the chart lives; one that has closed since is passed over.
     WindowLink<Terminal> mTw;
+    WindowLink<ProgramEditor> mIw;
     QPointer<MonWin> mMw;
+    WindowLink<WebEmulator> mIJw;
     // The window that hosts the panel, which Close closes.
     QPointer<QWidget> mCw;
 
-    // Hands code (0..255) to the first window served: the terminal, else the
-    // monitor. With none, nothing happens.
+    // Hands code (0..255) to the first window served, in the order above.
+    // With none, nothing happens.
     void DoSend(int code);
 
 private slots:

@@ -88,6 +88,7 @@ public:
     // ProgramEditor
     QWidget* editorWindow() override { return this; }
     void ReplaceProgram(const QString& displayText) override;
+    void AppendText(const QString& displayText) override;
     OnlineAccess onlineAccess() const override;
     void SetOnlineAccess(const OnlineAccess& access) override;
     void ReceiveListing(const AcquiredListing& listing) override;

@@ -71,6 +71,14 @@ void EditWin::SetProgramText(const QString& text)
     ReplaceDifference(ListEF, ProgramText(), text);
 }
 
+// At the end of the area in view, wherever its caret stands, which stays.
+void EditWin::AppendText(const QString& displayText)
+{
+    QTextCursor end(ListEF->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(displayText);
+}
+
 QString EditWin::BoardFontName() const
 {
     return AppModule::gPref->mIchigoJamFont.at(size_t(std::clamp(mTargetOS, 0, 3)));

@@ -95,12 +95,21 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("terminal");
         QTest::addColumn<QString>("monitor");
-        QTest::newRow("A") << 65 << "A" << "A";
-        QTest::newRow("LF") << 10 << "\n" << "\n";
-        QTest::newRow("CR") << 13 << "\r" << "\r";
-        QTest::newRow("code 3 is an Enter key on the monitor") << 3 << QString(QChar(0x103)) << "\x03";
-        QTest::newRow("Esc as its glyph") << 27 << QString(QChar(0x11B)) << QString(QChar(0x11B));
-        QTest::newRow("kana as its glyph") << 177 << QString(QChar(0x1B1)) << QString(QChar(0x1B1));
+        QTest::addColumn<QString>("editor");
+        QTest::newRow("A") << 65 << "A" << "A" << "A";
+        QTest::newRow("LF") << 10 << "\n" << "\n" << "\n";
+        QTest::newRow("CR") << 13 << "\r" << "\r" << "\n";
+        QTest::newRow("code 3 is an Enter key on the monitor")
+            << 3 << QString(QChar(0x103)) << "\x03" << QString(QChar(0x103));
+        QTest::newRow("Esc as its glyph") << 27 << QString(QChar(0x11B)) << QString(QChar(0x11B))
+                                          << QString(QChar(0x11B));
+        QTest::newRow("kana as its glyph, full-width in an editor")
+            << 177 << QString(QChar(0x1B1)) << QString(QChar(0x1B1)) << QStringLiteral("ア");
+        QTest::newRow("the yen sign") << 160 << QString(QChar(0x1A0)) << QString(QChar(0x1A0)) << QStringLiteral("￥");
+        QTest::newRow("the voiced mark without a backspace")
+            << 222 << QString(QChar(0x1DE)) << QString(QChar(0x1DE)) << QStringLiteral("゛");
+        QTest::newRow("a glyph past the kana") << 224 << QString(QChar(0x1E0)) << QString(QChar(0x1E0))
+                                               << QString(QChar(0x1E0));
     }
 
     void whatTheTargetsAreHanded()
@@ -108,8 +117,10 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, terminal);
         QFETCH(QString, monitor);
+        QFETCH(QString, editor);
         QCOMPARE(ChartCells::TerminalText(code), terminal);
         QCOMPARE(ChartCells::MonitorKeyText(code), monitor);
+        QCOMPARE(ChartCells::EditorText(code), editor);
     }
 
     void theFirstMoveDrawsOneFrame()

@@ -1,9 +1,14 @@
 // The character chart window: typing into a terminal (keys and presses on
-// cells; keys without text ignored), into the screen monitor as typed keys,
-// the terminal served first, pointing with its frames in the chart's own
-// picture and the enlarged glyph with its codes, the B/W switch, Close, the
-// place beside the opener, and the shared chart reached by its window name.
+// cells; keys without text ignored), into a program editor, into the screen
+// monitor as typed keys and into a web emulator window, the terminal served
+// first, pointing with its frames in the chart's own picture and the
+// enlarged glyph with its codes, the B/W switch, Close, the place beside the
+// opener, the shared chart reached by its window name, and the charts a web
+// emulator window opens for itself.
 
+#include "app/programeditor.h"
+#include "app/webemulator.h"
+#include "app/webemulatorfactory.h"
 #include "app/windowdirectory.h"
 #include "boardtext/charmodule.h"
 #include "chars/chrwin.h"
@@ -27,10 +32,40 @@ namespace {
 constexpr QRgb kGrid = 0xFF00B6E4;
 constexpr QRgb kYellow = 0xFFFFFF00;
 
+// A program editor that keeps what the chart appends.
+class StubEditor : public QWidget, public ProgramEditor {
+public:
+    QString text;
+    QWidget* editorWindow() override { return this; }
+    void ReplaceProgram(const QString& displayText) override { text = displayText; }
+    void AppendText(const QString& displayText) override { text += displayText; }
+    OnlineAccess onlineAccess() const override { return {}; }
+    void SetOnlineAccess(const OnlineAccess&) override {}
+    void ReceiveListing(const AcquiredListing&) override {}
+    void ListingNotReceived() override {}
+};
+
+// A web emulator window that keeps the codes typed into its page.
+class StubBridge : public QWidget, public WebEmulator {
+public:
+    QByteArray typed;
+    QWidget* emulatorWindow() override { return this; }
+    void ShowProgram(const QString&, int, ProgramEditor*) override {}
+    void ToEditor() override {}
+    void DoOpenRAVar(const QString&) override {}
+    void DoImport(const QByteArray& codes) override { typed += codes; }
+};
+
 // A point inside the cell of code.
 QPoint CellOf(int code)
 {
     return QPoint((code % 16) * 18 + 9, (code / 16) * 18 + 9);
+}
+
+// The top-left pixel of the frame of the cell of code.
+QPoint FrameCorner(int code)
+{
+    return QPoint((code % 16) * 18, (code / 16) * 18);
 }
 
 } // namespace
@@ -69,6 +104,7 @@ private slots:
             monitor->close();
         delete mTerminal;
         WindowDirectory::Unregister(WindowName::TermWin);
+        WebEmulatorFactory::SetChartOpener({});
         mPref->mChrBW = 0;
         QTest::qWait(1);
     }
@@ -187,6 +223,115 @@ private slots:
         delete mTerminal;
         panel->DoSend(65);
         QVERIFY(!panel->mTw);
+    }
+
+    void anEditorTakesTheCharactersAtItsEnd_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("appended");
+        QTest::newRow("a press on A") << QString() << 65 << u"A"_qs;
+        QTest::newRow("a press on a kana") << QString() << 0xB1 << u"ア"_qs;
+        QTest::newRow("a press on the voiced mark") << QString() << 0xDE << u"゛"_qs;
+        QTest::newRow("a press on a glyph") << QString() << 0x80 << QString(QChar(0x180));
+        QTest::newRow("a press on CR") << QString() << 13 << u"\n"_qs;
+        QTest::newRow("the letter a") << u"a"_qs << -1 << u"A"_qs;
+        QTest::newRow("Enter") << u"\r"_qs << -1 << u"\n"_qs;
+        QTest::newRow("a typed kana") << u"ｱ"_qs << -1 << u"ア"_qs;
+        QTest::newRow("Shift alone") << QString() << -1 << QString();
+    }
+
+    void anEditorTakesTheCharactersAtItsEnd()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cell);
+        QFETCH(QString, appended);
+        StubEditor editor;
+        editor.text = u"10 PRINT "_qs;
+        editor.setGeometry(150, 90, 300, 200);
+        editor.show();
+        mChart = ChrWin::instance();
+        mChart->ChrWinShow(&editor);
+        IJCharPanel* panel = mChart->IJCharPcc();
+        QCOMPARE(panel->mIw.get(), &editor);
+        QCOMPARE(mChart->frameGeometry().x(), editor.frameGeometry().x() + editor.frameGeometry().width() + 10);
+        if (cell >= 0) {
+            QTest::mouseMove(panel->CharCV(), CellOf(cell));
+            QTest::mouseClick(panel->CharCV(), Qt::LeftButton, {}, CellOf(cell));
+        } else {
+            QKeyEvent press(QEvent::KeyPress, text.isEmpty() ? int(Qt::Key_Shift) : 0, Qt::NoModifier, text);
+            QApplication::sendEvent(panel, &press);
+        }
+        QCOMPARE(editor.text, u"10 PRINT "_qs + appended);
+        QCOMPARE(mTerminal->calls, QStringList());
+    }
+
+    void theTargetsAreServedInTheirOrder()
+    {
+        StubEditor editor;
+        StubBridge bridge;
+        MonWin::instance();
+        mChart = ChrWin::instance();
+        IJCharPanel* panel = mChart->IJCharPcc();
+        mChart->ChrWinShow(&bridge);
+        panel->DoSend(65);
+        QCOMPARE(bridge.typed, QByteArray("A"));
+        mChart->ChrWinShow(WindowName::MonWin);
+        panel->DoSend(66);
+        QCOMPARE(mTerminal->calls, QStringList{u"TermKeyDown 0 0 B"_qs});
+        mChart->ChrWinShow(&editor);
+        panel->DoSend(67);
+        QCOMPARE(editor.text, u"C"_qs);
+        mChart->ChrWinShow(WindowName::TermWin);
+        panel->DoSend(68);
+        QCOMPARE(mTerminal->calls.last(), u"DoSendPlain D"_qs);
+        QCOMPARE(editor.text, u"C"_qs);
+        QCOMPARE(bridge.typed, QByteArray("A"));
+    }
+
+    void aWebEmulatorWindowOpensAChartOfItsOwnAtEveryPress()
+    {
+        ChrWin::Register();
+        QVERIFY(WebEmulatorFactory::HasChartOpener());
+        StubBridge bridge;
+        bridge.setGeometry(120, 60, 320, 240);
+        bridge.show();
+        QPointer<QWidget> first = WebEmulatorFactory::OpenChart(&bridge);
+        QPointer<QWidget> second = WebEmulatorFactory::OpenChart(&bridge);
+        auto* chart = qobject_cast<ChrWin*>(second.data());
+        QVERIFY(chart && first && first != second);
+        QVERIFY(chart->isVisible());
+        QCOMPARE(chart->frameGeometry().x(), bridge.frameGeometry().x() + bridge.frameGeometry().width() + 10);
+        // Neither is the shared chart.
+        mChart = ChrWin::instance();
+        QVERIFY(mChart != first && mChart != second);
+        IJCharPanel* panel = chart->IJCharPcc();
+        QCOMPARE(panel->mIJw.get(), static_cast<WebEmulator*>(&bridge));
+        for (const QString& key : {u"a"_qs, QString(), u"\r"_qs, u"\\"_qs}) {
+            QKeyEvent press(QEvent::KeyPress, key.isEmpty() ? int(Qt::Key_Left) : 0, Qt::NoModifier, key);
+            QApplication::sendEvent(panel, &press);
+        }
+        QTest::mouseMove(panel->CharCV(), CellOf(0xB1));
+        QTest::mouseClick(panel->CharCV(), Qt::LeftButton, {}, CellOf(0xB1));
+        QCOMPARE(bridge.typed, QByteArray("A\n\\\xB1"));
+        // Each draws its own frame.
+        QCOMPARE(panel->CharCV()->Backdrop().pixel(FrameCorner(0xB1)), kYellow);
+        QCOMPARE(qobject_cast<ChrWin*>(first.data())->IJCharPcc()->CharCV()->Backdrop().pixel(FrameCorner(0xB1)),
+                 kGrid);
+        delete first.data();
+        delete second.data();
+        WindowDirectory::Unregister(WindowName::ChrWin);
+    }
+
+    void aChartWhoseWebEmulatorClosedTypesNowhere()
+    {
+        auto* bridge = new StubBridge;
+        ChrWin chart;
+        chart.ChrWinShow(bridge);
+        delete bridge;
+        chart.IJCharPcc()->DoSend(65);
+        QVERIFY(!chart.IJCharPcc()->mIJw);
+        QCOMPARE(mTerminal->calls, QStringList());
     }
 
     void theChartStandsBesideItsOpener()

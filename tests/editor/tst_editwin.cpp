@@ -1,13 +1,19 @@
 // The program editor window per board type: what it looks like when it opens,
 // typing and pasting in the board's characters, the wrap and background
-// switches, the line spacing, and the Window menu's entries.
+// switches, the line spacing, the Window menu's entries, and the character
+// chart shown for an editor.
 #include "editorfixture.h"
 #include "testenvironment.h"
 
+#include "chars/chrwin.h"
+#include "chars/ijcharpanel.h"
+#include "controls/backdropcanvas.h"
 #include "controls/ijlistef.h"
 #include "controls/imsplitter.h"
 #include "controls/txbbb.h"
 #include "menus/mainmenumodel.h"
+#include "boardtext/charmodule.h"
+#include "prefs/builtincharsets.h"
 #include "terminal/navicc.h"
 
 #include <QCheckBox>
@@ -313,6 +319,36 @@ private slots:
 
     // With colouring on, the rules colour the text as display formats: the
     // text, the change check and the history see no change.
+    void theCharacterChartAppendsToTheProgramInView()
+    {
+        CharModule::InitChar(BuiltinCharsets::kChrIJ14(), mFixture->pref->mChrSelFrm);
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 PRINT"), mFixture->Path("c.txt"));
+        editor->WrapBB()->click();
+        QTextCursor caret = editor->ListEF->textCursor();
+        caret.setPosition(2);
+        editor->ListEF->setTextCursor(caret);
+        const QPointer<ChrWin> chart = new ChrWin;
+        chart->ChrWinShow(static_cast<ProgramEditor*>(editor));
+        IJCharPanel* panel = chart->IJCharPcc();
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QApplication::sendEvent(panel, &space);
+        QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(panel, &a);
+        const QPoint kana(1 * 18 + 9, 11 * 18 + 9);  // code 177
+        QTest::mouseMove(panel->CharCV(), kana);
+        QTest::mouseClick(panel->CharCV(), Qt::LeftButton, {}, kana);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(panel, &enter);
+        // At the end, after the opened program's last line end; the kana's
+        // full-width form is folded into the board's character, as anything
+        // typed into the program is.
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 PRINT\n A\u01B1\n"));
+        QCOMPARE(editor->ListEF, editor->ListEFw(1));
+        QCOMPARE(editor->ListEF->textCursor().position(), 2);
+        QVERIFY(mFixture->terminal.calls.isEmpty());
+        delete chart.data();
+    }
+
     void colouringChangesNoText()
     {
         EditWin* editor = mFixture->Make(1, QStringLiteral("10 PRINT \"A\""), mFixture->Path("col.txt"));

@@ -20,6 +20,7 @@ public:
 
     QWidget* editorWindow() override { return this; }
     void ReplaceProgram(const QString&) override {}
+    void AppendText(const QString&) override {}
     void ReceiveListing(const AcquiredListing&) override {}
     void ListingNotReceived() override {}
     OnlineAccess onlineAccess() const override { return access; }

@@ -20,6 +20,7 @@ public:
 
     QWidget* editorWindow() override { return this; }
     void ReplaceProgram(const QString& displayText) override { replaced.append(displayText); }
+    void AppendText(const QString&) override {}
     void ReceiveListing(const AcquiredListing& listing) override { ReplaceProgram(listing.text); }
     void ListingNotReceived() override {}
     OnlineAccess onlineAccess() const override { return access; }

@@ -31,6 +31,7 @@ class RecordingEditor : public QWidget, public ProgramEditor {
 public:
     QWidget* editorWindow() override { return this; }
     void ReplaceProgram(const QString& text) override { replaced << text; }
+    void AppendText(const QString&) override {}
     void ReceiveListing(const AcquiredListing& listing) override { listings << listing; }
     void ListingNotReceived() override { ++failures; }
     OnlineAccess onlineAccess() const override { return access; }

@@ -1,10 +1,14 @@
 // The program starts without the web engine: the web emulator's library,
 // and the engine with it, is loaded only when the first web emulator window
-// is asked for. This test sits beside the library, where the program looks.
+// is asked for; a character chart, with the way web emulator windows open
+// theirs, brings no engine. This test sits beside the library, where the
+// program looks.
 #include "app/app.h"
+#include "app/charchart.h"
 #include "app/webemulator.h"
 #include "app/webemulatorfactory.h"
 #include "app/webemulatorlibrary.h"
+#include "chars/chrwin.h"
 #include "support/recordingmessageservice.h"
 
 #include <QFile>
@@ -22,6 +26,16 @@ bool EngineLoaded()
 class TestWebEmulatorLibrary : public QObject {
     Q_OBJECT
 private slots:
+    void aChartBringsNoEngine()
+    {
+        ChrWin::Register();
+        QVERIFY(WebEmulatorFactory::HasChartOpener());
+        ChrWin::instance()->ChrWinShow(WindowName::TermWin);
+        QVERIFY(ChrWin::instance()->isVisible());
+        QVERIFY(!EngineLoaded());
+        delete ChrWin::instance();
+    }
+
     void theEngineLoadsWithTheFirstWindow()
     {
         RecordingMessageService messages;
