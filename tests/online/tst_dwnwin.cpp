@@ -5,7 +5,7 @@
 // second download never writes over the first; the local file keeps the base
 // name only; closing the window stops curl; a missing curl is reported.
 
-#include "loopbackservers.h"
+#include "loopbackhttpserver.h"
 #include "online/downloadfile.h"
 #include "online/dwnwin.h"
 #include "onlinestubs.h"
@@ -26,9 +26,9 @@ namespace {
 
 constexpr int kDownloadWaitMs = 20000;
 
-HttpReply Answer(int status, const QByteArray& type, const QByteArray& body)
+LoopbackHttpServer::Reply Answer(int status, const QByteArray& type, const QByteArray& body)
 {
-    HttpReply reply;
+    LoopbackHttpServer::Reply reply;
     reply.status = status;
     reply.contentType = type;
     reply.body = body;
@@ -101,7 +101,8 @@ private slots:
 
     void aDownloadOpensAnOnlineEditorWithTheSitesAccount()
     {
-        LoopbackHttp server([](const HttpRequest&) { return Answer(200, "text/plain", "10 PRINT \"HI\"\n"); });
+        LoopbackHttpServer server(
+            [](const LoopbackHttpServer::Request&) { return Answer(200, "text/plain", "10 PRINT \"HI\"\n"); });
         const QString site = server.base() + "files/";
         mPref->mDwnURL = {};
         mPref->mDwnURL[0] = "http://other/";
@@ -124,7 +125,7 @@ private slots:
         QCOMPARE(editor->access.mFtpUsr, QStringLiteral("ichigo"));
         QCOMPARE(editor->access.mFtpPwd, QStringLiteral("s3cret-word"));
         QVERIFY(editor->access.online);
-        QCOMPARE(server.requests.at(0).target, QByteArray("/files/105.txt"));
+        QCOMPARE(server.requests().at(0).path, QByteArray("/files/105.txt"));
         QTRY_VERIFY(mWindow.isNull());
         QCOMPARE(mPref->mLastDwnURL, site);
         QVERIFY(mMessages->messages.isEmpty());
@@ -135,7 +136,8 @@ private slots:
 
     void aTypedSiteKeepsTheEditorsAccount()
     {
-        LoopbackHttp server([](const HttpRequest&) { return Answer(200, "text/plain", "10 END\n"); });
+        LoopbackHttpServer server(
+            [](const LoopbackHttpServer::Request&) { return Answer(200, "text/plain", "10 END\n"); });
         DwnWin* window = Open();
         window->SiteCB()->setEditText(server.base());
         window->NameCB()->setEditText("1.txt");
@@ -156,7 +158,7 @@ private slots:
     void aFailedDownloadOpensNothingAndSaysSo()
     {
         QFETCH(QString, what);
-        LoopbackHttp server([what](const HttpRequest&) {
+        LoopbackHttpServer server([what](const LoopbackHttpServer::Request&) {
             if (what == "404")
                 return Answer(404, "text/html", "<html>gone</html>");
             if (what == "html")
@@ -187,7 +189,7 @@ private slots:
     void aSecondDownloadNeverWritesOverTheFirst()
     {
         int served = 0;
-        LoopbackHttp server([&served](const HttpRequest&) {
+        LoopbackHttpServer server([&served](const LoopbackHttpServer::Request&) {
             return Answer(200, "text/plain", "10 PRINT " + QByteArray::number(++served) + "\n");
         });
         for (int i = 0; i < 2; ++i) {
@@ -209,7 +211,8 @@ private slots:
 
     void theLocalFileKeepsTheBaseNameOnly()
     {
-        LoopbackHttp server([](const HttpRequest&) { return Answer(200, "text/plain", "10 END\n"); });
+        LoopbackHttpServer server(
+            [](const LoopbackHttpServer::Request&) { return Answer(200, "text/plain", "10 END\n"); });
         DwnWin* window = Open();
         window->SiteCB()->setEditText(server.base());
         window->NameCB()->setEditText("games/../../../evil.txt");
@@ -222,8 +225,8 @@ private slots:
 
     void closingTheWindowStopsCurl()
     {
-        LoopbackHttp server([](const HttpRequest&) {
-            HttpReply reply;
+        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
+            LoopbackHttpServer::Reply reply;
             reply.hang = true;
             return reply;
         });
@@ -231,9 +234,9 @@ private slots:
         window->SiteCB()->setEditText(server.base());
         QTest::mouseClick(window->StartPB(), Qt::LeftButton);
         QVERIFY(!window->StartPB()->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, kDownloadWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, kDownloadWaitMs);
         window->close();
-        QTRY_COMPARE(server.disconnects, 1);
+        QTRY_COMPARE(server.disconnects(), 1);
         QVERIFY(mPalette->editors.isEmpty());
     }
 

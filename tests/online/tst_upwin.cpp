@@ -9,7 +9,8 @@
 
 #include "app/onlineupload.h"
 #include "app/windowdirectory.h"
-#include "loopbackservers.h"
+#include "loopbackftpserver.h"
+#include "loopbackhttpserver.h"
 #include "online/onlineurl.h"
 #include "online/upwin.h"
 #include "onlinestubs.h"
@@ -127,7 +128,7 @@ private slots:
 
     void anFtpUploadStoresTheFileAndWritesBack()
     {
-        LoopbackFtp ftp("halvick", "s3cret \"pw\"");
+        LoopbackFtpServer ftp("halvick", "s3cret \"pw\"");
         QVERIFY2(ftp.error().isEmpty(), qPrintable(ftp.error()));
         mEditor->access = {QString(), "105.txt", ftp.base() + "games/", "halvick", "s3cret \"pw\"", true};
         UpWin* window = Open();
@@ -154,7 +155,7 @@ private slots:
 
     void aFailedUploadStaysOpenInRedAndSaysWhy()
     {
-        LoopbackFtp ftp("halvick", "right");
+        LoopbackFtpServer ftp("halvick", "right");
         QVERIFY2(ftp.error().isEmpty(), qPrintable(ftp.error()));
         mEditor->access = {QString(), "105.txt", ftp.base(), "halvick", "wrong", true};
         UpWin* window = Open();
@@ -170,7 +171,7 @@ private slots:
 
     void aFlashAirUploadStoresTheFileUnderTheChosenName()
     {
-        LoopbackHttp card(LoopbackHttp::FlashAirCard());
+        LoopbackHttpServer card(LoopbackHttpServer::FlashAirCard());
         OnlineUrl::SetFlashAirBaseURL(card.base());
         mEditor->access = {QString(), "12.txt", card.base() + "games/", "nobody", "nothing", true};
         UpWin* window = Open();
@@ -178,25 +179,25 @@ private slots:
         QTest::mouseClick(window->StartPB(), Qt::LeftButton);
         QVERIFY(!window->StartPB()->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(window->ErrLV()->text(), QStringLiteral("Success!!!"), kUploadWaitMs);
-        QCOMPARE(card.requests.size(), 4);
-        QCOMPARE(card.requests.at(2).target, QByteArray("/upload.cgi?UPDIR=/games"));
-        QVERIFY(card.requests.at(3).body.contains("filename=\"12.txt\""));
-        QVERIFY(card.requests.at(3).body.contains("10 PRINT \"UP\"\n"));
-        for (const HttpRequest& request : card.requests)
-            QVERIFY(!request.headers.contains("Authorization"));
+        QCOMPARE(card.requests().size(), 4);
+        QCOMPARE(card.requests().at(2).path, QByteArray("/upload.cgi?UPDIR=/games"));
+        QVERIFY(card.requests().at(3).body.contains("filename=\"12.txt\""));
+        QVERIFY(card.requests().at(3).body.contains("10 PRINT \"UP\"\n"));
+        for (const LoopbackHttpServer::Request& request : card.requests())
+            QVERIFY(!request.headers.contains("authorization"));
         QTRY_VERIFY_WITH_TIMEOUT(mWindow.isNull(), 3 * UpWin::kCloseDelayMs);
     }
 
     void aCardThatRefusesIsReported()
     {
-        LoopbackHttp card(LoopbackHttp::FlashAirCard("WRITEPROTECT"));
+        LoopbackHttpServer card(LoopbackHttpServer::FlashAirCard("WRITEPROTECT"));
         OnlineUrl::SetFlashAirBaseURL(card.base());
         mEditor->access = {QString(), "12.txt", card.base(), QString(), QString(), true};
         UpWin* window = Open();
         QTest::mouseClick(window->StartPB(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(mMessages->messages.size(), 1, kUploadWaitMs);
         QVERIFY(window->ErrLV()->text().startsWith("Error!!!...#"));
-        QCOMPARE(card.requests.size(), 1);
+        QCOMPARE(card.requests().size(), 1);
     }
 
     void aMissingCurlIsReported()
