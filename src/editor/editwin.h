@@ -88,8 +88,6 @@ public:
     // ProgramEditor
     QWidget* editorWindow() override { return this; }
     void ReplaceProgram(const QString& displayText) override;
-    OnlineAccess onlineAccess() const override;
-    void SetOnlineAccess(const OnlineAccess& access) override;
     void ReceiveListing(const AcquiredListing& listing) override;
     void ListingNotReceived() override;
 
@@ -109,7 +107,6 @@ public:
     qint64 mWinCount = 0;
     int mMaxMem = 1024;
     QPointer<FindWin> mFW;
-    OnlineAccess mOnline;  // its online flag lives in OnlineCB
     QString mLastSyntaxAnalize;
     // The token and variable lists of mLastSyntaxAnalize.
     RegModule::SyntaxAnalysis mAnalysis;
@@ -246,6 +243,7 @@ public slots:
     void RenumBB_Action();
     void SaveBB_Action();
     void SaveTypePU_Change();
+    void OnlineCB_Action(bool checked);
     void StackPM_Change();
     void SendBB_Action(int index);
     void SendProgTimer_Action(const QByteArray& chunk, const QString& echo);
@@ -263,6 +261,8 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // OnlineCB shows the online flag the download or upload window set.
+    void OnlineAccessChanged() override;
 
 private:
     // editwinlayout.cpp

@@ -61,7 +61,7 @@ private slots:
     {
         if (DwnWin* window = mWindow.data())
             delete window;
-        for (const QPointer<StubEditor>& editor : mPalette->editors)
+        for (const QPointer<StubProgramEditor>& editor : mPalette->editors)
             delete editor.data();
         WindowDirectory::Unregister(WindowName::toolwin);
         mMessages.reset();
@@ -115,16 +115,16 @@ private slots:
         window->NameCB()->setEditText("105.txt");
         QTest::mouseClick(window->StartPB(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(mPalette->editors.size(), 1, kDownloadWaitMs);
-        StubEditor* editor = mPalette->editors.at(0);
-        QCOMPARE(editor->content, QByteArray("10 PRINT \"HI\"\n"));
-        QCOMPARE(QFileInfo(editor->file).fileName(), QStringLiteral("105.txt"));
-        QVERIFY(editor->file.startsWith(DownloadFile::TempFolder() + '/'));
-        QCOMPARE(editor->access.mDwnURL, site);
-        QCOMPARE(editor->access.mUpName, QStringLiteral("105.txt"));
-        QCOMPARE(editor->access.mFtpURL, QStringLiteral("ftp://upload.example/files/"));
-        QCOMPARE(editor->access.mFtpUsr, QStringLiteral("ichigo"));
-        QCOMPARE(editor->access.mFtpPwd, QStringLiteral("s3cret-word"));
-        QVERIFY(editor->access.online);
+        StubProgramEditor* editor = mPalette->editors.at(0);
+        QCOMPARE(editor->request.text.toLatin1(), QByteArray("10 PRINT \"HI\"\n"));
+        QCOMPARE(QFileInfo(editor->request.filePath).fileName(), QStringLiteral("105.txt"));
+        QVERIFY(editor->request.filePath.startsWith(DownloadFile::TempFolder() + '/'));
+        QCOMPARE(editor->onlineAccess().mDwnURL, site);
+        QCOMPARE(editor->onlineAccess().mUpName, QStringLiteral("105.txt"));
+        QCOMPARE(editor->onlineAccess().mFtpURL, QStringLiteral("ftp://upload.example/files/"));
+        QCOMPARE(editor->onlineAccess().mFtpUsr, QStringLiteral("ichigo"));
+        QCOMPARE(editor->onlineAccess().mFtpPwd, QStringLiteral("s3cret-word"));
+        QVERIFY(editor->onlineAccess().online);
         QCOMPARE(server.requests().at(0).path, QByteArray("/files/105.txt"));
         QTRY_VERIFY(mWindow.isNull());
         QCOMPARE(mPref->mLastDwnURL, site);
@@ -143,8 +143,8 @@ private slots:
         window->NameCB()->setEditText("1.txt");
         QTest::mouseClick(window->StartPB(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(mPalette->editors.size(), 1, kDownloadWaitMs);
-        QVERIFY(mPalette->editors.at(0)->access.mFtpURL.isEmpty());
-        QVERIFY(mPalette->editors.at(0)->access.online);
+        QVERIFY(mPalette->editors.at(0)->onlineAccess().mFtpURL.isEmpty());
+        QVERIFY(mPalette->editors.at(0)->onlineAccess().online);
     }
 
     void aFailedDownloadOpensNothingAndSaysSo_data()
@@ -200,13 +200,13 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(mPalette->editors.size(), i + 1, kDownloadWaitMs);
             QTRY_VERIFY(mWindow.isNull());
         }
-        const QString first = mPalette->editors.at(0)->file;
-        const QString second = mPalette->editors.at(1)->file;
+        const QString first = mPalette->editors.at(0)->request.filePath;
+        const QString second = mPalette->editors.at(1)->request.filePath;
         QVERIFY(first != second);
         QFile firstFile(first);
         QVERIFY(firstFile.open(QIODevice::ReadOnly));
         QCOMPARE(firstFile.readAll(), QByteArray("10 PRINT 1\n"));
-        QCOMPARE(mPalette->editors.at(1)->content, QByteArray("10 PRINT 2\n"));
+        QCOMPARE(mPalette->editors.at(1)->request.text.toLatin1(), QByteArray("10 PRINT 2\n"));
     }
 
     void theLocalFileKeepsTheBaseNameOnly()
@@ -218,7 +218,7 @@ private slots:
         window->NameCB()->setEditText("games/../../../evil.txt");
         QTest::mouseClick(window->StartPB(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(mPalette->editors.size(), 1, kDownloadWaitMs);
-        const QString file = mPalette->editors.at(0)->file;
+        const QString file = mPalette->editors.at(0)->request.filePath;
         QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("evil.txt"));
         QCOMPARE(QFileInfo(QFileInfo(file).path()).path(), DownloadFile::TempFolder());
     }

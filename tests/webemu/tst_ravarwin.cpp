@@ -13,6 +13,7 @@
 #include "services/filetypes.h"
 #include "support/faketerminal.h"
 #include "support/recordingmessageservice.h"
+#include "support/stubprogrameditor.h"
 #include "support/testfiles.h"
 #include "webemu/ravarscripts.h"
 #include "webemu/ravarview.h"
@@ -33,26 +34,14 @@ namespace {
 
 constexpr int kLoadWaitMs = 20000;
 
-class StubEditor : public QWidget, public ProgramEditor {
-public:
-    QString text;
-    OnlineAccess access;
-    QWidget* editorWindow() override { return this; }
-    void ReplaceProgram(const QString& displayText) override { text = displayText; }
-    void ReceiveListing(const AcquiredListing&) override {}
-    void ListingNotReceived() override {}
-    OnlineAccess onlineAccess() const override { return access; }
-    void SetOnlineAccess(const OnlineAccess& online) override { access = online; }
-};
-
 class StubPalette : public QWidget, public ToolPalette {
 public:
     QStringList calls;
-    QList<QPointer<StubEditor>> made;
+    QList<QPointer<StubProgramEditor>> made;
     ProgramEditor* DoFileNew(int boardType) override
     {
         calls.append(QStringLiteral("DoFileNew %1").arg(boardType));
-        auto* editor = new StubEditor;
+        auto* editor = new StubProgramEditor;
         editor->setAttribute(Qt::WA_DeleteOnClose);
         made.append(editor);
         return editor;
@@ -185,7 +174,7 @@ void TestRAVarWin::SetPageProgram(RAVarWin* window, const QString& text)
 
 void TestRAVarWin::toEditorReplacesTheLinkedEditorsWholeText()
 {
-    StubEditor editor;
+    StubProgramEditor editor;
     editor.text = QString(12000, u'x');
     auto* window = new RAVarWin(mServer.makerBase());
     window->ShowProgram(QStringLiteral("10 PRINT 2\n"), 1, &editor);
@@ -226,7 +215,7 @@ void TestRAVarWin::toEditorOpensOneEditorAndKeepsIt()
 
 void TestRAVarWin::aPageWithoutExportChangesNothing()
 {
-    StubEditor editor;
+    StubProgramEditor editor;
     editor.text = QStringLiteral("10 KEEP\n");
     RAVarWin* window = OpenOn(mServer.publicBase(), mServer.publicBase() + "/noexport/#10%20LOST%0A");
     QVERIFY(window);
@@ -242,7 +231,7 @@ void TestRAVarWin::aPageWithoutExportChangesNothing()
 
 void TestRAVarWin::exportStepsNeverOverlap()
 {
-    StubEditor editor;
+    StubProgramEditor editor;
     RAVarWin* window = OpenOn(mServer.makerBase(), mServer.makerBase() + "/");
     QVERIFY(window);
     window->ShowProgram(QStringLiteral("10 A\n"), 0, &editor);
