@@ -286,6 +286,8 @@ private:
     bool ConvertNumbers(int mode);
     // editwinsave.cpp
     bool SaveTo(const QString& file, int saveType);
+    // The file written (empty when nothing was).
+    QString Write(const QString& file, int saveType);
     void Retitle(const QString& file);
     void SaveTypePU_Open();
     // editwinstack.cpp
