@@ -1,8 +1,9 @@
 // Saving from an editor with its Online box ticked: a new program goes to
 // the editor's own upload file without a dialog, the written file is handed
 // to the upload window, and from there it reaches a loopback FTP server or a
-// stand-in FlashAir card; a failed write offers no upload; a new editor
-// starts with the last-used site and account.
+// stand-in FlashAir card; a program downloaded into an editor goes back up
+// when saved; a failed write offers no upload; a new editor starts with the
+// last-used site and account.
 #include "editorfixture.h"
 #include "filesizelimit.h"
 #include "loopbackftpserver.h"
@@ -11,7 +12,9 @@
 #include "testfiles.h"
 
 #include "app/onlineuploadfile.h"
+#include "app/toolpalette.h"
 #include "boardtext/programimage.h"
+#include "online/dwnwin.h"
 #include "online/onlineurl.h"
 #include "online/upwin.h"
 
@@ -82,6 +85,36 @@ QByteArray FileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A palette that opens files into real editors, as the download window
+// asks it to.
+class OpeningPalette : public QWidget, public ToolPalette {
+public:
+    explicit OpeningPalette(EditorFixture& fixture) : mFixture(fixture) {}
+
+    QList<QPointer<EditWin>> editors;
+
+    ProgramEditor* DoFileOpen(const QString& path) override
+    {
+        QString text = QString::fromLatin1(FileBytes(path));
+        if (text.endsWith(u'\n'))
+            text.chop(1);
+        EditWin* editor = mFixture.Make(1, text, path, 9);
+        editors << editor;
+        return editor;
+    }
+    ProgramEditor* DoFileNew(int) override { return nullptr; }
+    void DoBasicCmd() override {}
+    void DoPinAssign() override {}
+    void DoData() override {}
+    void DoHTML() override {}
+    void SetRAVarBool(bool) override {}
+    void SetTermBtnIcon(bool) override {}
+    void MakeLinkMenu() override {}
+
+private:
+    EditorFixture& mFixture;
+};
+
 } // namespace
 
 class TestEditOnline : public QObject {
@@ -100,6 +133,7 @@ private slots:
     void cleanup()
     {
         OnlineUrl::SetFlashAirBaseURL(QString());
+        WindowDirectory::Unregister(WindowName::toolwin);
         WindowDirectory::Unregister(WindowName::UpWin);
         delete UpWin::instance();
         mFixture.reset();
@@ -247,6 +281,38 @@ private slots:
         QCOMPARE(card.requests().at(2).path, QByteArray("/upload.cgi?UPDIR=/games"));
         QVERIFY(card.requests().at(3).body.contains("filename=\"12.js\""));
         QVERIFY(card.requests().at(3).body.contains("10 PRINT \"CARD\"\n"));
+        QVERIFY(mFixture->messages.messages.isEmpty());
+    }
+
+    void aDownloadedProgramGoesBackUpWhenSaved()
+    {
+        LoopbackHttpServer site([](const LoopbackHttpServer::Request&) {
+            return LoopbackHttpServer::Reply{200, "text/plain", "10 PRINT \"DOWN\"\n", QByteArray(), false};
+        });
+        LoopbackFtpServer ftp("halvick", "pw");
+        QVERIFY2(ftp.error().isEmpty(), qPrintable(ftp.error()));
+        mFixture->pref->mDwnURL = {};
+        mFixture->pref->mDwnURL[0] = site.base() + "files/";
+        mFixture->pref->mFtpURL[0] = ftp.base() + "games/";
+        mFixture->pref->mFtpUsr[0] = "halvick";
+        mFixture->pref->mFtpPwd[0] = "pw";
+        OpeningPalette palette(*mFixture);
+        WindowDirectory::Register<ToolPalette>([&palette] { return &palette; });
+        QPointer<DwnWin> download = DwnWin::instance();
+        download->show();
+        download->SiteCB()->setCurrentIndex(0);
+        download->NameCB()->setEditText("105.txt");
+        QTest::mouseClick(download->StartPB(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(palette.editors.size(), 1, kUploadWaitMs);
+        QTRY_VERIFY(download.isNull());
+        EditWin* editor = palette.editors.at(0);
+        QVERIFY(editor->OnlineCB()->isChecked());
+        editor->SetProgramText(QStringLiteral("10 PRINT \"UP AGAIN\"\n"));
+        UploadWatch watch(StartUpload);
+        QVERIFY(editor->DoSave());
+        QCOMPARE(watch.files, QStringList{editor->Document().mFile});
+        QVERIFY(!watch.closedByWatch);
+        QCOMPARE(FileBytes(ftp.folder() + "/games/105.txt"), QByteArray("10 PRINT \"UP AGAIN\"\n"));
         QVERIFY(mFixture->messages.messages.isEmpty());
     }
 
