@@ -21,7 +21,18 @@ public:
     virtual void AppendText(const QString& displayText) = 0;
     // The editor's site, name and FTP account and its OnlineCB, which the
     // download window sets for a downloaded program and the upload window
-    // reads and writes back.
-    virtual OnlineAccess onlineAccess() const = 0;
-    virtual void SetOnlineAccess(const OnlineAccess& access) = 0;
+    // reads and writes back. Every editor keeps them the same way; a window
+    // that shows them hears of each change through OnlineAccessChanged.
+    OnlineAccess onlineAccess() const { return mOnlineAccess; }
+    void SetOnlineAccess(const OnlineAccess& access)
+    {
+        mOnlineAccess = access;
+        OnlineAccessChanged();
+    }
+
+protected:
+    virtual void OnlineAccessChanged() {}
+
+private:
+    OnlineAccess mOnlineAccess;
 };

@@ -33,11 +33,13 @@ EditWin::EditWin(int boardType, QWidget* parent)
     createConnections();
     AddMenuHandlers();
     Open();
-    // The upload settings; the password stays in the secret store until an
-    // upload asks for it.
-    mOnline.mDwnURL = AppModule::gPref->mLastDwnURL;
-    mOnline.mFtpURL = AppModule::gPref->mLastFtpURL;
-    mOnline.mFtpUsr = AppModule::gPref->mLastFtpUsr;
+    // A new editor uploads where the last upload went, with that account.
+    OnlineAccess access;
+    access.mDwnURL = AppModule::gPref->mLastDwnURL;
+    access.mFtpURL = AppModule::gPref->mLastFtpURL;
+    access.mFtpUsr = AppModule::gPref->mLastFtpUsr;
+    access.mFtpPwd = AppModule::gPref->mLastFtpPwd;
+    SetOnlineAccess(access);
 }
 
 EditWin::~EditWin() = default;
@@ -132,16 +134,11 @@ void EditWin::Event_Close()
     MainMenuBar().NotifyStateChanged();
 }
 
-OnlineAccess EditWin::onlineAccess() const
-{
-    OnlineAccess access = mOnline;
-    access.online = mOnlineCB && mOnlineCB->isChecked();
-    return access;
-}
+void EditWin::OnlineAccessChanged() { mOnlineCB->setChecked(onlineAccess().online); }
 
-void EditWin::SetOnlineAccess(const OnlineAccess& access)
+void EditWin::OnlineCB_Action(bool checked)
 {
-    mOnline = access;
-    if (mOnlineCB)
-        mOnlineCB->setChecked(access.online);
+    OnlineAccess access = onlineAccess();
+    access.online = checked;
+    SetOnlineAccess(access);
 }

@@ -89,8 +89,6 @@ public:
     QWidget* editorWindow() override { return this; }
     void ReplaceProgram(const QString& displayText) override;
     void AppendText(const QString& displayText) override;
-    OnlineAccess onlineAccess() const override;
-    void SetOnlineAccess(const OnlineAccess& access) override;
     void ReceiveListing(const AcquiredListing& listing) override;
     void ListingNotReceived() override;
 
@@ -110,7 +108,6 @@ public:
     qint64 mWinCount = 0;
     int mMaxMem = 1024;
     QPointer<FindWin> mFW;
-    OnlineAccess mOnline;  // its online flag lives in OnlineCB
     QString mLastSyntaxAnalize;
     // The token and variable lists of mLastSyntaxAnalize.
     RegModule::SyntaxAnalysis mAnalysis;
@@ -247,6 +244,7 @@ public slots:
     void RenumBB_Action();
     void SaveBB_Action();
     void SaveTypePU_Change();
+    void OnlineCB_Action(bool checked);
     void StackPM_Change();
     void SendBB_Action(int index);
     void SendProgTimer_Action(const QByteArray& chunk, const QString& echo);
@@ -264,6 +262,8 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // OnlineCB shows the online flag the download or upload window set.
+    void OnlineAccessChanged() override;
 
 private:
     // editwinlayout.cpp
@@ -287,6 +287,8 @@ private:
     bool ConvertNumbers(int mode);
     // editwinsave.cpp
     bool SaveTo(const QString& file, int saveType);
+    // The file written (empty when nothing was).
+    QString Write(const QString& file, int saveType);
     void Retitle(const QString& file);
     void SaveTypePU_Open();
     // editwinstack.cpp

@@ -342,6 +342,7 @@ void EditWin::createConnections()
         connect(mSendBB[size_t(index)], &QToolButton::clicked, this, [this, index] { SendBB_Action(index); });
     connect(mStopSendBB, &QToolButton::clicked, this, &EditWin::StopSendBB_Action);
     connect(mSaveTypePU, &QComboBox::currentIndexChanged, this, &EditWin::SaveTypePU_Change);
+    connect(mOnlineCB, &QCheckBox::toggled, this, &EditWin::OnlineCB_Action);
     mFreeLV->installEventFilter(this);
     connect(mBwBB, &QToolButton::clicked, this, &EditWin::BwBB_Action);
     connect(mWrapBB, &QToolButton::clicked, this, &EditWin::WrapBB_Action);

@@ -2,10 +2,14 @@
 // own file when its ending suits the form, otherwise to a file the user
 // chooses. Only a save that wrote the program in one of its own forms (text
 // or memory image) marks it saved; a cancelled or failed save, and an
-// export, leave it changed.
+// export, leave it changed. With OnlineCB ticked, a new program's text and
+// memory saves go to the editor's own upload file without asking, and every
+// written file is handed to the upload window.
 
 #include "editor/editwin.h"
 
+#include "app/onlineupload.h"
+#include "app/onlineuploadfile.h"
 #include "boardtext/programsave.h"
 #include "controls/txbbb.h"
 #include "editor/programsaving.h"
@@ -59,6 +63,12 @@ void EditWin::SaveBB_Action()
 bool EditWin::DoSave()
 {
     const int saveType = mSaveTypePU->currentIndex();
+    if (mDocument.mFile.isEmpty() && onlineAccess().online) {
+        // Without a place of its own to go, the upload asks the user as usual.
+        const QString upload = OnlineUploadFile::UploadFile(mWinCount, saveType, mTargetOS);
+        if (!upload.isEmpty())
+            mDocument.mFile = upload;
+    }
     const std::optional<ProgramSaving::Target> target = ProgramSaving::SaveTarget(
         saveType, mDocument.mFile, windowTitle(), mTargetOS, AppModule::gPref->mBASisText);
     if (!target)
@@ -87,8 +97,16 @@ bool EditWin::DoSaveAs()
 }
 
 // Writes the program to file; a text or memory save binds the editor to the
-// file it wrote and marks the program saved.
+// file it wrote and marks the program saved. A written file of an online
+// editor then goes to the upload window, which returns when it has closed.
 bool EditWin::SaveTo(const QString& file, int saveType)
+{
+    const QString written = Write(file, saveType);
+    OnlineUpload::HandOff(*this, written, !written.isEmpty());
+    return !written.isEmpty();
+}
+
+QString EditWin::Write(const QString& file, int saveType)
 {
     const QString text = ProgramText();
     // A memory image holds numbered lines only: no line naming the form.
@@ -99,17 +117,15 @@ bool EditWin::SaveTo(const QString& file, int saveType)
                                           mNavi->CmdQtFnCC()->QSaveReadableCB()->isChecked());
     const QString written = IJPKModule::SaveIJPK(file, body.text, ProgramSaving::FileTypeName(saveType), saveType,
                                                  true, mTargetOS, body.readable, mProgNum, FilePrefs());
-    if (written.isEmpty())
-        return false;
-    if (saveType >= ProgramSaving::kFirstExportRow)
-        return true;
+    if (written.isEmpty() || saveType >= ProgramSaving::kFirstExportRow)
+        return written;
     if (written != mDocument.mFile) {
         mDocument.mFile = written;
         Retitle(written);
     }
     mDocument.Saved(text);
     MainMenuBar().NotifyStateChanged();
-    return true;
+    return written;
 }
 
 void EditWin::Retitle(const QString& file)

@@ -6,7 +6,6 @@
 // opener, the shared chart reached by its window name, and the charts a web
 // emulator window opens for itself.
 
-#include "app/programeditor.h"
 #include "app/webemulator.h"
 #include "app/webemulatorfactory.h"
 #include "app/windowdirectory.h"
@@ -17,6 +16,7 @@
 #include "faketerminal.h"
 #include "prefs/builtincharsets.h"
 #include "prefs/preferclass.h"
+#include "stubprogrameditor.h"
 #include "terminal/moncc.h"
 #include "terminal/monwin.h"
 #include "testenvironment.h"
@@ -31,19 +31,6 @@ namespace {
 
 constexpr QRgb kGrid = 0xFF00B6E4;
 constexpr QRgb kYellow = 0xFFFFFF00;
-
-// A program editor that keeps what the chart appends.
-class StubEditor : public QWidget, public ProgramEditor {
-public:
-    QString text;
-    QWidget* editorWindow() override { return this; }
-    void ReplaceProgram(const QString& displayText) override { text = displayText; }
-    void AppendText(const QString& displayText) override { text += displayText; }
-    OnlineAccess onlineAccess() const override { return {}; }
-    void SetOnlineAccess(const OnlineAccess&) override {}
-    void ReceiveListing(const AcquiredListing&) override {}
-    void ListingNotReceived() override {}
-};
 
 // A web emulator window that keeps the codes typed into its page.
 class StubBridge : public QWidget, public WebEmulator {
@@ -246,7 +233,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, cell);
         QFETCH(QString, appended);
-        StubEditor editor;
+        StubProgramEditor editor;
         editor.text = u"10 PRINT "_qs;
         editor.setGeometry(150, 90, 300, 200);
         editor.show();
@@ -268,7 +255,7 @@ private slots:
 
     void theTargetsAreServedInTheirOrder()
     {
-        StubEditor editor;
+        StubProgramEditor editor;
         StubBridge bridge;
         MonWin::instance();
         mChart = ChrWin::instance();

@@ -1,44 +1,28 @@
 #pragma once
-// Stand-ins for the windows the transfer windows talk to: a program editor
-// that keeps its online fields, and a palette that opens files into such
-// editors, recording what it was given.
+// A palette stand-in for the download window: it opens each file into a
+// stub editor that records the file's path and its bytes when it was opened.
 
-#include "app/programeditor.h"
 #include "app/toolpalette.h"
+#include "support/stubprogrameditor.h"
 
 #include <QFile>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
-class StubEditor : public QWidget, public ProgramEditor {
-    Q_OBJECT
-public:
-    QString file;
-    QByteArray content;  // the file's bytes when it was opened
-    OnlineAccess access;
-
-    QWidget* editorWindow() override { return this; }
-    void ReplaceProgram(const QString&) override {}
-    void AppendText(const QString&) override {}
-    void ReceiveListing(const AcquiredListing&) override {}
-    void ListingNotReceived() override {}
-    OnlineAccess onlineAccess() const override { return access; }
-    void SetOnlineAccess(const OnlineAccess& online) override { access = online; }
-};
-
 class StubOpeningPalette : public QWidget, public ToolPalette {
     Q_OBJECT
 public:
-    QList<QPointer<StubEditor>> editors;
+    QList<QPointer<StubProgramEditor>> editors;
 
     ProgramEditor* DoFileOpen(const QString& path) override
     {
-        auto* editor = new StubEditor;
-        editor->file = path;
+        auto* editor = new StubProgramEditor;
+        editor->request.filePath = path;
         QFile read(path);
-        if (read.open(QIODevice::ReadOnly))
-            editor->content = read.readAll();
+        editor->request.hasText = read.open(QIODevice::ReadOnly);
+        if (editor->request.hasText)
+            editor->request.text = QString::fromLatin1(read.readAll());
         editors.append(editor);
         return editor;
     }

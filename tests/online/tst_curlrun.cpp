@@ -5,7 +5,8 @@
 // run in order and stop at the first refusal; a stopped run leaves no curl;
 // a missing curl is reported and starts nothing.
 
-#include "loopbackservers.h"
+#include "loopbackftpserver.h"
+#include "loopbackhttpserver.h"
 #include "online/curlrun.h"
 #include "online/flashairupload.h"
 #include "online/onlineurl.h"
@@ -18,9 +19,9 @@ namespace {
 
 constexpr int kCurlWaitMs = 20000;
 
-HttpReply Program(const QByteArray& body)
+LoopbackHttpServer::Reply Program(const QByteArray& body)
 {
-    HttpReply reply;
+    LoopbackHttpServer::Reply reply;
     reply.contentType = "text/plain";
     reply.body = body;
     return reply;
@@ -47,7 +48,7 @@ private slots:
 
     void aDownloadArrivesWithItsContentType()
     {
-        LoopbackHttp server([](const HttpRequest&) { return Program("10 PRINT \"HI\"\n"); });
+        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) { return Program("10 PRINT \"HI\"\n"); });
         QTemporaryDir folder;
         const QString file = folder.filePath("5.txt");
         CurlRun run;
@@ -57,7 +58,7 @@ private slots:
         QFile read(file);
         QVERIFY(read.open(QIODevice::ReadOnly));
         QCOMPARE(read.readAll(), QByteArray("10 PRINT \"HI\"\n"));
-        QCOMPARE(server.requests.at(0).target, QByteArray("/dir/5.txt"));
+        QCOMPARE(server.requests().at(0).path, QByteArray("/dir/5.txt"));
     }
 
     void failedDownloadsReportCurlsCode_data()
@@ -72,8 +73,8 @@ private slots:
     void failedDownloadsReportCurlsCode()
     {
         QFETCH(QString, what);
-        LoopbackHttp server([what](const HttpRequest&) {
-            HttpReply reply;
+        LoopbackHttpServer server([what](const LoopbackHttpServer::Request&) {
+            LoopbackHttpServer::Reply reply;
             if (what == "404") {
                 reply.status = 404;
                 reply.body = "<html>not here</html>";
@@ -103,9 +104,9 @@ private slots:
 
     void aRedirectToTheWebIsFollowed()
     {
-        LoopbackHttp server([](const HttpRequest& request) {
-            if (request.target == "/old/5.bin") {
-                HttpReply reply;
+        LoopbackHttpServer server([](const LoopbackHttpServer::Request& request) {
+            if (request.path == "/old/5.bin") {
+                LoopbackHttpServer::Reply reply;
                 reply.status = 302;
                 reply.location = "/new/5.bin";
                 return reply;
@@ -117,12 +118,12 @@ private slots:
         const auto [code, reason] =
             RunToEnd(run, CurlCommand::Download(QUrl(server.base() + "old/5.bin"), folder.filePath("5.bin"), {}));
         QCOMPARE(code, 0);
-        QCOMPARE(server.requests.size(), 2);
+        QCOMPARE(server.requests().size(), 2);
     }
 
     void theAccountArrivesIntactThroughTheConfiguration()
     {
-        LoopbackHttp server([](const HttpRequest&) { return Program("x"); });
+        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) { return Program("x"); });
         QTemporaryDir folder;
         const QString password = QStringLiteral("p\"a\\s s:ü");
         CurlCommand::Job job = CurlCommand::Download(QUrl(server.base() + "x"), folder.filePath("x"), {});
@@ -131,13 +132,12 @@ private slots:
         CurlRun run;
         QCOMPARE(RunToEnd(run, job).first, 0);
         const QByteArray expected = "Basic " + ("me:" + password).toUtf8().toBase64();
-        QVERIFY2(server.requests.at(0).headers.contains("Authorization: " + expected),
-                 server.requests.at(0).headers.constData());
+        QCOMPARE(server.requests().at(0).headers.value("authorization"), expected);
     }
 
     void anFtpUploadCreatesItsFolder()
     {
-        LoopbackFtp ftp("halvick", "pa ss");
+        LoopbackFtpServer ftp("halvick", "pa ss");
         QVERIFY2(ftp.error().isEmpty(), qPrintable(ftp.error()));
         QTemporaryDir folder;
         const QString file = folder.filePath("prog.txt");
@@ -159,7 +159,7 @@ private slots:
 
     void theCardsRequestsRunInOrder()
     {
-        LoopbackHttp card(LoopbackHttp::FlashAirCard());
+        LoopbackHttpServer card(LoopbackHttpServer::FlashAirCard());
         OnlineUrl::SetFlashAirBaseURL(card.base());
         QTemporaryDir folder;
         const QString file = folder.filePath("UpTemp.TXT");
@@ -172,15 +172,15 @@ private slots:
         QVERIFY(upload.Start(card.base() + "games/", file, "7.txt"));
         QVERIFY(ended.wait(kCurlWaitMs));
         QCOMPARE(ended.at(0).at(0).toInt(), 0);
-        QCOMPARE(card.requests.size(), 4);
-        QCOMPARE(card.requests.at(0).target, QByteArray("/upload.cgi?WRITEPROTECT=ON"));
-        QCOMPARE(card.requests.at(1).target, QByteArray("/upload.cgi?FTIME=0x00210000"));
-        QCOMPARE(card.requests.at(2).target, QByteArray("/upload.cgi?UPDIR=/games"));
-        QCOMPARE(card.requests.at(3).method, QByteArray("POST"));
-        QVERIFY(card.requests.at(3).body.contains("filename=\"7.txt\""));
-        QVERIFY(card.requests.at(3).body.contains("10 LED 1\n"));
-        for (const HttpRequest& request : card.requests)
-            QVERIFY(!request.headers.contains("Authorization"));
+        QCOMPARE(card.requests().size(), 4);
+        QCOMPARE(card.requests().at(0).path, QByteArray("/upload.cgi?WRITEPROTECT=ON"));
+        QCOMPARE(card.requests().at(1).path, QByteArray("/upload.cgi?FTIME=0x00210000"));
+        QCOMPARE(card.requests().at(2).path, QByteArray("/upload.cgi?UPDIR=/games"));
+        QCOMPARE(card.requests().at(3).method, QByteArray("POST"));
+        QVERIFY(card.requests().at(3).body.contains("filename=\"7.txt\""));
+        QVERIFY(card.requests().at(3).body.contains("10 LED 1\n"));
+        for (const LoopbackHttpServer::Request& request : card.requests())
+            QVERIFY(!request.headers.contains("authorization"));
     }
 
     void theCardsRefusalEndsTheRequests_data()
@@ -196,9 +196,9 @@ private slots:
     {
         QFETCH(QByteArray, refuse);
         QFETCH(bool, notFound);
-        const LoopbackHttp::Handler cardHandler = LoopbackHttp::FlashAirCard(refuse);
-        LoopbackHttp card([&](const HttpRequest& request) {
-            HttpReply reply = cardHandler(request);
+        const LoopbackHttpServer::Handler cardHandler = LoopbackHttpServer::FlashAirCard(refuse);
+        LoopbackHttpServer card([&](const LoopbackHttpServer::Request& request) {
+            LoopbackHttpServer::Reply reply = cardHandler(request);
             if (notFound)
                 reply.status = 404;
             return reply;
@@ -210,13 +210,13 @@ private slots:
         QVERIFY(ended.wait(kCurlWaitMs));
         QTEST(ended.at(0).at(0).toInt(), "code");
         QVERIFY(!ended.at(0).at(1).toString().isEmpty());
-        QTEST(int(card.requests.size()), "requests");
+        QTEST(int(card.requests().size()), "requests");
     }
 
     void aStoppedRunLeavesNoCurl()
     {
-        LoopbackHttp server([](const HttpRequest&) {
-            HttpReply reply;
+        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
+            LoopbackHttpServer::Reply reply;
             reply.hang = true;
             return reply;
         });
@@ -224,10 +224,10 @@ private slots:
         CurlRun run;
         QSignalSpy ended(&run, &CurlRun::finished);
         QVERIFY(run.Start(CurlCommand::Download(QUrl(server.base() + "x"), folder.filePath("x"), {})));
-        QTRY_COMPARE(server.requests.size(), 1);
+        QTRY_COMPARE(server.requests().size(), 1);
         run.Stop();
         QVERIFY(!run.isRunning());
-        QTRY_COMPARE(server.disconnects, 1);
+        QTRY_COMPARE(server.disconnects(), 1);
         QCOMPARE(ended.size(), 0);
     }
 

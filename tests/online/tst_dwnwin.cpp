@@ -5,7 +5,7 @@
 // second download never writes over the first; the local file keeps the base
 // name only; closing the window stops curl; a missing curl is reported.
 
-#include "loopbackservers.h"
+#include "loopbackhttpserver.h"
 #include "online/downloadfile.h"
 #include "online/dwnwin.h"
 #include "onlinestubs.h"
@@ -26,9 +26,9 @@ namespace {
 
 constexpr int kDownloadWaitMs = 20000;
 
-HttpReply Answer(int status, const QByteArray& type, const QByteArray& body)
+LoopbackHttpServer::Reply Answer(int status, const QByteArray& type, const QByteArray& body)
 {
-    HttpReply reply;
+    LoopbackHttpServer::Reply reply;
     reply.status = status;
     reply.contentType = type;
     reply.body = body;
@@ -61,7 +61,7 @@ private slots:
     {
         if (DwnWin* window = mWindow.data())
             delete window;
-        for (const QPointer<StubEditor>& editor : mPalette->editors)
+        for (const QPointer<StubProgramEditor>& editor : mPalette->editors)
             delete editor.data();
         WindowDirectory::Unregister(WindowName::toolwin);
         mMessages.reset();
@@ -101,7 +101,8 @@ private slots:
 
     void aDownloadOpensAnOnlineEditorWithTheSitesAccount()
     {
-        LoopbackHttp server([](const HttpRequest&) { return Answer(200, "text/plain", "10 PRINT \"HI\"\n"); });
+        LoopbackHttpServer server(
+            [](const LoopbackHttpServer::Request&) { return Answer(200, "text/plain", "10 PRINT \"HI\"\n"); });
         const QString site = server.base() + "files/";
         mPref->mDwnURL = {};
         mPref->mDwnURL[0] = "http://other/";
@@ -114,17 +115,17 @@ private slots:
         window->NameCB()->setEditText("105.txt");
         QTest::mouseClick(window->StartPB(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(mPalette->editors.size(), 1, kDownloadWaitMs);
-        StubEditor* editor = mPalette->editors.at(0);
-        QCOMPARE(editor->content, QByteArray("10 PRINT \"HI\"\n"));
-        QCOMPARE(QFileInfo(editor->file).fileName(), QStringLiteral("105.txt"));
-        QVERIFY(editor->file.startsWith(DownloadFile::TempFolder() + '/'));
-        QCOMPARE(editor->access.mDwnURL, site);
-        QCOMPARE(editor->access.mUpName, QStringLiteral("105.txt"));
-        QCOMPARE(editor->access.mFtpURL, QStringLiteral("ftp://upload.example/files/"));
-        QCOMPARE(editor->access.mFtpUsr, QStringLiteral("ichigo"));
-        QCOMPARE(editor->access.mFtpPwd, QStringLiteral("s3cret-word"));
-        QVERIFY(editor->access.online);
-        QCOMPARE(server.requests.at(0).target, QByteArray("/files/105.txt"));
+        StubProgramEditor* editor = mPalette->editors.at(0);
+        QCOMPARE(editor->request.text.toLatin1(), QByteArray("10 PRINT \"HI\"\n"));
+        QCOMPARE(QFileInfo(editor->request.filePath).fileName(), QStringLiteral("105.txt"));
+        QVERIFY(editor->request.filePath.startsWith(DownloadFile::TempFolder() + '/'));
+        QCOMPARE(editor->onlineAccess().mDwnURL, site);
+        QCOMPARE(editor->onlineAccess().mUpName, QStringLiteral("105.txt"));
+        QCOMPARE(editor->onlineAccess().mFtpURL, QStringLiteral("ftp://upload.example/files/"));
+        QCOMPARE(editor->onlineAccess().mFtpUsr, QStringLiteral("ichigo"));
+        QCOMPARE(editor->onlineAccess().mFtpPwd, QStringLiteral("s3cret-word"));
+        QVERIFY(editor->onlineAccess().online);
+        QCOMPARE(server.requests().at(0).path, QByteArray("/files/105.txt"));
         QTRY_VERIFY(mWindow.isNull());
         QCOMPARE(mPref->mLastDwnURL, site);
         QVERIFY(mMessages->messages.isEmpty());
@@ -135,14 +136,15 @@ private slots:
 
     void aTypedSiteKeepsTheEditorsAccount()
     {
-        LoopbackHttp server([](const HttpRequest&) { return Answer(200, "text/plain", "10 END\n"); });
+        LoopbackHttpServer server(
+            [](const LoopbackHttpServer::Request&) { return Answer(200, "text/plain", "10 END\n"); });
         DwnWin* window = Open();
         window->SiteCB()->setEditText(server.base());
         window->NameCB()->setEditText("1.txt");
         QTest::mouseClick(window->StartPB(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(mPalette->editors.size(), 1, kDownloadWaitMs);
-        QVERIFY(mPalette->editors.at(0)->access.mFtpURL.isEmpty());
-        QVERIFY(mPalette->editors.at(0)->access.online);
+        QVERIFY(mPalette->editors.at(0)->onlineAccess().mFtpURL.isEmpty());
+        QVERIFY(mPalette->editors.at(0)->onlineAccess().online);
     }
 
     void aFailedDownloadOpensNothingAndSaysSo_data()
@@ -156,7 +158,7 @@ private slots:
     void aFailedDownloadOpensNothingAndSaysSo()
     {
         QFETCH(QString, what);
-        LoopbackHttp server([what](const HttpRequest&) {
+        LoopbackHttpServer server([what](const LoopbackHttpServer::Request&) {
             if (what == "404")
                 return Answer(404, "text/html", "<html>gone</html>");
             if (what == "html")
@@ -187,7 +189,7 @@ private slots:
     void aSecondDownloadNeverWritesOverTheFirst()
     {
         int served = 0;
-        LoopbackHttp server([&served](const HttpRequest&) {
+        LoopbackHttpServer server([&served](const LoopbackHttpServer::Request&) {
             return Answer(200, "text/plain", "10 PRINT " + QByteArray::number(++served) + "\n");
         });
         for (int i = 0; i < 2; ++i) {
@@ -198,32 +200,33 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(mPalette->editors.size(), i + 1, kDownloadWaitMs);
             QTRY_VERIFY(mWindow.isNull());
         }
-        const QString first = mPalette->editors.at(0)->file;
-        const QString second = mPalette->editors.at(1)->file;
+        const QString first = mPalette->editors.at(0)->request.filePath;
+        const QString second = mPalette->editors.at(1)->request.filePath;
         QVERIFY(first != second);
         QFile firstFile(first);
         QVERIFY(firstFile.open(QIODevice::ReadOnly));
         QCOMPARE(firstFile.readAll(), QByteArray("10 PRINT 1\n"));
-        QCOMPARE(mPalette->editors.at(1)->content, QByteArray("10 PRINT 2\n"));
+        QCOMPARE(mPalette->editors.at(1)->request.text.toLatin1(), QByteArray("10 PRINT 2\n"));
     }
 
     void theLocalFileKeepsTheBaseNameOnly()
     {
-        LoopbackHttp server([](const HttpRequest&) { return Answer(200, "text/plain", "10 END\n"); });
+        LoopbackHttpServer server(
+            [](const LoopbackHttpServer::Request&) { return Answer(200, "text/plain", "10 END\n"); });
         DwnWin* window = Open();
         window->SiteCB()->setEditText(server.base());
         window->NameCB()->setEditText("games/../../../evil.txt");
         QTest::mouseClick(window->StartPB(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(mPalette->editors.size(), 1, kDownloadWaitMs);
-        const QString file = mPalette->editors.at(0)->file;
+        const QString file = mPalette->editors.at(0)->request.filePath;
         QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("evil.txt"));
         QCOMPARE(QFileInfo(QFileInfo(file).path()).path(), DownloadFile::TempFolder());
     }
 
     void closingTheWindowStopsCurl()
     {
-        LoopbackHttp server([](const HttpRequest&) {
-            HttpReply reply;
+        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
+            LoopbackHttpServer::Reply reply;
             reply.hang = true;
             return reply;
         });
@@ -231,9 +234,9 @@ private slots:
         window->SiteCB()->setEditText(server.base());
         QTest::mouseClick(window->StartPB(), Qt::LeftButton);
         QVERIFY(!window->StartPB()->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, kDownloadWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, kDownloadWaitMs);
         window->close();
-        QTRY_COMPARE(server.disconnects, 1);
+        QTRY_COMPARE(server.disconnects(), 1);
         QVERIFY(mPalette->editors.isEmpty());
     }
 

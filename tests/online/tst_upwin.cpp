@@ -9,7 +9,8 @@
 
 #include "app/onlineupload.h"
 #include "app/windowdirectory.h"
-#include "loopbackservers.h"
+#include "loopbackftpserver.h"
+#include "loopbackhttpserver.h"
 #include "online/onlineurl.h"
 #include "online/upwin.h"
 #include "onlinestubs.h"
@@ -42,7 +43,7 @@ private slots:
         mPref = std::make_unique<PreferClass>();
         AppModule::gPref = mPref.get();
         mMessages = std::make_unique<RecordingMessageService>();
-        mEditor = std::make_unique<StubEditor>();
+        mEditor = std::make_unique<StubProgramEditor>();
         QVERIFY(mFolder.isValid());
         mFile = mFolder.filePath("UpTemp.TXT");
         QFile write(mFile);
@@ -69,7 +70,7 @@ private slots:
     void theWindowOpensFilledFromTheEditor()
     {
         QFETCH(QString, ftpURL);
-        mEditor->access = {"http://down.example/d/", "7.bin", ftpURL, "ichigo", "pw", true};
+        mEditor->SetOnlineAccess({"http://down.example/d/", "7.bin", ftpURL, "ichigo", "pw", true});
         UpWin* window = Open();
         QTEST(window->SiteCB()->currentText(), "site");
         QCOMPARE(window->NameCB()->currentText(), QStringLiteral("7.bin"));
@@ -82,7 +83,7 @@ private slots:
 
     void aNewEditorWaitsForAName()
     {
-        mEditor->access = {QString(), QString(), "ftp://up.example/", "u", "p", true};
+        mEditor->SetOnlineAccess({QString(), QString(), "ftp://up.example/", "u", "p", true});
         UpWin* window = Open();
         QVERIFY(!window->StartPB()->isEnabled());
         window->PopupMenu1()->activated(0);
@@ -102,7 +103,7 @@ private slots:
         mPref->mFtpPwd[0] = "pw-a";
         mPref->mFtpPwd[2] = "pw-c";
         mPref->mLastFtpURL = "ftp://a/";
-        mEditor->access = {QString(), "1.bin", "ftp://a/", "user-a", "pw-a", true};
+        mEditor->SetOnlineAccess({QString(), "1.bin", "ftp://a/", "user-a", "pw-a", true});
         UpWin* window = Open();
         QCOMPARE(window->SiteCB()->itemText(1), QStringLiteral("ftp://c/"));
         window->SiteCB()->setCurrentIndex(1);
@@ -113,7 +114,7 @@ private slots:
 
     void theButtonsAndTheCardBoxFollowEveryEditOfTheSite()
     {
-        mEditor->access = {QString(), "1.bin", "ftp://a/", "u", "p", true};
+        mEditor->SetOnlineAccess({QString(), "1.bin", "ftp://a/", "u", "p", true});
         UpWin* window = Open();
         QVERIFY(!window->FlashAirCB()->isChecked());
         window->SiteCB()->setEditText(QString());
@@ -127,9 +128,9 @@ private slots:
 
     void anFtpUploadStoresTheFileAndWritesBack()
     {
-        LoopbackFtp ftp("halvick", "s3cret \"pw\"");
+        LoopbackFtpServer ftp("halvick", "s3cret \"pw\"");
         QVERIFY2(ftp.error().isEmpty(), qPrintable(ftp.error()));
-        mEditor->access = {QString(), "105.txt", ftp.base() + "games/", "halvick", "s3cret \"pw\"", true};
+        mEditor->SetOnlineAccess({QString(), "105.txt", ftp.base() + "games/", "halvick", "s3cret \"pw\"", true});
         UpWin* window = Open();
         QTest::mouseClick(window->StartPB(), Qt::LeftButton);
         QVERIFY(!window->StartPB()->isEnabled());
@@ -139,8 +140,8 @@ private slots:
         QFile stored(ftp.folder() + "/games/105.txt");
         QVERIFY(stored.open(QIODevice::ReadOnly));
         QCOMPARE(stored.readAll(), QByteArray("10 PRINT \"UP\"\n"));
-        QCOMPARE(mEditor->access.mFtpURL, ftp.base() + "games/");
-        QCOMPARE(mEditor->access.mUpName, QStringLiteral("105.txt"));
+        QCOMPARE(mEditor->onlineAccess().mFtpURL, ftp.base() + "games/");
+        QCOMPARE(mEditor->onlineAccess().mUpName, QStringLiteral("105.txt"));
         QCOMPARE(mPref->mLastFtpURL, ftp.base() + "games/");
         QCOMPARE(mPref->mLastFtpUsr, QStringLiteral("halvick"));
         QCOMPARE(mPref->mLastFtpPwd, QStringLiteral("s3cret \"pw\""));
@@ -154,9 +155,9 @@ private slots:
 
     void aFailedUploadStaysOpenInRedAndSaysWhy()
     {
-        LoopbackFtp ftp("halvick", "right");
+        LoopbackFtpServer ftp("halvick", "right");
         QVERIFY2(ftp.error().isEmpty(), qPrintable(ftp.error()));
-        mEditor->access = {QString(), "105.txt", ftp.base(), "halvick", "wrong", true};
+        mEditor->SetOnlineAccess({QString(), "105.txt", ftp.base(), "halvick", "wrong", true});
         UpWin* window = Open();
         QTest::mouseClick(window->StartPB(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(mMessages->messages.size(), 1, kUploadWaitMs);
@@ -170,33 +171,33 @@ private slots:
 
     void aFlashAirUploadStoresTheFileUnderTheChosenName()
     {
-        LoopbackHttp card(LoopbackHttp::FlashAirCard());
+        LoopbackHttpServer card(LoopbackHttpServer::FlashAirCard());
         OnlineUrl::SetFlashAirBaseURL(card.base());
-        mEditor->access = {QString(), "12.txt", card.base() + "games/", "nobody", "nothing", true};
+        mEditor->SetOnlineAccess({QString(), "12.txt", card.base() + "games/", "nobody", "nothing", true});
         UpWin* window = Open();
         QVERIFY(window->FlashAirCB()->isChecked());
         QTest::mouseClick(window->StartPB(), Qt::LeftButton);
         QVERIFY(!window->StartPB()->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(window->ErrLV()->text(), QStringLiteral("Success!!!"), kUploadWaitMs);
-        QCOMPARE(card.requests.size(), 4);
-        QCOMPARE(card.requests.at(2).target, QByteArray("/upload.cgi?UPDIR=/games"));
-        QVERIFY(card.requests.at(3).body.contains("filename=\"12.txt\""));
-        QVERIFY(card.requests.at(3).body.contains("10 PRINT \"UP\"\n"));
-        for (const HttpRequest& request : card.requests)
-            QVERIFY(!request.headers.contains("Authorization"));
+        QCOMPARE(card.requests().size(), 4);
+        QCOMPARE(card.requests().at(2).path, QByteArray("/upload.cgi?UPDIR=/games"));
+        QVERIFY(card.requests().at(3).body.contains("filename=\"12.txt\""));
+        QVERIFY(card.requests().at(3).body.contains("10 PRINT \"UP\"\n"));
+        for (const LoopbackHttpServer::Request& request : card.requests())
+            QVERIFY(!request.headers.contains("authorization"));
         QTRY_VERIFY_WITH_TIMEOUT(mWindow.isNull(), 3 * UpWin::kCloseDelayMs);
     }
 
     void aCardThatRefusesIsReported()
     {
-        LoopbackHttp card(LoopbackHttp::FlashAirCard("WRITEPROTECT"));
+        LoopbackHttpServer card(LoopbackHttpServer::FlashAirCard("WRITEPROTECT"));
         OnlineUrl::SetFlashAirBaseURL(card.base());
-        mEditor->access = {QString(), "12.txt", card.base(), QString(), QString(), true};
+        mEditor->SetOnlineAccess({QString(), "12.txt", card.base(), QString(), QString(), true});
         UpWin* window = Open();
         QTest::mouseClick(window->StartPB(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(mMessages->messages.size(), 1, kUploadWaitMs);
         QVERIFY(window->ErrLV()->text().startsWith("Error!!!...#"));
-        QCOMPARE(card.requests.size(), 1);
+        QCOMPARE(card.requests().size(), 1);
     }
 
     void aMissingCurlIsReported()
@@ -204,7 +205,7 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         QTemporaryDir empty;
         qputenv("PATH", empty.path().toLocal8Bit());
-        mEditor->access = {QString(), "1.txt", "ftp://127.0.0.1:1/", "u", "p", true};
+        mEditor->SetOnlineAccess({QString(), "1.txt", "ftp://127.0.0.1:1/", "u", "p", true});
         UpWin* window = Open();
         QTest::mouseClick(window->StartPB(), Qt::LeftButton);
         qputenv("PATH", path);
@@ -217,7 +218,7 @@ private slots:
     void anOnlineSaveHandsItsWrittenFileOver()
     {
         UpWin::Register();
-        mEditor->access = {QString(), "1.txt", "ftp://127.0.0.1:1/", "u", "p", true};
+        mEditor->SetOnlineAccess({QString(), "1.txt", "ftp://127.0.0.1:1/", "u", "p", true});
         QStringList shown;
         QTimer::singleShot(0, this, [&shown] {
             if (auto* window = qobject_cast<UpWin*>(QApplication::activeModalWidget())) {
@@ -228,7 +229,9 @@ private slots:
         QVERIFY(OnlineUpload::HandOff(*mEditor, mFile, true));
         QCOMPARE(shown, QStringList{mFile});
         QVERIFY(!OnlineUpload::HandOff(*mEditor, mFile, false));
-        mEditor->access.online = false;
+        OnlineAccess offline = mEditor->onlineAccess();
+        offline.online = false;
+        mEditor->SetOnlineAccess(offline);
         QVERIFY(!OnlineUpload::HandOff(*mEditor, mFile, true));
         delete UpWin::instance();
         WindowDirectory::Unregister(WindowName::UpWin);
@@ -244,7 +247,7 @@ private:
 
     std::unique_ptr<PreferClass> mPref;
     std::unique_ptr<RecordingMessageService> mMessages;
-    std::unique_ptr<StubEditor> mEditor;
+    std::unique_ptr<StubProgramEditor> mEditor;
     QTemporaryDir mFolder;
     QString mFile;
     QPointer<UpWin> mWindow;

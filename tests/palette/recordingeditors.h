@@ -4,38 +4,22 @@
 // programs put into it.
 
 #include "app/editorfactory.h"
-#include "app/programeditor.h"
+#include "support/stubprogrameditor.h"
 
 #include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
-class RecordingEditor : public QWidget, public ProgramEditor {
-    Q_OBJECT
-public:
-    EditorRequest request;
-    QStringList replaced;  // every ReplaceProgram text, in order
-    OnlineAccess access;
-
-    QWidget* editorWindow() override { return this; }
-    void ReplaceProgram(const QString& displayText) override { replaced.append(displayText); }
-    void AppendText(const QString&) override {}
-    void ReceiveListing(const AcquiredListing& listing) override { ReplaceProgram(listing.text); }
-    void ListingNotReceived() override {}
-    OnlineAccess onlineAccess() const override { return access; }
-    void SetOnlineAccess(const OnlineAccess& online) override { access = online; }
-};
-
 // Installs itself as the editor maker while it lives; the editors go with it.
 class RecordingEditorMaker {
 public:
-    QList<QPointer<RecordingEditor>> made;
+    QList<QPointer<StubProgramEditor>> made;
 
     RecordingEditorMaker()
     {
         EditorFactory::Set([this](const EditorRequest& request) {
-            auto* editor = new RecordingEditor;
+            auto* editor = new StubProgramEditor;
             editor->request = request;
             editor->setWindowTitle(request.title);
             editor->show();
@@ -54,7 +38,7 @@ public:
     QStringList titles() const
     {
         QStringList list;
-        for (const RecordingEditor* editor : made)
+        for (const StubProgramEditor* editor : made)
             list.append(editor ? editor->request.title : QString());
         return list;
     }

@@ -2,25 +2,70 @@
 
 #include <QTcpSocket>
 
+namespace {
+
+QByteArray ReasonOf(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 302: return "Found";
+    case 404: return "Not Found";
+    default: return "Status";
+    }
+}
+
+} // namespace
+
 LoopbackHttpServer::LoopbackHttpServer(QObject* parent) : QObject(parent)
 {
-    connect(&mServer, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = mServer.nextPendingConnection()) {
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QObject::destroyed, this, [this, socket] { mPending.remove(socket); });
-        }
-    });
+    connect(&mServer, &QTcpServer::newConnection, this, &LoopbackHttpServer::accept);
+    answerWith(QByteArray());
+}
+
+LoopbackHttpServer::LoopbackHttpServer(Handler handler, QObject* parent) : LoopbackHttpServer(parent)
+{
+    mHandler = std::move(handler);
+    start();
 }
 
 bool LoopbackHttpServer::start()
 {
-    return mServer.listen(QHostAddress::LocalHost, 0);
+    return mServer.isListening() || mServer.listen(QHostAddress::LocalHost, 0);
 }
 
 QByteArray LoopbackHttpServer::hostAndPort() const
 {
     return "127.0.0.1:" + QByteArray::number(port());
+}
+
+QString LoopbackHttpServer::base() const
+{
+    return QStringLiteral("http://127.0.0.1:%1/").arg(port());
+}
+
+void LoopbackHttpServer::answerWith(const QByteArray& body)
+{
+    mHandler = [body](const Request&) { return Reply{200, "text/plain", body, QByteArray(), false}; };
+}
+
+void LoopbackHttpServer::answerNever()
+{
+    mHandler = [](const Request&) { return Reply{200, QByteArray(), QByteArray(), QByteArray(), true}; };
+}
+
+void LoopbackHttpServer::accept()
+{
+    while (QTcpSocket* socket = mServer.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            ++mDisconnects;
+            socket->deleteLater();
+        });
+        connect(socket, &QObject::destroyed, this, [this, socket] {
+            mPending.remove(socket);
+            mContinued.removeAll(socket);
+        });
+    }
 }
 
 void LoopbackHttpServer::readRequest(QTcpSocket* socket)
@@ -41,20 +86,44 @@ void LoopbackHttpServer::readRequest(QTcpSocket* socket)
             request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
     }
     const qsizetype length = request.headers.value("content-length", "0").toLongLong();
+    if (length > 0 && !mContinued.contains(socket)
+        && request.headers.value("expect").toLower() == "100-continue") {
+        mContinued.append(socket);
+        socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+    }
     if (data.size() - headEnd - 4 < length)
         return;
     request.body = data.mid(headEnd + 4, length);
     mPending.remove(socket);
     mRequests.append(request);
-    respond(socket);
+    respond(socket, request);
 }
 
-void LoopbackHttpServer::respond(QTcpSocket* socket)
+void LoopbackHttpServer::respond(QTcpSocket* socket, const Request& request)
 {
-    if (mAnswer == Answer::Never)
+    const Reply reply = mHandler(request);
+    if (reply.hang)
         return;
-    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: "
-        + QByteArray::number(mBody.size()) + "\r\n\r\n";
-    socket->write(head + mBody);
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + ReasonOf(reply.status) + "\r\n";
+    head += "Content-Type: " + reply.contentType + "\r\n";
+    if (!reply.location.isEmpty())
+        head += "Location: " + reply.location + "\r\n";
+    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+    socket->write(head + reply.body);
     socket->disconnectFromHost();
+}
+
+LoopbackHttpServer::Handler LoopbackHttpServer::FlashAirCard(const QByteArray& refuse)
+{
+    return [refuse](const Request& request) {
+        Reply reply;
+        reply.contentType = "text/plain";
+        if (!request.path.startsWith("/upload.cgi")) {
+            reply.status = 404;
+            return reply;
+        }
+        const bool refused = !refuse.isEmpty() && request.path.contains("?" + refuse + "=");
+        reply.body = refused ? "ERROR" : "SUCCESS";
+        return reply;
+    };
 }

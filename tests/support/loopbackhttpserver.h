@@ -1,13 +1,17 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for tests of the program's web requests:
-// it records each request (method, path, headers, body) and answers with the
-// body the test set, or never.
+// it records each request (method, path, headers, body) and answers as the
+// test chooses: a fixed body, a reply made per request (status, type,
+// redirect), or never. It also stands in for a FlashAir card.
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QString>
 #include <QTcpServer>
+
+#include <functional>
 
 class QTcpSocket;
 
@@ -16,33 +20,54 @@ class LoopbackHttpServer : public QObject {
 public:
     struct Request {
         QByteArray method;
-        QByteArray path;
+        QByteArray path;  // path and query, as sent
         QHash<QByteArray, QByteArray> headers;  // names in lower case
         QByteArray body;
     };
-    enum class Answer { Body, Never };
+    struct Reply {
+        int status = 200;
+        QByteArray contentType = "application/octet-stream";
+        QByteArray body;
+        QByteArray location;  // a Location header when not empty
+        bool hang = false;    // never answer
+    };
+    using Handler = std::function<Reply(const Request&)>;
 
     explicit LoopbackHttpServer(QObject* parent = nullptr);
+    // Listening at once, answering every request through handler.
+    explicit LoopbackHttpServer(Handler handler, QObject* parent = nullptr);
 
     // Listens on a free loopback port; false when none can be had.
     bool start();
+    bool listening() const { return mServer.isListening(); }
     quint16 port() const { return mServer.serverPort(); }
     // "127.0.0.1:port", as a board program would name the server.
     QByteArray hostAndPort() const;
+    // "http://127.0.0.1:port/"
+    QString base() const;
 
     // How the next requests are answered.
-    void answerWith(const QByteArray& body) { mAnswer = Answer::Body; mBody = body; }
-    void answerNever() { mAnswer = Answer::Never; }
+    void answerWith(const QByteArray& body);
+    void answerNever();
+    void answerBy(Handler handler) { mHandler = std::move(handler); }
 
     const QList<Request>& requests() const { return mRequests; }
+    // Connections the client closed or that ended.
+    int disconnects() const { return mDisconnects; }
+
+    // A FlashAir card's upload interface: "SUCCESS" to every request to
+    // upload.cgi, except the query key named in refuse, answered "ERROR".
+    static Handler FlashAirCard(const QByteArray& refuse = QByteArray());
 
 private:
+    void accept();
     void readRequest(QTcpSocket* socket);
-    void respond(QTcpSocket* socket);
+    void respond(QTcpSocket* socket, const Request& request);
 
     QTcpServer mServer;
     QHash<QTcpSocket*, QByteArray> mPending;
+    QList<QTcpSocket*> mContinued;  // told to go on with their body
     QList<Request> mRequests;
-    Answer mAnswer = Answer::Body;
-    QByteArray mBody;
+    Handler mHandler;
+    int mDisconnects = 0;
 };

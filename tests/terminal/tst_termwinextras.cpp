@@ -13,6 +13,7 @@
 #include "boardtext/charmodule.h"
 #include "controls/textareaex.h"
 #include "controls/txbbb.h"
+#include "support/stubprogrameditor.h"
 #include "terminal/charsetloader.h"
 #include "terminal/keytypea.h"
 #include "terminal/moncc.h"
@@ -26,22 +27,6 @@ namespace {
 
 const QString kStandIn = QStringLiteral(HALVICK_EMUSTANDIN);
 
-// An editor made by the palette, recording what it is handed.
-class RecordingEditor : public QWidget, public ProgramEditor {
-public:
-    QWidget* editorWindow() override { return this; }
-    void ReplaceProgram(const QString& text) override { replaced << text; }
-    void AppendText(const QString&) override {}
-    void ReceiveListing(const AcquiredListing& listing) override { listings << listing; }
-    void ListingNotReceived() override { ++failures; }
-    OnlineAccess onlineAccess() const override { return access; }
-    void SetOnlineAccess(const OnlineAccess& online) override { access = online; }
-    OnlineAccess access;
-    QStringList replaced;
-    QList<AcquiredListing> listings;
-    int failures = 0;
-};
-
 // A palette that makes a recording editor for DoFileNew.
 class EditorPalette : public StubPalette {
 public:
@@ -50,7 +35,7 @@ public:
         StubPalette::DoFileNew(boardType);
         return &editor;
     }
-    RecordingEditor editor;
+    StubProgramEditor editor;
 };
 
 // The text of a row of the monitor's screen.

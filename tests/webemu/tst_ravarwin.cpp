@@ -1,23 +1,19 @@
 // The web emulator window in a real web view against the stand-in emulator
 // page on loopback: "to Editor", sending to the board and importing a slot
-// through the terminal, typing into the page (also from a character chart),
-// the files, the site switch, the File menu, and the addresses it refuses.
+// through the terminal, typing into the page, the files, the site switch,
+// the File menu, and the addresses it refuses.
 #include "app/programeditor.h"
 #include "app/toolpalette.h"
 #include "app/webemulatorfactory.h"
 #include "app/windowdirectory.h"
-#include "boardtext/charmodule.h"
 #include "boardtext/rbtmodule.h"
 #include "boardtext/webemulator.h"
-#include "chars/chrwin.h"
-#include "chars/ijcharpanel.h"
-#include "controls/backdropcanvas.h"
 #include "controls/txbbb.h"
 #include "emulatorpageserver.h"
-#include "prefs/builtincharsets.h"
 #include "services/filetypes.h"
 #include "support/faketerminal.h"
 #include "support/recordingmessageservice.h"
+#include "support/stubprogrameditor.h"
 #include "support/testfiles.h"
 #include "webemu/ravarscripts.h"
 #include "webemu/ravarview.h"
@@ -28,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -39,27 +34,14 @@ namespace {
 
 constexpr int kLoadWaitMs = 20000;
 
-class StubEditor : public QWidget, public ProgramEditor {
-public:
-    QString text;
-    OnlineAccess access;
-    QWidget* editorWindow() override { return this; }
-    void ReplaceProgram(const QString& displayText) override { text = displayText; }
-    void AppendText(const QString& displayText) override { text += displayText; }
-    void ReceiveListing(const AcquiredListing&) override {}
-    void ListingNotReceived() override {}
-    OnlineAccess onlineAccess() const override { return access; }
-    void SetOnlineAccess(const OnlineAccess& online) override { access = online; }
-};
-
 class StubPalette : public QWidget, public ToolPalette {
 public:
     QStringList calls;
-    QList<QPointer<StubEditor>> made;
+    QList<QPointer<StubProgramEditor>> made;
     ProgramEditor* DoFileNew(int boardType) override
     {
         calls.append(QStringLiteral("DoFileNew %1").arg(boardType));
-        auto* editor = new StubEditor;
+        auto* editor = new StubProgramEditor;
         editor->setAttribute(Qt::WA_DeleteOnClose);
         made.append(editor);
         return editor;
@@ -110,8 +92,6 @@ private slots:
     void newAndLoadShowTheirPages();
     void theFileMenuActsOnTheWebEmulator();
     void closingTheWindowClosesItsChart();
-    void theChartTypesIntoThePage();
-    void aChartClosedFirstIsNotClosedAgain();
 
 private:
     RAVarWin* OpenOn(const QString& base, const QString& address);
@@ -194,7 +174,7 @@ void TestRAVarWin::SetPageProgram(RAVarWin* window, const QString& text)
 
 void TestRAVarWin::toEditorReplacesTheLinkedEditorsWholeText()
 {
-    StubEditor editor;
+    StubProgramEditor editor;
     editor.text = QString(12000, u'x');
     auto* window = new RAVarWin(mServer.makerBase());
     window->ShowProgram(QStringLiteral("10 PRINT 2\n"), 1, &editor);
@@ -235,7 +215,7 @@ void TestRAVarWin::toEditorOpensOneEditorAndKeepsIt()
 
 void TestRAVarWin::aPageWithoutExportChangesNothing()
 {
-    StubEditor editor;
+    StubProgramEditor editor;
     editor.text = QStringLiteral("10 KEEP\n");
     RAVarWin* window = OpenOn(mServer.publicBase(), mServer.publicBase() + "/noexport/#10%20LOST%0A");
     QVERIFY(window);
@@ -251,7 +231,7 @@ void TestRAVarWin::aPageWithoutExportChangesNothing()
 
 void TestRAVarWin::exportStepsNeverOverlap()
 {
-    StubEditor editor;
+    StubProgramEditor editor;
     RAVarWin* window = OpenOn(mServer.makerBase(), mServer.makerBase() + "/");
     QVERIFY(window);
     window->ShowProgram(QStringLiteral("10 A\n"), 0, &editor);
@@ -491,55 +471,6 @@ void TestRAVarWin::closingTheWindowClosesItsChart()
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!chart);
-}
-
-void TestRAVarWin::theChartTypesIntoThePage()
-{
-    CharModule::InitChar(BuiltinCharsets::kChrIJ14(), QColor(0x00, 0xB6, 0xE4));
-    ChrWin::Register();
-    RAVarWin* window = OpenOn(mServer.publicBase(), mServer.publicBase() + "/");
-    QVERIFY(window);
-    window->ChrBB()->click();
-    auto* chart = qobject_cast<ChrWin*>(window->chartWindow());
-    QVERIFY(chart);
-    IJCharPanel* panel = chart->IJCharPcc();
-    for (const auto& [key, text] : {std::pair{int(Qt::Key_A), u"a"_qs}, std::pair{int(Qt::Key_Shift), QString()},
-                                    std::pair{int(Qt::Key_F5), QString()}, std::pair{int(Qt::Key_Return), u"\r"_qs}}) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(panel, &press);
-    }
-    const QPoint cell(8 * 18 + 9, 12 * 18 + 9);  // code 200
-    QTest::mouseMove(panel->CharCV(), cell);
-    QTest::mouseClick(panel->CharCV(), Qt::LeftButton, {}, cell);
-    QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window, QStringLiteral("halvickTyped")).toString(),
-                              QStringLiteral("A\n\u01C8"), kLoadWaitMs);
-    WindowDirectory::Unregister(WindowName::ChrWin);
-}
-
-void TestRAVarWin::aChartClosedFirstIsNotClosedAgain()
-{
-    ChrWin::Register();
-    auto* window = new RAVarWin(mServer.makerBase());
-    window->ChrBB()->click();
-    window->ChrBB()->click();
-    QPointer<ChrWin> latest = qobject_cast<ChrWin*>(window->chartWindow());
-    QVERIFY(latest);
-    QPointer<ChrWin> earlier;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* chart = qobject_cast<ChrWin*>(widget); chart && chart != latest)
-            earlier = chart;
-    }
-    QVERIFY(earlier);
-    latest->IJCharPcc()->Close()->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!latest);
-    QVERIFY(!window->chartWindow());
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // The earlier chart was never the window's to close.
-    QVERIFY(earlier);
-    delete earlier.data();
-    WindowDirectory::Unregister(WindowName::ChrWin);
 }
 
 QTEST_MAIN(TestRAVarWin)

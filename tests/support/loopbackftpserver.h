@@ -1,0 +1,28 @@
+#pragma once
+// A real FTP server (python3-pyftpdlib) on 127.0.0.1 for the upload tests,
+// serving a temporary folder to one account, stopped when it goes.
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+class LoopbackFtpServer {
+public:
+    LoopbackFtpServer(const QString& user, const QString& password);
+    ~LoopbackFtpServer();
+    LoopbackFtpServer(const LoopbackFtpServer&) = delete;
+    LoopbackFtpServer& operator=(const LoopbackFtpServer&) = delete;
+
+    // Empty when the server runs; otherwise why it does not.
+    QString error() const { return mError; }
+    // "ftp://127.0.0.1:port/"
+    QString base() const { return QStringLiteral("ftp://127.0.0.1:%1/").arg(mPort); }
+    // The folder the server serves.
+    QString folder() const { return mFolder.path(); }
+
+private:
+    QTemporaryDir mFolder;
+    QProcess mProcess;
+    int mPort = 0;
+    QString mError;
+};
