@@ -15,6 +15,8 @@
 #include "services/imageset.h"
 #include "services/localize.h"
 #include "syntax/syntaxhighlighter.h"
+#include "terminal/comfunkcc.h"
+#include "terminal/comlattefunkcc.h"
 #include "terminal/navicc.h"
 #include "terminal/pacedsender.h"
 
@@ -395,6 +397,9 @@ void EditWin::Open()
 
     ListEF = mListEFw[0];
     mNavi->InitNavi(ListEF, nullptr);
+    // The panels' RENUM renumbers this program instead of the board's.
+    mNavi->CmdFnCC()->SetEF(ListEF);
+    mNavi->CmdLtFnCC()->SetEF(ListEF);
     mNavi->BindKeys(mKeys.get());
     mNavi->ChrPP()->setCurrentIndex(0);
     // Colouring is the preferences' choice for new editors no more: every

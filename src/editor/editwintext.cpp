@@ -14,6 +14,8 @@
 #include "prefs/preferclass.h"
 #include "services/appmodule.h"
 #include "syntax/syntaxhighlighter.h"
+#include "terminal/comfunkcc.h"
+#include "terminal/comlattefunkcc.h"
 #include "terminal/comquestfunkcc.h"
 #include "terminal/navicc.h"
 
@@ -170,6 +172,8 @@ void EditWin::WrapBB_Action()
     source->hide();
     ListEF = target;
     mNavi->InitNavi(ListEF, nullptr);
+    mNavi->CmdFnCC()->SetEF(ListEF);
+    mNavi->CmdLtFnCC()->SetEF(ListEF);
     mNavi->CmdQtFnCC()->SetEF(ListEF);
     ChangeSyntaxColor(true, -1, -1);
     MainMenuBar().NotifyStateChanged();

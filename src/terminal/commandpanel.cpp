@@ -2,6 +2,10 @@
 
 #include "controls/locklayout.h"
 #include "prefs/preferclass.h"
+#include "services/appmodule.h"
+#include "services/messageservice.h"
+#include "syntax/renumbering.h"
+#include "syntax/renumfield.h"
 #include "terminal/commandpieces.h"
 #include "terminal/moncc.h"
 #include "terminal/monwin.h"
@@ -14,6 +18,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
+
+#include <algorithm>
 
 namespace {
 constexpr int kFieldPointSize = 11;
@@ -59,9 +66,6 @@ QPlainTextEdit* CommandPanel::EF() const
 void CommandPanel::SetEF(QPlainTextEdit* area)
 {
     mEF = area;
-    // Renumbering an editor's program from the panel is not reachable yet:
-    // the button says so by being disabled rather than doing nothing.
-    mCmdBB[kRenumButton]->setEnabled(!area);
 }
 
 QPushButton* CommandPanel::AddButton(int index, const QString& caption, const QRect& rect, const QString& toolTip)
@@ -136,9 +140,29 @@ void CommandPanel::CmdBB_Action(int index)
         SendUserCommand(index - kFirstUser);
         return;
     }
-    if (index == kRenumButton && mEF)
+    if (index == kRenumButton && mEF) {
+        Renumber();
         return;
+    }
     SendCaption(CmdBB(index)->text(), index == kRunButton);
+}
+
+void CommandPanel::Renumber()
+{
+    // A step that is no number, or below 1, renumbers by 1.
+    const int step = std::max(RegModule::RenumFieldValue(mStepEF->text()), 1);
+    const RegModule::RenumResult result = RegModule::RegRenum(mEF->toPlainText(), step);
+    if (result.refused) {
+        AppModule::Beep();
+    } else if (result.text != mEF->toPlainText()) {
+        // One edit over the whole text, so a single undo brings the old
+        // numbers back.
+        QTextCursor cursor(mEF->document());
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(result.text);
+    }
+    if (!result.message.isEmpty())
+        AppModule::Message(result.message);
 }
 
 void CommandPanel::SendUserCommand(int number)

@@ -2,9 +2,10 @@
 // What the IchigoJam BASIC and IchigoLatte command panels share: the
 // references their host gives them, the 22 command buttons, six range fields,
 // popups, labels and fields under the same names, and what a press does. A
-// USER button types its user command (UserCommand); RENUM in an editor would
-// renumber the editor's program and stays disabled there until renumbering
-// is reachable from the panel; every other button types its caption as one
+// USER button types its user command (UserCommand); RENUM in an editor
+// renumbers the editor's program by the step in StepEF and sends nothing
+// (a renumbering that would break the program is refused with a beep and
+// the reason); every other button types its caption as one
 // command (PanelCommand), telling an open screen monitor that the board stops
 // and, for the run button, that it runs. Commands are queued whole, so a
 // second press waits for the first: their bytes never mix.
@@ -92,6 +93,7 @@ private slots:
     void CmdBB_Action(int index);
 
 private:
+    void Renumber();
     void SendUserCommand(int number);
     void SendCaption(const QString& caption, bool runs);
 

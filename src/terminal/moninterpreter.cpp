@@ -39,6 +39,13 @@ enum Code : quint8 {
 constexpr int kLocateOffset = 32;
 constexpr quint8 kSpace = 32;
 
+// A code the board shows as a character rather than acts on; the codes
+// below 32 without a control meaning are written by the switch below.
+bool IsText(quint8 code)
+{
+    return code >= kSpace && code != kDelete;
+}
+
 } // namespace
 
 void MonInterpreter::MakeVramPic(MonVram& vram, const QByteArray& chunk)
@@ -48,9 +55,21 @@ void MonInterpreter::MakeVramPic(MonVram& vram, const QByteArray& chunk)
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const quint8 code = quint8(text[i]);
-        // Most of what the board writes is text: characters go straight on.
-        if (code >= kSpace && code != kDelete) {
-            Character(vram, code);
+        // Most of what the board writes is text: characters go straight on,
+        // a run of them into the cursor row at once, up to its last column.
+        if (IsText(code)) {
+            if (mInsert && mCursor && mKeyDw) {
+                Character(vram, code);
+                continue;
+            }
+            const qsizetype room = vram.LastColumn() - vram.Xcp() + 1;
+            qsizetype end = i + 1;
+            while (end < n && end - i < room && IsText(quint8(text[end])))
+                ++end;
+            const int count = int(end - i);
+            vram.WriteRun(vram.Xcp(), vram.Ycp(), text.constData() + i, count);
+            AdvanceCursor(vram, count);
+            i = end - 1;
             continue;
         }
         const int x = vram.Xcp();
@@ -156,9 +175,15 @@ void MonInterpreter::Character(MonVram& vram, quint8 code)
         MonEditing::InsertChar(vram, code);
     else
         vram.SetCell(vram.Xcp(), vram.Ycp(), code);
+    AdvanceCursor(vram, 1);
+}
+
+void MonInterpreter::AdvanceCursor(MonVram& vram, int written)
+{
     // The last column wraps at once, before any further byte arrives.
-    if (vram.Xcp() < vram.LastColumn()) {
-        vram.SetXcp(vram.Xcp() + 1);
+    const int x = vram.Xcp() + written;
+    if (x <= vram.LastColumn()) {
+        vram.SetXcp(x);
     } else {
         vram.SetXcp(0);
         NextRow(vram);

@@ -32,6 +32,9 @@ public:
 
 private:
     void Character(MonVram& vram, quint8 code);
+    // Moves the cursor on past written cells of its row, wrapping after the
+    // last column.
+    static void AdvanceCursor(MonVram& vram, int written);
     static void NextRow(MonVram& vram);
     static void WalkLeftOverEmpty(MonVram& vram);
 

@@ -17,6 +17,15 @@ void MonVram::Redimension(int columns, int rows)
     TakeChanged();
 }
 
+void MonVram::WriteRun(int x, int y, const char* codes, int count)
+{
+    if (count <= 0 || !InGrid(x, y) || x + count > mMx)
+        return;
+    std::copy_n(reinterpret_cast<const quint8*>(codes), count, mVram.begin() + Index(x, y));
+    if (y < mMy)
+        MarkChanged(x, y, x + count - 1, y);
+}
+
 void MonVram::CopyRow(int from, int to)
 {
     if (!InGrid(0, from) || !InGrid(0, to))

@@ -45,6 +45,10 @@ public:
         if (x < mMx && y < mMy)
             MarkChanged(x, y, x, y);
     }
+    // Stores count codes in row y from column x on, all within the visible
+    // columns; nothing when they would not fit. Visible cells are marked
+    // changed once for the whole run.
+    void WriteRun(int x, int y, const char* codes, int count);
     // The visible cells of row from copied into row to, both within the grid.
     void CopyRow(int from, int to);
     // The cells first to last of row y set to code, within the visible columns.

@@ -3,6 +3,7 @@
 #include "app/charchart.h"
 #include "app/windowdirectory.h"
 #include "controls/locklayout.h"
+#include "prefs/charsetfile.h"
 #include "services/appmodule.h"
 #include "terminal/commandpieces.h"
 #include "terminal/keytranslation.h"
@@ -155,6 +156,9 @@ void MonWin::Open()
     mMcc->SetTerminalGetter(&SharedTerminal);
     mMcc->Terminal();
     mMcc->mTermMonitor = true;
+    // Every character set that loads from now on reaches an open monitor;
+    // with none open the refresh finds nothing to do.
+    CharModule::SetGlyphRefresh(&MonWin::CharSetChanged);
 }
 
 int MonWin::MainScreenHeight() const

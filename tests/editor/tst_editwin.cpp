@@ -5,6 +5,7 @@
 #include "editorfixture.h"
 #include "testenvironment.h"
 
+#include "boardtext/charmodule.h"
 #include "chars/chrwin.h"
 #include "chars/ijcharpanel.h"
 #include "controls/backdropcanvas.h"
@@ -12,8 +13,9 @@
 #include "controls/imsplitter.h"
 #include "controls/txbbb.h"
 #include "menus/mainmenumodel.h"
-#include "boardtext/charmodule.h"
 #include "prefs/builtincharsets.h"
+#include "terminal/comfunkcc.h"
+#include "terminal/comlattefunkcc.h"
 #include "terminal/navicc.h"
 
 #include <QCheckBox>
@@ -237,6 +239,23 @@ private slots:
         QCOMPARE(editor->ListEF, editor->ListEFw(0));
         QCOMPARE(editor->ListEF->palette().color(QPalette::Base), QColor(Qt::white));
         QCOMPARE(editor->ListEF->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+
+    void thePanelsRenumberTheProgramInViewAndSendNothing()
+    {
+        EditWin* editor = mFixture->Make(1, QStringLiteral("5 GOTO 7\n7 END"), mFixture->Path("r.txt"));
+        ComFunkCC* panel = editor->Navi()->CmdFnCC();
+        QCOMPARE(panel->EF(), editor->ListEF);
+        QCOMPARE(editor->Navi()->CmdLtFnCC()->EF(), editor->ListEF);
+        panel->StepEF()->setText(QStringLiteral("10"));
+        panel->CmdBB(CommandPanel::kRenumButton)->click();
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 GOTO 20\n20 END\n"));
+        editor->WrapBB()->click();
+        QCOMPARE(panel->EF(), editor->ListEFw(1));
+        QCOMPARE(editor->Navi()->CmdLtFnCC()->EF(), editor->ListEFw(1));
+        panel->StepEF()->setText(QStringLiteral("5"));
+        panel->CmdBB(CommandPanel::kRenumButton)->click();
+        QCOMPARE(editor->ProgramText(), QStringLiteral("5 GOTO 10\n10 END\n"));
     }
 
     void theTextLinesStandAtOnePointThreeTimesTheirHeight()

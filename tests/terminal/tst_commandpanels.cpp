@@ -264,14 +264,48 @@ private slots:
         QCOMPARE(next.CmdBB(12)->text(), u"Files0,14"_qs);
     }
 
-    void renumInAnEditorIsDisabled()
+    void renumInAnEditorRenumbersItsTextAndSendsNothing_data()
     {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("renumbered");
+        QTest::newRow("step 10") << u"10"_qs << u"10 GOTO 20\n20 END\n30 PRINT\n"_qs;
+        QTest::newRow("a step with decimals is cut") << u"5.9"_qs << u"5 GOTO 10\n10 END\n15 PRINT\n"_qs;
+        QTest::newRow("no step renumbers by 1") << QString() << u"1 GOTO 2\n2 END\n3 PRINT\n"_qs;
+        QTest::newRow("a step that is no number renumbers by 1") << u"stp"_qs << u"1 GOTO 2\n2 END\n3 PRINT\n"_qs;
+        QTest::newRow("a step below 1 renumbers by 1") << u"-3"_qs << u"1 GOTO 2\n2 END\n3 PRINT\n"_qs;
+    }
+
+    void renumInAnEditorRenumbersItsTextAndSendsNothing()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, renumbered);
+        RecordingMessageService messages;
+        TerminalCore core;
         ComFunkCC panel;
-        QPlainTextEdit program;
+        panel.SetTw(&core);
+        QPlainTextEdit program(u"7 GOTO 9\n9 END\n12 PRINT"_qs);
         panel.SetEF(&program);
-        QVERIFY(!panel.CmdBB(CommandPanel::kRenumButton)->isEnabled());
-        panel.SetEF(nullptr);
-        QVERIFY(panel.CmdBB(CommandPanel::kRenumButton)->isEnabled());
+        panel.StepEF()->setText(step);
+        Press(panel, CommandPanel::kRenumButton);
+        QCOMPARE(program.toPlainText(), renumbered);
+        // The old numbers come back with one undo.
+        program.undo();
+        QCOMPARE(program.toPlainText(), u"7 GOTO 9\n9 END\n12 PRINT"_qs);
+        QTest::qWait(50);
+        QVERIFY(messages.messages.isEmpty());
+        QVERIFY(core.pieceQueue().isIdle());
+    }
+
+    void aRenumberingThatWouldBreakTheProgramChangesNothing()
+    {
+        RecordingMessageService messages;
+        ComFunkCC panel;
+        QPlainTextEdit program(u"10 GOTO 20\n20 END"_qs);
+        panel.SetEF(&program);
+        panel.StepEF()->setText(u"20000"_qs);
+        Press(panel, CommandPanel::kRenumButton);
+        QCOMPARE(program.toPlainText(), u"10 GOTO 20\n20 END"_qs);
+        QCOMPARE(messages.beeps, 1);
     }
 
     void aPressWithoutABoardSaysSoOnceAndStillTellsTheMonitor()
@@ -336,6 +370,38 @@ private slots:
         QCOMPARE(panel.CmdBB(button)->text(), caption);
         QCOMPARE(chooser->currentIndex(), -1);
         QCOMPARE(mPref.mLastLoad, u"LOAD0"_qs);
+    }
+
+    void eachLatteButtonTypesItsCaptionWithoutABreak_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QByteArray>("caption");
+        QTest::newRow("new") << 0 << QByteArray(">.");
+        QTest::newRow("clear screen") << 1 << QByteArray("cls()");
+        QTest::newRow("slot list") << 12 << QByteArray("ls");
+        QTest::newRow("load") << 2 << QByteArray("cat . > @0");
+        QTest::newRow("save") << 3 << QByteArray("cat @0 > .");
+        QTest::newRow("list") << 5 << QByteArray("cat .");
+        QTest::newRow("show a slot") << 6 << QByteArray("cat @0");
+        QTest::newRow("receive a program") << 7 << QByteArray("cat uart > .");
+        QTest::newRow("ms") << 20 << QByteArray("ms .");
+        QTest::newRow("run") << 14 << QByteArray("lrun(0)");
+    }
+
+    void eachLatteButtonTypesItsCaptionWithoutABreak()
+    {
+        QFETCH(int, index);
+        QFETCH(QByteArray, caption);
+        BoardBench bench;
+        QVERIFY2(bench.ready(), qPrintable(bench.error));
+        ComLatteFunkCC panel;
+        panel.SetTw(&bench.core);
+        bench.startClock();
+        Press(panel, index);
+        const QByteArray expected = caption + '\n';
+        QVERIFY(bench.waitForBytes(expected.size()));
+        QCOMPARE(bench.sim.received(), expected);
+        QVERIFY(bench.arrivedNoSooner(BoardBench::Typed(expected.size(), 20)));
     }
 
     void aLatteButtonTypesItsCaptionWithoutABreak()

@@ -2,8 +2,11 @@
 // cursor bar over a cell, and the window keeping the screen's aspect within
 // the main screen's height.
 #include "terminal/mongeometry.h"
+#include "terminal/monscreensize.h"
 
 #include <QtTest>
+
+#include <cmath>
 
 using namespace MonGeometry;
 
@@ -98,6 +101,61 @@ private slots:
         QCOMPARE(fit.canvasHeight, 384.0);
         QCOMPARE(fit.panelLeft, 257);
         QCOMPARE(fit.windowHeight, 436);
+    }
+
+    // Every row of the size popup in a window of zoom x2 (514 wide): the
+    // canvas, the cursor bar and the window's height.
+    void everyScreenSizeFitsTheZoomX2Window_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("cursor");
+        QTest::addColumn<int>("windowHeight");
+        const QList<QSize> screens{{512, 384}, {512, 384}, {512, 384}, {512, 102}, {512, 384}, {512, 384}, {512, 192},
+                                   {512, 64},  {512, 384}, {512, 384}, {512, 128}, {512, 384}, {512, 384}};
+        const QList<QSize> cursors{{6, 16},  {6, 16},  {9, 25},  {9, 25},  {12, 32}, {12, 32},  {12, 32},
+                                   {12, 32}, {24, 64}, {24, 64}, {24, 64}, {48, 128}, {48, 128}};
+        QCOMPARE(qsizetype(MonScreenSize::All().size()), screens.size());
+        for (int row = 0; row < screens.size(); ++row) {
+            QTest::newRow(qPrintable(MonScreenSize::All()[size_t(row)].caption))
+                << row << screens[row] << cursors[row] << screens[row].height() + 52;
+        }
+    }
+    void everyScreenSizeFitsTheZoomX2Window()
+    {
+        QFETCH(int, row);
+        QFETCH(QSize, screen);
+        QFETCH(QSize, cursor);
+        QFETCH(int, windowHeight);
+        const MonScreenSize& size = MonScreenSize::All()[size_t(row)];
+        const WindowFit fit = FitWindow(QSize(514, 436), 1052, size.columns, size.rows);
+        QCOMPARE(fit.panelLeft, 0);
+        QCOMPARE(fit.windowHeight, windowHeight);
+        const MonitorSizes sizes = ForCanvas(fit.canvasWidth, fit.canvasHeight, size.columns, size.rows);
+        QCOMPARE(sizes.screen, screen);
+        QCOMPARE(sizes.cursor, cursor);
+        QCOMPARE(sizes.panel, QSize(514, windowHeight));
+    }
+
+    // Every size at every zoom on a screen tall enough: the canvas spans the
+    // zoom's width, its cells stay square, the window is the canvas plus 52.
+    void everyScreenSizeKeepsSquareCellsAtEveryZoom()
+    {
+        for (const MonScreenSize& size : MonScreenSize::All()) {
+            for (int zoom = 1; zoom <= 5; ++zoom) {
+                const int width = zoom * 256 + 2;
+                const WindowFit fit = FitWindow(QSize(width, 436), 4000, size.columns, size.rows);
+                const MonitorSizes sizes = ForCanvas(fit.canvasWidth, fit.canvasHeight, size.columns, size.rows);
+                QCOMPARE(fit.panelLeft, 0);
+                QCOMPARE(sizes.screen.width(), zoom * 256);
+                QCOMPARE(fit.windowHeight, sizes.screen.height() + 52);
+                const double cellWidth = double(sizes.screen.width()) / size.columns;
+                const double cellHeight = double(sizes.screen.height()) / size.rows;
+                QVERIFY2(std::abs(cellWidth - cellHeight) < 1.0, qPrintable(size.caption));
+                QVERIFY(sizes.cursor.width() >= 1 && sizes.cursor.width() <= cellWidth);
+                QCOMPARE(sizes.cursor.height(), int(cellHeight));
+            }
+        }
     }
 
     void aShortScreenSizeGivesAShortWindow()

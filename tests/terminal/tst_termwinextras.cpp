@@ -13,8 +13,8 @@
 #include "boardtext/charmodule.h"
 #include "controls/textareaex.h"
 #include "controls/txbbb.h"
+#include "prefs/charsetfile.h"
 #include "support/stubprogrameditor.h"
-#include "terminal/charsetloader.h"
 #include "terminal/keytypea.h"
 #include "terminal/moncc.h"
 #include "terminal/moncommands.h"
@@ -155,7 +155,7 @@ private slots:
             file.write(line / 8 == 'A' ? "255\n" : "0\n");
         file.close();
         bench.messages.openChoices.enqueue(FileChoice{file.fileName(), QString()});
-        QVERIFY(CharSetLoader::LoadCharData(0));
+        QVERIFY(CharModule::LoadCharData(0, bench.pref));
         QVERIFY(!MonWin::existing());
         QVERIFY(!TermWin::existing());
 
@@ -165,7 +165,7 @@ private slots:
         monitor->mcc()->DrawString("A");
         const QImage blank = monitor->mcc()->Screen().Pic().copy(0, 0, 8, 8);
         bench.messages.openChoices.enqueue(FileChoice{file.fileName(), QString()});
-        QVERIFY(CharSetLoader::LoadCharData(0));
+        QVERIFY(CharModule::LoadCharData(0, bench.pref));
         const QImage loaded = monitor->mcc()->Screen().Pic().copy(0, 0, 8, 8);
         QVERIFY(loaded != blank);
         QCOMPARE(loaded.pixelColor(3, 3), QColor(Qt::white));
