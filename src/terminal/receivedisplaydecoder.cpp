@@ -35,7 +35,10 @@ QString ReceiveDisplayDecoder::decode(const QByteArray& normalised)
     // With LF line ends and no CR, the conversions give one character per
     // byte, so the carried line's characters are exactly the first ones.
     const QByteArray withLine = mLine.isEmpty() ? bytes : mLine + bytes;
-    const QString display = Display(withLine).mid(mLine.size());
+    // The carried line's characters go in place: a read is converted with
+    // no copy beyond the conversions' own.
+    QString display = Display(withLine);
+    display.remove(0, mLine.size());
     mLine = withLine.mid(withLine.lastIndexOf('\n') + 1);
     if (mLine.size() > kLongestCarriedLine)
         shortenLine();

@@ -26,6 +26,9 @@ constexpr qsizetype kOutputBacklogBytes = 4096;
 constexpr int kRelayStartMs = 5000;
 constexpr int kRelayStopMs = 1000;
 const char* const kRelayVariable = "HALVICK_BOARD_COMMAND";
+// Every program line, those a plain LIST hides too.
+const QByteArray kListEverything = "LIST 0,32767";
+constexpr int kRelayAnswerMs = 2000;
 
 QString SystemError(const QString& what)
 {
@@ -104,8 +107,7 @@ bool BoardSim::startRelay()
         return true;
     mRelay = new QProcess(this);
     mRelay->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    connect(mRelay, &QProcess::readyReadStandardOutput, this,
-            [this] { writeToPc(mRelay->readAllStandardOutput()); });
+    connect(mRelay, &QProcess::readyReadStandardOutput, this, &BoardSim::relayOutput);
     const QString program = words.takeFirst();
     mRelay->start(program, words);
     if (!mRelay->waitForStarted(kRelayStartMs)) {
@@ -146,13 +148,65 @@ void BoardSim::clearLogs()
     mLost = 0;
 }
 
-QByteArray BoardSim::programText() const
+QByteArray BoardSim::programText()
 {
+    if (mRelay)
+        return relayedProgramText();
     QByteArray text;
     const QMap<int, QByteArray>& lines = mBasic.state().storage().program().lines();
     for (auto line = lines.constBegin(); line != lines.constEnd(); ++line)
         text += QByteArray::number(line.key()) + kBlank + line.value() + kLF;
     return text;
+}
+
+// The relayed program is asked for its listing between two lines, as if the
+// line had typed it; the question and its answer never reach the port. While
+// the question is out the event loop stands still, so whatever the port sends
+// meanwhile waits in the pseudo-terminal and is taken afterwards.
+QByteArray BoardSim::relayedProgramText()
+{
+    if (mBusy || !mLine.isEmpty() || !mBuffer.isEmpty())
+        return {};
+    relayOutput();
+    mAsking = true;
+    mRelay->write(kListEverything + kLF);
+    // The echo of the question (its line end in either form), then the
+    // listing up to an "OK" of its own line.
+    const auto listingAt = [](const QByteArray& answer) -> qsizetype {
+        const qsizetype at = answer.indexOf(kListEverything + kLF);
+        if (at >= 0)
+            return at + kListEverything.size() + 1;
+        const qsizetype atCR = answer.indexOf(kListEverything + kEchoedLineEnd);
+        return atCR < 0 ? -1 : atCR + kListEverything.size() + kEchoedLineEnd.size();
+    };
+    const auto complete = [](const QByteArray& listing) {
+        return listing == "OK\r\n" || listing.endsWith("\r\nOK\r\n");
+    };
+    QByteArray answer;
+    QElapsedTimer waiting;
+    waiting.start();
+    qsizetype from = -1;
+    for (;;) {
+        answer += mRelay->readAllStandardOutput();
+        from = listingAt(answer);
+        if ((from >= 0 && complete(answer.mid(from))) || waiting.hasExpired(kRelayAnswerMs))
+            break;
+        mRelay->waitForReadyRead(int(kRelayAnswerMs - waiting.elapsed()) + 1);
+    }
+    mAsking = false;
+    if (from < 0) {
+        // The program took no question: what it said is board output.
+        writeToPc(mRelayEcho.filter(answer));
+        return {};
+    }
+    // What it said before it took the question goes on to the port; the
+    // answer does not, whole or not.
+    writeToPc(mRelayEcho.filter(answer.left(answer.lastIndexOf(kListEverything, from))));
+    QByteArray listing = answer.mid(from);
+    if (!complete(listing))
+        return {};
+    listing.chop(4);
+    return listing.replace("\r\n", "\n");
 }
 
 void BoardSim::sendFromBoard(const QByteArray& bytes)
@@ -192,27 +246,29 @@ void BoardSim::arrive(char byte)
 
 void BoardSim::take(char byte)
 {
-    if (mRelay)
-        mRelay->write(QByteArray(1, byte));
+    QByteArray echo;
     if (byte == kCR || byte == kLF) {
-        if (mOptions.echo)
-            writeToPc(kEchoedLineEnd);
+        echo = kEchoedLineEnd;
         mTakenLine = std::exchange(mLine, {});
         mBusy = true;
         mLineTimer.start(mOptions.lineProcessingMs);
     } else if (byte == kBackspace) {
         if (!mLine.isEmpty()) {
             mLine.chop(1);
-            if (mOptions.echo)
-                writeToPc(QByteArray(1, byte));
+            echo = QByteArray(1, byte);
         }
     } else if (quint8(byte) >= quint8(kBlank)) {
         // One character past the longest line is kept, so the board can say "Too long".
         if (mLine.size() <= BoardBasic::kLongestTypedLine)
             mLine.append(byte);
-        if (mOptions.echo)
-            writeToPc(QByteArray(1, byte));
+        echo = QByteArray(1, byte);
     }
+    if (mRelay) {
+        mRelay->write(QByteArray(1, byte));
+        mRelayEcho.expect(echo);
+    }
+    if (mOptions.echo)
+        writeToPc(echo);
 }
 
 void BoardSim::lineDone()
@@ -253,6 +309,13 @@ void BoardSim::becomeIdle()
         mBuffer.remove(0, 1);
         take(byte);
     }
+}
+
+void BoardSim::relayOutput()
+{
+    if (mAsking)
+        return;  // the listing asked for is read where it was asked
+    writeToPc(mRelayEcho.filter(mRelay->readAllStandardOutput()));
 }
 
 void BoardSim::writeToPc(const QByteArray& bytes)

@@ -20,11 +20,15 @@
 // When HALVICK_BOARD_COMMAND names a program (and its arguments, split on
 // blanks), the simulator relays the bytes it takes to that program and the
 // program's output to the port instead of answering itself, still with its own
-// echo, input buffer and line time; tests that need the simulator's own answers
-// start with BOARDSIM_SKIP_WHEN_RELAYING(sim) (a QtTest skip) after start().
+// echo, input buffer and line time. A board program echoes what it is given,
+// as a board does; the simulator has echoed it already (or, with echo off,
+// must not), so the program's echo of what was relayed is taken out of its
+// output. Tests that need the simulator's own answers start with
+// BOARDSIM_SKIP_WHEN_RELAYING(sim) (a QtTest skip) after start().
 
 #include "boardbasic.h"
 #include "boardlatteshell.h"
+#include "terminal/relayechofilter.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -88,8 +92,10 @@ public:
     // Closes the board's side: the port vanishes under whoever has it open.
     void unplug();
 
-    // The board's program as "number text" lines ending in LF.
-    QByteArray programText() const;
+    // The board's program as "number text" lines ending in LF. A relayed
+    // program is asked with LIST between two lines: empty while a line is
+    // being typed or worked on, so a test waits for it with QTRY_COMPARE.
+    QByteArray programText();
     // A slot's 1024-byte program image (empty when there is no such slot),
     // and a way to fill one; false when the slot or the size is wrong.
     QByteArray slotImage(int slot) const { return mBasic.state().storage().slotImage(slot); }
@@ -107,6 +113,8 @@ private:
     void lineDone();
     void runSlice();
     void becomeIdle();
+    void relayOutput();
+    QByteArray relayedProgramText();
     void writeToPc(const QByteArray& bytes);
     void flushToPc();
     void closePorts();
@@ -121,6 +129,8 @@ private:
     QSocketNotifier* mReadNotifier = nullptr;
     QSocketNotifier* mWriteNotifier = nullptr;
     QProcess* mRelay = nullptr;
+    RelayEchoFilter mRelayEcho;  // the relayed program's echo of what it was given
+    bool mAsking = false;        // the relayed program's listing is being read
     QElapsedTimer mClock;
     QTimer mLineTimer;
     QTimer mRunTimer;

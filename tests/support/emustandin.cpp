@@ -1,7 +1,7 @@
 // A stand-in for the IchigoJam emulator application, for the terminal's
 // tests: it takes board input on its standard input and answers on its
-// standard output as the board simulator's BASIC does (echo, "OK", program
-// lines, LIST, PRINT...), and ends at the end of its input. It writes its
+// standard output as the board simulator's BASIC does (echo, backspace,
+// "OK", program lines, LIST, PRINT...), and ends at the end of its input. It writes its
 // arguments, one a line, to the file named by HALVICK_STANDIN_ARGS when that
 // is set. Typed alone on a line, "QUIT" ends it and "CRASH" makes it crash,
 // so tests can watch both ends.
@@ -72,6 +72,12 @@ int main(int argc, char** argv)
         if (byte == '\r' || byte == '\n') {
             Write("\r\n");
             RunLine(basic, std::exchange(line, {}));
+        } else if (byte == '\b') {
+            // A backspace takes back the last character typed, and is echoed when it does.
+            if (!line.isEmpty()) {
+                line.chop(1);
+                Write(QByteArray(1, byte));
+            }
         } else if (quint8(byte) >= quint8(' ')) {
             line.append(byte);
             Write(QByteArray(1, byte));

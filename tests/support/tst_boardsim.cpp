@@ -131,6 +131,9 @@ private slots:
     void relayPassesBytesToTheProgram_data();
     void relayPassesBytesToTheProgram();
     void relayKeepsTheInputBuffer();
+    void aRelayedBoardProgramEchoesOnce_data();
+    void aRelayedBoardProgramEchoesOnce();
+    void aRelayedBoardProgramListsItsProgram();
     void aMissingRelayProgramFailsTheStart();
 
 private:
@@ -617,7 +620,7 @@ void TestBoardSim::relayPassesBytesToTheProgram_data()
 {
     QTest::addColumn<QByteArray>("command");
     QTest::addColumn<QByteArray>("fromBoard");
-    QTest::newRow("cat answers what it gets") << QByteArray("cat") << QByteArray("hi\r\nhi\n");
+    QTest::newRow("the program's echo is taken out") << QByteArray("cat") << QByteArray("hi\r\n");
     QTest::newRow("arguments are split on blanks") << QByteArray("  sed   -u s/hi/HELLO/ ")
                                                    << QByteArray("hi\r\nHELLO\n");
 }
@@ -637,7 +640,7 @@ void TestBoardSim::relayPassesBytesToTheProgram()
 
 void TestBoardSim::relayKeepsTheInputBuffer()
 {
-    qputenv(kRelayVariable, "cat");
+    qputenv(kRelayVariable, "stdbuf -o0 tr AB ab");
     BoardSim::Options quiet;
     quiet.echo = false;
     Bench bench(quiet);
@@ -645,7 +648,52 @@ void TestBoardSim::relayKeepsTheInputBuffer()
     bench.write("A\n" + QByteArray(20, 'B') + '\n');
     QTRY_VERIFY(bench.sim.received().size() == 23 && !bench.sim.isBusy());
     QCOMPARE(bench.sim.lostBytes(), 5);
-    QTRY_COMPARE(bench.fromBoard, "A\n" + QByteArray(16, 'B'));
+    QTRY_COMPARE(bench.fromBoard, "a\n" + QByteArray(16, 'b'));
+}
+
+// A board program echoes what it is given, as the board does: the line shows
+// the simulator's echo alone (none with echo off), then the program's answer.
+void TestBoardSim::aRelayedBoardProgramEchoesOnce_data()
+{
+    QTest::addColumn<bool>("echo");
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QByteArray>("fromBoard");
+    QTest::newRow("echo on") << true << QByteArray("?1\n") << QByteArray("?1\r\n1\r\nOK\r\n");
+    QTest::newRow("echo off") << false << QByteArray("?1\n") << QByteArray("1\r\nOK\r\n");
+    QTest::newRow("a backspace") << true << QByteArray("?12\b\n") << QByteArray("?12\b\r\n1\r\nOK\r\n");
+    QTest::newRow("keys the board does not echo") << true << QByteArray("\x1b\x14?1\n")
+                                                  << QByteArray("?1\r\n1\r\nOK\r\n");
+}
+
+void TestBoardSim::aRelayedBoardProgramEchoesOnce()
+{
+    QFETCH(bool, echo);
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, fromBoard);
+    qputenv(kRelayVariable, HALVICK_EMUSTANDIN);
+    BoardSim::Options options;
+    options.echo = echo;
+    Bench bench(options);
+    OPEN(bench);
+    bench.write(typed);
+    QTRY_COMPARE(bench.fromBoard, fromBoard);
+    QTest::qWait(100);
+    QCOMPARE(bench.fromBoard, fromBoard);
+}
+
+// The listing a test reads is asked of the relayed program, and its answer
+// never reaches the port.
+void TestBoardSim::aRelayedBoardProgramListsItsProgram()
+{
+    qputenv(kRelayVariable, HALVICK_EMUSTANDIN);
+    Bench bench;
+    OPEN(bench);
+    bench.write("10 ?1\n");
+    QTRY_VERIFY(bench.sim.received().size() == 6 && !bench.sim.isBusy());
+    bench.write("20000 REM\n");
+    QTRY_COMPARE(bench.sim.programText(), QByteArray("10 ?1\n20000 REM\n"));
+    QTest::qWait(100);
+    QCOMPARE(bench.fromBoard, QByteArray("10 ?1\r\n20000 REM\r\n"));
 }
 
 void TestBoardSim::aMissingRelayProgramFailsTheStart()

@@ -102,7 +102,6 @@ private slots:
         RecordingMessageService messages;
         Bench bench;
         OPEN(bench);
-        BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
         RecordingReceiver receiver;
         QVERIFY(bench.core.DoAcquireList(u"3"_qs, kIchigoJam, &receiver));
         QTRY_COMPARE_WITH_TIMEOUT(receiver.failures, QStringList{u"listing"_qs}, kFetchWaitMs);
@@ -132,7 +131,8 @@ private slots:
         latte.latteShell = true;
         Bench bench(latte);
         OPEN(bench);
-        BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+        if (bench.sim.isRelaying())
+            QSKIP("IchigoLatte's shell and its files live in the simulator; a relayed board program answers BASIC");
         bench.sim.setLatteFile("@3", "LED 1\nWAIT 60");
         bench.sim.setLatteFile(".", "print(\"lash\")\n");
         bench.sim.setLatteFile("@0", "");

@@ -194,7 +194,6 @@ private slots:
         {
             TermWinBench bench;
             QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
-            BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
             QVERIFY(bench.connect());
             QVERIFY(bench.terminal()->DoSend(program));
             QTRY_VERIFY_WITH_TIMEOUT(!bench.terminal()->core().programSender().isSending(), 20000);
@@ -203,7 +202,6 @@ private slots:
         }
         TermWinBench bench;
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
-        BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
         QVERIFY(bench.connect());
         bench.terminal()->SendData(program.toLatin1(), SendRoute::Raw);
         QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().size() == stored.size(), TermWinBench::kWaitMs);
