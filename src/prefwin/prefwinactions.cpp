@@ -69,10 +69,9 @@ void PrefWin::PCGExportPB_Action()
 
 void PrefWin::InportPCGPB_Action()
 {
-    if (CharModule::LoadCharData(0, *AppModule::gPref))
-        CharSetChanged();
-    else
-        ShowCharChart();
+    // A loaded set reaches an open monitor through the loader's own glyph refresh.
+    CharModule::LoadCharData(0, *AppModule::gPref);
+    ShowCharChart();
 }
 
 void PrefWin::AsInitChrPB_Action()
