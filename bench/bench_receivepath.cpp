@@ -163,12 +163,19 @@ Result RunFlood(TermWin& window, int tab)
         return {};
     window.TabPanel1()->setCurrentIndex(tab);
     window.core().ClearViews();
+    // The clock starts with the first byte: starting the writer and making
+    // its flood is the board's time, not the terminal's.
     qint64 received = 0;
-    QMetaObject::Connection counter = QObject::connect(
-        &window.core().MySerial(), &SerialLink::received, [&received](const QByteArray& bytes) { received += bytes.size(); });
-    const double cpuBefore = CpuSeconds();
+    double cpuBefore = 0;
     QElapsedTimer clock;
-    clock.start();
+    QMetaObject::Connection counter =
+        QObject::connect(&window.core().MySerial(), &SerialLink::received, [&](const QByteArray& bytes) {
+            if (!clock.isValid()) {
+                clock.start();
+                cpuBefore = CpuSeconds();
+            }
+            received += bytes.size();
+        });
     const pid_t writer = StartWriter(pty.master, kFloodBytes, 0, 0);
     while (received < kFloodBytes)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
