@@ -171,7 +171,7 @@ void CommandPanel::SendUserCommand(int number)
         return;
     const QByteArray bytes = UserCommand::Bytes(AppModule::gPref->mUserCmd.at(size_t(number)));
     if (!bytes.isEmpty())
-        mTw->SendPieces(CommandPieces::TypedBytes(bytes, PanelCommand::kTypePauseMs));
+        mTw->SendPiecesInTurn(CommandPieces::TypedBytes(bytes, PanelCommand::kTypePauseMs));
 }
 
 void CommandPanel::SendCaption(const QString& caption, bool runs)
@@ -190,6 +190,6 @@ void CommandPanel::SendCaption(const QString& caption, bool runs)
         }
     }
     const QList<SendPiece> pieces = PanelCommand::Caption(caption, mBreakFirst, monitor);
-    if (!mTw || !mTw->SendPieces(pieces))
+    if (!mTw || !mTw->SendPiecesInTurn(pieces))
         CommandPieces::RunActions(pieces);
 }

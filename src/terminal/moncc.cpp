@@ -254,7 +254,7 @@ void MonCC::RunBB_Action()
         0)};
     pieces += CommandPieces::Typed(mRunBB->text() + u'\n', TerminalCore::kPlainPauseMs);
     TerminalCore* terminal = mTermMonitor ? Terminal() : nullptr;
-    if (!terminal || !terminal->SendPieces(pieces))
+    if (!terminal || !terminal->SendPiecesInTurn(pieces))
         CommandPieces::RunActions(pieces);
 }
 

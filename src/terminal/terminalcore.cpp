@@ -37,6 +37,10 @@ TerminalCore::TerminalCore(QObject* parent) : QObject(parent)
     connect(&mProgram, &PacedSender::chunkDue, this, &TerminalCore::DoSendHexAsc);
     mPieces.stopWhenClosed(mSerial);
     mProgram.stopWhenClosed(mSerial);
+    connect(&mSequences, &CommandSequencer::busyChanged, this, [this](bool busy) {
+        while (!busy && !mAfterSequences.isEmpty() && !mSequences.isBusy())
+            mAfterSequences.takeFirst()();
+    });
 }
 
 void TerminalCore::setLocalEcho(bool on)
@@ -179,6 +183,22 @@ bool TerminalCore::DoSendHideInTurn(const QByteArray& bytes)
     auto* sequence = new BoardSequence(*this);
     sequence->typeHidden(bytes);
     return runInTurn(sequence);
+}
+
+bool TerminalCore::SendPiecesInTurn(const QList<SendPiece>& pieces)
+{
+    if (!CheckCanSend())
+        return false;
+    InTurn([this, pieces] { SendPieces(pieces); });
+    return true;
+}
+
+void TerminalCore::InTurn(std::function<void()> send)
+{
+    if (mSequences.isBusy())
+        mAfterSequences.append(std::move(send));
+    else
+        send();
 }
 
 bool TerminalCore::runInTurn(BoardSequence* sequence)

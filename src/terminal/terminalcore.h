@@ -148,6 +148,13 @@ public:
     // DoSendHide, when its turn comes.
     bool DoSendPlainInTurn(const QString& text);
     bool DoSendHideInTurn(const QByteArray& bytes);
+    // What the user presses (a panel's command, a key-pad key, a character
+    // button) while a command sequence runs waits until the sequences are
+    // over, so it never lands in a sequence's typing or its answer; at once
+    // otherwise. SendPiecesInTurn says, like SendPieces, when nothing is at
+    // the other end.
+    bool SendPiecesInTurn(const QList<SendPiece>& pieces);
+    void InTurn(std::function<void()> send);
 
     // The receive path, for output of the emulator application (the link's
     // own output arrives by itself); the running command sequence reads it too.
@@ -171,6 +178,7 @@ private:
     SendQueue mPieces;
     PacedSender mProgram;
     CommandSequencer mSequences;
+    QList<std::function<void()>> mAfterSequences;  // InTurn sends waiting for the sequences
     NotConnectedNotice mNotice;
     UdpMirror mUdpMirror;
     TerminalNaviLink mNaviLink{*this};

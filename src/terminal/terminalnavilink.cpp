@@ -7,18 +7,21 @@ TerminalNaviLink::TerminalNaviLink(TerminalCore& core) : mCore(core) {}
 void TerminalNaviLink::DoSendHexAsc(const QByteArray& raw, const QString& display)
 {
     if (mCore.CheckCanSend())
-        mCore.DoSendHexAsc(raw, display);
+        mCore.InTurn([this, raw, display] { mCore.DoSendHexAsc(raw, display); });
 }
 
 void TerminalNaviLink::DoSendHex(const QByteArray& raw)
 {
     if (mCore.CheckCanSend())
-        mCore.DoSendHex(raw);
+        mCore.InTurn([this, raw] { mCore.DoSendHex(raw); });
 }
 
 bool TerminalNaviLink::DoSendPlain(const QString& text)
 {
-    return mCore.DoSendPlain(text);
+    if (!mCore.CheckCanSend())
+        return false;
+    mCore.InTurn([this, text] { mCore.DoSendPlain(text); });
+    return true;
 }
 
 void TerminalNaviLink::MonitorDoINS()

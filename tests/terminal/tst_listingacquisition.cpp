@@ -10,6 +10,7 @@
 #include "services/appmodule.h"
 #include "services/localize.h"
 #include "terminal/boardsequence.h"
+#include "terminal/commandpieces.h"
 #include "terminal/listingacquisition.h"
 #include "terminal/terminalcore.h"
 
@@ -201,8 +202,9 @@ private slots:
         QCOMPARE(next.listings[0].text, Program(1));
     }
 
-    // The second fetch types nothing before the first has its listing, and
-    // a panel's commands wait for both.
+    // The second fetch types nothing before the first has its listing, a
+    // panel's or the key pad's commands wait for both, and what the user
+    // presses (a panel button, a character button) waits for them all.
     void sequencesWaitTheirTurn()
     {
         Bench bench;
@@ -216,6 +218,8 @@ private slots:
         QVERIFY(bench.core.DoAcquireList(u"2"_qs, kIchigoJam, &second));
         QVERIFY(bench.core.DoSendHideInTurn("VIDEO1\n"));
         QVERIFY(bench.core.DoSendPlainInTurn(u"?1\n"_qs));
+        QVERIFY(bench.core.SendPiecesInTurn(CommandPieces::Typed(u"?2\n"_qs, TerminalCore::kPlainPauseMs)));
+        QVERIFY(bench.core.naviLink()->DoSendPlain(u"?3\n"_qs));
         QTRY_COMPARE_WITH_TIMEOUT(first.answers() + second.answers(), 2, kFetchWaitMs);
         QCOMPARE(first.listings.size(), 1);
         QCOMPARE(first.listings[0].text, Program(1));
@@ -223,7 +227,7 @@ private slots:
         QCOMPARE(second.listings[0].text, Program(2));
         const QByteArray typed = bench.sim.received();
         QVERIFY(typed.indexOf("LIST 0,32767\n") < typed.indexOf("LOAD2"));
-        QTRY_VERIFY(bench.sim.received().endsWith("LOAD2\nLIST 0,32767\nVIDEO1\n?1\n"));
+        QTRY_VERIFY(bench.sim.received().endsWith("LOAD2\nLIST 0,32767\nVIDEO1\n?1\n?2\n?3\n"));
         QTRY_COMPARE(busy.size(), 2);
         QCOMPARE(busy[0][0].toBool(), true);
         QCOMPARE(busy[1][0].toBool(), false);
