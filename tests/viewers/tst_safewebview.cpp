@@ -25,6 +25,9 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 // The page's navigation decision, reachable from the test.
@@ -65,16 +68,15 @@ private:
         return loaded.wait(30000) && loaded.first().first().toBool();
     }
 
+    // The page's text, or an empty one when the engine gives none in time;
+    // the answer may come after that, so it lands in state of its own.
     static QString PageText(const SafeWebView& view)
     {
-        QString text;
-        bool done = false;
-        view.view()->page()->toPlainText([&](const QString& shown) {
-            text = shown;
-            done = true;
-        });
-        QTest::qWaitFor([&] { return done; }, 10000);
-        return text;
+        const auto shown = std::make_shared<std::optional<QString>>();
+        view.view()->page()->toPlainText([shown](const QString& text) { *shown = text; });
+        if (!QTest::qWaitFor([&] { return shown->has_value(); }, 10000))
+            return QString();
+        return **shown;
     }
 
     std::unique_ptr<QTemporaryDir> mTemp;
