@@ -7,6 +7,7 @@
 
 #include "app/boardfonts.h"
 #include "app/editorfactory.h"
+#include "benchprogram.h"
 #include "controls/ijlistef.h"
 #include "controls/txbbb.h"
 #include "editor/editwin.h"
@@ -32,22 +33,6 @@ QTextStream& Out()
 {
     static QTextStream out(stdout);
     return out;
-}
-
-QString Program(qsizetype size)
-{
-    const QString lines[] = {
-        QStringLiteral("CLS:LC 3,5:PRINT \"\u01BD\u01BA\u01B1\";S:IF INKEY()=28 X=X-1 '\u01CB\u01C0"),
-        QStringLiteral("FOR I=0 TO 31:POKE #900+I,`10101010:NEXT"),
-        QStringLiteral("LED1:WAIT 30:LED0:PRINT CHR$(#E0);\"\u01E0\u01E1\" :GOTO 20"),
-        QStringLiteral("REM \u01BC\u01DE \"quoted\" AND MORE"),
-        QStringLiteral("A=RND(32):B=ABS(A-16)*2+#FF:[A]=-B:GOSUB 200"),
-    };
-    QString text;
-    for (int number = 10; text.size() < size; number += 10)
-        text += QString::number(number) + u' ' + lines[number / 10 % 5] + u'\n';
-    text.truncate(size);
-    return text.left(text.lastIndexOf(u'\n') + 1);
 }
 
 EditWin* Open(const QString& text)
@@ -115,7 +100,7 @@ void Keystroke(EditWin* editor, const QString& character)
 
 bool Keystrokes(bool colouring)
 {
-    EditWin* editor = Open(Program(65536).chopped(1));
+    EditWin* editor = Open(BenchProgram(65536).chopped(1));
     editor->SyntaxBB()->setChecked(colouring);
     editor->ChangeSyntaxColor(true, -1, -1);
     editor->ListEF->moveCursor(QTextCursor::Start);
@@ -136,7 +121,7 @@ bool Keystrokes(bool colouring)
 
 bool Colouring4KB()
 {
-    EditWin* editor = Open(Program(4096).chopped(1));
+    EditWin* editor = Open(BenchProgram(4096).chopped(1));
     editor->SyntaxBB()->setChecked(true);
     const Spread spread = Measure([&] { editor->ChangeSyntaxColor(true, -1, -1); });
     Close(editor);
@@ -145,7 +130,7 @@ bool Colouring4KB()
 
 bool Opening64KB()
 {
-    const QString text = Program(65536).chopped(1);
+    const QString text = BenchProgram(65536).chopped(1);
     const Spread spread = Measure([&] {
         EditWin* editor = Open(text);
         QApplication::processEvents();

@@ -6,6 +6,7 @@
 // it: each must grow in step with its length), and the number-base
 // conversion of a selection (at least 100 MB/s).
 
+#include "benchprogram.h"
 #include "boardtext/numbernotation.h"
 #include "syntax/numberselection.h"
 #include "syntax/regmodule.h"
@@ -33,22 +34,6 @@ QTextStream& Out()
     return out;
 }
 
-QString Program(qsizetype size)
-{
-    const QString lines[] = {
-        QStringLiteral("CLS:LC 3,5:PRINT \"\u01BD\u01BA\u01B1\";S:IF INKEY()=28 X=X-1 '\u01CB\u01C0"),
-        QStringLiteral("FOR I=0 TO 31:POKE #900+I,`10101010:NEXT"),
-        QStringLiteral("LED1:WAIT 30:LED0:PRINT CHR$(#E0);\"\u01E0\u01E1\" :GOTO 20"),
-        QStringLiteral("REM \u01BC\u01DE \"quoted\" AND MORE"),
-        QStringLiteral("A=RND(32):B=ABS(A-16)*2+#FF:[A]=-B:GOSUB 200"),
-    };
-    QString text;
-    for (int number = 10; text.size() < size; number += 10)
-        text += QString::number(number) + u' ' + lines[number / 10 % 5] + u'\n';
-    text.truncate(size);
-    return text.left(text.lastIndexOf(u'\n') + 1);
-}
-
 // The best time of several rounds, in milliseconds.
 double BestMs(const std::function<void()>& run)
 {
@@ -73,7 +58,7 @@ bool Colouring()
     bool ok = true;
     for (int board = 1; board <= 3; ++board) {
         for (qsizetype size : {4096, 65536}) {
-            const QString text = Program(size);
+            const QString text = BenchProgram(size);
             const double ms = BestMs([&] { RegModule::SyntaxColor(board, text, QColor(Qt::black)); });
             QString verdict;
             if (size == 4096) {
@@ -84,7 +69,7 @@ bool Colouring()
             Report(QStringLiteral("colouring %1 KB, board type %2").arg(size / 1024).arg(board), ms, verdict);
         }
     }
-    const QString program = Program(65536);
+    const QString program = BenchProgram(65536);
     const QString line = program.section(u'\n', 1000, 1000);
     Report(QStringLiteral("recolouring one edited line of 64 KB"),
            BestMs([&] { RegModule::SyntaxColorLine(1, line, QColor(Qt::black)); }));
@@ -94,7 +79,7 @@ bool Colouring()
 void Analysis()
 {
     for (qsizetype size : {4096, 65536}) {
-        const QString text = Program(size);
+        const QString text = BenchProgram(size);
         Report(QStringLiteral("token analysis %1 KB").arg(size / 1024),
                BestMs([&] { RegModule::SyntaxForFind(1, text); }));
     }
@@ -102,7 +87,7 @@ void Analysis()
 
 bool Renumbering()
 {
-    const QString text = Program(65536);
+    const QString text = BenchProgram(65536);
     const struct {
         const char* name;
         std::function<RegModule::RenumResult()> run;
@@ -155,7 +140,7 @@ bool HardTexts()
 
 bool NumberConversion()
 {
-    const QString selection = Program(1 << 20);
+    const QString selection = BenchProgram(1 << 20);
     const double ms = BestMs([&] { RegModule::ConvertSelectedNumbers(selection, IJPKModule::kToHex); });
     const double rate = selection.size() / 1e6 / (ms / 1e3);
     const bool fast = rate >= kConversionTargetMBPerSecond;
