@@ -12,6 +12,7 @@
 #include "controls/txbbb.h"
 #include "editor/editwin.h"
 #include "prefs/preferclass.h"
+#include "buildpaths.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -146,7 +147,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    BoardFonts::RegisterAll(QStringLiteral(HALVICK_FONT_DIR));
+    BoardFonts::RegisterAll(BuildPaths::Fonts());
     PreferClass pref;
     AppModule::gPref = &pref;
     // The first editor pays for loading fonts and pictures once.

@@ -4,11 +4,11 @@
 // measured alongside; and while the board floods the monitor, its screen
 // canvas repaints at most once a frame.
 
-#include "terminal/moncc.h"
-#include "terminal/moninterpreter.h"
-#include "terminal/monscreen.h"
-#include "terminal/monvram.h"
-#include "terminal/monwin.h"
+#include "monitor/moncc.h"
+#include "monitor/moninterpreter.h"
+#include "monitor/monscreen.h"
+#include "monitor/monvram.h"
+#include "monitor/monwin.h"
 #include "controls/canvas.h"
 
 #include <QApplication>

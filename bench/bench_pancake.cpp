@@ -10,6 +10,7 @@
 #include "pancake/pancakemodule.h"
 #include "pancake/pancakescreen.h"
 #include "services/imageset.h"
+#include "buildpaths.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -135,7 +136,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ImageSet::SetFolder(QStringLiteral(HALVICK_RESOURCE_DIR));
+    ImageSet::SetFolder(BuildPaths::Resources());
     pancakemodule::pcinit();
 
     const QByteArrayList lines = MixedLines();

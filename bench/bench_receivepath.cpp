@@ -14,6 +14,7 @@
 #include "prefs/preferclass.h"
 #include "services/appmodule.h"
 #include "terminal/termwin.h"
+#include "buildpaths.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -232,7 +233,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    BoardFonts::RegisterAll(QStringLiteral(HALVICK_FONT_DIR));
+    BoardFonts::RegisterAll(BuildPaths::Fonts());
     AppModule::InitLineEnds();
     PreferClass pref;
     AppModule::gPref = &pref;

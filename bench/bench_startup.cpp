@@ -9,6 +9,7 @@
 #include "app/windowdirectory.h"
 #include "services/appmodule.h"
 #include "services/imageset.h"
+#include "buildpaths.h"
 #include "windowset.h"
 
 #include <QElapsedTimer>
@@ -38,8 +39,8 @@ int oneStart(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
 
     App app(argc, argv);
-    ImageSet::SetFolder(QStringLiteral(HALVICK_RESOURCE_DIR));
-    BoardFonts::RegisterAll(QStringLiteral(HALVICK_FONT_DIR));
+    ImageSet::SetFolder(BuildPaths::Resources());
+    BoardFonts::RegisterAll(BuildPaths::Fonts());
     WindowSet::RegisterAll();
     app.SetSplashTime(0);
     if (!app.Start())

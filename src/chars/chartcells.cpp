@@ -1,7 +1,7 @@
 #include "chars/chartcells.h"
 
 #include "boardtext/rbtmodule.h"
-#include "terminal/chrbtncodes.h"
+#include "panels/chrbtncodes.h"
 
 #include <QFontMetrics>
 #include <QPainter>

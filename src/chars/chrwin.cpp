@@ -3,8 +3,8 @@
 #include "app/webemulatorfactory.h"
 #include "app/windowdirectory.h"
 #include "chars/ijcharpanel.h"
+#include "monitor/monwin.h"
 #include "services/localize.h"
-#include "terminal/monwin.h"
 
 #include <QPointer>
 

@@ -2,12 +2,12 @@
 
 #include "app/windowdirectory.h"
 #include "boardtext/charmodule.h"
-#include "controls/backdropcanvas.h"
 #include "chars/chartcells.h"
+#include "controls/backdropcanvas.h"
+#include "monitor/moncc.h"
+#include "monitor/monwin.h"
 #include "prefs/preferclass.h"
 #include "services/localize.h"
-#include "terminal/moncc.h"
-#include "terminal/monwin.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "app/terminal.h"
 #include "app/windowdirectory.h"
-#include "terminal/moncc.h"
-#include "terminal/monwin.h"
+#include "monitor/moncc.h"
+#include "monitor/monwin.h"
 
 void EditorKeys::DoSendHexAsc(const QByteArray& raw, const QString& display)
 {

@@ -3,7 +3,7 @@
 // keys go to the shared terminal (opened when none is), and the keys that
 // change the screen monitor's mode keep an open monitor in step.
 
-#include "terminal/naviterminal.h"
+#include "app/naviterminal.h"
 
 class EditorKeys : public NaviTerminal {
     Q_OBJECT

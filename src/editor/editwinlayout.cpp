@@ -10,14 +10,14 @@
 #include "editor/editorkeys.h"
 #include "editor/programsaving.h"
 #include "menus/windowmenubar.h"
+#include "panels/comfunkcc.h"
+#include "panels/comlattefunkcc.h"
+#include "panels/navicc.h"
 #include "prefs/preferclass.h"
 #include "services/appmodule.h"
 #include "services/imageset.h"
 #include "services/localize.h"
 #include "syntax/syntaxhighlighter.h"
-#include "terminal/comfunkcc.h"
-#include "terminal/comlattefunkcc.h"
-#include "terminal/navicc.h"
 #include "terminal/pacedsender.h"
 
 #include <QApplication>

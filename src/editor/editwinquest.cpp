@@ -11,6 +11,8 @@
 #include "controls/ijlistef.h"
 #include "controls/linespacedlayout.h"
 #include "controls/txbbb.h"
+#include "panels/comquestfunkcc.h"
+#include "panels/navicc.h"
 #include "quest/questlineedit.h"
 #include "quest/questrecord.h"
 #include "quest/questtojam.h"
@@ -18,8 +20,6 @@
 #include "questwin/questpickerwindows.h"
 #include "questwin/questreqwin.h"
 #include "services/appmodule.h"
-#include "terminal/comquestfunkcc.h"
-#include "terminal/navicc.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -16,13 +16,13 @@
 #include "editor/questprogramfile.h"
 #include "menus/mainmenumodel.h"
 #include "menus/winmodule.h"
+#include "panels/comquestfunkcc.h"
+#include "panels/navicc.h"
 #include "prefs/preferclass.h"
 #include "services/filetypes.h"
 #include "services/localize.h"
 #include "services/messageservice.h"
 #include "services/savedialog.h"
-#include "terminal/comquestfunkcc.h"
-#include "terminal/navicc.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -11,13 +11,13 @@
 #include "controls/txbbb.h"
 #include "editor/freememory.h"
 #include "menus/mainmenumodel.h"
+#include "panels/comfunkcc.h"
+#include "panels/comlattefunkcc.h"
+#include "panels/comquestfunkcc.h"
+#include "panels/navicc.h"
 #include "prefs/preferclass.h"
 #include "services/appmodule.h"
 #include "syntax/syntaxhighlighter.h"
-#include "terminal/comfunkcc.h"
-#include "terminal/comlattefunkcc.h"
-#include "terminal/comquestfunkcc.h"
-#include "terminal/navicc.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -7,12 +7,12 @@
 #include "app/terminal.h"
 #include "app/windowdirectory.h"
 #include "editor/slotlist.h"
+#include "monitor/moncc.h"
+#include "monitor/monwin.h"
 #include "prefs/preferclass.h"
 #include "services/appmodule.h"
 #include "services/localize.h"
 #include "services/messageservice.h"
-#include "terminal/moncc.h"
-#include "terminal/monwin.h"
 
 #include <QComboBox>
 #include <QDir>

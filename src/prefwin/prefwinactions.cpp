@@ -5,6 +5,8 @@
 
 #include "app/terminal.h"
 #include "app/windowdirectory.h"
+#include "monitor/moncc.h"
+#include "monitor/monwin.h"
 #include "prefs/charsetfile.h"
 #include "prefs/helplinks.h"
 #include "prefs/preferclass.h"
@@ -14,8 +16,6 @@
 #include "services/localize.h"
 #include "services/messageservice.h"
 #include "services/urlopener.h"
-#include "terminal/moncc.h"
-#include "terminal/monwin.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -5,11 +5,11 @@
 #include "boardtext/rbtmodule.h"
 #include "controls/locklayout.h"
 #include "controls/txbbb.h"
+#include "panels/comfunkcc.h"
+#include "panels/navicc.h"
 #include "services/appmodule.h"
 #include "services/localize.h"
 #include "services/messageservice.h"
-#include "terminal/comfunkcc.h"
-#include "terminal/navicc.h"
 #include "terminal/terminalcore.h"
 #include "terminal/terminalviewbinding.h"
 

@@ -6,26 +6,15 @@
 // cancelled and empties itself when the link it watches closes. Pieces queued
 // in one call are one command: no piece queued later comes between them.
 
+#include "app/sendpiece.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
-#include <QString>
 #include <QTimer>
 
-#include <functional>
-#include <optional>
 
 class SerialLink;
-
-struct SendPiece {
-    QByteArray bytes;
-    std::optional<QString> echo;  // shown in the views when set; nothing shown when not
-    int pauseMs = 0;              // the pause after the piece
-    // Run when the piece's turn comes, before its bytes go: a step of a
-    // command that must happen between its sends (the screen monitor told
-    // that the board stops). A piece may be a step alone, with no bytes.
-    std::function<void()> action;
-};
 
 class SendQueue : public QObject {
     Q_OBJECT

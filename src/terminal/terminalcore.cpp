@@ -1,12 +1,12 @@
 #include "terminal/terminalcore.h"
 
-#include "services/appmodule.h"
-#include "services/messageservice.h"
+#include "app/commandpieces.h"
 #include "boardtext/programimage.h"
 #include "boardtext/rbtmodule.h"
+#include "services/appmodule.h"
+#include "services/messageservice.h"
 #include "terminal/boardrecording.h"
 #include "terminal/boardsequence.h"
-#include "terminal/commandpieces.h"
 #include "terminal/hexfield.h"
 #include "terminal/keytranslation.h"
 #include "terminal/listingacquisition.h"
@@ -30,7 +30,7 @@ QString KeyEcho(const QByteArray& bytes)
 
 } // namespace
 
-TerminalCore::TerminalCore(QObject* parent) : QObject(parent)
+TerminalCore::TerminalCore(QObject* parent) : TerminalLink(parent)
 {
     connect(&mSerial, &SerialLink::received, this, &TerminalCore::receiveFromLink);
     connect(&mPieces, &SendQueue::pieceDue, this, &TerminalCore::sendPiece);
@@ -48,7 +48,7 @@ void TerminalCore::setLocalEcho(bool on)
     mSendPath.setLocalEcho(on);
 }
 
-void TerminalCore::setMonitor(const SendPath::Sink& draw)
+void TerminalCore::setMonitor(const std::function<void(const QByteArray&)>& draw)
 {
     mMonitorOpen = bool(draw);
     mSendPath.setMonitorSink(draw);
@@ -153,6 +153,13 @@ bool TerminalCore::TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const Q
     else
         SendData(boardKey->bytes);
     return true;
+}
+
+QByteArray TerminalCore::KeyBytes(int key, Qt::KeyboardModifiers modifiers, const QString& text) const
+{
+    const std::optional<KeyTranslation::BoardKey> boardKey =
+        KeyTranslation::TermKey(key, modifiers, text, AppModule::gRTR);
+    return boardKey ? boardKey->bytes : QByteArray();
 }
 
 bool TerminalCore::DoAcquireList(const QString& slot, int boardType, ReceiverRef<ListingReceiver> target)

@@ -13,16 +13,17 @@
 // before they start.
 
 #include "app/charexportreceiver.h"
-#include "terminal/commandsequencer.h"
 #include "app/listingreceiver.h"
-#include "terminal/pacedsender.h"
-#include "terminal/notconnectednotice.h"
-#include "terminal/receiveprocessor.h"
 #include "app/receiverref.h"
+#include "app/slotlistreceiver.h"
+#include "app/terminallink.h"
+#include "terminal/commandsequencer.h"
+#include "terminal/notconnectednotice.h"
+#include "terminal/pacedsender.h"
+#include "terminal/receiveprocessor.h"
 #include "terminal/sendpath.h"
 #include "terminal/sendqueue.h"
 #include "terminal/seriallink.h"
-#include "app/slotlistreceiver.h"
 #include "terminal/terminalnavilink.h"
 #include "terminal/terminalview.h"
 #include "terminal/udpmirror.h"
@@ -35,10 +36,9 @@
 
 class BoardSequence;
 
-class TerminalCore : public QObject {
+class TerminalCore : public TerminalLink {
     Q_OBJECT
 public:
-    static constexpr int kPlainPauseMs = 10;      // after each character of DoSendPlain
     static constexpr int kHidePauseMs = 20;       // after each byte of DoSendHide
     static constexpr int kHexBytePauseMs = 20;    // after each byte of the hex field
     static constexpr int kProgramPeriodMs = 200;  // between the chunks of DoSend
@@ -68,7 +68,7 @@ public:
     // The screen monitor, set while it is open: sent bytes (with local echo)
     // and the board's output are drawn on it, and Esc typed emits escapeTyped
     // before it is sent.
-    void setMonitor(const SendPath::Sink& draw);
+    void setMonitor(const std::function<void(const QByteArray&)>& draw) override;
     // The relay of the board's output to the emulator application (its link button).
     void setAppLink(bool on) { mAppLink = on; }
     // What of the board's output the relay passes on (all of it when unset):
@@ -83,7 +83,7 @@ public:
     void MonitorDoINS();
     void MonitorDoESC();
     // The terminal as the navigation panel's character buttons and keys use it.
-    NaviTerminal* naviLink() { return &mNaviLink; }
+    NaviTerminal* naviLink() override { return &mNaviLink; }
 
     // The MixJuice UDP mirror of every piece sent; false when it cannot bind.
     bool StartUdpMirror(quint16 localPort, const QString& remoteAddress, quint16 remotePort);
@@ -97,9 +97,10 @@ public:
 
     // Whether a send reaches anything; when not, the user is told once.
     bool CheckCanSend();
+    bool CanDeliver() const override { return mSendPath.canDeliver(); }
 
     // The single send path.
-    void SendData(const QByteArray& bytes, SendRoute route = SendRoute::Default);
+    void SendData(const QByteArray& bytes, SendRoute route = SendRoute::Default) override;
     // Sends raw at once; with local echo, display goes to the text view and
     // the hex of raw to the hex view first.
     void DoSendHexAsc(const QByteArray& raw, const QString& display);
@@ -116,7 +117,7 @@ public:
     // Queues the pieces of one command (CommandPieces) behind every send
     // queued before; nothing queued later comes between them. false, with
     // the notice, when nothing is at the other end: nothing is queued.
-    bool SendPieces(const QList<SendPiece>& pieces);
+    bool SendPieces(const QList<SendPiece>& pieces) override;
     // A paced send of text (a program, the clipboard): one line or chunk of
     // RbtModule::gSSize bytes every kProgramPeriodMs, echoed; replaces a
     // paced send under way.
@@ -127,7 +128,8 @@ public:
     // A key typed into a view (KeyTranslation::TermKey): true when it was the
     // board's, so the view must not use it. Its echo, with local echo on,
     // goes into the views here; the view inserts nothing itself.
-    bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+    bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) override;
+    QByteArray KeyBytes(int key, Qt::KeyboardModifiers modifiers, const QString& text) const override;
 
     // Command sequences, each typed when the one before has finished and
     // watching only what the board sends from then on. Each checks first that
@@ -153,17 +155,13 @@ public:
     // over, so it never lands in a sequence's typing or its answer; at once
     // otherwise. SendPiecesInTurn says, like SendPieces, when nothing is at
     // the other end.
-    bool SendPiecesInTurn(const QList<SendPiece>& pieces);
+    bool SendPiecesInTurn(const QList<SendPiece>& pieces) override;
     void InTurn(std::function<void()> send);
 
     // The receive path, for output of the emulator application (the link's
     // own output arrives by itself); the running command sequence reads it too.
     void SetReceiveData(const QByteArray& bytes, ReceiveSource source);
     void ClearViews();
-
-signals:
-    void escapeTyped();
-    void insertTyped();
 
 private:
     void receiveFromLink(const QByteArray& bytes);

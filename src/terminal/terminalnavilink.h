@@ -4,7 +4,7 @@
 // the other end says "Not connected..." once and sends nothing; the keys that
 // change the board's mode keep an open screen monitor in step.
 
-#include "terminal/naviterminal.h"
+#include "app/naviterminal.h"
 
 class TerminalCore;
 

@@ -7,12 +7,12 @@
 
 #include "app/windowdirectory.h"
 #include "controls/textareaex.h"
+#include "monitor/monwin.h"
+#include "panels/comfunkcc.h"
+#include "panels/comlattefunkcc.h"
+#include "panels/navicc.h"
 #include "prefs/preferclass.h"
 #include "services/localize.h"
-#include "terminal/comfunkcc.h"
-#include "terminal/comlattefunkcc.h"
-#include "terminal/monwin.h"
-#include "terminal/navicc.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,11 +7,11 @@
 
 #include "app/windowdirectory.h"
 #include "controls/txbbb.h"
+#include "monitor/monwin.h"
 #include "prefs/preferclass.h"
 #include "services/appmodule.h"
 #include "services/imageset.h"
 #include "services/messageservice.h"
-#include "terminal/monwin.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -10,9 +10,9 @@
 #include "controls/textareaex.h"
 #include "controls/txbbb.h"
 #include "menus/windowmenubar.h"
+#include "panels/navicc.h"
 #include "services/imageset.h"
 #include "services/localize.h"
-#include "terminal/navicc.h"
 
 #include <QApplication>
 #include <QCheckBox>

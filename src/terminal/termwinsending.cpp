@@ -5,6 +5,7 @@
 
 #include "terminal/termwin.h"
 
+#include "app/commandpieces.h"
 #include "app/toolpalette.h"
 #include "app/windowdirectory.h"
 #include "boardtext/ijpkmodule.h"
@@ -16,7 +17,6 @@
 #include "services/appmodule.h"
 #include "services/filetypes.h"
 #include "services/messageservice.h"
-#include "terminal/commandpieces.h"
 #include "terminal/hexfield.h"
 
 #include <QDragEnterEvent>

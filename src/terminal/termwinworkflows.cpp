@@ -7,7 +7,7 @@
 #include "app/programeditor.h"
 #include "app/toolpalette.h"
 #include "app/windowdirectory.h"
-#include "terminal/navicc.h"
+#include "panels/navicc.h"
 
 #include <QPointer>
 

@@ -16,6 +16,7 @@
 #include "recordingmessageservice.h"
 #include "stubwindows.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -452,11 +453,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    App app(argc, argv);
-    TestAppMenuCommands test;
-    return QTest::qExec(&test, argc, argv);
-}
+HALVICK_TEST_APP_MAIN(TestAppMenuCommands)
 
 #include "tst_appmenucommands.moc"

@@ -6,6 +6,7 @@
 #include "services/encodeurl.h"
 #include "testenvironment.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -180,5 +181,5 @@ void TestB2POpener::encodeURL()
     QCOMPARE(AppModule::MyEncodeURL(encoded), encoded);
 }
 
-QTEST_MAIN(TestB2POpener)
+HALVICK_TEST_MAIN(TestB2POpener)
 #include "tst_b2popener.moc"

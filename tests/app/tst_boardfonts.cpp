@@ -3,7 +3,9 @@
 
 #include "app/boardfonts.h"
 #include "prefs/builtincharsets.h"
+#include "buildpaths.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include <QFontDatabase>
 #include <QImage>
@@ -55,7 +57,7 @@ class TestBoardFonts : public QObject {
 private slots:
     void initTestCase()
     {
-        const QStringList families = BoardFonts::RegisterAll(QStringLiteral(HALVICK_FONT_DIR));
+        const QStringList families = BoardFonts::RegisterAll(BuildPaths::Fonts());
         for (int set = 0; set < BuiltinCharsets::kCount; ++set) {
             for (const QString& name : BuiltinCharsets::FontNames(set))
                 QVERIFY2(families.contains(name), qPrintable(name));
@@ -108,5 +110,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBoardFonts)
+HALVICK_TEST_MAIN(TestBoardFonts)
 #include "tst_boardfonts.moc"

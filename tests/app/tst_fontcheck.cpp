@@ -7,6 +7,7 @@
 #include "recordingmessageservice.h"
 #include "services/localize.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include <QFontDatabase>
 #include <QtTest>
@@ -91,5 +92,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFontCheck)
+HALVICK_TEST_MAIN(TestFontCheck)
 #include "tst_fontcheck.moc"

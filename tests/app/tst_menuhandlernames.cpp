@@ -10,6 +10,7 @@
 #include "menus/menudescription.h"
 #include "menus/standardeditcommands.h"
 #include "palette/toolwin.h"
+#include "testmain.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -72,11 +73,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    App app(argc, argv);
-    TestMenuHandlerNames test;
-    return QTest::qExec(&test, argc, argv);
-}
+HALVICK_TEST_APP_MAIN(TestMenuHandlerNames)
 
 #include "tst_menuhandlernames.moc"

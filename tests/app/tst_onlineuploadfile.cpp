@@ -4,6 +4,7 @@
 
 #include "app/onlineuploadfile.h"
 #include "support/testenvironment.h"
+#include "testmain.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -52,5 +53,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstOnlineUploadFile)
+HALVICK_TEST_GUILESS_MAIN(TstOnlineUploadFile)
 #include "tst_onlineuploadfile.moc"

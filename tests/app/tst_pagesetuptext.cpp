@@ -2,6 +2,7 @@
 // as it was written, and a text that cannot be read gives the fallback.
 
 #include "app/pagesetuptext.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -59,5 +60,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPageSetupText)
+HALVICK_TEST_GUILESS_MAIN(TestPageSetupText)
 #include "tst_pagesetuptext.moc"

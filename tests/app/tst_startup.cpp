@@ -12,9 +12,11 @@
 #include "palette/aboutwin.h"
 #include "app/windowdirectory.h"
 #include "prefs/preferclass.h"
+#include "buildpaths.h"
 #include "recordingmessageservice.h"
 #include "stubwindows.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QPointer>
@@ -71,7 +73,7 @@ private slots:
     {
         TestEnvironment::UseCleanStandardPaths();
         TestEnvironment::RegisterBoardFonts();
-        ImageSet::SetFolder(QStringLiteral(HALVICK_RESOURCE_DIR));
+        ImageSet::SetFolder(BuildPaths::Resources());
         qApp->installEventFilter(&mLog);
         App::instance()->SetSplash(&AboutWin::Splash);
         registerPalette();
@@ -136,11 +138,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    App app(argc, argv);
-    TestStartup test;
-    return QTest::qExec(&test, argc, argv);
-}
+HALVICK_TEST_APP_MAIN(TestStartup)
 
 #include "tst_startup.moc"

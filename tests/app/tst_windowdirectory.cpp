@@ -4,6 +4,7 @@
 
 #include "app/windowdirectory.h"
 #include "stubwindows.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -88,5 +89,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowDirectory)
+HALVICK_TEST_MAIN(TestWindowDirectory)
 #include "tst_windowdirectory.moc"

@@ -4,6 +4,7 @@
 // output lines, with every typed value held to what the LCD takes.
 
 #include "aqm/aqminstructions.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -223,5 +224,5 @@ void TstAqmInstructions::cgramAddressesAreHeldToSixBits()
     QCOMPARE(CgramByte(text), byte);
 }
 
-QTEST_GUILESS_MAIN(TstAqmInstructions)
+HALVICK_TEST_GUILESS_MAIN(TstAqmInstructions)
 #include "tst_aqminstructions.moc"

@@ -6,6 +6,7 @@
 
 #include "app/windowdirectory.h"
 #include "aqm/aqmwin.h"
+#include "testmain.h"
 #include "windowset.h"
 
 #include <QComboBox>
@@ -238,5 +239,5 @@ void TstAqmWin::theMenuItemOpensTheOneWindow()
     QCOMPARE(AqmWin::instance(), window);
 }
 
-QTEST_MAIN(TstAqmWin)
+HALVICK_TEST_MAIN(TstAqmWin)
 #include "tst_aqmwin.moc"

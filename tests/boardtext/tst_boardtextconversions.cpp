@@ -2,6 +2,7 @@
 
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/zentohan.h"
+#include "testmain.h"
 #include "unitlist.h"
 
 #include <QRandomGenerator>
@@ -325,5 +326,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBoardTextConversions)
+HALVICK_TEST_MAIN(TestBoardTextConversions)
 #include "tst_boardtextconversions.moc"

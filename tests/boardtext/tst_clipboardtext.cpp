@@ -1,6 +1,7 @@
 // Readable clipboard text for other programs.
 
 #include "boardtext/clipboardtext.h"
+#include "testmain.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -75,5 +76,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestClipboardText)
+HALVICK_TEST_MAIN(TestClipboardText)
 #include "tst_clipboardtext.moc"

@@ -2,6 +2,7 @@
 // code of every character and the web-emulator percent codes.
 
 #include "boardtext/ijpktables.h"
+#include "testmain.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -149,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCodeTables)
+HALVICK_TEST_MAIN(TestCodeTables)
 #include "tst_codetables.moc"

@@ -2,6 +2,7 @@
 // board's characters.
 
 #include "boardtext/zentohan.h"
+#include "testmain.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -148,5 +149,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFullWidth)
+HALVICK_TEST_MAIN(TestFullWidth)
 #include "tst_fullwidth.moc"

@@ -2,6 +2,7 @@
 // number reading of typed numbers ("&h", "&b" or decimal).
 
 #include "boardtext/leadinginteger.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -67,5 +68,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLeadingInteger)
+HALVICK_TEST_MAIN(TestLeadingInteger)
 #include "tst_leadinginteger.moc"

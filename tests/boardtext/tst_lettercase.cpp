@@ -1,6 +1,7 @@
 // Upper and lower case of program code in display text.
 
 #include "boardtext/lettercase.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -44,5 +45,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLetterCase)
+HALVICK_TEST_MAIN(TestLetterCase)
 #include "tst_lettercase.moc"

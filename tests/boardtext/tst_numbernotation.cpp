@@ -1,6 +1,7 @@
 // Rewriting the numbers of a program in one notation.
 
 #include "boardtext/numbernotation.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -114,5 +115,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNumberNotation)
+HALVICK_TEST_MAIN(TestNumberNotation)
 #include "tst_numbernotation.moc"

@@ -2,10 +2,12 @@
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/programfile.h"
 #include "prefs/preferclass.h"
+#include "buildpaths.h"
 #include "hangguard.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,7 +16,7 @@ using namespace IJPKModule;
 
 namespace {
 
-QString Fixture(const char* name) { return QStringLiteral(HALVICK_FIXTURES_DIR "/programfiles/") + QLatin1String(name); }
+QString Fixture(const char* name) { return BuildPaths::Fixtures() + QStringLiteral("/programfiles/") + QLatin1String(name); }
 
 QByteArray SerialOf(const ProgramLoad& load) { return U16toASCII(load.text, false); }
 
@@ -208,5 +210,5 @@ void TestProgramFileRead::loadTextFile()
     QCOMPARE(LoadTextFile(Fixture("no-such-file.txt")), std::nullopt);
 }
 
-QTEST_MAIN(TestProgramFileRead)
+HALVICK_TEST_MAIN(TestProgramFileRead)
 #include "tst_programfileread.moc"

@@ -5,6 +5,7 @@
 #include "boardtext/memorystack.h"
 #include "boardtext/programfile.h"
 #include "boardtext/programimage.h"
+#include "testmain.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -137,5 +138,5 @@ void TestProgramFuzz::builtImagesReadBack()
     }
 }
 
-QTEST_GUILESS_MAIN(TestProgramFuzz)
+HALVICK_TEST_GUILESS_MAIN(TestProgramFuzz)
 #include "tst_programfuzz.moc"

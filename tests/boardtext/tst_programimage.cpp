@@ -1,6 +1,7 @@
 // The program image of 1024 bytes and memory-stack files of several images.
 #include "boardtext/memorystack.h"
 #include "boardtext/programimage.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -489,5 +490,5 @@ void TestProgramImage::buildStackReversesOrder()
     QCOMPARE(stack.left(1024), ImageOf(3));
 }
 
-QTEST_GUILESS_MAIN(TestProgramImage)
+HALVICK_TEST_GUILESS_MAIN(TestProgramImage)
 #include "tst_programimage.moc"

@@ -12,6 +12,7 @@
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -518,5 +519,5 @@ void TestProgramSave::missingFolderSaysSo()
     QCOMPARE(Save(path("brand-new.txt"), QStringLiteral("1 A\n"), kSaveAsciiLF), path("brand-new.txt"));
 }
 
-QTEST_MAIN(TestProgramSave)
+HALVICK_TEST_MAIN(TestProgramSave)
 #include "tst_programsave.moc"

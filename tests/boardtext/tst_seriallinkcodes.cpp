@@ -2,6 +2,7 @@
 // chunks of paced sending.
 
 #include "boardtext/rbtmodule.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -155,5 +156,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSerialLinkCodes)
+HALVICK_TEST_MAIN(TestSerialLinkCodes)
 #include "tst_seriallinkcodes.moc"

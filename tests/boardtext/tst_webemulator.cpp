@@ -2,6 +2,7 @@
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/ijpktables.h"
 #include "boardtext/webemulator.h"
+#include "testmain.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -252,5 +253,5 @@ void TestWebEmulator::loopbackBasesEndWhereTheirAddressEnds()
              std::optional<QString>(QStringLiteral("http://127.0.0.1:8124/#1")));
 }
 
-QTEST_GUILESS_MAIN(TestWebEmulator)
+HALVICK_TEST_GUILESS_MAIN(TestWebEmulator)
 #include "tst_webemulator.moc"

@@ -6,6 +6,7 @@
 
 #include "chars/chartcells.h"
 #include "chars/chartpicture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -180,5 +181,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChartCells)
+HALVICK_TEST_MAIN(TestChartCells)
 #include "tst_chartcells.moc"

@@ -17,9 +17,10 @@
 #include "prefs/builtincharsets.h"
 #include "prefs/preferclass.h"
 #include "stubprogrameditor.h"
-#include "terminal/moncc.h"
-#include "terminal/monwin.h"
+#include "monitor/moncc.h"
+#include "monitor/monwin.h"
 #include "testenvironment.h"
+#include "testmain.h"
 #include "windowset.h"
 
 #include <QFileInfo>
@@ -386,5 +387,5 @@ private:
     QPointer<ChrWin> mChart;
 };
 
-QTEST_MAIN(TestChrWin)
+HALVICK_TEST_MAIN(TestChrWin)
 #include "tst_chrwin.moc"

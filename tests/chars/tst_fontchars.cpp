@@ -6,6 +6,7 @@
 #include "chars/fontchars.h"
 #include "prefs/builtincharsets.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include <QFontDatabase>
 #include <QRegularExpression>
@@ -105,5 +106,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFontChars)
+HALVICK_TEST_MAIN(TestFontChars)
 #include "tst_fontchars.moc"

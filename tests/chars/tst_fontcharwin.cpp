@@ -11,6 +11,7 @@
 #include "prefs/builtincharsets.h"
 #include "services/installedfonts.h"
 #include "testenvironment.h"
+#include "testmain.h"
 #include "windowset.h"
 
 #include <QComboBox>
@@ -126,5 +127,5 @@ private:
     QPointer<FontCharWin> mWindow;
 };
 
-QTEST_MAIN(TestFontCharWin)
+HALVICK_TEST_MAIN(TestFontCharWin)
 #include "tst_fontcharwin.moc"

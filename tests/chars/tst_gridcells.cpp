@@ -4,6 +4,7 @@
 // cell size.
 
 #include "chars/gridcells.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -223,5 +224,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGridCells)
+HALVICK_TEST_GUILESS_MAIN(TestGridCells)
 #include "tst_gridcells.moc"

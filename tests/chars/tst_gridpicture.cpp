@@ -5,6 +5,7 @@
 
 #include "chars/gridpicture.h"
 #include "chars/gridtext.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -104,5 +105,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGridPicture)
+HALVICK_TEST_MAIN(TestGridPicture)
 #include "tst_gridpicture.moc"

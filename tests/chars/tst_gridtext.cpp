@@ -5,6 +5,7 @@
 
 #include "boardtext/boardrowlist.h"
 #include "chars/gridtext.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -192,5 +193,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGridText)
+HALVICK_TEST_GUILESS_MAIN(TestGridText)
 #include "tst_gridtext.moc"

@@ -3,6 +3,7 @@
 // an 8- and a 5-column cell, the preview places and the all-rows text.
 
 #include "chars/pcgrules.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -81,5 +82,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPCGRules)
+HALVICK_TEST_MAIN(TestPCGRules)
 #include "tst_pcgrules.moc"

@@ -13,6 +13,7 @@
 #include "prefs/builtincharsets.h"
 #include "prefs/preferclass.h"
 #include "testenvironment.h"
+#include "testmain.h"
 #include "windowset.h"
 
 #include <QApplication>
@@ -319,5 +320,5 @@ private:
     QPointer<PCGWin> mWindow;
 };
 
-QTEST_MAIN(TestPCGWin)
+HALVICK_TEST_MAIN(TestPCGWin)
 #include "tst_pcgwin.moc"

@@ -1,6 +1,7 @@
 // The program text area: its clipboard commands go through the board text
 // conversions, its context menu, its caret report and its case change.
 #include "controls/ijlistef.h"
+#include "testmain.h"
 
 #include "recordingmessageservice.h"
 
@@ -310,5 +311,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIjListEF)
+HALVICK_TEST_MAIN(TestIjListEF)
 #include "tst_ijlistef.moc"

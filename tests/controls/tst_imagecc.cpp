@@ -1,6 +1,7 @@
 // The picture view on screen: bars, centring, wheel and resize.
 #include "controls/canvas.h"
 #include "controls/imagecc.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -125,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImageCC)
+HALVICK_TEST_MAIN(TestImageCC)
 #include "tst_imagecc.moc"

@@ -2,6 +2,7 @@
 // and neighbours placed by a lock layout keeping their new places on resize.
 #include "controls/imsplitter.h"
 #include "controls/locklayout.h"
+#include "testmain.h"
 
 #include "recordingmessageservice.h"
 
@@ -229,5 +230,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImSplitter)
+HALVICK_TEST_MAIN(TestImSplitter)
 #include "tst_imsplitter.moc"

@@ -1,5 +1,6 @@
 // Where a locked control goes when its parent changes size.
 #include "controls/lockedges.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -39,5 +40,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLockEdges)
+HALVICK_TEST_GUILESS_MAIN(TestLockEdges)
 #include "tst_lockedges.moc"

@@ -1,5 +1,6 @@
 // Where the picture view puts its picture: centred where it fits, scrolled where it does not.
 #include "controls/pictureviewgeometry.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -68,5 +69,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPictureViewGeometry)
+HALVICK_TEST_GUILESS_MAIN(TestPictureViewGeometry)
 #include "tst_pictureviewgeometry.moc"

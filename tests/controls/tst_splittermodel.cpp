@@ -1,5 +1,6 @@
 // The splitter bar's arithmetic: range, docking, and the neighbours that follow it.
 #include "controls/splittermodel.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QStringList>
@@ -284,5 +285,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSplitterModel)
+HALVICK_TEST_GUILESS_MAIN(TestSplitterModel)
 #include "tst_splittermodel.moc"

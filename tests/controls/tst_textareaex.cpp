@@ -1,5 +1,6 @@
 // The terminal text area: readable Copy and Cut, Paste handed on for sending.
 #include "controls/textareaex.h"
+#include "testmain.h"
 
 #include "recordingmessageservice.h"
 
@@ -122,5 +123,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTextAreaEx)
+HALVICK_TEST_MAIN(TestTextAreaEx)
 #include "tst_textareaex.moc"

@@ -2,6 +2,7 @@
 // once, by the title its editor has, and "Start" does nothing.
 #include "editorfixture.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include "editor/autosendwin.h"
 
@@ -75,5 +76,5 @@ private:
     std::unique_ptr<EditorFixture> mFixture;
 };
 
-QTEST_MAIN(TestAutoSendWin)
+HALVICK_TEST_MAIN(TestAutoSendWin)
 #include "tst_autosendwin.moc"

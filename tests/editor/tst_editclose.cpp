@@ -4,6 +4,7 @@
 #include "editorfixture.h"
 #include "testenvironment.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include "app/app.h"
 #include "controls/ijlistef.h"
@@ -156,5 +157,5 @@ private:
     std::unique_ptr<EditorFixture> mFixture;
 };
 
-QTEST_MAIN(TestEditClose)
+HALVICK_TEST_MAIN(TestEditClose)
 #include "tst_editclose.moc"

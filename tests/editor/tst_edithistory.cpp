@@ -2,6 +2,7 @@
 // through the versions it recorded.
 #include "editorfixture.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include "controls/ijlistef.h"
 #include "editor/edithistwin.h"
@@ -144,5 +145,5 @@ private:
     std::unique_ptr<EditorFixture> mFixture;
 };
 
-QTEST_MAIN(TestEditHistory)
+HALVICK_TEST_MAIN(TestEditHistory)
 #include "tst_edithistory.moc"

@@ -10,6 +10,7 @@
 #include "loopbackhttpserver.h"
 #include "testenvironment.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include "app/onlineuploadfile.h"
 #include "app/toolpalette.h"
@@ -355,5 +356,5 @@ private:
     std::unique_ptr<EditorFixture> mFixture;
 };
 
-QTEST_MAIN(TestEditOnline)
+HALVICK_TEST_MAIN(TestEditOnline)
 #include "tst_editonline.moc"

@@ -1,5 +1,6 @@
 // The eleven menu items an editor sets, and the state each follows.
 #include "editor/editormenurules.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -67,5 +68,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEditorMenuRules)
+HALVICK_TEST_GUILESS_MAIN(TestEditorMenuRules)
 #include "tst_editormenurules.moc"

@@ -3,6 +3,7 @@
 // page, and text that stays within the printable width.
 #include "editorfixture.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include "controls/ijlistef.h"
 #include "controls/txbbb.h"
@@ -123,5 +124,5 @@ private:
     std::unique_ptr<EditorFixture> mFixture;
 };
 
-QTEST_MAIN(TestEditPrint)
+HALVICK_TEST_MAIN(TestEditPrint)
 #include "tst_editprint.moc"

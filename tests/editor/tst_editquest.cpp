@@ -7,6 +7,7 @@
 #include "editorfixture.h"
 #include "testenvironment.h"
 #include "../questwin/modalscript.h"
+#include "testmain.h"
 
 #include "boardtext/programsave.h"
 #include "boardtext/rbtmodule.h"
@@ -20,8 +21,8 @@
 #include "quest/questtojam.h"
 #include "quest/questtoquest.h"
 #include "services/filereader.h"
-#include "terminal/comquestfunkcc.h"
-#include "terminal/navicc.h"
+#include "panels/comquestfunkcc.h"
+#include "panels/navicc.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -500,5 +501,5 @@ private:
     std::unique_ptr<CoreTerminal> mTerminal;
 };
 
-QTEST_MAIN(TestEditQuest)
+HALVICK_TEST_MAIN(TestEditQuest)
 #include "tst_editquest.moc"

@@ -6,6 +6,7 @@
 #include "filesizelimit.h"
 #include "testenvironment.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include "boardtext/programimage.h"
 #include "boardtext/webemulator.h"
@@ -249,5 +250,5 @@ private:
     std::unique_ptr<EditorFixture> mFixture;
 };
 
-QTEST_MAIN(TestEditSave)
+HALVICK_TEST_MAIN(TestEditSave)
 #include "tst_editsave.moc"

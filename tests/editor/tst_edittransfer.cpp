@@ -6,6 +6,7 @@
 #include "coreterminal.h"
 #include "editorfixture.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include "controls/ijlistef.h"
 #include "controls/txbbb.h"
@@ -301,5 +302,5 @@ private:
     std::unique_ptr<CoreTerminal> mTerminal;
 };
 
-QTEST_MAIN(TestEditTransfer)
+HALVICK_TEST_MAIN(TestEditTransfer)
 #include "tst_edittransfer.moc"

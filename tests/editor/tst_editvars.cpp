@@ -2,6 +2,7 @@
 // replacement, and the number conversions of the selection.
 #include "editorfixture.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include "controls/ijlistef.h"
 #include "controls/txbbb.h"
@@ -271,5 +272,5 @@ private:
     std::unique_ptr<EditorFixture> mFixture;
 };
 
-QTEST_MAIN(TestEditVars)
+HALVICK_TEST_MAIN(TestEditVars)
 #include "tst_editvars.moc"

@@ -4,6 +4,7 @@
 // after it was closed. The window is a stand-in made through the factory.
 #include "editorfixture.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include "app/webemulator.h"
 #include "app/webemulatorfactory.h"
@@ -183,5 +184,5 @@ private:
     QList<QPointer<StubWebEmulator>> mMade;
 };
 
-QTEST_MAIN(TestEditWebEmulator)
+HALVICK_TEST_MAIN(TestEditWebEmulator)
 #include "tst_editwebemulator.moc"

@@ -4,6 +4,7 @@
 // chart shown for an editor.
 #include "editorfixture.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include "boardtext/charmodule.h"
 #include "chars/chrwin.h"
@@ -14,9 +15,9 @@
 #include "controls/txbbb.h"
 #include "menus/mainmenumodel.h"
 #include "prefs/builtincharsets.h"
-#include "terminal/comfunkcc.h"
-#include "terminal/comlattefunkcc.h"
-#include "terminal/navicc.h"
+#include "panels/comfunkcc.h"
+#include "panels/comlattefunkcc.h"
+#include "panels/navicc.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -389,5 +390,5 @@ private:
     std::unique_ptr<EditorFixture> mFixture;
 };
 
-QTEST_MAIN(TestEditWin)
+HALVICK_TEST_MAIN(TestEditWin)
 #include "tst_editwin.moc"

@@ -4,6 +4,7 @@
 // buttons and the board-character popups.
 #include "editorfixture.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include "controls/ijlistef.h"
 #include "controls/txbbb.h"
@@ -241,5 +242,5 @@ private:
     std::unique_ptr<EditorFixture> mFixture;
 };
 
-QTEST_MAIN(TestFindWin)
+HALVICK_TEST_MAIN(TestFindWin)
 #include "tst_findwin.moc"

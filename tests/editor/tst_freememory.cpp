@@ -1,6 +1,7 @@
 // The free program memory an editor shows: the bytes a program takes on each
 // board type, the label's text and the sizes a click switches between.
 #include "editor/freememory.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -71,5 +72,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFreeMemory)
+HALVICK_TEST_GUILESS_MAIN(TestFreeMemory)
 #include "tst_freememory.moc"

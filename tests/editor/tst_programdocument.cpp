@@ -1,6 +1,7 @@
 // A program without its window: the unsaved-changes flag, one-step Undo and
 // the history of versions, with exact comparisons throughout.
 #include "editor/programdocument.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -116,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProgramDocument)
+HALVICK_TEST_GUILESS_MAIN(TestProgramDocument)
 #include "tst_programdocument.moc"

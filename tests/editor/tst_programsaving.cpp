@@ -2,6 +2,7 @@
 // the dialog offers, which saves bind the editor to their file, the save-type
 // rows, the text written and the window titles.
 #include "editor/programsaving.h"
+#include "testmain.h"
 
 #include "services/filetypes.h"
 
@@ -183,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProgramSaving)
+HALVICK_TEST_GUILESS_MAIN(TestProgramSaving)
 #include "tst_programsaving.moc"

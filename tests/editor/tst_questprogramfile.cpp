@@ -2,6 +2,7 @@
 // what opening it gives back (the pane and the BASIC text, made from the
 // records for Journey and HEX files, never from the readable listing).
 #include "editor/questprogramfile.h"
+#include "testmain.h"
 
 #include "quest/questtojam.h"
 
@@ -120,5 +121,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQuestProgramFile)
+HALVICK_TEST_GUILESS_MAIN(TestQuestProgramFile)
 #include "tst_questprogramfile.moc"

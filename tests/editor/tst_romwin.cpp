@@ -6,6 +6,7 @@
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include "app/windowdirectory.h"
 #include "boardtext/programimage.h"
@@ -285,5 +286,5 @@ private:
     std::unique_ptr<FakeTerminal> mFake;
 };
 
-QTEST_MAIN(TestRomWin)
+HALVICK_TEST_MAIN(TestRomWin)
 #include "tst_romwin.moc"

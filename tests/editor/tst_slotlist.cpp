@@ -1,6 +1,7 @@
 // The slot list without its window: the board's answer to "FILES0" as first
 // lines, and the list files of a board and an EEPROM choice.
 #include "editor/slotlist.h"
+#include "testmain.h"
 
 #include "filesizelimit.h"
 #include "testfiles.h"
@@ -97,5 +98,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSlotList)
+HALVICK_TEST_GUILESS_MAIN(TestSlotList)
 #include "tst_slotlist.moc"

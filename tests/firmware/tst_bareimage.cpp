@@ -9,6 +9,7 @@
 #include "firmware/firmcatalogue.h"
 #include "recordingmessageservice.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -144,5 +145,5 @@ private slots:
 
 };
 
-QTEST_GUILESS_MAIN(TestBareImage)
+HALVICK_TEST_GUILESS_MAIN(TestBareImage)
 #include "tst_bareimage.moc"

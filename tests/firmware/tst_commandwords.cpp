@@ -3,6 +3,7 @@
 // from its rendering unchanged.
 
 #include "firmware/commandwords.h"
+#include "testmain.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -94,5 +95,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommandWords)
+HALVICK_TEST_GUILESS_MAIN(TestCommandWords)
 #include "tst_commandwords.moc"

@@ -6,6 +6,7 @@
 
 #include "firmfiles.h"
 #include "firmware/espcommand.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -170,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEspCommand)
+HALVICK_TEST_GUILESS_MAIN(TestEspCommand)
 #include "tst_espcommand.moc"

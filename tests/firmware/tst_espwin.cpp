@@ -7,6 +7,7 @@
 // monitor on a port of its own, bare images dropped, unsafe presets refused.
 
 #include "app/windowdirectory.h"
+#include "buildpaths.h"
 #include "faketerminal.h"
 #include "firmfiles.h"
 #include "firmware/bareimage.h"
@@ -19,9 +20,10 @@
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
 #include "terminal/portlister.h"
-#include "terminal/ptypair.h"
+#include "ptypair.h"
 #include "testenvironment.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,7 +66,7 @@ private slots:
         mFiles = new FirmFiles();
         mTool = mFiles->path("tools/esptool");
         QDir().mkpath(mFiles->path("tools"));
-        QVERIFY(QFile::copy(HALVICK_FAKE_ESPTOOL, mTool));
+        QVERIFY(QFile::copy(BuildPaths::FakeEsptool(), mTool));
         QFile::setPermissions(mTool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         mLog = mFiles->path("esptool.log");
         qputenv("FAKE_ESPTOOL_LOG", mLog.toLocal8Bit());
@@ -460,5 +462,5 @@ private:
     QPointer<EspWin> mWindow;
 };
 
-QTEST_MAIN(TestEspWin)
+HALVICK_TEST_MAIN(TestEspWin)
 #include "tst_espwin.moc"

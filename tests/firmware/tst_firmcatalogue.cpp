@@ -7,6 +7,7 @@
 
 #include "firmfiles.h"
 #include "firmware/firmcatalogue.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -328,5 +329,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFirmCatalogue)
+HALVICK_TEST_GUILESS_MAIN(TestFirmCatalogue)
 #include "tst_firmcatalogue.moc"

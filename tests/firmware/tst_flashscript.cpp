@@ -5,6 +5,7 @@
 
 #include "firmfiles.h"
 #include "firmware/flashscript.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -125,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFlashScript)
+HALVICK_TEST_GUILESS_MAIN(TestFlashScript)
 #include "tst_flashscript.moc"

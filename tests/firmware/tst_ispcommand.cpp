@@ -5,6 +5,7 @@
 
 #include "firmware/ispcommand.h"
 #include "firmware/ispselection.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -121,5 +122,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIspCommand)
+HALVICK_TEST_GUILESS_MAIN(TestIspCommand)
 #include "tst_ispcommand.moc"

@@ -3,6 +3,7 @@
 // file's ending adjusts lpc21isp's options.
 
 #include "firmware/ispoptions.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -75,5 +76,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIspOptions)
+HALVICK_TEST_GUILESS_MAIN(TestIspOptions)
 #include "tst_ispoptions.moc"

@@ -5,6 +5,7 @@
 // command line.
 
 #include "firmware/ispselection.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -194,5 +195,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIspSelection)
+HALVICK_TEST_GUILESS_MAIN(TestIspSelection)
 #include "tst_ispselection.moc"

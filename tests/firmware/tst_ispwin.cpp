@@ -5,7 +5,7 @@
 // terminal lends its port and takes it back, and a failure is reported as a
 // failure. Closing during a run stops the tool and gives the port back.
 
-#include "app/stubwindows.h"
+#include "stubwindows.h"
 #include "app/windowdirectory.h"
 #include "faketerminal.h"
 #include "firmware/commandwords.h"
@@ -15,9 +15,10 @@
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
 #include "terminal/portlister.h"
-#include "terminal/ptypair.h"
+#include "ptypair.h"
 #include "testenvironment.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -396,5 +397,5 @@ private:
     QPointer<IspWin> mWindow;
 };
 
-QTEST_MAIN(TestIspWin)
+HALVICK_TEST_MAIN(TestIspWin)
 #include "tst_ispwin.moc"

@@ -4,6 +4,7 @@
 
 #include "firmware/tooloutputtext.h"
 #include "firmware/toolprogress.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -83,5 +84,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestToolOutput)
+HALVICK_TEST_GUILESS_MAIN(TestToolOutput)
 #include "tst_tooloutput.moc"

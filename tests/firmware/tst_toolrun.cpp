@@ -4,6 +4,7 @@
 // stopped, stop() ends a run at once, and a missing program is reported.
 
 #include "firmware/toolrun.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -139,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestToolRun)
+HALVICK_TEST_GUILESS_MAIN(TestToolRun)
 #include "tst_toolrun.moc"

@@ -4,6 +4,7 @@
 
 #include "firmfiles.h"
 #include "firmware/uploadlist.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -79,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUploadList)
+HALVICK_TEST_GUILESS_MAIN(TestUploadList)
 #include "tst_uploadlist.moc"

@@ -5,6 +5,7 @@
 #include "machinecode/base16loader.h"
 #include "machinecode/latteasm.h"
 #include "machinecode/pokeprogram.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -387,5 +388,5 @@ void TestB2POutput::cleanSource()
     QCOMPARE(B2PModule::CleanSource(QStringLiteral("R0\u200E=1\u200E")), QStringLiteral("R0=1"));
 }
 
-QTEST_GUILESS_MAIN(TestB2POutput)
+HALVICK_TEST_GUILESS_MAIN(TestB2POutput)
 #include "tst_b2poutput.moc"

@@ -4,6 +4,7 @@
 #include "filesizelimit.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -204,5 +205,5 @@ void TestB2PSourceFiles::titleName()
     QCOMPARE(files.TitleName(), QString());
 }
 
-QTEST_MAIN(TestB2PSourceFiles)
+HALVICK_TEST_MAIN(TestB2PSourceFiles)
 #include "tst_b2psourcefiles.moc"

@@ -1,13 +1,15 @@
 // The machine-code window: its controls as built, the Convert buttons, the
 // presets and samples, the source clean-up, saving, closing and opening.
 #include "app/b2popener.h"
-#include "app/stubwindows.h"
+#include "stubwindows.h"
 #include "app/windowdirectory.h"
 #include "machinecode/b2psamples.h"
 #include "machinecode/b2pwin.h"
 #include "prefs/preferclass.h"
+#include "buildpaths.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,7 +71,7 @@ void TestB2PWin::initTestCase()
 
 void TestB2PWin::init()
 {
-    mPref.mBin2PokeFolder = QStringLiteral(HALVICK_BIN2POKE_DIR);
+    mPref.mBin2PokeFolder = BuildPaths::Bin2Poke();
     mPreferences->pages.clear();
 }
 
@@ -349,5 +351,5 @@ void TestB2PWin::openerMakesWindows()
     AppModule::SetB2PWindowOpener({});
 }
 
-QTEST_MAIN(TestB2PWin)
+HALVICK_TEST_MAIN(TestB2PWin)
 #include "tst_b2pwin.moc"

@@ -4,6 +4,8 @@
 #include "machinecode/bin2pokerun.h"
 #include "machinecode/latteasm.h"
 #include "machinecode/pokeprogram.h"
+#include "buildpaths.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QProcess>
@@ -24,7 +26,7 @@ OptionTexts Initial()
 Bin2PokeRun::Tools Shipped()
 {
     Bin2PokeRun::Tools tools;
-    tools.bin2pokeFolder = QStringLiteral(HALVICK_BIN2POKE_DIR);
+    tools.bin2pokeFolder = BuildPaths::Bin2Poke();
     return tools;
 }
 
@@ -100,9 +102,9 @@ void TestBin2Poke::cSampleConvertsThroughTheToolchain()
 
 void TestBin2Poke::workFilesStayOutOfTheScriptFolder()
 {
-    const QStringList before = QDir(QStringLiteral(HALVICK_BIN2POKE_DIR)).entryList(QDir::Files);
+    const QStringList before = QDir(BuildPaths::Bin2Poke()).entryList(QDir::Files);
     QCOMPARE(Convert(B2PSamples::Sample(0)).status, Bin2PokeRun::Status::Converted);
-    QCOMPARE(QDir(QStringLiteral(HALVICK_BIN2POKE_DIR)).entryList(QDir::Files), before);
+    QCOMPARE(QDir(BuildPaths::Bin2Poke()).entryList(QDir::Files), before);
 }
 
 void TestBin2Poke::latteAndLetTargets()
@@ -195,7 +197,7 @@ void TestBin2Poke::missingScriptFolder()
     tools.bin2pokeFolder.clear();
     QCOMPARE(Convert(B2PSamples::Sample(0), Initial(), tools).status, Bin2PokeRun::Status::NoBin2Poke);
     QVERIFY(!Bin2PokeRun::HasBin2Poke(empty.path()));
-    QVERIFY(Bin2PokeRun::HasBin2Poke(QStringLiteral(HALVICK_BIN2POKE_DIR)));
+    QVERIFY(Bin2PokeRun::HasBin2Poke(BuildPaths::Bin2Poke()));
 }
 
 void TestBin2Poke::optionsReachTheScriptAsNumbers()
@@ -240,7 +242,7 @@ void TestBin2Poke::foldersWithBlanks()
     QTemporaryDir base;
     const QString folder = base.filePath(QStringLiteral("my tools; $(touch hacked)"));
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(QFile::copy(QDir(QStringLiteral(HALVICK_BIN2POKE_DIR)).filePath(QStringLiteral("bin2poke.py")),
+    QVERIFY(QFile::copy(QDir(BuildPaths::Bin2Poke()).filePath(QStringLiteral("bin2poke.py")),
                         QDir(folder).filePath(QStringLiteral("bin2poke.py"))));
     Bin2PokeRun::Tools tools;
     tools.bin2pokeFolder = folder;
@@ -275,7 +277,7 @@ void TestBin2Poke::scriptWritesTheLinesOfTheAssemblyRoad()
     const char* forms[] = {"bin", "dec", "hex"};
     QProcess python;
     python.start(QStringLiteral("python3"),
-                 {QDir(QStringLiteral(HALVICK_BIN2POKE_DIR)).filePath(QStringLiteral("bin2poke.py")),
+                 {QDir(BuildPaths::Bin2Poke()).filePath(QStringLiteral("bin2poke.py")),
                   QStringLiteral("-a"), QString::number(address), QStringLiteral("-s"), QStringLiteral("100"),
                   QStringLiteral("-d"), QStringLiteral("5"), QStringLiteral("-o"), QLatin1String(forms[form]),
                   QStringLiteral("-c"), QString::number(perLine), input.fileName(),
@@ -302,7 +304,7 @@ void TestBin2Poke::scriptRefusesBadOptions()
     QVERIFY(input.open(QIODevice::WriteOnly));
     input.write(QByteArray(206, '\1'));
     input.close();
-    const QString script = QDir(QStringLiteral(HALVICK_BIN2POKE_DIR)).filePath(QStringLiteral("bin2poke.py"));
+    const QString script = QDir(BuildPaths::Bin2Poke()).filePath(QStringLiteral("bin2poke.py"));
     const QString out = dir.filePath(QStringLiteral("out.bas"));
     const QList<QStringList> refused{{QStringLiteral("-c"), QStringLiteral("0")},
                                      {QStringLiteral("-s"), QStringLiteral("x")},
@@ -316,5 +318,5 @@ void TestBin2Poke::scriptRefusesBadOptions()
     }
 }
 
-QTEST_GUILESS_MAIN(TestBin2Poke)
+HALVICK_TEST_GUILESS_MAIN(TestBin2Poke)
 #include "tst_bin2poke.moc"

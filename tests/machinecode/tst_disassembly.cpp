@@ -3,6 +3,7 @@
 // gives the instruction the notation names.
 #include "machinecode/hacodeclass.h"
 #include "machinecode/handassemblemodule.h"
+#include "testmain.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -196,5 +197,5 @@ void TestDisassembly::everyFormIsItsInstruction()
     QCOMPARE(mDisassembled.value(address), expected);
 }
 
-QTEST_GUILESS_MAIN(TestDisassembly)
+HALVICK_TEST_GUILESS_MAIN(TestDisassembly)
 #include "tst_disassembly.moc"

@@ -2,6 +2,7 @@
 // and size digits, and the messages it collects.
 #include "machinecode/hacodeclass.h"
 #include "machinecode/handassemblemodule.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -284,5 +285,5 @@ void TestHACodeLine::tablesAreFilledOnceAndAgain()
     QCOMPARE(gHACycleA[7][2], 2);
 }
 
-QTEST_GUILESS_MAIN(TestHACodeLine)
+HALVICK_TEST_GUILESS_MAIN(TestHACodeLine)
 #include "tst_hacodeline.moc"

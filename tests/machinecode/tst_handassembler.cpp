@@ -2,6 +2,7 @@
 // the totals and the report of errors by line.
 #include "machinecode/b2psamples.h"
 #include "machinecode/handassembleclass.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -186,5 +187,5 @@ void TestHandAssembler::bigScreenSampleJumps()
     QCOMPARE(assembled.rows.size(), size_t(36));
 }
 
-QTEST_GUILESS_MAIN(TestHandAssembler)
+HALVICK_TEST_GUILESS_MAIN(TestHandAssembler)
 #include "tst_handassembler.moc"

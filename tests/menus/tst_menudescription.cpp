@@ -5,6 +5,7 @@
 #include "menus/mainmenumodel.h"
 #include "menus/menudescription.h"
 #include "services/imageset.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -236,5 +237,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMenuDescription)
+HALVICK_TEST_GUILESS_MAIN(TestMenuDescription)
 #include "tst_menudescription.moc"

@@ -6,6 +6,7 @@
 #include "menus/mainmenumodel.h"
 #include "menus/menudescription.h"
 #include "menus/menudispatch.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -137,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMenuDispatch)
+HALVICK_TEST_GUILESS_MAIN(TestMenuDispatch)
 #include "tst_menudispatch.moc"

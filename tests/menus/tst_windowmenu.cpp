@@ -4,6 +4,7 @@
 #include "menus/mainmenumodel.h"
 #include "menus/windowmenubar.h"
 #include "menus/winmodule.h"
+#include "testmain.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -184,5 +185,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowMenu)
+HALVICK_TEST_MAIN(TestWindowMenu)
 #include "tst_windowmenu.moc"

@@ -7,6 +7,7 @@
 #include "microbit/microbitmodule.h"
 #include "nodecheck.h"
 #include "syntax/syntaxrules.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -210,5 +211,5 @@ void TstMicroBitConversion::notesAloneAreNoJavaScript()
     QCOMPARE(MicroBitModule::ConvertMicroBitJS(analysis.variables, analysis.tokens), QString());
 }
 
-QTEST_GUILESS_MAIN(TstMicroBitConversion)
+HALVICK_TEST_GUILESS_MAIN(TstMicroBitConversion)
 #include "tst_microbitconversion.moc"

@@ -6,6 +6,7 @@
 #include "microbit/microbitmodule.h"
 #include "nodecheck.h"
 #include "syntax/syntaxrules.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -122,5 +123,5 @@ void TstMicroBitTokens::handMadeTokens()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
-QTEST_GUILESS_MAIN(TstMicroBitTokens)
+HALVICK_TEST_GUILESS_MAIN(TstMicroBitTokens)
 #include "tst_microbittokens.moc"

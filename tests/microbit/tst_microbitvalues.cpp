@@ -2,6 +2,7 @@
 // names to frequencies, two-argument splits and LED patterns.
 
 #include "microbit/microbitvalues.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -79,5 +80,5 @@ void TstMicroBitValues::everyNoteIsInEqualTemperament()
     }
 }
 
-QTEST_GUILESS_MAIN(TstMicroBitValues)
+HALVICK_TEST_GUILESS_MAIN(TstMicroBitValues)
 #include "tst_microbitvalues.moc"

@@ -9,6 +9,7 @@
 #include "services/localize.h"
 #include "syntax/syntaxrules.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -128,5 +129,5 @@ void TstMicroBitWin::tabMovesTheFocus()
     QCOMPARE(window->JsEF()->toPlainText(), QStringLiteral("x"));
 }
 
-QTEST_MAIN(TstMicroBitWin)
+HALVICK_TEST_MAIN(TstMicroBitWin)
 #include "tst_microbitwin.moc"

@@ -4,6 +4,7 @@
 // curl's error line, web-page answers and the card's answers are read right.
 
 #include "online/curlcommand.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -135,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCurlCommand)
+HALVICK_TEST_GUILESS_MAIN(TstCurlCommand)
 #include "tst_curlcommand.moc"

@@ -10,6 +10,7 @@
 #include "online/curlrun.h"
 #include "online/flashairupload.h"
 #include "online/onlineurl.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -248,5 +249,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCurlRun)
+HALVICK_TEST_GUILESS_MAIN(TstCurlRun)
 #include "tst_curlrun.moc"

@@ -13,6 +13,7 @@
 #include "recordingmessageservice.h"
 #include "support/testenvironment.h"
 #include "app/windowdirectory.h"
+#include "testmain.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -279,5 +280,5 @@ private:
     QPointer<DwnWin> mWindow;
 };
 
-QTEST_MAIN(TstDwnWin)
+HALVICK_TEST_MAIN(TstDwnWin)
 #include "tst_dwnwin.moc"

@@ -3,6 +3,7 @@
 // selected; lists of different lengths read without overrun; the name list.
 
 #include "online/onlinesites.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -120,5 +121,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstOnlineSites)
+HALVICK_TEST_GUILESS_MAIN(TstOnlineSites)
 #include "tst_onlinesites.moc"

@@ -4,6 +4,7 @@
 // host; the FlashAir card's folder and requests.
 
 #include "online/onlineurl.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -125,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstOnlineUrl)
+HALVICK_TEST_GUILESS_MAIN(TstOnlineUrl)
 #include "tst_onlineurl.moc"

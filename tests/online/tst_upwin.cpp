@@ -17,6 +17,7 @@
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
 #include "support/testenvironment.h"
+#include "testmain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -253,5 +254,5 @@ private:
     QPointer<UpWin> mWindow;
 };
 
-QTEST_MAIN(TstUpWin)
+HALVICK_TEST_MAIN(TstUpWin)
 #include "tst_upwin.moc"

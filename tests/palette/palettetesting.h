@@ -5,6 +5,7 @@
 
 #include "app/terminal.h"
 #include "app/windowdirectory.h"
+#include "buildpaths.h"
 #include "faketerminal.h"
 #include "palette/toolwin.h"
 #include "prefs/preferclass.h"
@@ -36,7 +37,7 @@ inline QPointer<toolwin>& Palette()
 inline void SetUp()
 {
     TestEnvironment::UseCleanStandardPaths();
-    ImageSet::SetFolder(QStringLiteral(HALVICK_RESOURCE_DIR));
+    ImageSet::SetFolder(BuildPaths::Resources());
     delete AppModule::gPref;
     AppModule::gPref = new PreferClass;
     AppModule::gPref->mMjUdpRemoteIP = QStringLiteral("127.0.0.1");

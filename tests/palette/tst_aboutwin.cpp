@@ -5,10 +5,12 @@
 #include "app/appversion.h"
 #include "palette/aboutwin.h"
 #include "prefs/helplinks.h"
+#include "buildpaths.h"
 #include "recordingmessageservice.h"
 #include "services/imageset.h"
 #include "services/urlopener.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -29,7 +31,7 @@ void clickTheModalWindowSoon(int ms)
 class TestAboutWin : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { ImageSet::SetFolder(QStringLiteral(HALVICK_RESOURCE_DIR)); }
+    void initTestCase() { ImageSet::SetFolder(BuildPaths::Resources()); }
 
     void splashClosesAfterItsTime()
     {
@@ -116,5 +118,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAboutWin)
+HALVICK_TEST_MAIN(TestAboutWin)
 #include "tst_aboutwin.moc"

@@ -7,6 +7,7 @@
 #include "palette/fileroute.h"
 #include "quest/questtojam.h"
 #include "services/localize.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -194,5 +195,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFileRoute)
+HALVICK_TEST_GUILESS_MAIN(TestFileRoute)
 #include "tst_fileroute.moc"

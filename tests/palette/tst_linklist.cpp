@@ -5,6 +5,7 @@
 #include "palette/linklist.h"
 #include "prefs/defaultlinks.h"
 #include "prefs/preferclass.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -95,5 +96,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLinkList)
+HALVICK_TEST_GUILESS_MAIN(TestLinkList)
 #include "tst_linklist.moc"

@@ -15,6 +15,7 @@
 #include "services/urlopener.h"
 #include "stubviewer.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -558,5 +559,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPaletteButtons)
+HALVICK_TEST_MAIN(TestPaletteButtons)
 #include "tst_palettebuttons.moc"

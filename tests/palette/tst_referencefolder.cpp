@@ -9,6 +9,7 @@
 #include "services/installedfonts.h"
 #include "testenvironment.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,5 +164,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReferenceFolder)
+HALVICK_TEST_GUILESS_MAIN(TestReferenceFolder)
 #include "tst_referencefolder.moc"

@@ -16,6 +16,7 @@
 #include "services/filetypes.h"
 #include "services/localize.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -477,11 +478,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    App app(argc, argv);
-    TestToolwin test;
-    return QTest::qExec(&test, argc, argv);
-}
+HALVICK_TEST_APP_MAIN(TestToolwin)
 
 #include "tst_toolwin.moc"

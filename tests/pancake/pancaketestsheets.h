@@ -8,6 +8,7 @@
 #include "pancake/pancakescreen.h"
 #include "pancake/pancakesheets.h"
 #include "services/imageset.h"
+#include "buildpaths.h"
 
 #include <QImage>
 
@@ -16,7 +17,7 @@ namespace PanCakeTestSheets {
 // Reads the pictures from the build's image set and builds the store anew.
 inline void Use()
 {
-    ImageSet::SetFolder(QStringLiteral(HALVICK_RESOURCE_DIR));
+    ImageSet::SetFolder(BuildPaths::Resources());
     pancakemodule::pcinit();
 }
 

@@ -3,6 +3,7 @@
 
 #include "pancake/indexcolorgrid.h"
 #include "pancake/pancakepalette.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -186,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIndexColorGrid)
+HALVICK_TEST_MAIN(TestIndexColorGrid)
 #include "tst_indexcolorgrid.moc"

@@ -3,6 +3,7 @@
 // controls hold.
 
 #include "pancake/pancakebuilders.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -172,5 +173,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestPanCakeBuilders)
+HALVICK_TEST_APPLESS_MAIN(TestPanCakeBuilders)
 #include "tst_pancakebuilders.moc"

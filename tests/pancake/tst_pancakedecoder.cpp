@@ -4,6 +4,7 @@
 
 #include "pancake/pancakebuilders.h"
 #include "pancake/pancakedecoder.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -101,5 +102,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestPanCakeDecoder)
+HALVICK_TEST_APPLESS_MAIN(TestPanCakeDecoder)
 #include "tst_pancakedecoder.moc"

@@ -8,6 +8,7 @@
 #include "pancake/sprwin.h"
 #include "pancake/stampbwwin.h"
 #include "pancake/stampcolwin.h"
+#include "testmain.h"
 
 #include <QClipboard>
 #include <QPushButton>
@@ -224,5 +225,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPanCakeEditors)
+HALVICK_TEST_MAIN(TestPanCakeEditors)
 #include "tst_pancakeeditors.moc"

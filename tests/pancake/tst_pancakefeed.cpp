@@ -4,6 +4,7 @@
 // clear that forgets everything waiting.
 
 #include "pancake/pancakefeed.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -155,5 +156,5 @@ private:
     std::unique_ptr<PanCakeFeed> mFeed;
 };
 
-QTEST_GUILESS_MAIN(TestPanCakeFeed)
+HALVICK_TEST_GUILESS_MAIN(TestPanCakeFeed)
 #include "tst_pancakefeed.moc"

@@ -5,6 +5,7 @@
 
 #include "pancaketestsheets.h"
 #include "screenops.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -165,5 +166,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPanCakeInterpreter)
+HALVICK_TEST_MAIN(TestPanCakeInterpreter)
 #include "tst_pancakeinterpreter.moc"

@@ -3,6 +3,7 @@
 
 #include "pancaketestsheets.h"
 #include "recordingmessageservice.h"
+#include "testmain.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -64,5 +65,5 @@ private:
     QTemporaryDir mEmpty;
 };
 
-QTEST_MAIN(TestPanCakeMissingSheets)
+HALVICK_TEST_MAIN(TestPanCakeMissingSheets)
 #include "tst_pancakemissingsheets.moc"

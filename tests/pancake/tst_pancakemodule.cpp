@@ -2,6 +2,7 @@
 // from hex text, user sprites, the sheet's tiles and masks, flips and turns.
 
 #include "pancaketestsheets.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -255,5 +256,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPanCakeModule)
+HALVICK_TEST_GUILESS_MAIN(TestPanCakeModule)
 #include "tst_pancakemodule.moc"

@@ -8,6 +8,7 @@
 #include "pancake/paneditrows.h"
 #include "pancake/paneditrules.h"
 #include "pancake/stampbwdata.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -209,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestPanCakeRules)
+HALVICK_TEST_APPLESS_MAIN(TestPanCakeRules)
 #include "tst_pancakerules.moc"

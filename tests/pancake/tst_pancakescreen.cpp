@@ -4,6 +4,7 @@
 // nothing.
 
 #include "pancaketestsheets.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -542,5 +543,5 @@ private:
     std::unique_ptr<QSignalSpy> mRepaints;
 };
 
-QTEST_MAIN(TestPanCakeScreen)
+HALVICK_TEST_MAIN(TestPanCakeScreen)
 #include "tst_pancakescreen.moc"

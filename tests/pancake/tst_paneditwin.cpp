@@ -20,6 +20,7 @@
 #include "pancake/stampbwwin.h"
 #include "pancake/stampcolwin.h"
 #include "pancake/updownarrows.h"
+#include "testmain.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -603,5 +604,5 @@ private:
     PanEditWin* mWindow = nullptr;
 };
 
-QTEST_MAIN(TestPanEditWin)
+HALVICK_TEST_MAIN(TestPanEditWin)
 #include "tst_paneditwin.moc"

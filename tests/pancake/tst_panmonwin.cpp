@@ -16,6 +16,7 @@
 #include "pancake/panmonwin.h"
 #include "services/appmodule.h"
 #include "terminal/terminalcore.h"
+#include "testmain.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -256,5 +257,5 @@ private:
     FakeTerminal* mTerminal = nullptr;
 };
 
-QTEST_MAIN(TestPanMonWin)
+HALVICK_TEST_MAIN(TestPanMonWin)
 #include "tst_panmonwin.moc"

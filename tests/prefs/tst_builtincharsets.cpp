@@ -2,6 +2,7 @@
 // apart and how they relate to each other. A wrong derivation of a set fails here.
 
 #include "prefs/builtincharsets.h"
+#include "testmain.h"
 
 #include <QSet>
 #include <QtTest>
@@ -191,5 +192,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestBuiltinCharsets)
+HALVICK_TEST_APPLESS_MAIN(TestBuiltinCharsets)
 #include "tst_builtincharsets.moc"

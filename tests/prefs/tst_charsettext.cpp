@@ -8,6 +8,7 @@
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -77,5 +78,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCharSetText)
+HALVICK_TEST_MAIN(TestCharSetText)
 #include "tst_charsettext.moc"

@@ -11,6 +11,7 @@
 #include "services/messageservice.h"
 #include "testenvironment.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -298,5 +299,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGlyphPictures)
+HALVICK_TEST_MAIN(TestGlyphPictures)
 #include "tst_glyphpictures.moc"

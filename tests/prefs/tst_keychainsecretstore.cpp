@@ -3,6 +3,7 @@
 
 #include "prefs/keychainsecretstore.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include <QDirIterator>
 #include <QStandardPaths>
@@ -34,5 +35,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKeychainSecretStore)
+HALVICK_TEST_GUILESS_MAIN(TestKeychainSecretStore)
 #include "tst_keychainsecretstore.moc"

@@ -10,6 +10,7 @@
 #include "prefs/helplinks.h"
 #include "prefs/preferclass.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -360,5 +361,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPreferDefaults)
+HALVICK_TEST_MAIN(TestPreferDefaults)
 #include "tst_preferdefaults.moc"

@@ -10,6 +10,7 @@
 #include "prefs/secretstore.h"
 #include "testenvironment.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -342,5 +343,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPreferFile)
+HALVICK_TEST_MAIN(TestPreferFile)
 #include "tst_preferfile.moc"

@@ -6,6 +6,7 @@
 #include "boardtext/charmodule.h"
 #include "boardtext/rbtmodule.h"
 #include "syntax/regmodule.h"
+#include "buildpaths.h"
 #include "filesizelimit.h"
 #include "hangguard.h"
 #include "prefs/builtincharsets.h"
@@ -16,6 +17,7 @@
 #include "services/filereader.h"
 #include "testenvironment.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QtTest>
@@ -27,7 +29,7 @@ const QByteArray kSeparator = "<--SEPA-->";
 
 QByteArray fixture(const QString& name)
 {
-    return TestFiles::ReadAll(QStringLiteral(HALVICK_FIXTURES_DIR "/prefs/") + name);
+    return TestFiles::ReadAll(BuildPaths::Fixtures() + QStringLiteral("/prefs/") + name);
 }
 
 // A fresh object that has read text as its preferences file.
@@ -349,5 +351,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPreferRead)
+HALVICK_TEST_MAIN(TestPreferRead)
 #include "tst_preferread.moc"

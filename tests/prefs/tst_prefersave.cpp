@@ -12,6 +12,7 @@
 #include "syntax/regmodule.h"
 #include "testenvironment.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -206,5 +207,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPreferSave)
+HALVICK_TEST_GUILESS_MAIN(TestPreferSave)
 #include "tst_prefersave.moc"

@@ -12,6 +12,7 @@
 #include "services/installedfonts.h"
 #include "testenvironment.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -112,5 +113,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrefCharSets)
+HALVICK_TEST_MAIN(TestPrefCharSets)
 #include "tst_prefcharsets.moc"

@@ -16,6 +16,7 @@
 #include "syntax/syntaxcolorpairs.h"
 #include "testenvironment.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -306,5 +307,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrefOk)
+HALVICK_TEST_MAIN(TestPrefOk)
 #include "tst_prefok.moc"

@@ -5,6 +5,7 @@
 #include "recordingmessageservice.h"
 #include "services/filetypes.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -220,5 +221,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrefPickers)
+HALVICK_TEST_MAIN(TestPrefPickers)
 #include "tst_prefpickers.moc"

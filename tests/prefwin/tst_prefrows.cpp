@@ -5,6 +5,7 @@
 #include "prefs/preferclass.h"
 #include "prefwin/prefrows.h"
 #include "prefwin/prefsyntaxcolours.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -138,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrefRows)
+HALVICK_TEST_MAIN(TestPrefRows)
 #include "tst_prefrows.moc"

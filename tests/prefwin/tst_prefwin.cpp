@@ -3,7 +3,7 @@
 // the pickers, the colour samples, the font and size popups, the character-
 // set buttons, the board export and what OK applies to other windows.
 
-#include "app/stubwindows.h"
+#include "stubwindows.h"
 #include "app/windowdirectory.h"
 #include "boardtext/charmodule.h"
 #include "boardtext/rbtmodule.h"
@@ -18,10 +18,11 @@
 #include "services/installedfonts.h"
 #include "settingsdump.h"
 #include "syntax/syntaxcolorpairs.h"
-#include "terminal/moncc.h"
-#include "terminal/monwin.h"
+#include "monitor/moncc.h"
+#include "monitor/monwin.h"
 #include "testenvironment.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -577,5 +578,5 @@ private:
     StubPalette* mPalette = nullptr;
 };
 
-QTEST_MAIN(TestPrefWin)
+HALVICK_TEST_MAIN(TestPrefWin)
 #include "tst_prefwin.moc"

@@ -9,6 +9,7 @@
 #include "recordingmessageservice.h"
 #include "services/installedfonts.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -466,5 +467,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrefWinLayout)
+HALVICK_TEST_MAIN(TestPrefWinLayout)
 #include "tst_prefwinlayout.moc"

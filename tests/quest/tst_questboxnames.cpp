@@ -3,6 +3,7 @@
 
 #include "quest/questboxnames.h"
 #include "quest/questlanguage.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -55,5 +56,5 @@ void TestQuestBoxNames::namesFollowVariant()
     QCOMPARE(boxNames(), names);
 }
 
-QTEST_GUILESS_MAIN(TestQuestBoxNames)
+HALVICK_TEST_GUILESS_MAIN(TestQuestBoxNames)
 #include "tst_questboxnames.moc"

@@ -4,6 +4,7 @@
 
 #include "quest/questclass.h"
 #include "quest/questjamtoquest.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -234,5 +235,5 @@ void TestQuestJamToQuest::stringsGiveTheirFirstCharacter()
     QCOMPARE(box, isBox);
 }
 
-QTEST_GUILESS_MAIN(TestQuestJamToQuest)
+HALVICK_TEST_GUILESS_MAIN(TestQuestJamToQuest)
 #include "tst_questjamtoquest.moc"

@@ -4,6 +4,7 @@
 
 #include "quest/questboxnames.h"
 #include "quest/questlanguage.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -282,5 +283,5 @@ void TestQuestLanguage::storedVariant()
     QVERIFY(!QuestLanguage::Word(QuestLanguage::gQBoxM).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestQuestLanguage)
+HALVICK_TEST_GUILESS_MAIN(TestQuestLanguage)
 #include "tst_questlanguage.moc"

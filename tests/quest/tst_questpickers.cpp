@@ -13,6 +13,7 @@
 #include "quest/questlanguage.h"
 #include "recordingmessageservice.h"
 #include "scriptedpickerhost.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -400,5 +401,5 @@ void TestQuestPickers::theLineMenuGivesItsRow()
                                         u"すべてを けす"_qs, u"こぴー"_qs}));
 }
 
-QTEST_GUILESS_MAIN(TestQuestPickers)
+HALVICK_TEST_GUILESS_MAIN(TestQuestPickers)
 #include "tst_questpickers.moc"

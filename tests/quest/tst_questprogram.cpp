@@ -8,6 +8,7 @@
 #include "quest/questprogram.h"
 #include "quest/questrecord.h"
 #include "recordingmessageservice.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -310,5 +311,5 @@ void TestQuestProgram::aDumpWaitExpires()
     QVERIFY(!collector.Expired(QuestDumpCollector::kFirstByteWaitMs * 2, QuestDumpCollector::kPauseWaitMs * 2));
 }
 
-QTEST_GUILESS_MAIN(TestQuestProgram)
+HALVICK_TEST_GUILESS_MAIN(TestQuestProgram)
 #include "tst_questprogram.moc"

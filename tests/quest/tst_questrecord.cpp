@@ -3,6 +3,7 @@
 // and the command words' codes.
 
 #include "quest/questrecord.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -133,5 +134,5 @@ void TestQuestRecord::recordsAreReadFromHexText()
     QCOMPARE(QuestModule::RecordText(QuestModule::RecordAt(hex, index)), record);
 }
 
-QTEST_GUILESS_MAIN(TestQuestRecord)
+HALVICK_TEST_GUILESS_MAIN(TestQuestRecord)
 #include "tst_questrecord.moc"

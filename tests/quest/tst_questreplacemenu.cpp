@@ -4,6 +4,7 @@
 
 #include "quest/questlanguage.h"
 #include "quest/questpickerlist.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -78,5 +79,5 @@ void TestQuestReplaceMenu::aListWithoutTheKeyStaysAsItIs()
     QCOMPARE(empty.RowCount(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestQuestReplaceMenu)
+HALVICK_TEST_GUILESS_MAIN(TestQuestReplaceMenu)
 #include "tst_questreplacemenu.moc"

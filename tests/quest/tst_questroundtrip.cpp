@@ -7,6 +7,7 @@
 #include "quest/questprogram.h"
 #include "quest/questrecord.h"
 #include "quest/questtojam.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -181,5 +182,5 @@ void TestQuestRoundTrip::recordsBeyondTheFormComeBackAsDocumented()
     QCOMPARE(QuestProgram::FromBasic(ConvHextoJam(record)).records, QStringList{back});
 }
 
-QTEST_GUILESS_MAIN(TestQuestRoundTrip)
+HALVICK_TEST_GUILESS_MAIN(TestQuestRoundTrip)
 #include "tst_questroundtrip.moc"

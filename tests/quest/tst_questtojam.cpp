@@ -3,6 +3,7 @@
 
 #include "quest/questboxnames.h"
 #include "quest/questtojam.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -151,5 +152,5 @@ void TestQuestToJam::progressCanStopTheConversion()
     QCOMPARE(program, QStringLiteral("1 CLS\n"));
 }
 
-QTEST_GUILESS_MAIN(TestQuestToJam)
+HALVICK_TEST_GUILESS_MAIN(TestQuestToJam)
 #include "tst_questtojam.moc"

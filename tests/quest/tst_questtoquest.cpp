@@ -5,6 +5,7 @@
 #include "quest/questboxnames.h"
 #include "quest/questlanguage.h"
 #include "quest/questtoquest.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -211,5 +212,5 @@ void TestQuestToQuest::lineNumbersAreGlyphsThatCopyAsDigits()
     QCOMPARE(QuestModule::argStr(0, -5), u"-5"_qs);
 }
 
-QTEST_GUILESS_MAIN(TestQuestToQuest)
+HALVICK_TEST_GUILESS_MAIN(TestQuestToQuest)
 #include "tst_questtoquest.moc"

@@ -10,6 +10,7 @@
 #include "questwin/questpickerwindows.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include <QListWidget>
 #include <QLineEdit>
@@ -210,5 +211,5 @@ void TestQuestPickerWindows::theLineMenuGivesTheRow()
     QCOMPARE(QuestPickerWindows::PickLineCommand(QPoint(0, 0)), -1);
 }
 
-QTEST_MAIN(TestQuestPickerWindows)
+HALVICK_TEST_MAIN(TestQuestPickerWindows)
 #include "tst_questpickerwindows.moc"

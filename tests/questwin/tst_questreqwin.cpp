@@ -18,6 +18,7 @@
 #include "services/appmodule.h"
 #include "terminal/serialsettings.h"
 #include "terminal/terminalcore.h"
+#include "testmain.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -296,5 +297,5 @@ void TestQuestReqWin::theUploadArrivesUnchanged()
     QVERIFY(!echo || display.contains(QChar(0x10D)));
 }
 
-QTEST_MAIN(TestQuestReqWin)
+HALVICK_TEST_MAIN(TestQuestReqWin)
 #include "tst_questreqwin.moc"

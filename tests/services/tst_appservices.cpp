@@ -6,6 +6,7 @@
 #include "services/messageservice.h"
 #include "services/urlopener.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -201,5 +202,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppServices)
+HALVICK_TEST_MAIN(TestAppServices)
 #include "tst_appservices.moc"

@@ -5,6 +5,7 @@
 #include "hangguard.h"
 #include "noreadaccess.h"
 #include "testfiles.h"
+#include "testmain.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -138,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFileReader)
+HALVICK_TEST_GUILESS_MAIN(TestFileReader)
 #include "tst_filereader.moc"

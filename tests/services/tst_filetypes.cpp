@@ -1,5 +1,6 @@
 // The named file types, filters composed from them and the type of a file.
 #include "services/filetypes.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -152,5 +153,5 @@ void TestFileTypes::typeOfFile()
     QCOMPARE(FileTypes1::TypeOfFile(file, FileTypes1::TypesOfFilter(candidates)), name);
 }
 
-QTEST_GUILESS_MAIN(TestFileTypes)
+HALVICK_TEST_GUILESS_MAIN(TestFileTypes)
 #include "tst_filetypes.moc"

@@ -3,6 +3,8 @@
 // PanCake sheets drawn to the geometry their readers cut from.
 
 #include "services/imageset.h"
+#include "buildpaths.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,14 +32,14 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, file);
         QCOMPARE(ImageSet::FileName(name), file);
-        ImageSet::SetFolder(QStringLiteral(HALVICK_RESOURCE_DIR));
-        QVERIFY(QFile::exists(QDir(HALVICK_RESOURCE_DIR).filePath(file)));
+        ImageSet::SetFolder(BuildPaths::Resources());
+        QVERIFY(QFile::exists(QDir(BuildPaths::Resources()).filePath(file)));
     }
 
     void aPictureIsReadOnceAndShared()
     {
         QTemporaryDir dir;
-        QVERIFY(QFile::copy(QDir(HALVICK_RESOURCE_DIR).filePath("1324959982_disc.png"), dir.filePath("1324959982_disc.png")));
+        QVERIFY(QFile::copy(QDir(BuildPaths::Resources()).filePath("1324959982_disc.png"), dir.filePath("1324959982_disc.png")));
         ImageSet::SetFolder(dir.path());
         const QImage first = ImageSet::disc();
         QVERIFY(!first.isNull());
@@ -57,7 +59,7 @@ private slots:
         broken.close();
         QVERIFY(ImageSet::UNLINK().isNull());
         QVERIFY(broken.remove());
-        QVERIFY(QFile::copy(QDir(HALVICK_RESOURCE_DIR).filePath("UNLINK.png"), dir.filePath("UNLINK.png")));
+        QVERIFY(QFile::copy(QDir(BuildPaths::Resources()).filePath("UNLINK.png"), dir.filePath("UNLINK.png")));
         const QImage loaded = ImageSet::UNLINK();
         QVERIFY(!loaded.isNull());
         QCOMPARE(ImageSet::UNLINK().cacheKey(), loaded.cacheKey());
@@ -65,7 +67,7 @@ private slots:
 
     void panCakeSheetsHaveTheirReadersGeometry()
     {
-        ImageSet::SetFolder(QStringLiteral(HALVICK_RESOURCE_DIR));
+        ImageSet::SetFolder(BuildPaths::Resources());
         const QImage backgrounds = ImageSet::pcimage();
         QVERIFY(backgrounds.width() >= 380 && backgrounds.height() >= 110);
         // Every background block is filled; the gaps between blocks are not.
@@ -94,7 +96,7 @@ private slots:
     // Last: it fills every slot of the set.
     void everyPictureOfTheBuildLoads()
     {
-        ImageSet::SetFolder(QStringLiteral(HALVICK_RESOURCE_DIR));
+        ImageSet::SetFolder(BuildPaths::Resources());
         QCOMPARE(ImageSet::Names().size(), 53);
         for (const QString& name : ImageSet::Names())
             QVERIFY2(!ImageSet::Image(name).isNull(), qPrintable(name));
@@ -102,5 +104,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestImageSet)
+HALVICK_TEST_GUILESS_MAIN(TestImageSet)
 #include "tst_imageset.moc"

@@ -3,6 +3,7 @@
 // lookup through Qt's translators that lets a translation replace each text.
 
 #include "services/localize.h"
+#include "testmain.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -297,5 +298,5 @@ void TestLocalize::textsThatCallersTellApart()
     QCOMPARE_NE(Localize::kSaveSS(), Localize::kExportSS());
 }
 
-QTEST_GUILESS_MAIN(TestLocalize)
+HALVICK_TEST_GUILESS_MAIN(TestLocalize)
 #include "tst_localize.moc"

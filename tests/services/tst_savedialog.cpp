@@ -2,6 +2,7 @@
 #include "recordingmessageservice.h"
 #include "services/savedialog.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include <QStandardPaths>
 #include <QtTest>
@@ -75,5 +76,5 @@ void TestSaveDialog::cancelGivesNothing()
     QVERIFY(choice.filter.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestSaveDialog)
+HALVICK_TEST_GUILESS_MAIN(TestSaveDialog)
 #include "tst_savedialog.moc"

@@ -1,3 +1,4 @@
+#include "buildpaths.h"
 #include "testenvironment.h"
 
 #include "app/boardfonts.h"
@@ -20,7 +21,7 @@ void UseCleanStandardPaths()
     QStandardPaths::setTestModeEnabled(true);
 }
 
-int RegisterBoardFonts() { return int(BoardFonts::RegisterAll(QStringLiteral(HALVICK_FONT_DIR)).size()); }
+int RegisterBoardFonts() { return int(BoardFonts::RegisterAll(BuildPaths::Fonts()).size()); }
 
 UrlRecorder::UrlRecorder()
 {

@@ -1,5 +1,7 @@
 // The board simulator seen through a QSerialPort, as the serial code under test sees it.
 #include "boardsim.h"
+#include "buildpaths.h"
+#include "testmain.h"
 
 #include <QProcess>
 #include <QSerialPort>
@@ -670,7 +672,7 @@ void TestBoardSim::aRelayedBoardProgramEchoesOnce()
     QFETCH(bool, echo);
     QFETCH(QByteArray, typed);
     QFETCH(QByteArray, fromBoard);
-    qputenv(kRelayVariable, HALVICK_EMUSTANDIN);
+    qputenv(kRelayVariable, BuildPaths::EmuStandIn().toLocal8Bit());
     BoardSim::Options options;
     options.echo = echo;
     Bench bench(options);
@@ -685,7 +687,7 @@ void TestBoardSim::aRelayedBoardProgramEchoesOnce()
 // never reaches the port.
 void TestBoardSim::aRelayedBoardProgramListsItsProgram()
 {
-    qputenv(kRelayVariable, HALVICK_EMUSTANDIN);
+    qputenv(kRelayVariable, BuildPaths::EmuStandIn().toLocal8Bit());
     Bench bench;
     OPEN(bench);
     bench.write("10 ?1\n");
@@ -704,5 +706,5 @@ void TestBoardSim::aMissingRelayProgramFailsTheStart()
     QVERIFY2(sim.errorString().contains("/nonexistent/board-program"), qPrintable(sim.errorString()));
 }
 
-QTEST_GUILESS_MAIN(TestBoardSim)
+HALVICK_TEST_GUILESS_MAIN(TestBoardSim)
 #include "tst_boardsim.moc"

@@ -5,6 +5,7 @@
 #include "boardtext/numbernotation.h"
 #include "syntax/numberselection.h"
 #include "syntax/renumfield.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -90,5 +91,5 @@ void TstEditorValues::selectedAsciiReadsAsTheBoardsBytes()
     QCOMPARE(ConvertSelectedNumbers(corpus, mode), QString::fromLatin1(IJPKModule::ConvertNumType(corpus, mode)));
 }
 
-QTEST_GUILESS_MAIN(TstEditorValues)
+HALVICK_TEST_GUILESS_MAIN(TstEditorValues)
 #include "tst_editorvalues.moc"

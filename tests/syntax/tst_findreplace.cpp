@@ -3,6 +3,7 @@
 // on from the start, the Replace buttons' enabling, and Replace All.
 
 #include "syntax/findreplace.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -171,5 +172,5 @@ void TstFindReplace::aFaultyExpressionIsReportedAndFindsNothing()
     QCOMPARE(ReplaceAllWords(QStringLiteral("(A"), QStringLiteral("(A"), QStringLiteral("B"), regex).count, 0);
 }
 
-QTEST_GUILESS_MAIN(TstFindReplace)
+HALVICK_TEST_GUILESS_MAIN(TstFindReplace)
 #include "tst_findreplace.moc"

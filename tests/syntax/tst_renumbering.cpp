@@ -5,6 +5,7 @@
 // number above the board's largest, code turned into a comment.
 
 #include "syntax/renumbering.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -320,5 +321,5 @@ void TstRenumbering::removalThenRenumberingGivesTheProgramBack()
     QCOMPARE(back.danglingJumps, QStringList({"GOSUB 100 in line 40"}));
 }
 
-QTEST_GUILESS_MAIN(TstRenumbering)
+HALVICK_TEST_GUILESS_MAIN(TstRenumbering)
 #include "tst_renumbering.moc"

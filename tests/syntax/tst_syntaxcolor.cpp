@@ -9,6 +9,7 @@
 #include "syntax/syntaxcolor.h"
 #include "syntax/syntaxhighlighter.h"
 #include "syntax/syntaxmarks.h"
+#include "testmain.h"
 
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -229,5 +230,5 @@ void TstSyntaxColor::highlighterSwitchedOffLeavesTheTextPlain()
     QVERIFY(!FormatsOfBlock(document, 0).isEmpty());
 }
 
-QTEST_MAIN(TstSyntaxColor)
+HALVICK_TEST_MAIN(TstSyntaxColor)
 #include "tst_syntaxcolor.moc"

@@ -4,6 +4,7 @@
 
 #include "syntax/regmodule.h"
 #include "syntax/syntaxforfind.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -129,5 +130,5 @@ void TstSyntaxForFind::tokensCoverTheWholeText()
     QCOMPARE(rebuilt, program);
 }
 
-QTEST_GUILESS_MAIN(TstSyntaxForFind)
+HALVICK_TEST_GUILESS_MAIN(TstSyntaxForFind)
 #include "tst_syntaxforfind.moc"

@@ -6,6 +6,7 @@
 
 #include "syntax/regmodule.h"
 #include "syntax/syntaxkeywords.h"
+#include "testmain.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -119,5 +120,5 @@ void TstSyntaxRuleForms::fasterFormMarksTheSamePieces()
     QVERIFY(pieces > 50);
 }
 
-QTEST_GUILESS_MAIN(TstSyntaxRuleForms)
+HALVICK_TEST_GUILESS_MAIN(TstSyntaxRuleForms)
 #include "tst_syntaxruleforms.moc"

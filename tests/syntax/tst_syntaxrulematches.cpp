@@ -4,6 +4,7 @@
 // and board codes 128 to 255 never taken for letters, digits or blanks.
 
 #include "syntax/syntaxrules.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -129,5 +130,5 @@ void TstSyntaxRuleMatches::highBoardCodesAreNoLettersDigitsOrBlanks()
     }
 }
 
-QTEST_GUILESS_MAIN(TstSyntaxRuleMatches)
+HALVICK_TEST_GUILESS_MAIN(TstSyntaxRuleMatches)
 #include "tst_syntaxrulematches.moc"

@@ -3,6 +3,7 @@
 // each rule takes from the user's colour pairs or carries fixed.
 
 #include "syntax/regmodule.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -184,5 +185,5 @@ void TstSyntaxRules::fixedColours()
     QCOMPARE(gSyc(board, LightPlace(number) + 1).mColor, QColor(dark));
 }
 
-QTEST_GUILESS_MAIN(TstSyntaxRules)
+HALVICK_TEST_GUILESS_MAIN(TstSyntaxRules)
 #include "tst_syntaxrules.moc"

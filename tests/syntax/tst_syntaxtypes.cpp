@@ -3,6 +3,7 @@
 
 #include "syntax/myregstyle.h"
 #include "syntax/syntaxtypes.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -107,5 +108,5 @@ void TstSyntaxTypes::ruleRecordKeepsItsArgumentsAndMarksWithTheTypeColour()
     QCOMPARE(rule.FindColor(), QColor(typeColour));
 }
 
-QTEST_GUILESS_MAIN(TstSyntaxTypes)
+HALVICK_TEST_GUILESS_MAIN(TstSyntaxTypes)
 #include "tst_syntaxtypes.moc"

@@ -4,6 +4,7 @@
 
 #include "syntax/regmodule.h"
 #include "syntax/variablefind.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -91,5 +92,5 @@ void TstVariableFind::replaceAll()
     QCOMPARE(ReplaceAllVariable(kJam, text, name, letter), result);
 }
 
-QTEST_GUILESS_MAIN(TstVariableFind)
+HALVICK_TEST_GUILESS_MAIN(TstVariableFind)
 #include "tst_variablefind.moc"

@@ -7,11 +7,12 @@
 #include "app/windowdirectory.h"
 #include "boardsim.h"
 #include "prefs/preferclass.h"
+#include "buildpaths.h"
 #include "recordingmessageservice.h"
 #include "services/appmodule.h"
 #include "services/imageset.h"
-#include "app/stubwindows.h"
-#include "terminal/monwin.h"
+#include "stubwindows.h"
+#include "monitor/monwin.h"
 #include "terminal/portlister.h"
 #include "terminal/termwin.h"
 #include "testenvironment.h"
@@ -30,7 +31,7 @@ public:
     {
         TestEnvironment::UseCleanStandardPaths();
         TestEnvironment::RegisterBoardFonts();
-        ImageSet::SetFolder(QStringLiteral(HALVICK_RESOURCE_DIR));
+        ImageSet::SetFolder(BuildPaths::Resources());
         TermWin::Register();
         MonWin::Register();
     }

@@ -6,11 +6,13 @@
 
 #include "controls/txbbb.h"
 #include "prefs/preferclass.h"
+#include "buildpaths.h"
 #include "recordingmessageservice.h"
 #include "services/appmodule.h"
 #include "terminal/appwin.h"
-#include "terminal/navicc.h"
+#include "panels/navicc.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -23,7 +25,7 @@
 namespace {
 
 constexpr int kWaitMs = 5000;
-const QString kStandIn = QStringLiteral(HALVICK_EMUSTANDIN);
+const QString kStandIn = BuildPaths::EmuStandIn();
 
 // What the file holds now; empty while it is not there.
 QByteArray ReadAll(const QString& path)
@@ -180,5 +182,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppWin)
+HALVICK_TEST_MAIN(TestAppWin)
 #include "tst_appwin.moc"

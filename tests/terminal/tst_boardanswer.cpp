@@ -5,6 +5,7 @@
 #include "terminal/boardanswer.h"
 #include "terminal/boardrecording.h"
 #include "terminal/listingacquisition.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -179,5 +180,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBoardAnswer)
+HALVICK_TEST_GUILESS_MAIN(TestBoardAnswer)
 #include "tst_boardanswer.moc"

@@ -12,6 +12,7 @@
 #include "terminal/boardrecording.h"
 #include "terminal/boardsequence.h"
 #include "terminal/terminalcore.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -171,5 +172,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBoardRecording)
+HALVICK_TEST_GUILESS_MAIN(TestBoardRecording)
 #include "tst_boardrecording.moc"

@@ -6,11 +6,13 @@
 // no echo bouncing between the two for ever.
 
 #include "boardsim.h"
+#include "buildpaths.h"
 #include "recordingmessageservice.h"
 #include "services/appmodule.h"
 #include "terminal/emulatormode.h"
 #include "terminal/relayechofilter.h"
 #include "terminal/terminalcore.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,7 +21,7 @@
 namespace {
 
 constexpr int kWaitMs = 5000;
-const QString kStandIn = QStringLiteral(HALVICK_EMUSTANDIN);
+const QString kStandIn = BuildPaths::EmuStandIn();
 
 // What the file holds now; empty while it is not there.
 QByteArray ReadAll(const QString& path)
@@ -240,5 +242,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEmulatorMode)
+HALVICK_TEST_GUILESS_MAIN(TestEmulatorMode)
 #include "tst_emulatormode.moc"

@@ -2,6 +2,7 @@
 // accepted text sends.
 
 #include "terminal/hexfield.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -61,5 +62,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHexField)
+HALVICK_TEST_GUILESS_MAIN(TestHexField)
 #include "tst_hexfield.moc"

@@ -1,6 +1,7 @@
 // Key presses in the terminal as the board's codes.
 
 #include "terminal/keytranslation.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -102,5 +103,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKeyTranslation)
+HALVICK_TEST_GUILESS_MAIN(TestKeyTranslation)
 #include "tst_keytranslation.moc"

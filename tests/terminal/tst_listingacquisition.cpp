@@ -10,9 +10,10 @@
 #include "services/appmodule.h"
 #include "services/localize.h"
 #include "terminal/boardsequence.h"
-#include "terminal/commandpieces.h"
+#include "app/commandpieces.h"
 #include "terminal/listingacquisition.h"
 #include "terminal/terminalcore.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -267,5 +268,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestListingAcquisition)
+HALVICK_TEST_GUILESS_MAIN(TestListingAcquisition)
 #include "tst_listingacquisition.moc"

@@ -11,6 +11,7 @@
 #include "services/appmodule.h"
 #include "terminal/mixjuicesim.h"
 #include "terminal/terminalcore.h"
+#include "testmain.h"
 
 #include <QNetworkInterface>
 #include <QSignalSpy>
@@ -339,5 +340,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMixJuiceSim)
+HALVICK_TEST_GUILESS_MAIN(TestMixJuiceSim)
 #include "tst_mixjuicesim.moc"

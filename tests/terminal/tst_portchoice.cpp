@@ -5,6 +5,7 @@
 #include "terminal/portlister.h"
 #include "terminal/serialsettings.h"
 #include "testenvironment.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -113,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPortChoice)
+HALVICK_TEST_MAIN(TestPortChoice)
 #include "tst_portchoice.moc"

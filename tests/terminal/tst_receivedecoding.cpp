@@ -4,6 +4,7 @@
 #include "boardtext/ijpkmodule.h"
 #include "terminal/lineendnormaliser.h"
 #include "terminal/receivedisplaydecoder.h"
+#include "testmain.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -137,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReceiveDecoding)
+HALVICK_TEST_GUILESS_MAIN(TestReceiveDecoding)
 #include "tst_receivedecoding.moc"

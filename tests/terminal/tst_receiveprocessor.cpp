@@ -4,6 +4,7 @@
 #include "terminal/receiveprocessor.h"
 #include "terminal/terminalcore.h"
 #include "terminal/terminalview.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -117,5 +118,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReceiveProcessor)
+HALVICK_TEST_GUILESS_MAIN(TestReceiveProcessor)
 #include "tst_receiveprocessor.moc"

@@ -4,6 +4,7 @@
 
 #include "terminal/pacedsender.h"
 #include "terminal/sendqueue.h"
+#include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -189,5 +190,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSendQueues)
+HALVICK_TEST_GUILESS_MAIN(TestSendQueues)
 #include "tst_sendqueues.moc"

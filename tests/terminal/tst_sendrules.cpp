@@ -2,6 +2,7 @@
 // piece goes for every route and switch.
 
 #include "terminal/sendrules.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -129,5 +130,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSendRules)
+HALVICK_TEST_GUILESS_MAIN(TestSendRules)
 #include "tst_sendrules.moc"

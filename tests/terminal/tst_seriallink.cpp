@@ -5,6 +5,7 @@
 #include "ptypair.h"
 #include "terminal/portlister.h"
 #include "terminal/seriallink.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -241,5 +242,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSerialLink)
+HALVICK_TEST_GUILESS_MAIN(TestSerialLink)
 #include "tst_seriallink.moc"

@@ -10,6 +10,7 @@
 #include "recordingmessageservice.h"
 #include "boardtext/programimage.h"
 #include "terminal/terminalcore.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -286,5 +287,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTerminalCore)
+HALVICK_TEST_GUILESS_MAIN(TestTerminalCore)
 #include "tst_terminalcore.moc"

@@ -3,6 +3,7 @@
 
 #include "terminal/terminalcore.h"
 #include "terminal/terminalview.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -119,5 +120,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTerminalView)
+HALVICK_TEST_GUILESS_MAIN(TestTerminalView)
 #include "tst_terminalview.moc"

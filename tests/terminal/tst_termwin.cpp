@@ -5,11 +5,12 @@
 // that only hides, the program's end, the port settings and the two views.
 
 #include "termwinbench.h"
+#include "testmain.h"
 
 #include "controls/textareaex.h"
 #include "controls/txbbb.h"
 #include "services/localize.h"
-#include "terminal/navicc.h"
+#include "panels/navicc.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -291,5 +292,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTermWin)
+HALVICK_TEST_MAIN(TestTermWin)
 #include "tst_termwin.moc"

@@ -6,7 +6,9 @@
 // "App…" item with the stand-in, the MixJuice button, the UDP mirror and the
 // watchers of the board's output.
 
+#include "buildpaths.h"
 #include "termwinbench.h"
+#include "testmain.h"
 
 #include "app/programeditor.h"
 #include "app/screenmonitor.h"
@@ -15,17 +17,17 @@
 #include "controls/txbbb.h"
 #include "prefs/charsetfile.h"
 #include "support/stubprogrameditor.h"
-#include "terminal/keytypea.h"
-#include "terminal/moncc.h"
-#include "terminal/moncommands.h"
-#include "terminal/navicc.h"
+#include "panels/keytypea.h"
+#include "monitor/moncc.h"
+#include "monitor/moncommands.h"
+#include "panels/navicc.h"
 
 #include <QTemporaryDir>
 #include <QUdpSocket>
 
 namespace {
 
-const QString kStandIn = QStringLiteral(HALVICK_EMUSTANDIN);
+const QString kStandIn = BuildPaths::EmuStandIn();
 
 // A palette that makes a recording editor for DoFileNew.
 class EditorPalette : public StubPalette {
@@ -324,5 +326,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTermWinExtras)
+HALVICK_TEST_MAIN(TestTermWinExtras)
 #include "tst_termwinextras.moc"

@@ -6,6 +6,7 @@
 // came, and one "Not connected..." for one action without a board.
 
 #include "termwinbench.h"
+#include "testmain.h"
 
 #include "boardtext/rbtmodule.h"
 #include "controls/textareaex.h"
@@ -332,5 +333,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTermWinSending)
+HALVICK_TEST_MAIN(TestTermWinSending)
 #include "tst_termwinsending.moc"

@@ -6,7 +6,7 @@
 #include "app/editorfactory.h"
 #include "app/safehtmlview.h"
 #include "app/safehtmlviewfactory.h"
-#include "app/stubwindows.h"
+#include "stubwindows.h"
 #include "app/windowdirectory.h"
 #include "boardtext/programimage.h"
 #include "controls/imagecc.h"
@@ -21,6 +21,7 @@
 #include "viewers/datawin.h"
 #include "viewers/htmlpane.h"
 #include "viewers/viewerlinks.h"
+#include "testmain.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -503,5 +504,5 @@ void TestDataWin::editMenuActsOnThePagePreview()
     QCOMPARE(mWin->ListEF()->textCursor().selection().toPlainText(), QStringLiteral("10 PRINT \"A\"\n"));
 }
 
-QTEST_MAIN(TestDataWin)
+HALVICK_TEST_MAIN(TestDataWin)
 #include "tst_datawin.moc"

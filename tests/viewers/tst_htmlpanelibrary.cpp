@@ -10,6 +10,7 @@
 #include "support/recordingmessageservice.h"
 #include "support/testfiles.h"
 #include "viewers/htmlpane.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -55,10 +56,5 @@ private slots:
 };
 
 // The program's own application object, which prepares for the engine.
-int main(int argc, char** argv)
-{
-    App app(argc, argv);
-    TestHtmlPaneLibrary test;
-    return QTest::qExec(&test, argc, argv);
-}
+HALVICK_TEST_APP_MAIN(TestHtmlPaneLibrary)
 #include "tst_htmlpanelibrary.moc"

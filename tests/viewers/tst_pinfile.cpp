@@ -2,6 +2,7 @@
 // table, and the cells' highlight colours and look.
 
 #include "viewers/pinfile.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -160,5 +161,5 @@ void TestPinFile::highlightSitsAgainstTheTextSide()
     QCOMPARE(PinLineRect(60), QRect(0, 6, 60, 3));
 }
 
-QTEST_GUILESS_MAIN(TestPinFile)
+HALVICK_TEST_GUILESS_MAIN(TestPinFile)
 #include "tst_pinfile.moc"

@@ -4,6 +4,7 @@
 #include "hangguard.h"
 #include "testfiles.h"
 #include "viewers/programlisting.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -134,5 +135,5 @@ void TestProgramListing::thousandsOfFilesAreListedInOrder()
     QCOMPARE(listing.rows.last().text, QStringLiteral("p2999.txt"));
 }
 
-QTEST_GUILESS_MAIN(TestProgramListing)
+HALVICK_TEST_GUILESS_MAIN(TestProgramListing)
 #include "tst_programlisting.moc"

@@ -8,6 +8,7 @@
 #include "noreadaccess.h"
 #include "testfiles.h"
 #include "viewers/programpreview.h"
+#include "testmain.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -213,5 +214,5 @@ void TestProgramPreview::boardBytesTextHasOneCharacterPerBoardCode()
     QCOMPARE(BoardBytesText(shown), bytes);
 }
 
-QTEST_GUILESS_MAIN(TestProgramPreview)
+HALVICK_TEST_GUILESS_MAIN(TestProgramPreview)
 #include "tst_programpreview.moc"

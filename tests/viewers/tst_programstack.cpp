@@ -7,6 +7,7 @@
 #include "noreadaccess.h"
 #include "testfiles.h"
 #include "viewers/programstack.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,5 +165,5 @@ void TestProgramStack::reopeningFollowsHowTheNameIsRead()
     QCOMPARE(OpensAsImage(name, basIsText), asImage);
 }
 
-QTEST_GUILESS_MAIN(TestProgramStack)
+HALVICK_TEST_GUILESS_MAIN(TestProgramStack)
 #include "tst_programstack.moc"

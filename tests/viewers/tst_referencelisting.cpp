@@ -5,6 +5,7 @@
 #include "noreadaccess.h"
 #include "testfiles.h"
 #include "viewers/referencelisting.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -168,5 +169,5 @@ void TestReferenceListing::commandSetsFollowTheExistingFolders()
     QCOMPARE(sets.at(1).folder, folders[5]);
 }
 
-QTEST_GUILESS_MAIN(TestReferenceListing)
+HALVICK_TEST_GUILESS_MAIN(TestReferenceListing)
 #include "tst_referencelisting.moc"

@@ -13,6 +13,7 @@
 #include "viewers/htmlwin.h"
 #include "viewers/pinwin.h"
 #include "viewers/refwin.h"
+#include "testmain.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -293,5 +294,5 @@ void TestReferenceWindows::htmlReferenceEditMenuActsOnThePageExceptDelete()
     QVERIFY(view->commands.isEmpty());
 }
 
-QTEST_MAIN(TestReferenceWindows)
+HALVICK_TEST_MAIN(TestReferenceWindows)
 #include "tst_referencewindows.moc"

@@ -14,6 +14,7 @@
 #include "viewers/htmlwin.h"
 #include "webemu/safewebpage.h"
 #include "webemu/safewebview.h"
+#include "testmain.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -233,5 +234,5 @@ void TestSafeWebView::editCommandsUseTheEnginesOwnEditing()
     QTRY_COMPARE_WITH_TIMEOUT(PageText(view).trimmed(), QStringLiteral("hello page"), 10000);
 }
 
-QTEST_MAIN(TestSafeWebView)
+HALVICK_TEST_MAIN(TestSafeWebView)
 #include "tst_safewebview.moc"

@@ -6,6 +6,7 @@
 #include "services/filetypes.h"
 #include "support/testfiles.h"
 #include "webemu/ravarfiles.h"
+#include "testmain.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -134,5 +135,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRAVarFiles)
+HALVICK_TEST_GUILESS_MAIN(TestRAVarFiles)
 #include "tst_ravarfiles.moc"

@@ -5,6 +5,7 @@
 #include "webemu/ravarscripts.h"
 #include "webemu/ravarsites.h"
 #include "webemu/ravartransfer.h"
+#include "testmain.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -133,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRAVarRules)
+HALVICK_TEST_GUILESS_MAIN(TestRAVarRules)
 #include "tst_ravarrules.moc"

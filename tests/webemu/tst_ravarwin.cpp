@@ -18,6 +18,7 @@
 #include "webemu/ravarscripts.h"
 #include "webemu/ravarview.h"
 #include "webemu/ravarwin.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -473,5 +474,5 @@ void TestRAVarWin::closingTheWindowClosesItsChart()
     QVERIFY(!chart);
 }
 
-QTEST_MAIN(TestRAVarWin)
+HALVICK_TEST_MAIN(TestRAVarWin)
 #include "tst_ravarwin.moc"

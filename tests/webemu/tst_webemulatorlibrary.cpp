@@ -10,6 +10,7 @@
 #include "app/webemulatorlibrary.h"
 #include "chars/chrwin.h"
 #include "support/recordingmessageservice.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QWidget>
@@ -53,10 +54,5 @@ private slots:
 };
 
 // The program's own application object, which prepares for the engine.
-int main(int argc, char** argv)
-{
-    App app(argc, argv);
-    TestWebEmulatorLibrary test;
-    return QTest::qExec(&test, argc, argv);
-}
+HALVICK_TEST_APP_MAIN(TestWebEmulatorLibrary)
 #include "tst_webemulatorlibrary.moc"

@@ -1,0 +1,37 @@
+#pragma once
+// The pieces of the terminal's per-character sends, built without sending:
+// text typed as the board's console takes it, board bytes typed one by one,
+// bytes sent hidden, and the steps a command takes between its sends. A list
+// of them queued at once (the terminal's SendPieces) is one command, which no
+// other queued send can split.
+
+#include "app/sendpiece.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace CommandPieces {
+
+// Text character by character: each character's board codes with its echo,
+// pauseMs after each; a character with no board code is left out. Every line
+// end (CR LF, CR or LF) is one LF, which the send path makes the send line end.
+QList<SendPiece> Typed(const QString& text, int pauseMs);
+
+// Board bytes one by one, each with its echo, pauseMs after each; line ends
+// as for Typed, so CR LF goes as one line end.
+QList<SendPiece> TypedBytes(const QByteArray& bytes, int pauseMs);
+
+// Bytes one by one without echo, pauseMs after each; line ends as for Typed.
+QList<SendPiece> Hidden(const QByteArray& bytes, int pauseMs);
+
+// A step with no bytes: the action (none for a pause alone), then pauseMs.
+SendPiece Step(std::function<void()> action, int pauseMs);
+
+// Runs the steps' actions alone, in order, when nothing can be sent: what a
+// command changes besides the board (the monitor's mode) still changes.
+void RunActions(const QList<SendPiece>& pieces);
+
+} // namespace CommandPieces

@@ -1,0 +1,206 @@
+#include "monitor/moninterpreter.h"
+
+#include "monitor/monediting.h"
+#include "monitor/monvram.h"
+
+#include <algorithm>
+
+namespace {
+
+// The board's screen control codes.
+enum Code : quint8 {
+    kInsertMode = 5,
+    kBackspace = 8,
+    kTab = 9,
+    kLineFeed = 10,
+    kDownKeepColumn = 11,
+    kClearAfter = 12,
+    kReturn = 13,
+    kOpenSpace = 14,
+    kUnused15 = 15,
+    kSplitLine = 16,
+    kInsertKey = 17,  // the monitor follows insert mode through DoINS instead
+    kRowStart = 18,
+    kHome = 19,
+    kLastRowStart = 20,
+    kLocate = 21,
+    kTextEnd = 23,
+    kClearLine = 24,
+    kEscape = 27,
+    kLeft = 28,
+    kRight = 29,
+    kUp = 30,
+    kDown = 31,
+    kDelete = 127,
+};
+
+// A locate sequence is 21, column + 32, row + 32; an argument below 32 makes
+// it a view scroll of that one byte instead.
+constexpr int kLocateOffset = 32;
+constexpr quint8 kSpace = 32;
+
+// A code the board shows as a character rather than acts on; the codes
+// below 32 without a control meaning are written by the switch below.
+bool IsText(quint8 code)
+{
+    return code >= kSpace && code != kDelete;
+}
+
+} // namespace
+
+void MonInterpreter::MakeVramPic(MonVram& vram, const QByteArray& chunk)
+{
+    const QByteArray text = mRemain.isEmpty() ? chunk : mRemain + chunk;
+    mRemain.clear();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const quint8 code = quint8(text[i]);
+        // Most of what the board writes is text: characters go straight on,
+        // a run of them into the cursor row at once, up to its last column.
+        if (IsText(code)) {
+            if (mInsert && mCursor && mKeyDw) {
+                Character(vram, code);
+                continue;
+            }
+            const qsizetype room = vram.LastColumn() - vram.Xcp() + 1;
+            qsizetype end = i + 1;
+            while (end < n && end - i < room && IsText(quint8(text[end])))
+                ++end;
+            const int count = int(end - i);
+            vram.WriteRun(vram.Xcp(), vram.Ycp(), text.constData() + i, count);
+            AdvanceCursor(vram, count);
+            i = end - 1;
+            continue;
+        }
+        const int x = vram.Xcp();
+        const int y = vram.Ycp();
+        switch (code) {
+        case kInsertMode:
+            DoINS();
+            break;
+        case kBackspace:
+            if (x >= 1)
+                MonEditing::BackspaceVram(vram);
+            vram.SetXcp(x - 1);
+            break;
+        case kTab:
+            // The board shows a tab as two blanks.
+            Character(vram, kSpace);
+            Character(vram, kSpace);
+            break;
+        case kLineFeed:
+        case kReturn:
+            // Each is a whole new line, so CR LF moves down two rows.
+            vram.SetXcp(0);
+            NextRow(vram);
+            break;
+        case kDownKeepColumn:
+            MonEditing::HolizontalTab(vram);
+            break;
+        case kClearAfter:
+            MonEditing::DeleteAfter(vram);
+            break;
+        case kOpenSpace:
+            MonEditing::ShiftSpace(vram);
+            break;
+        case kSplitLine:
+            MonEditing::ShiftEnter(vram);
+            break;
+        case kUnused15:
+        case kInsertKey:
+        case kEscape:
+            break;
+        case kRowStart:
+            vram.SetXcp(0);
+            break;
+        case kHome:
+            vram.SetXcp(0);
+            vram.SetYcp(0);
+            break;
+        case kLastRowStart:
+            vram.SetXcp(0);
+            vram.SetYcp(vram.LastRow());
+            break;
+        case kLocate:
+            if (i + 1 < n && quint8(text[i + 1]) < kLocateOffset) {
+                MonEditing::ScrollView(vram, quint8(text[i + 1]));
+                i += 1;
+            } else if (i + 2 < n) {
+                vram.SetXcp(quint8(text[i + 1]) - kLocateOffset);
+                vram.SetYcp(std::clamp(quint8(text[i + 2]) - kLocateOffset, 0, vram.LastRow()));
+                i += 2;
+            } else {
+                mRemain = text.mid(i);
+                i = n;
+            }
+            break;
+        case kTextEnd:
+            while (vram.Cell(vram.Xcp(), y) != 0 && vram.Xcp() < vram.LastColumn())
+                vram.SetXcp(vram.Xcp() + 1);
+            break;
+        case kClearLine:
+            MonEditing::DeleteLine(vram);
+            break;
+        case kLeft:
+            vram.SetXcp(x - 1);
+            break;
+        case kRight:
+            if (vram.Cell(x, y) != 0)
+                vram.SetXcp(x + 1);
+            break;
+        case kUp:
+            vram.SetYcp(std::max(y - 1, 0));
+            WalkLeftOverEmpty(vram);
+            break;
+        case kDown:
+            vram.SetYcp(std::min(y + 1, vram.LastRow()));
+            WalkLeftOverEmpty(vram);
+            break;
+        case kDelete:
+            // The board deletes nothing in the first and the last column.
+            if (x >= 1 && x < vram.LastColumn())
+                MonEditing::DeleteVram(vram);
+            break;
+        default:
+            Character(vram, code);
+            break;
+        }
+    }
+    mKeyDw = false;
+}
+
+void MonInterpreter::Character(MonVram& vram, quint8 code)
+{
+    if (mInsert && mCursor && mKeyDw)
+        MonEditing::InsertChar(vram, code);
+    else
+        vram.SetCell(vram.Xcp(), vram.Ycp(), code);
+    AdvanceCursor(vram, 1);
+}
+
+void MonInterpreter::AdvanceCursor(MonVram& vram, int written)
+{
+    // The last column wraps at once, before any further byte arrives.
+    const int x = vram.Xcp() + written;
+    if (x <= vram.LastColumn()) {
+        vram.SetXcp(x);
+    } else {
+        vram.SetXcp(0);
+        NextRow(vram);
+    }
+}
+
+void MonInterpreter::NextRow(MonVram& vram)
+{
+    // Without scrolling the cursor runs on into the spare rows, and stays in
+    // the last of them.
+    vram.SetYcp(vram.Ycp() + 1);
+    if (vram.Ycp() > vram.LastRow())
+        MonEditing::ScrollVram(vram);
+}
+
+void MonInterpreter::WalkLeftOverEmpty(MonVram& vram)
+{
+    while (vram.Xcp() >= 1 && vram.Cell(vram.Xcp() - 1, vram.Ycp()) == 0)
+        vram.SetXcp(vram.Xcp() - 1);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The screen monitor without its widgets: the board's text screen rebuilt
+// from the serial traffic. Bytes go in through DrawString; the grid, the
+// cursor and the modes change; the screen picture is brought up to date and
+// pictureChanged says, at most once a chunk, which pixels to repaint. The
+// monitor's window only paints Pic() stretched and the cursor over it.
+
+#include "monitor/moninterpreter.h"
+#include "monitor/monpicture.h"
+#include "monitor/monvram.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QRect>
+
+class MonScreen : public QObject {
+    Q_OBJECT
+public:
+    // The standard 32 x 24 screen, white on black, blank, cursor home, with
+    // the glyphs of the board's current character set.
+    explicit MonScreen(QObject* parent = nullptr);
+
+    // Interprets one chunk of serial bytes as the board shows it (text sent
+    // with local echo, or received), any byte values.
+    void DrawString(const QByteArray& bytes);
+    // Empties the visible screen and homes the cursor; the modes and a held
+    // cursor-position sequence stay.
+    void ResetDisplay();
+    // Switches to a row of the size popup (MonScreenSize): grid, colours and
+    // scrolling; any other row keeps them. Either way the glyphs and pictures
+    // are rebuilt and the screen is emptied with the cursor home.
+    void SetScreenSize(int row);
+    // Takes over the board's current character set (CharModule's glyphs) and
+    // redraws the screen with it.
+    void SetPCG();
+
+    // Direct mode (the board at its prompt) or run mode.
+    bool Cursor() const { return mInterpreter.Cursor(); }
+    void SetCursor(bool direct) { mInterpreter.SetCursor(direct); }
+    bool Insert() const { return mInterpreter.Insert(); }
+    void SetInsert(bool on) { mInterpreter.SetInsert(on); }
+    void DoINS() { mInterpreter.DoINS(); }
+    // Marks the next chunk as the echo of a key typed in the monitor window.
+    void SetKeyDw(bool on) { mInterpreter.SetKeyDw(on); }
+
+    const MonVram& Vram() const { return mVram; }
+    int SizeRow() const { return mSizeRow; }
+    QColor BackColor() const { return mBackColor; }
+
+    // The screen picture, 8 x 8 pixels a visible cell.
+    const QImage& Pic() const { return mPicture.Pic(); }
+    // The cursor bar: the left half of the code under the cursor, in the
+    // cursor's colours, 4 x 8 pixels.
+    QImage CursorPicture() const;
+
+signals:
+    // Pixels of Pic() that changed: repaint them (scaled) once.
+    void pictureChanged(const QRect& pixels);
+
+private:
+    void RedrawAll();
+
+    MonVram mVram;
+    MonInterpreter mInterpreter;
+    MonPicture mPicture;
+    int mSizeRow = 0;
+    bool mFontBW = true;
+    QColor mBackColor = Qt::black;
+};

@@ -1,0 +1,185 @@
+#include "panels/commandpanel.h"
+
+#include "app/commandpieces.h"
+#include "app/terminallink.h"
+#include "controls/locklayout.h"
+#include "panels/panelcommand.h"
+#include "panels/usercommand.h"
+#include "prefs/preferclass.h"
+#include "services/appmodule.h"
+#include "services/messageservice.h"
+#include "syntax/renumbering.h"
+#include "syntax/renumfield.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+#include <algorithm>
+
+namespace {
+constexpr int kFieldPointSize = 11;
+constexpr int kPopupPointSize = 10;
+constexpr LockEdges kLeftTop = LockEdge::Left | LockEdge::Top;
+
+void SetPointSize(QWidget* widget, int pointSize)
+{
+    QFont font = widget->font();
+    font.setPointSize(pointSize);
+    widget->setFont(font);
+}
+
+CommandPanel::MonitorStepsGetter& MonitorSteps()
+{
+    static CommandPanel::MonitorStepsGetter getter;
+    return getter;
+}
+} // namespace
+
+void CommandPanel::SetMonitorSteps(MonitorStepsGetter getter)
+{
+    MonitorSteps() = std::move(getter);
+}
+
+CommandPanel::CommandPanel(bool breakFirst, QWidget* parent) : QWidget(parent), mBreakFirst(breakFirst)
+{
+    resize(kDesignSize);
+    mLayout = new LockLayout(kDesignSize, this);
+}
+
+void CommandPanel::SetTw(TerminalLink* terminal)
+{
+    mTw = terminal;
+}
+
+TerminalLink* CommandPanel::Tw() const
+{
+    return mTw;
+}
+
+QPlainTextEdit* CommandPanel::EF() const
+{
+    return mEF;
+}
+
+void CommandPanel::SetEF(QPlainTextEdit* area)
+{
+    mEF = area;
+}
+
+QPushButton* CommandPanel::AddButton(int index, const QString& caption, const QRect& rect, const QString& toolTip)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QStringLiteral("CmdBB%1").arg(index));
+    button->setToolTip(toolTip);
+    mLayout->Place(button, rect, kLeftTop);
+    connect(button, &QPushButton::clicked, this, [this, index] { CmdBB_Action(index); });
+    mCmdBB[size_t(index)] = button;
+    return button;
+}
+
+QLineEdit* CommandPanel::AddRange(int index, const QString& text, const QRect& rect)
+{
+    QLineEdit* field = AddField("ListRangeST", QString(), rect);
+    field->setObjectName(QStringLiteral("ListRangeST%1").arg(index));
+    field->setText(text);
+    field->setAlignment(Qt::AlignRight);
+    mListRangeST[size_t(index)] = field;
+    return field;
+}
+
+QLineEdit* CommandPanel::AddField(const char* name, const QString& hint, const QRect& rect)
+{
+    auto* field = new QLineEdit(this);
+    field->setObjectName(QLatin1String(name));
+    field->setPlaceholderText(hint);
+    SetPointSize(field, kFieldPointSize);
+    mLayout->Place(field, rect, kLeftTop);
+    return field;
+}
+
+QComboBox* CommandPanel::AddPopup(const char* name, const QStringList& rows, const QRect& rect)
+{
+    auto* popup = new QComboBox(this);
+    popup->setObjectName(QLatin1String(name));
+    popup->addItems(rows);
+    popup->setCurrentIndex(-1);
+    SetPointSize(popup, kPopupPointSize);
+    mLayout->Place(popup, rect, kLeftTop);
+    return popup;
+}
+
+QLabel* CommandPanel::AddLabel(const char* name, bool bold, const QRect& rect)
+{
+    auto* label = new QLabel(QStringLiteral("-"), this);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPointSize(kFieldPointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    mLayout->Place(label, rect, kLeftTop);
+    return label;
+}
+
+void CommandPanel::Park(QWidget* control)
+{
+    control->hide();
+    control->setFocusPolicy(Qt::NoFocus);
+}
+
+void CommandPanel::ClearChoice(QComboBox* popup)
+{
+    popup->setCurrentIndex(-1);
+}
+
+void CommandPanel::CmdBB_Action(int index)
+{
+    if (index >= kFirstUser && index <= kLastUser) {
+        SendUserCommand(index - kFirstUser);
+        return;
+    }
+    if (index == kRenumButton && mEF) {
+        Renumber();
+        return;
+    }
+    SendCaption(CmdBB(index)->text(), index == kRunButton);
+}
+
+void CommandPanel::Renumber()
+{
+    // A step that is no number, or below 1, renumbers by 1.
+    const int step = std::max(RegModule::RenumFieldValue(mStepEF->text()), 1);
+    const RegModule::RenumResult result = RegModule::RegRenum(mEF->toPlainText(), step);
+    if (result.refused) {
+        AppModule::Beep();
+    } else if (result.text != mEF->toPlainText()) {
+        // One edit over the whole text, so a single undo brings the old
+        // numbers back.
+        QTextCursor cursor(mEF->document());
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(result.text);
+    }
+    if (!result.message.isEmpty())
+        AppModule::Message(result.message);
+}
+
+void CommandPanel::SendUserCommand(int number)
+{
+    if (!AppModule::gPref || !mTw)
+        return;
+    const QByteArray bytes = UserCommand::Bytes(AppModule::gPref->mUserCmd.at(size_t(number)));
+    if (!bytes.isEmpty())
+        mTw->SendPiecesInTurn(CommandPieces::TypedBytes(bytes, PanelCommand::kTypePauseMs));
+}
+
+void CommandPanel::SendCaption(const QString& caption, bool runs)
+{
+    const PanelCommand::MonitorSteps monitor = MonitorSteps() ? MonitorSteps()(runs) : PanelCommand::MonitorSteps();
+    const QList<SendPiece> pieces = PanelCommand::Caption(caption, mBreakFirst, monitor);
+    if (!mTw || !mTw->SendPiecesInTurn(pieces))
+        CommandPieces::RunActions(pieces);
+}

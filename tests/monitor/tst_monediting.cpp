@@ -1,0 +1,249 @@
+// The monitor's screen-editing operations on an 8 x 6 grid: what each does to
+// the rows, the cursor and the spare cells, and what it marks for redraw.
+#include "monscreentext.h"
+#include "monitor/monediting.h"
+#include "monitor/monvram.h"
+#include "testmain.h"
+
+#include <QPoint>
+#include <QtTest>
+
+#include <functional>
+
+using MonScreenText::Fill;
+using MonScreenText::Rows;
+
+namespace {
+
+using Operation = std::function<void(MonVram&)>;
+
+const QMap<QString, Operation>& Operations()
+{
+    static const QMap<QString, Operation> operations{
+        {"backspace", MonEditing::BackspaceVram},
+        {"delete", MonEditing::DeleteVram},
+        {"delete line", MonEditing::DeleteLine},
+        {"delete after", MonEditing::DeleteAfter},
+        {"tab", MonEditing::HolizontalTab},
+        {"shift space", MonEditing::ShiftSpace},
+        {"insert Q", [](MonVram& vram) { MonEditing::InsertChar(vram, 'Q'); }},
+        {"shift enter", MonEditing::ShiftEnter},
+        {"scroll", MonEditing::ScrollVram},
+        {"view left", [](MonVram& vram) { MonEditing::ScrollView(vram, 28); }},
+        {"view right", [](MonVram& vram) { MonEditing::ScrollView(vram, 29); }},
+        {"view up", [](MonVram& vram) { MonEditing::ScrollView(vram, 30); }},
+        {"view down", [](MonVram& vram) { MonEditing::ScrollView(vram, 31); }},
+        {"view 27", [](MonVram& vram) { MonEditing::ScrollView(vram, 27); }},
+    };
+    return operations;
+}
+
+const QStringList kFull{"ABCDEFGH", "IJKLMNOP", "QRSTUVWX", "YZabcdef", "ghijklmn", "opqrstuv"};
+
+} // namespace
+
+class TestMonEditing : public QObject {
+    Q_OBJECT
+private slots:
+    void operationChangesRowsAndCursor_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QPoint>("cursor");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QPoint>("cursorAfter");
+
+        QTest::newRow("backspace in column 1") << "backspace" << QStringList{"AB"} << QPoint(1, 0)
+                                               << QStringList{"B"} << QPoint(1, 0);
+        QTest::newRow("backspace pulls the last column left")
+            << "backspace" << QStringList{"ABCDEFGH"} << QPoint(3, 0) << QStringList{"ABDEFGH"} << QPoint(3, 0);
+        QTest::newRow("backspace leaves the continuation row")
+            << "backspace" << QStringList{"ABCDEFGH", "IJ"} << QPoint(2, 0) << QStringList{"ACDEFGH", "IJ"}
+            << QPoint(2, 0);
+        QTest::newRow("backspace in column 0 does nothing")
+            << "backspace" << QStringList{"AB"} << QPoint(0, 0) << QStringList{"AB"} << QPoint(0, 0);
+        QTest::newRow("delete in the column before the last")
+            << "delete" << QStringList{"ABCDEFGH", "IJ"} << QPoint(6, 0) << QStringList{"ABCDEFH", "IJ"}
+            << QPoint(6, 0);
+        QTest::newRow("delete in the middle") << "delete" << QStringList{"ABCD"} << QPoint(1, 0)
+                                              << QStringList{"ACD"} << QPoint(1, 0);
+        QTest::newRow("delete line keeps the rows in place")
+            << "delete line" << QStringList{"AB", "CD", "EF"} << QPoint(1, 1) << QStringList{"AB", "", "EF"}
+            << QPoint(1, 1);
+        QTest::newRow("delete after from the middle")
+            << "delete after" << QStringList{"ABCD", "EFGH", "IJ"} << QPoint(2, 1) << QStringList{"ABCD", "EF"}
+            << QPoint(2, 1);
+        QTest::newRow("delete after from home clears all")
+            << "delete after" << kFull << QPoint(0, 0) << QStringList{} << QPoint(0, 0);
+        QTest::newRow("delete after on the last row")
+            << "delete after" << kFull << QPoint(3, 5) << kFull.mid(0, 5) + QStringList{"opq"} << QPoint(3, 5);
+        QTest::newRow("tab fills the next row up to the cursor column")
+            << "tab" << QStringList{"ABCD", ".X"} << QPoint(3, 0) << QStringList{"ABCD", " X  "} << QPoint(3, 1);
+        QTest::newRow("tab on the last row stays there")
+            << "tab" << QStringList{"", "", "", "", "", "A"} << QPoint(2, 5)
+            << QStringList{"", "", "", "", "", "A  "} << QPoint(2, 5);
+        QTest::newRow("shift space in the middle")
+            << "shift space" << QStringList{"ABCDEFGH", "IJ"} << QPoint(2, 0) << QStringList{"AB CDEFG", "IJ"}
+            << QPoint(2, 0);
+        QTest::newRow("shift space in the last column")
+            << "shift space" << QStringList{"ABCDEFGH"} << QPoint(7, 0) << QStringList{"ABCDEFG "} << QPoint(7, 0);
+        QTest::newRow("insert into a short row") << "insert Q" << QStringList{"ABC", "IJ"} << QPoint(1, 0)
+                                                 << QStringList{"AQBC", "IJ"} << QPoint(1, 0);
+        QTest::newRow("insert into a full row carries its last code down")
+            << "insert Q" << QStringList{"ABCDEFGH", "IJKLMNOP", "QR"} << QPoint(0, 0)
+            << QStringList{"QABCDEFG", "HIJKLMNO", "QR"} << QPoint(0, 0);
+        QTest::newRow("insert that fills the row opens a row below")
+            << "insert Q" << QStringList{"ABCDEFG", "IJ", "KL", "", "", "Z"} << QPoint(2, 0)
+            << QStringList{"ABQCDEFG", "", "IJ", "KL"} << QPoint(2, 0);
+        QTest::newRow("insert in the last column with the one before empty")
+            << "insert Q" << QStringList{"AB", "IJ"} << QPoint(7, 0) << QStringList{"AB.....Q", "IJ"} << QPoint(7, 0);
+        QTest::newRow("insert in the last column after a code opens a row")
+            << "insert Q" << QStringList{"ABCDEFG", "IJ"} << QPoint(7, 0) << QStringList{"ABCDEFGQ", "", "IJ"}
+            << QPoint(7, 0);
+        QTest::newRow("insert on the last row loses the pushed code")
+            << "insert Q" << kFull << QPoint(0, 5) << kFull.mid(0, 5) + QStringList{"Qopqrstu"} << QPoint(0, 5);
+        QTest::newRow("shift enter in the middle")
+            << "shift enter" << QStringList{"ABCDEFGH", "IJ", "KL"} << QPoint(3, 0)
+            << QStringList{"ABC", "DEFGH", "IJ", "KL"} << QPoint(3, 0);
+        QTest::newRow("shift enter on the second to last row")
+            << "shift enter" << kFull << QPoint(2, 4) << kFull.mid(0, 4) + QStringList{"gh", "ijklmn"}
+            << QPoint(2, 4);
+        QTest::newRow("shift enter on the last row drops its end")
+            << "shift enter" << kFull << QPoint(2, 5) << kFull.mid(0, 5) + QStringList{"op"} << QPoint(2, 5);
+        QTest::newRow("scroll with the cursor below the last row")
+            << "scroll" << kFull << QPoint(3, 6) << kFull.mid(1) << QPoint(3, 5);
+        QTest::newRow("view left") << "view left" << QStringList{"ABC", ".DE"} << QPoint(1, 1)
+                                   << QStringList{"BC", "DE"} << QPoint(1, 1);
+        QTest::newRow("view right") << "view right" << QStringList{"ABCDEFGH"} << QPoint(1, 0)
+                                    << QStringList{".ABCDEFG"} << QPoint(1, 0);
+        QTest::newRow("view up") << "view up" << QStringList{"AB", "CD"} << QPoint(1, 1) << QStringList{"CD"}
+                                 << QPoint(1, 1);
+        QTest::newRow("view down") << "view down" << kFull << QPoint(1, 1) << QStringList{""} + kFull.mid(0, 5)
+                                   << QPoint(1, 1);
+        QTest::newRow("view in another direction") << "view 27" << kFull << QPoint(1, 1) << kFull << QPoint(1, 1);
+    }
+    void operationChangesRowsAndCursor()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QStringList, before);
+        QFETCH(QPoint, cursor);
+        QFETCH(QStringList, after);
+        QFETCH(QPoint, cursorAfter);
+        MonVram vram(8, 6);
+        Fill(vram, before);
+        vram.SetXcp(cursor.x());
+        vram.SetYcp(cursor.y());
+        Operations()[operation](vram);
+        QCOMPARE(Rows(vram), after);
+        QCOMPARE(QPoint(vram.Xcp(), vram.Ycp()), cursorAfter);
+    }
+
+    void shiftSpacePushesTheLastCodeIntoTheSpareColumn()
+    {
+        MonVram vram(8, 6);
+        Fill(vram, {"ABCDEFGH"});
+        vram.SetXcp(7);
+        MonEditing::ShiftSpace(vram);
+        QCOMPARE(vram.Cell(8, 0), quint8('H'));
+        QCOMPARE(vram.Cell(9, 0), quint8(0));
+    }
+
+    void shiftEnterOnTheLastRowMovesItsEndIntoTheSpareRow()
+    {
+        MonVram vram(8, 6);
+        Fill(vram, kFull);
+        vram.SetXcp(5);
+        vram.SetYcp(5);
+        MonEditing::ShiftEnter(vram);
+        QCOMPARE(vram.Cell(0, 6), quint8('t'));
+        QCOMPARE(vram.Cell(2, 6), quint8('v'));
+    }
+
+    void shiftEnterOnATwoRowScreenSplitsIntoTheSecondRow()
+    {
+        MonVram vram(16, 2);
+        vram.SetShift(false);
+        Fill(vram, {"HELLO WORLD", "OLD"});
+        vram.SetXcp(6);
+        MonEditing::ShiftEnter(vram);
+        QCOMPARE(Rows(vram), (QStringList{"HELLO ", "WORLD"}));
+    }
+
+    void shiftEnterInTheLastSpareRowStaysInTheGrid()
+    {
+        MonVram vram(8, 2);
+        vram.SetShift(false);
+        Fill(vram, {"AB", "CD"});
+        vram.SetYcp(3);
+        QCOMPARE(vram.Ycp(), 3);
+        vram.SetCell(0, 3, 'S');
+        vram.SetCell(1, 3, 'T');
+        vram.SetXcp(1);
+        MonEditing::ShiftEnter(vram);
+        QCOMPARE(Rows(vram), (QStringList{"AB", "CD"}));
+        QCOMPARE(vram.Cell(0, 3), quint8('S'));
+        QCOMPARE(vram.Cell(1, 3), quint8(0));
+    }
+
+    void withoutScrollingNothingScrolls_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("scroll") << "scroll";
+        QTest::newRow("view left") << "view left";
+        QTest::newRow("view right") << "view right";
+        QTest::newRow("view up") << "view up";
+        QTest::newRow("view down") << "view down";
+    }
+    void withoutScrollingNothingScrolls()
+    {
+        QFETCH(QString, operation);
+        MonVram vram(8, 6);
+        vram.SetShift(false);
+        Fill(vram, kFull);
+        vram.SetYcp(7);
+        Operations()[operation](vram);
+        QCOMPARE(Rows(vram), kFull);
+        QCOMPARE(vram.Ycp(), 7);
+        QVERIFY(vram.TakeChanged().isEmpty());
+    }
+
+    void viewUpThenDownEmptiesTheTopRow()
+    {
+        MonVram vram(8, 6);
+        Fill(vram, kFull);
+        MonEditing::ScrollView(vram, 30);
+        MonEditing::ScrollView(vram, 31);
+        QCOMPARE(Rows(vram), QStringList{""} + kFull.mid(1));
+    }
+
+    void operationsMarkWhatTheyWrite_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QPoint>("cursor");
+        QTest::addColumn<QRect>("changed");
+        QTest::newRow("tab that finds no empty cell writes nothing")
+            << "tab" << QPoint(1, 0) << QRect();
+        QTest::newRow("tab writing blanks") << "tab" << QPoint(3, 5) << QRect(2, 5, 2, 1);
+        QTest::newRow("backspace") << "backspace" << QPoint(3, 1) << QRect(2, 1, 6, 1);
+        QTest::newRow("delete line") << "delete line" << QPoint(3, 2) << QRect(0, 2, 8, 1);
+        QTest::newRow("scroll") << "scroll" << QPoint(0, 5) << QRect(0, 0, 8, 6);
+        QTest::newRow("shift space keeps the spare column out")
+            << "shift space" << QPoint(7, 0) << QRect(7, 0, 1, 1);
+    }
+    void operationsMarkWhatTheyWrite()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QPoint, cursor);
+        QFETCH(QRect, changed);
+        MonVram vram(8, 6);
+        Fill(vram, kFull.mid(0, 5) + QStringList{"AB"});
+        vram.SetXcp(cursor.x());
+        vram.SetYcp(cursor.y());
+        Operations()[operation](vram);
+        QCOMPARE(vram.TakeChanged(), changed);
+        QVERIFY(vram.TakeChanged().isEmpty());
+    }
+};
+
+HALVICK_TEST_GUILESS_MAIN(TestMonEditing)
+#include "tst_monediting.moc"

@@ -1,0 +1,404 @@
+// The screen monitor's window and panel against the board simulator: what
+// its buttons send and how they show the board's mode, the feed from the
+// terminal that follows the monitor's existence, the zoom and the resize
+// rule, keys passed to the terminal (twice in button mode, never split by
+// another send), repaints of only what changed, and a program on the board
+// appearing on the monitor cell for cell.
+
+#include "boardbench.h"
+#include "boardtext/charmodule.h"
+#include "monscreentext.h"
+#include "prefs/preferclass.h"
+#include "recordingmessageservice.h"
+#include "services/appmodule.h"
+#include "panels/comfunkcc.h"
+#include "monitor/moncc.h"
+#include "monitor/moncommands.h"
+#include "monitor/monwin.h"
+#include "controls/canvas.h"
+#include "controls/txbbb.h"
+#include "testmain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPushButton>
+
+using MonScreenText::Rows;
+
+namespace {
+
+// Counts the paints of a widget and gathers what they covered.
+class PaintProbe : public QObject {
+public:
+    explicit PaintProbe(QWidget* watched) { watched->installEventFilter(this); }
+    int paints = 0;
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+// Long enough for a send that should not happen to have happened.
+constexpr int kNothingMs = 100;
+
+} // namespace
+
+class TestMonWin : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        AppModule::InitLineEnds();
+        AppModule::gPref = &mPref;
+        QVERIFY2(mBench.ready(), qPrintable(mBench.error));
+        MonWin::SetTerminalGetter([this] { return &mBench.core; });
+        mBench.startClock();
+    }
+
+    void cleanup()
+    {
+        if (MonWin* monitor = MonWin::existing())
+            monitor->close();
+        QTest::qWait(1);
+        MonWin::SetTerminalGetter({});
+        mBench.core.pieceQueue().cancel();
+        AppModule::gPref = nullptr;
+    }
+
+    void aNewMonitorWaitsAtThePrompt()
+    {
+        MonWin* window = MonWin::instance();
+        QCOMPARE(MonWin::existing(), window);
+        QCOMPARE(window->windowTitle(), u"Monitor (x2)"_qs);
+        QCOMPARE(window->size(), QSize(514, 436));
+        MonCC* monitor = window->mcc();
+        QCOMPARE(monitor->CursorBB()->text(), u"Direct"_qs);
+        QVERIFY(monitor->CursorBB()->isChecked());
+        QVERIFY(monitor->InsBB()->isEnabled());
+        QVERIFY(monitor->Insert());
+        QVERIFY(monitor->BlinkingTimer()->isActive());
+        QCOMPARE(monitor->BlinkingTimer()->interval(), 250);
+        QCOMPARE(monitor->RunBB()->text(), u"RUN"_qs);
+        QCOMPARE(monitor->RunPU()->count(), 133);
+        QCOMPARE(monitor->RunPU()->currentIndex(), -1);
+        QCOMPARE(monitor->MSizePM()->count(), 13);
+        QCOMPARE(window->Label1()->text(), u"Size:"_qs);
+        QVERIFY(mBench.core.sendPath().conditions().monitorOpen);
+    }
+
+    void noControlTakesTheKeyboard()
+    {
+        MonWin* window = MonWin::instance();
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (control->window() == window)  // not the popups' lists
+                QVERIFY2(control->focusPolicy() == Qt::NoFocus, qPrintable(control->objectName()));
+        }
+        QVERIFY(window->mcc()->EscBB()->isHidden());
+    }
+
+    void theCursorButtonStopsWithOneEscape()
+    {
+        MonCC* monitor = MonWin::instance()->mcc();
+        monitor->CursorBB()->click();
+        QCOMPARE(monitor->CursorBB()->text(), u"ESC"_qs);
+        QVERIFY(!monitor->CursorBB()->isChecked());
+        QVERIFY(!monitor->InsBB()->isEnabled());
+        QVERIFY(!monitor->BlinkingTimer()->isActive());
+        QVERIFY(monitor->bcc()->isHidden());
+        QTest::qWait(kNothingMs);
+        QCOMPARE(mBench.sim.received(), QByteArray());
+        monitor->CursorBB()->click();
+        QVERIFY(mBench.waitForBytes(1));
+        QCOMPARE(mBench.sim.received(), QByteArray("\x1b"));
+        QVERIFY(monitor->CursorBB()->isChecked());
+        QCOMPARE(monitor->CursorBB()->text(), u"Direct"_qs);
+    }
+
+    void theModeFromOutsideSendsNothing()
+    {
+        MonCC* monitor = MonWin::instance()->mcc();
+        monitor->DoRUN();
+        QCOMPARE(monitor->CursorBB()->text(), u"ESC"_qs);
+        QVERIFY(!monitor->CursorBB()->isChecked());
+        QVERIFY(!monitor->InsBB()->isEnabled());
+        monitor->DoESC();
+        QCOMPARE(monitor->CursorBB()->text(), u"Direct"_qs);
+        QVERIFY(monitor->CursorBB()->isChecked());
+        monitor->EscBB()->click();
+        QVERIFY(monitor->Cursor());
+        QTest::qWait(kNothingMs);
+        QCOMPARE(mBench.sim.received(), QByteArray());
+        monitor->DoRUN();
+        monitor->EscBB()->click();
+        QVERIFY(mBench.waitForBytes(1));
+        QCOMPARE(mBench.sim.received(), QByteArray("\x1b"));
+        QVERIFY(monitor->Cursor());
+    }
+
+    void theRunButtonRunsTheChosenSlot()
+    {
+        MonCC* monitor = MonWin::instance()->mcc();
+        monitor->RunPU()->setCurrentIndex(monitor->RunPU()->findText(u"227"_qs));
+        QCOMPARE(monitor->RunBB()->text(), u"LRUN227"_qs);
+        QCOMPARE(monitor->RunPU()->currentIndex(), -1);
+        mBench.startClock();
+        monitor->RunBB()->click();
+        QVERIFY(!monitor->Cursor());
+        QVERIFY(mBench.waitForBytes(8));
+        QCOMPARE(mBench.sim.received(), QByteArray("LRUN227\n"));
+        QVERIFY(mBench.arrivedNoSooner(BoardBench::Typed(8, 0)));
+        monitor->RunPU()->setCurrentIndex(0);
+        QCOMPARE(monitor->RunBB()->text(), u"RUN"_qs);
+        monitor->RunPU()->setCurrentIndex(0);
+        QCOMPARE(monitor->RunPU()->currentIndex(), -1);
+    }
+
+    void resetRefreshesTheBoardAndEmptiesTheScreen()
+    {
+        MonCC* monitor = MonWin::instance()->mcc();
+        monitor->DrawString("AB\nC");
+        monitor->DoRUN();
+        monitor->DoINS();
+        monitor->ResetBB()->click();
+        QCOMPARE(Rows(monitor->Screen().Vram()), QStringList());
+        QCOMPARE(monitor->Screen().Vram().Xcp(), 0);
+        QCOMPARE(monitor->Screen().Vram().Ycp(), 0);
+        QVERIFY(!monitor->Cursor());
+        QVERIFY(!monitor->Insert());
+        QVERIFY(mBench.waitForBytes(7));
+        QCOMPARE(mBench.sim.received(), MonCommands::kRefresh);
+    }
+
+    void insSwitchesTheBoardsAndTheMonitorsInsertMode()
+    {
+        MonCC* monitor = MonWin::instance()->mcc();
+        monitor->InsBB()->click();
+        QVERIFY(!monitor->Insert());
+        monitor->InsBB()->click();
+        QVERIFY(monitor->Insert());
+        QVERIFY(mBench.waitForBytes(2));
+        QCOMPARE(mBench.sim.received(), QByteArray("\x11\x11"));
+    }
+
+    void closingStopsTheFeedWithoutOpeningATerminal()
+    {
+        int terminalsAsked = 0;
+        MonWin::SetTerminalGetter([this, &terminalsAsked] {
+            ++terminalsAsked;
+            return &mBench.core;
+        });
+        MonWin::instance()->close();
+        QCOMPARE(MonWin::existing(), nullptr);
+        QVERIFY(!mBench.core.sendPath().conditions().monitorOpen);
+        QCOMPARE(terminalsAsked, 1);
+
+        MonWin* window = MonWin::ShowMonitor();
+        QVERIFY(mBench.waitForBytes(7));
+        QCOMPARE(mBench.sim.received(), MonCommands::kRefresh);
+        mBench.startClock();
+        QCOMPARE(MonWin::ShowMonitor(), window);
+        QTest::qWait(kNothingMs);
+        QCOMPARE(mBench.sim.received(), QByteArray());
+    }
+
+    void aNewTerminalFeedsTheOpenMonitor()
+    {
+        MonCC* monitor = MonWin::instance()->mcc();
+        TerminalCore another;
+        MonWin::TerminalOpened(another);
+        another.SetReceiveData("Z", ReceiveSource::Board);
+        mBench.core.SetReceiveData("Y", ReceiveSource::Board);
+        QCOMPARE(Rows(monitor->Screen().Vram()), QStringList{u"Z"_qs});
+        QVERIFY(!mBench.core.sendPath().conditions().monitorOpen);
+    }
+
+    void zoomSetsTheWidthAndTheHeightFollows_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QSize>("canvas");
+        QTest::newRow("x1") << 0 << QSize(258, 244) << QSize(256, 192);
+        QTest::newRow("x2") << 1 << QSize(514, 436) << QSize(512, 384);
+        QTest::newRow("x3") << 2 << QSize(770, 628) << QSize(768, 576);
+        QTest::newRow("x4") << 3 << QSize(1026, 820) << QSize(1024, 768);
+        QTest::newRow("x5") << 4 << QSize(1282, 1012) << QSize(1280, 960);
+    }
+
+    void zoomSetsTheWidthAndTheHeightFollows()
+    {
+        QFETCH(int, zoom);
+        QFETCH(QSize, window);
+        QFETCH(QSize, canvas);
+        MonWin* monitor = MonWin::instance();
+        monitor->SetMainScreenHeight(1100);
+        monitor->SizeBB(zoom)->click();
+        QTRY_COMPARE(monitor->size(), window);
+        QCOMPARE(monitor->mcc()->ijc()->size(), canvas);
+        QCOMPARE(monitor->mcc()->x(), 0);
+        QCOMPARE(monitor->windowTitle(), u"Monitor (x%1)"_qs.arg(zoom + 1));
+    }
+
+    void aZoomTooTallKeepsTheHeightAndCentres()
+    {
+        MonWin* monitor = MonWin::instance();
+        monitor->SetMainScreenHeight(768);
+        monitor->SizeBB(3)->click();
+        QTRY_COMPARE(monitor->size(), QSize(1026, 436));
+        QCOMPARE(monitor->mcc()->ijc()->size(), QSize(512, 384));
+        QCOMPARE(monitor->mcc()->x(), 257);
+    }
+
+    void theHeightSnapsBackToTheWidths()
+    {
+        MonWin* monitor = MonWin::instance();
+        monitor->SetMainScreenHeight(1100);
+        monitor->resize(514, 600);
+        QTRY_COMPARE(monitor->size(), QSize(514, 436));
+    }
+
+    void aSmallerScreenSizeShortensTheWindow()
+    {
+        MonWin* monitor = MonWin::instance();
+        monitor->SetMainScreenHeight(1100);
+        monitor->mcc()->MSizePM()->setCurrentIndex(3);  // 20 x 4
+        QTRY_COMPARE(monitor->size(), QSize(514, 154));
+        QCOMPARE(monitor->mcc()->ijc()->size(), QSize(512, 102));
+        QCOMPARE(monitor->mcc()->bcc()->size(), QSize(9, 25));
+    }
+
+    void keysGoToTheTerminalTwiceOnlyForButtonsWhileRunning_data()
+    {
+        QTest::addColumn<bool>("buttonMode");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("left, button mode, running") << true << true << int(Qt::Key_Left) << QString()
+                                                    << QByteArray("\x1c\x1c");
+        QTest::newRow("space, button mode, running") << true << true << int(Qt::Key_Space) << u" "_qs
+                                                     << QByteArray("  ");
+        QTest::newRow("a letter, button mode, running") << true << true << int(Qt::Key_A) << u"a"_qs
+                                                        << QByteArray("a");
+        QTest::newRow("left, button mode, direct") << true << false << int(Qt::Key_Left) << QString()
+                                                   << QByteArray("\x1c");
+        QTest::newRow("left, running") << false << true << int(Qt::Key_Left) << QString() << QByteArray("\x1c");
+    }
+
+    void keysGoToTheTerminalTwiceOnlyForButtonsWhileRunning()
+    {
+        QFETCH(bool, buttonMode);
+        QFETCH(bool, running);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, sent);
+        MonWin* window = MonWin::instance();
+        window->mcc()->BtnModeCB()->setChecked(buttonMode);
+        if (running)
+            window->mcc()->DoRUN();
+        mBench.startClock();
+        QTest::keyClick(window, Qt::Key(key), Qt::NoModifier);
+        QVERIFY(mBench.waitForBytes(sent.size()));
+        QTest::qWait(kNothingMs);
+        QCOMPARE(mBench.sim.received(), sent);
+        if (sent.size() == 2)
+            QVERIFY(mBench.arrivedNoSooner({0, MonCommands::kRepeatPauseMs}));
+    }
+
+    void escapeTypedEntersDirectModeBeforeItIsSent()
+    {
+        MonWin* window = MonWin::instance();
+        window->mcc()->DoRUN();
+        QList<bool> directWhenSent;
+        mBench.core.sendPath().setDatagramSink(
+            [&](const QByteArray&) { directWhenSent << window->mcc()->Cursor(); });
+        QTest::keyClick(window, Qt::Key_Escape);
+        mBench.core.sendPath().setDatagramSink({});
+        QCOMPARE(directWhenSent, QList<bool>{true});
+        QVERIFY(mBench.waitForBytes(1));
+        QCOMPARE(mBench.sim.received(), QByteArray("\x1b"));
+    }
+
+    void theRepeatedKeyAndTheRunButtonWaitForAPanelCommand()
+    {
+        MonWin* window = MonWin::instance();
+        MonCC* monitor = window->mcc();
+        ComFunkCC panel;
+        panel.SetTw(&mBench.core);
+        monitor->BtnModeCB()->setChecked(true);
+        monitor->DoRUN();
+        panel.CmdBB(5)->click();
+        QTest::keyClick(window, Qt::Key_Left);
+        monitor->RunBB()->click();
+        const QByteArray expected("\x1b\x14LIST\n\x1c\x1cRUN\n");
+        QVERIFY(mBench.waitForBytes(expected.size()));
+        QCOMPARE(mBench.sim.received(), expected);
+        QVERIFY(!monitor->Cursor());
+    }
+
+    void aChunkRepaintsOnlyTheCellsItChanged()
+    {
+        // The glyph of 'A' a solid square, so its cell shows white.
+        QStringList charset(2048, u"0"_qs);
+        for (int row = 0; row < 8; ++row)
+            charset['A' * 8 + row] = u"255"_qs;
+        CharModule::InitChar(charset.join(u'\n'), Qt::blue);
+        MonWin* window = MonWin::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        MonCC* monitor = window->mcc();
+        monitor->SetPCG();
+        // In run mode no cursor blinks over the canvas.
+        monitor->DoRUN();
+        // Whatever the board still had to say has been said; the cursor home.
+        QTRY_VERIFY(!mBench.sim.isBusy());
+        QTest::qWait(kNothingMs);
+        monitor->DrawString("\x13");
+        QTest::qWait(kNothingMs);
+        PaintProbe probe(monitor->ijc());
+        for (int i = 0; i < 40; ++i)
+            monitor->DrawString("A");  // 32 cells of row 0, then 8 of row 1
+        QTRY_COMPARE(probe.paints, 1);
+        QTest::qWait(kNothingMs);
+        QCOMPARE(probe.paints, 1);
+        // At zoom x2 a cell is 16 x 16 pixels of the canvas.
+        const QRect firstRows(0, 0, 512, 32);
+        QVERIFY(probe.painted.boundingRect().intersects(firstRows));
+        QVERIFY(firstRows.contains(probe.painted.boundingRect()));
+        QVERIFY(probe.painted.contains(QRect(0, 16, 128, 16)));
+        QCOMPARE(monitor->ijc()->grab().toImage().pixelColor(0, 0), QColor(Qt::white));
+    }
+
+    void aProgramOnTheBoardAppearsOnTheMonitorCellForCell()
+    {
+        MonCC* monitor = MonWin::instance()->mcc();
+        const QString program = u"10 PRINT CHR$(19,12);\n"
+                                "20 PRINT CHR$(21,37,35);\"HI\";\n"
+                                "30 PRINT CHR$(21,32,37);\"AB\"\n"_qs;
+        QVERIFY(mBench.core.DoSendPlain(program));
+        QVERIFY(mBench.waitForBytes(program.size()));
+        QTRY_VERIFY_WITH_TIMEOUT(!mBench.sim.isBusy(), BoardBench::kWaitMs);
+        mBench.sim.clearLogs();
+        monitor->RunBB()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(mBench.sim.sent().endsWith("OK\r\n"), BoardBench::kWaitMs);
+        QTRY_COMPARE(Rows(monitor->Screen().Vram()),
+                     (QStringList{QString(), QString(), QString(), u".....HI"_qs, QString(), u"AB"_qs, u"OK"_qs}));
+        QCOMPARE(monitor->Screen().Vram().Xcp(), 0);
+        QCOMPARE(monitor->Screen().Vram().Ycp(), 7);
+    }
+
+private:
+    PreferClass mPref;
+    BoardBench mBench;
+};
+
+HALVICK_TEST_MAIN(TestMonWin)
+#include "tst_monwin.moc"

@@ -1,0 +1,192 @@
+// The command panels' and the monitor's rules without a window: captions the
+// popups and fields build, the rows they offer, the pieces one press queues
+// (bytes, pauses and the monitor's steps in order) and the keys that go twice.
+
+#include "panels/commandcaptions.h"
+#include "app/commandpieces.h"
+#include "monitor/moncommands.h"
+#include "panels/panelcommand.h"
+#include "testmain.h"
+
+#include <QtTest>
+
+namespace {
+
+// A piece list as text: bytes in hex, "step" for a step with an action,
+// "pause" for one without, each with its pause.
+QStringList Described(const QList<SendPiece>& pieces)
+{
+    QStringList lines;
+    for (const SendPiece& piece : pieces) {
+        QString what = piece.bytes.isEmpty() ? QString() : QString::fromLatin1(piece.bytes.toHex());
+        if (piece.action)
+            what += u"step"_qs;
+        if (what.isEmpty())
+            what = u"pause"_qs;
+        lines << what + u' ' + QString::number(piece.pauseMs);
+    }
+    return lines;
+}
+
+QStringList Typed(const QByteArray& text)
+{
+    QStringList lines;
+    for (const char b : text)
+        lines << QString::fromLatin1(QByteArray(1, b).toHex()) + u" 10"_qs;
+    return lines;
+}
+
+} // namespace
+
+class TestCommandCaptions : public QObject {
+    Q_OBJECT
+private slots:
+    void runCaption_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("startLine");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("the RUN row") << 0 << u"RUN"_qs << u"100"_qs << u"RUN"_qs;
+        QTest::newRow("a slot") << 4 << u"3"_qs << QString() << u"LRUN3"_qs;
+        QTest::newRow("a slot with a start line") << 4 << u"3"_qs << u"100"_qs << u"LRUN3,100"_qs;
+        QTest::newRow("an EEPROM slot") << 132 << u"227"_qs << QString() << u"LRUN227"_qs;
+    }
+
+    void runCaption()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, slot);
+        QFETCH(QString, startLine);
+        QFETCH(QString, caption);
+        QCOMPARE(CommandCaptions::RunCaption(row, slot, startLine), caption);
+    }
+
+    void startLine_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("typed after a slot") << u"LRUN3"_qs << u"100"_qs << u"LRUN3,100"_qs;
+        QTest::newRow("replaces the old line") << u"LRUN3,100"_qs << u"20"_qs << u"LRUN3,20"_qs;
+        QTest::newRow("emptied") << u"LRUN3,100"_qs << QString() << u"LRUN3"_qs;
+        QTest::newRow("RUN stays") << u"RUN"_qs << u"100"_qs << u"RUN"_qs;
+        QTest::newRow("run in any case stays") << u"run"_qs << u"100"_qs << u"run"_qs;
+        QTest::newRow("a Latte call") << u"lrun(3)"_qs << u"5"_qs << u"lrun(3),5"_qs;
+        QTest::newRow("not validated") << u"LRUN1"_qs << u"x y"_qs << u"LRUN1,x y"_qs;
+    }
+
+    void startLine()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, line);
+        QFETCH(QString, result);
+        QCOMPARE(CommandCaptions::WithStartLine(caption, line), result);
+    }
+
+    void lattePopupsBuildShellCommands()
+    {
+        QCOMPARE(CommandCaptions::LatteLoad(u"12"_qs), u"cat . > @12"_qs);
+        QCOMPARE(CommandCaptions::LatteSave(u"5"_qs), u"cat @5 > ."_qs);
+        QCOMPARE(CommandCaptions::LatteShow(u"63"_qs), u"cat @63"_qs);
+        QCOMPARE(CommandCaptions::LatteRun(u"0"_qs), u"lrun(0)"_qs);
+        QCOMPARE(CommandCaptions::Range(u"LIST"_qs, QString(), u"99"_qs), u"LIST,99"_qs);
+    }
+
+    void popupsOfferTheBoardsSlots()
+    {
+        const QStringList ichigoJam = CommandCaptions::IchigoJamSlots();
+        QCOMPARE(ichigoJam.size(), 143);
+        QCOMPARE(ichigoJam.mid(13, 3), (QStringList{u"13"_qs, u"14"_qs, u"100"_qs}));
+        QCOMPARE(ichigoJam.last(), u"227"_qs);
+        const QStringList monitor = CommandCaptions::MonitorRunRows();
+        QCOMPARE(monitor.size(), 133);
+        QCOMPARE(monitor.mid(0, 6), (QStringList{u"RUN"_qs, u"0"_qs, u"1"_qs, u"2"_qs, u"3"_qs, u"100"_qs}));
+        QCOMPARE(CommandCaptions::LatteSlots(), CommandCaptions::Numbers(0, 63));
+    }
+
+    void aCaptionCommandsPieces_data()
+    {
+        QTest::addColumn<bool>("breakFirst");
+        QTest::addColumn<bool>("monitorOn");
+        QTest::addColumn<bool>("runs");
+        QTest::addColumn<QStringList>("pieces");
+        const QStringList typed = Typed("CLS\n");
+        QTest::newRow("IchigoJam, monitor closed")
+            << true << false << false << QStringList{u"1b 20"_qs, u"14 20"_qs, u"pause 20"_qs} + typed;
+        QTest::newRow("IchigoJam, monitor open")
+            << true << true << false << QStringList{u"1b 20"_qs, u"14 20"_qs, u"step 20"_qs, u"pause 20"_qs} + typed;
+        QTest::newRow("IchigoJam run, monitor open")
+            << true << true << true << QStringList{u"1b 20"_qs, u"14 20"_qs, u"step 20"_qs, u"step 20"_qs} + typed;
+        QTest::newRow("IchigoLatte, monitor closed") << false << false << false << QStringList{u"pause 20"_qs} + typed;
+        QTest::newRow("IchigoLatte run, monitor open")
+            << false << true << true << QStringList{u"step 20"_qs, u"step 20"_qs} + typed;
+    }
+
+    void aCaptionCommandsPieces()
+    {
+        QFETCH(bool, breakFirst);
+        QFETCH(bool, monitorOn);
+        QFETCH(bool, runs);
+        QFETCH(QStringList, pieces);
+        QStringList calls;
+        PanelCommand::MonitorSteps monitor;
+        if (monitorOn) {
+            monitor.stop = [&calls] { calls << u"stop"_qs; };
+            if (runs)
+                monitor.run = [&calls] { calls << u"run"_qs; };
+        }
+        const QList<SendPiece> built = PanelCommand::Caption(u"CLS"_qs, breakFirst, monitor);
+        QCOMPARE(Described(built), pieces);
+        CommandPieces::RunActions(built);
+        QStringList expectedCalls;
+        if (monitorOn)
+            expectedCalls << u"stop"_qs;
+        if (monitorOn && runs)
+            expectedCalls << u"run"_qs;
+        QCOMPARE(calls, expectedCalls);
+    }
+
+    void typedBytesGoOneLineEndForCRLF()
+    {
+        const QList<SendPiece> pieces = CommandPieces::TypedBytes("A\r\nB\rC\xa1", 10);
+        QCOMPARE(Described(pieces), Typed("A\nB\nC\xa1"));
+        QCOMPARE(pieces[0].echo, std::optional<QString>(u"A"_qs));
+        QCOMPARE(pieces[1].echo, std::optional<QString>(u"\n"_qs));
+    }
+
+    void hiddenBytesHaveNoEcho()
+    {
+        const QList<SendPiece> pieces = CommandPieces::Hidden(PanelCommand::kBreak, 20);
+        QCOMPARE(pieces.size(), 2);
+        QVERIFY(!pieces[0].echo && !pieces[1].echo);
+    }
+
+    void keysSentTwice_data()
+    {
+        QTest::addColumn<bool>("buttonMode");
+        QTest::addColumn<bool>("direct");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("arrow, button mode, running") << true << false << QByteArray("\x1c") << true;
+        QTest::newRow("down, button mode, running") << true << false << QByteArray("\x1f") << true;
+        QTest::newRow("space, button mode, running") << true << false << QByteArray(" ") << true;
+        QTest::newRow("a letter") << true << false << QByteArray("a") << false;
+        QTest::newRow("the line end") << true << false << QByteArray("\n") << false;
+        QTest::newRow("arrow in direct mode") << true << true << QByteArray("\x1c") << false;
+        QTest::newRow("arrow without button mode") << false << false << QByteArray("\x1c") << false;
+        QTest::newRow("no bytes") << true << false << QByteArray() << false;
+    }
+
+    void keysSentTwice()
+    {
+        QFETCH(bool, buttonMode);
+        QFETCH(bool, direct);
+        QFETCH(QByteArray, key);
+        QFETCH(bool, twice);
+        QCOMPARE(MonCommands::SentTwice(buttonMode, direct, key), twice);
+    }
+};
+
+HALVICK_TEST_APPLESS_MAIN(TestCommandCaptions)
+#include "tst_commandcaptions.moc"

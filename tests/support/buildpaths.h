@@ -1,0 +1,18 @@
+#pragma once
+// Where the build put what the tests and benchmarks read: the generated board
+// fonts and pictures, the fixtures, the helper programs. Compiled into one
+// small generated source, so that no other object carries a path of this
+// checkout and a clean clone elsewhere reuses them from the compiler cache.
+
+#include <QString>
+
+namespace BuildPaths {
+
+QString Fonts();        // the generated board fonts
+QString Resources();    // the generated image set
+QString Fixtures();     // tests/fixtures
+QString Bin2Poke();     // the bin2poke script's folder
+QString EmuStandIn();   // the emulator application's stand-in program
+QString FakeEsptool();  // the esptool stand-in script
+
+} // namespace BuildPaths
