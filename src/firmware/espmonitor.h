@@ -9,6 +9,7 @@
 #include "terminal/seriallink.h"
 
 #include <QObject>
+#include <QStringList>
 
 class EspMonitor : public QObject {
     Q_OBJECT
@@ -20,6 +21,9 @@ public:
     };
 
     explicit EspMonitor(QObject* parent = nullptr);
+
+    // The monitor's rates, slowest first: esptool's but 750,000 and 1,500,000.
+    static QStringList Rates();
 
     bool connected() const { return mLink.isOpen(); }
     const PortLister::Remembered& recentPorts() const { return mPortName; }

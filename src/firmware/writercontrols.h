@@ -1,7 +1,8 @@
 #pragma once
 // How the firmware writers make their controls: each under its own name (so
 // it can be found by it), in the writers' point size, placed at its design
-// rect with its locked edges.
+// rect with its locked edges. Controls the user never reaches are parked
+// left of the window, out of the focus chain.
 
 #include "controls/locklayout.h"
 
@@ -15,6 +16,7 @@ class QLabel;
 namespace WriterControls {
 
 constexpr int kPointSize = 11;
+constexpr int kParkedLeft = -2000;
 
 template <class Control>
 Control* Make(QWidget* parent, LockLayout* layout, const char* name, const QRect& rect, LockEdges locks,
@@ -42,5 +44,22 @@ Control* MakeCaptioned(QWidget* parent, LockLayout* layout, const char* name, co
 // A label, centred vertically, locked to the left and top.
 QLabel* MakeLabel(QWidget* parent, LockLayout* layout, const char* name, const QString& text, const QRect& rect,
                   Qt::Alignment alignment = Qt::AlignRight);
+
+template <class Control>
+Control* Park(QWidget* parent, LockLayout* layout, const char* name, int top)
+{
+    Control* control =
+        Make<Control>(parent, layout, name, QRect(kParkedLeft, top, 80, 20), LockEdge::Left | LockEdge::Top);
+    control->setFocusPolicy(Qt::NoFocus);
+    return control;
+}
+
+template <class Control>
+Control* ParkCaptioned(QWidget* parent, LockLayout* layout, const char* name, const QString& caption, int top)
+{
+    Control* control = Park<Control>(parent, layout, name, top);
+    control->setText(caption);
+    return control;
+}
 
 } // namespace WriterControls

@@ -1,9 +1,13 @@
 // A firmware writer's run, before and after: the terminal's port lent for
 // the run and given back once, a refusal said when the terminal cannot open
-// it again; the board writer's command field split into words or refused,
-// the header its output begins with, and the firmware folder remembered
-// after a firmware write that succeeded.
+// it again; the ESP writer's command field read back into calls or refused,
+// and its monitor opened again afterwards or not; the board writer's
+// command field split into words or refused, the header its output begins
+// with, and the firmware folder remembered after a firmware write that
+// succeeded.
 
+#include "firmware/esprun.h"
+#include "firmware/esptool.h"
 #include "firmware/ispselection.h"
 #include "firmware/isprun.h"
 #include "firmware/portloan.h"
@@ -61,6 +65,60 @@ private slots:
         QCOMPARE(loan.giveBack(takeBack), QString());
         QCOMPARE(asked, calls);  // the port went back, or was said lost, once
         QCOMPARE(loan.lent(), !port.isEmpty());  // still tells how the run began
+    }
+
+    void theEspWritersFieldIsReadBackOrRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<ToolCall>>("calls");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("a call a line, blank lines passed over")
+            << "/opt/esptool --port \"/dev/tty USB\" read_mac\n\n  \n/opt/esptool erase_flash"
+            << QList<ToolCall>{{"/opt/esptool", {"--port", "/dev/tty USB", "read_mac"}},
+                               {"/opt/esptool", {"erase_flash"}}}
+            << QString();
+        QTest::newRow("blank") << "\n " << QList<ToolCall>() << "There is no command to run: choose a preset.";
+        QTest::newRow("a call without esptool") << "/opt/esptool read_mac\n\"\" --chip esp32" << QList<ToolCall>()
+                                                << EspTool::MissingMessage();
+        QTest::newRow("open quote") << "/opt/esptool \"read_mac" << QList<ToolCall>() << "quote";
+    }
+    void theEspWritersFieldIsReadBackOrRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<ToolCall>, calls);
+        QFETCH(QString, refusal);
+        const EspRun::Plan plan = EspRun::Check(text);
+        QCOMPARE(plan.calls, calls);
+        QCOMPARE(plan.ok(), refusal.isEmpty());
+        QVERIFY2(plan.refusal.contains(refusal), qPrintable(plan.refusal));
+    }
+
+    void theEspMonitorOpensAgainAfterARun_data()
+    {
+        QTest::addColumn<bool>("wasOpen");
+        QTest::addColumn<bool>("autoConnect");
+        QTest::addColumn<bool>("openNow");
+        QTest::addColumn<bool>("closing");
+        QTest::addColumn<bool>("reopens");
+        QTest::newRow("it was open") << true << false << false << false << true;
+        QTest::newRow("auto connection") << false << true << false << false << true;
+        QTest::newRow("neither") << false << false << false << false << false;
+        QTest::newRow("already open again") << true << true << true << false << false;
+        QTest::newRow("the window closes") << true << true << false << true << false;
+    }
+    void theEspMonitorOpensAgainAfterARun()
+    {
+        QFETCH(bool, wasOpen);
+        QFETCH(bool, autoConnect);
+        QFETCH(bool, openNow);
+        QFETCH(bool, closing);
+        QFETCH(bool, reopens);
+        EspRun run;
+        run.begin(wasOpen);
+        if (closing)
+            run.close();
+        QCOMPARE(run.monitorWasOpen(), wasOpen);
+        QCOMPARE(run.reopensMonitor(autoConnect, openNow), reopens);
     }
 
     void theBoardWritersFieldIsSplitOrRefused_data()
