@@ -40,6 +40,14 @@ bool EspMonitor::open(const QString& name, const QString& baudText, const FlowCo
 
 void EspMonitor::close() { mLink.close(); }
 
+bool EspMonitor::toggle(const QString& name, const QString& baudText, const FlowControl& flow)
+{
+    if (!connected())
+        return open(name, baudText, flow);
+    close();
+    return true;
+}
+
 void EspMonitor::write(const QByteArray& bytes)
 {
     if (connected())

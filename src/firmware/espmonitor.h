@@ -33,6 +33,9 @@ public:
     // monitor stays open and gives true.
     bool open(const QString& name, const QString& baudText, const FlowControl& flow);
     void close();
+    // Opens a closed monitor as open does, and closes an open one; false
+    // when it was to open and did not.
+    bool toggle(const QString& name, const QString& baudText, const FlowControl& flow);
     // Writes to the module; dropped while the monitor is closed.
     void write(const QByteArray& bytes);
 

@@ -8,7 +8,6 @@
 #include "firmware/uploadlistbox.h"
 #include "firmware/writercontrols.h"
 #include "prefs/preferclass.h"
-#include "services/filetypes.h"
 #include "services/localize.h"
 #include "services/messageservice.h"
 #include "terminal/portlister.h"
@@ -80,9 +79,7 @@ EspWin::EspWin(QWidget* parent) : QWidget(parent)
     createHiddenControls();
     createConnections();
     tooltypePM_Open();
-    BaudPM_Open();
     MakeSerialPortPopupMenu();
-    BaudPMs_Open();
     DoOpen();
 }
 
@@ -175,19 +172,19 @@ void EspWin::createConnections()
     mREF->installEventFilter(this);
     mREF->viewport()->installEventFilter(this);
     for (QPlainTextEdit* field : {mUploadEF, mEspToolEF})
-        connect(field, &QPlainTextEdit::textChanged, this, &EspWin::BaudPM_Change);
+        connect(field, &QPlainTextEdit::textChanged, this, &EspWin::MakeCommand);
     for (QLineEdit* field : {mResetEF, mAddressEF})
-        connect(field, &QLineEdit::textChanged, this, &EspWin::BaudPM_Change);
+        connect(field, &QLineEdit::textChanged, this, &EspWin::MakeCommand);
     for (QComboBox* popup : {mBaudPM, mChipPMx})
-        connect(popup, &QComboBox::currentIndexChanged, this, &EspWin::BaudPM_Change);
-    connect(mSelectPB, &QPushButton::clicked, this, &EspWin::SelectPB_Action);
+        connect(popup, &QComboBox::currentIndexChanged, this, &EspWin::MakeCommand);
+    connect(mSelectPB, &QPushButton::clicked, mUlb, &UploadListBox::SelectPB_Action);
     connect(mEsptool, &ToolRun::output, this, &EspWin::esptool_DataAvailable);
     connect(mEsptool, &ToolRun::finished, this, [this](ToolRun::Outcome outcome, const QString& report) {
         esptool_Completed(outcome == ToolRun::Outcome::Succeeded, report);
     });
-    connect(mConnectPB, &QPushButton::clicked, this, &EspWin::ConnectPB_Action);
+    connect(mConnectPB, &QPushButton::clicked, this, [this] { DoConnect(); });
     connect(mPortPM, &QComboBox::currentIndexChanged, this, &EspWin::PortPM_Change);
-    connect(mScanBtn, &QPushButton::clicked, this, &EspWin::ScanBtn_Action);
+    connect(mScanBtn, &QPushButton::clicked, this, &EspWin::MakeSerialPortPopupMenu);
     connect(mMonitor, &EspMonitor::received, this, &EspWin::MySerial_DataAvailable);
     connect(mMonitor, &EspMonitor::lost, this, [this](const QString& reason) {
         mOutput->note(reason);
@@ -199,22 +196,20 @@ void EspWin::createConnections()
     connect(mDeletePB, &QPushButton::clicked, mUlb, &UploadListBox::DeletePB_Action);
     connect(mPrisetPM, &QComboBox::currentIndexChanged, this, &EspWin::PrisetPM_Change);
     connect(mFirmfolderBtn, &QPushButton::clicked, this, &EspWin::firmfolderBtn_Action);
-    connect(mScanBtn2, &QPushButton::clicked, this, &EspWin::ScanBtn2_Action);
+    connect(mScanBtn2, &QPushButton::clicked, mREF, &QPlainTextEdit::clear);
 }
 
 // --- The open sequence and the esptool in use
 
 void EspWin::tooltypePM_Open()
 {
-    mTooltypePM->setCurrentIndex(mEspToolUse);
     mTooltypePM->setCurrentIndex(1);
     mTooltypePM->setEnabled(false);
 }
 
 void EspWin::tooltypePM_Change()
 {
-    mEspToolUse = mTooltypePM->currentIndex() == 0 ? 0 : 1;
-    if (mEspToolUse == 0)
+    if (mTooltypePM->currentIndex() == 0)
         mEspToolEF->clear();
     else if (!mTool.stored().isEmpty())
         mEspToolEF->setPlainText(QDir::toNativeSeparators(mTool.stored()));
@@ -339,8 +334,6 @@ void EspWin::MakeCommand()
     }
 }
 
-void EspWin::BaudPM_Change() { MakeCommand(); }
-
 void EspWin::StartPB_Action()
 {
     if (mEsptool->isRunning())
@@ -406,34 +399,17 @@ void EspWin::MakeSerialPortPopupMenu()
         PortPM_Change();
 }
 
-void EspWin::ScanBtn_Action() { MakeSerialPortPopupMenu(); }
-
 void EspWin::PortPM_Change()
 {
     showConnection();
     MakeCommand();
 }
 
-void EspWin::BaudPM_Open() { SelectRow(mBaudPM, mLastBaudRate); }
-
-void EspWin::BaudPMs_Open() { SelectRow(mBaudPMs, QStringLiteral("115200")); }
-
-void EspWin::ConnectPB_Action() { DoConnect(); }
-
 void EspWin::DoConnect(const QString& portName)
 {
-    if (mConnected()) {
-        mMonitor->close();
-        showConnection();
-        return;
-    }
-    const QString name = portName.isEmpty() ? mPortPM->currentText() : portName;
-    if (!mMonitor->open(name, mBaudPMs->currentText(),
-                        {mXonCB->isChecked(), mCtsCB->isChecked(), mDtrCB->isChecked()})) {
+    const EspMonitor::FlowControl flow{mXonCB->isChecked(), mCtsCB->isChecked(), mDtrCB->isChecked()};
+    if (!mMonitor->toggle(portName.isEmpty() ? mPortPM->currentText() : portName, mBaudPMs->currentText(), flow))
         AppModule::Beep();
-        return;
-    }
-    mLastBaudRate = mBaudPM->currentText();
     showConnection();
 }
 
@@ -472,18 +448,4 @@ bool EspWin::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void EspWin::ScanBtn2_Action() { mREF->clear(); }
-
-// --- The upload list
-
-void EspWin::SelectPB_Action()
-{
-    FileDialogRequest request;
-    request.title = Tr("Select an install settings file");
-    request.filters = FileTypes1::NameFilters(FileTypes1::ESPInstSet());
-    const FileChoice choice = AppModule::Messages().openFile(request);
-    if (!choice.isCancelled())
-        mUlb->SetInstallSetting(choice.path);
 }

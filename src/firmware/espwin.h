@@ -95,15 +95,10 @@ protected:
 private slots:
     void tooltypePM_Change();
     void StartPB_Action();
-    void BaudPM_Change();
-    void ConnectPB_Action();
     void PortPM_Change();
-    void ScanBtn_Action();
     void SelectESPPB_Action();
     void PrisetPM_Change();
     void firmfolderBtn_Action();
-    void ScanBtn2_Action();
-    void SelectPB_Action();
 
 private:
     explicit EspWin(QWidget* parent = nullptr);
@@ -111,8 +106,6 @@ private:
     void createHiddenControls();
     void createConnections();
     void tooltypePM_Open();
-    void BaudPM_Open();
-    void BaudPMs_Open();
     void DoOpen();
     void LoadFirmJson();
     void MakeFirmPrisetPM();
@@ -162,8 +155,6 @@ private:
     ToolRun* mEsptool = nullptr;
     EspMonitor* mMonitor = nullptr;
 
-    QString mLastBaudRate = QStringLiteral("921600");
-    int mEspToolUse = 1;
     EspToolChoice mTool;
     EspPresets mPresets;
     EspRun mRun;
