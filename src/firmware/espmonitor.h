@@ -9,6 +9,7 @@
 #include "terminal/seriallink.h"
 
 #include <QObject>
+#include <QStringList>
 
 class EspMonitor : public QObject {
     Q_OBJECT
@@ -21,6 +22,9 @@ public:
 
     explicit EspMonitor(QObject* parent = nullptr);
 
+    // The monitor's rates, slowest first: esptool's but 750,000 and 1,500,000.
+    static QStringList Rates();
+
     bool connected() const { return mLink.isOpen(); }
     const PortLister::Remembered& recentPorts() const { return mPortName; }
 
@@ -29,6 +33,9 @@ public:
     // monitor stays open and gives true.
     bool open(const QString& name, const QString& baudText, const FlowControl& flow);
     void close();
+    // Opens a closed monitor as open does, and closes an open one; false
+    // when it was to open and did not.
+    bool toggle(const QString& name, const QString& baudText, const FlowControl& flow);
     // Writes to the module; dropped while the monitor is closed.
     void write(const QByteArray& bytes);
 

@@ -61,6 +61,14 @@ QString SupportFolder()
     return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("tools/bin"));
 }
 
+QStringList Rates()
+{
+    return {QStringLiteral("2400"),   QStringLiteral("4800"),   QStringLiteral("7200"),   QStringLiteral("9600"),
+            QStringLiteral("14400"),  QStringLiteral("19200"),  QStringLiteral("28800"),  QStringLiteral("38400"),
+            QStringLiteral("57600"),  QStringLiteral("76800"),  QStringLiteral("115200"), QStringLiteral("230400"),
+            QStringLiteral("460800"), QStringLiteral("750000"), QStringLiteral("921600"), QStringLiteral("1500000")};
+}
+
 QString MissingMessage()
 {
     return QCoreApplication::translate(

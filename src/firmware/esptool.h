@@ -7,6 +7,7 @@
 #include "firmware/toolrun.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace EspTool {
 
@@ -24,6 +25,9 @@ QString FirmwareFolder();
 // Where the esp32 support images of a bare image are looked for: "tools/bin"
 // in Halvick's data folder.
 QString SupportFolder();
+
+// The rates esptool is offered, slowest first.
+QStringList Rates();
 
 // What the user is told when there is no esptool.
 QString MissingMessage();

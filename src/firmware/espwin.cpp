@@ -2,14 +2,12 @@
 
 #include "app/terminal.h"
 #include "app/windowdirectory.h"
-#include "controls/locklayout.h"
-#include "firmware/espcommand.h"
 #include "firmware/espmonitor.h"
 #include "firmware/esptool.h"
 #include "firmware/toolrun.h"
 #include "firmware/uploadlistbox.h"
+#include "firmware/writercontrols.h"
 #include "prefs/preferclass.h"
-#include "services/filetypes.h"
 #include "services/localize.h"
 #include "services/messageservice.h"
 #include "terminal/portlister.h"
@@ -21,7 +19,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -32,53 +29,19 @@
 
 namespace {
 
-constexpr int kPointSize = 11;
+using WriterControls::Make;
+using WriterControls::MakeCaptioned;
+using WriterControls::MakeLabel;
+using WriterControls::Park;
+using WriterControls::ParkCaptioned;
+
 constexpr int kSmallPointSize = 10;
-// Where the controls the user never reaches are parked.
-constexpr int kParkedLeft = -2000;
 constexpr QRgb kConnectedBackground = 0xFFE4FA;
 const QString kDisconnectCaption = QStringLiteral("Disconnect");
 
 QPointer<EspWin> sEspWin;
 
 QString Tr(const char* text) { return QCoreApplication::translate("EspWin", text); }
-
-template <class Control>
-Control* Make(QWidget* parent, LockLayout* layout, const char* name, const QRect& rect, LockEdges locks,
-              int pointSize = kPointSize)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    QFont font = control->font();
-    font.setPointSize(pointSize);
-    control->setFont(font);
-    layout->Place(control, rect, locks);
-    return control;
-}
-
-template <class Control>
-Control* Park(QWidget* parent, LockLayout* layout, const char* name, int top)
-{
-    Control* control = Make<Control>(parent, layout, name, QRect(kParkedLeft, top, 80, 20), LockEdge::Left | LockEdge::Top);
-    control->setFocusPolicy(Qt::NoFocus);
-    return control;
-}
-
-QLabel* MakeLabel(QWidget* parent, LockLayout* layout, const char* name, const QString& text, const QRect& rect)
-{
-    auto* label = Make<QLabel>(parent, layout, name, rect, LockEdge::Left | LockEdge::Top);
-    label->setText(text);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QStringList WriteRates()
-{
-    return {QStringLiteral("2400"),   QStringLiteral("4800"),   QStringLiteral("7200"),   QStringLiteral("9600"),
-            QStringLiteral("14400"),  QStringLiteral("19200"),  QStringLiteral("28800"),  QStringLiteral("38400"),
-            QStringLiteral("57600"),  QStringLiteral("76800"),  QStringLiteral("115200"), QStringLiteral("230400"),
-            QStringLiteral("460800"), QStringLiteral("750000"), QStringLiteral("921600"), QStringLiteral("1500000")};
-}
 
 void SelectRow(QComboBox* popup, const QString& text)
 {
@@ -116,9 +79,7 @@ EspWin::EspWin(QWidget* parent) : QWidget(parent)
     createHiddenControls();
     createConnections();
     tooltypePM_Open();
-    BaudPM_Open();
     MakeSerialPortPopupMenu();
-    BaudPMs_Open();
     DoOpen();
 }
 
@@ -135,8 +96,8 @@ void EspWin::createControls()
     const LockEdges leftBottom = LockEdge::Left | LockEdge::Bottom;
 
     mLabel1 = MakeLabel(this, layout, "Label1", QStringLiteral("ESP Tool: "), QRect(0, 7, 75, 20));
-    mStartPB = Make<QPushButton>(this, layout, "StartPB", QRect(426, 254, 80, 20), rightTop);
-    mStartPB->setText(Localize::kStart());
+    mStartPB =
+        MakeCaptioned<QPushButton>(this, layout, "StartPB", Localize::kStart(), QRect(426, 254, 80, 20), rightTop);
     mREF = Make<QPlainTextEdit>(this, layout, "rEF", QRect(0, 286, 512, 172), across | LockEdge::Bottom);
     mREF->setTabChangesFocus(true);
     mLabel2 = MakeLabel(this, layout, "Label2", QStringLiteral("Port: "), QRect(0, 56, 75, 20));
@@ -144,33 +105,30 @@ void EspWin::createControls()
     mEspToolEF->setPlainText(QStringLiteral("esptool"));
     mLabel5 = MakeLabel(this, layout, "Label5", QStringLiteral("Install: "), QRect(0, 136, 75, 20));
     mBaudPM = Make<QComboBox>(this, layout, "BaudPM", QRect(80, 84, 80, 20), leftTop, kSmallPointSize);
-    mBaudPM->addItems(WriteRates());
+    mBaudPM->addItems(EspTool::Rates());
     mBaudPM->setCurrentIndex(14);
-    mConnectPB = Make<QPushButton>(this, layout, "ConnectPB", QRect(422, 83, 80, 20), LockEdge::Right);
-    mConnectPB->setText(Localize::kConnect());
+    mConnectPB = MakeCaptioned<QPushButton>(this, layout, "ConnectPB", Localize::kConnect(), QRect(422, 83, 80, 20),
+                                            LockEdge::Right);
     mPortPM = Make<QComboBox>(this, layout, "PortPM", QRect(80, 58, 331, 20), LockEdge::Left | LockEdge::Right);
-    mScanBtn = Make<QPushButton>(this, layout, "ScanBtn", QRect(422, 57, 80, 20), rightTop);
-    mScanBtn->setText(Localize::kScan());
+    mScanBtn = MakeCaptioned<QPushButton>(this, layout, "ScanBtn", Localize::kScan(), QRect(422, 57, 80, 20), rightTop);
     mLabel9 = MakeLabel(this, layout, "Label9", QStringLiteral("Speed: "), QRect(0, 83, 75, 20));
     mInstallEF = Make<QPlainTextEdit>(this, layout, "InstallEF", QRect(80, 136, 334, 142), across);
     mInstallEF->setLineWrapMode(QPlainTextEdit::NoWrap);
-    mSelectESPPB = Make<QPushButton>(this, layout, "SelectESPPB", QRect(422, 7, 80, 20), rightTop);
-    mSelectESPPB->setText(Localize::kSelect());
+    mSelectESPPB =
+        MakeCaptioned<QPushButton>(this, layout, "SelectESPPB", Localize::kSelect(), QRect(422, 7, 80, 20), rightTop);
     mLabel8 = MakeLabel(this, layout, "Label8", QStringLiteral("Serial monitor: "), QRect(244, 83, 75, 20));
     mPrisetPM = Make<QComboBox>(this, layout, "PrisetPM", QRect(80, 111, 330, 20), across);
     mLabel4 = MakeLabel(this, layout, "Label4", QStringLiteral("Priset: "), QRect(0, 111, 75, 20));
-    mFirmfolderBtn = Make<QPushButton>(this, layout, "firmfolderBtn", QRect(422, 111, 80, 20), rightTop);
-    mFirmfolderBtn->setText(Localize::kSelect());
+    mFirmfolderBtn = MakeCaptioned<QPushButton>(this, layout, "firmfolderBtn", Localize::kSelect(),
+                                                QRect(422, 111, 80, 20), rightTop);
     mBaudPMs = Make<QComboBox>(this, layout, "BaudPMs", QRect(329, 84, 80, 20), leftTop, kSmallPointSize);
-    QStringList monitorRates = WriteRates();
-    monitorRates.removeAll(QStringLiteral("750000"));
-    monitorRates.removeAll(QStringLiteral("1500000"));
-    mBaudPMs->addItems(monitorRates);
+    mBaudPMs->addItems(EspMonitor::Rates());
     mBaudPMs->setCurrentIndex(10);
-    mScanBtn2 = Make<QPushButton>(this, layout, "ScanBtn2", QRect(0, 457, 65, 20), leftBottom);
-    mScanBtn2->setText(QStringLiteral("Clear"));
-    mAutoConnectCB = Make<QCheckBox>(this, layout, "AutoConnectCB", QRect(77, 457, 299, 20), leftBottom);
-    mAutoConnectCB->setText(QStringLiteral("Auto serial connection after installation."));
+    mScanBtn2 = MakeCaptioned<QPushButton>(this, layout, "ScanBtn2", QStringLiteral("Clear"), QRect(0, 457, 65, 20),
+                                           leftBottom);
+    mAutoConnectCB = MakeCaptioned<QCheckBox>(this, layout, "AutoConnectCB",
+                                              QStringLiteral("Auto serial connection after installation."),
+                                              QRect(77, 457, 299, 20), leftBottom);
     mProgressBar = Make<QProgressBar>(this, layout, "ProgressBar", QRect(422, 232, 84, 16), rightTop);
     mProgressBar->setRange(0, 100);
     mProgressBar->setValue(0);
@@ -187,28 +145,20 @@ void EspWin::createHiddenControls()
     mTooltypePM->addItems({QStringLiteral("esptool.py"), QStringLiteral("esptool-ck")});
     mUploadEF = Park<QPlainTextEdit>(this, layout, "UploadEF", top += 25);
     mUploadEF->setReadOnly(true);
-    mSelectPB = Park<QPushButton>(this, layout, "SelectPB", top += 25);
-    mSelectPB->setText(Localize::kSelect());
-    mCtsCB = Park<QCheckBox>(this, layout, "CtsCB", top += 25);
-    mCtsCB->setText(QStringLiteral("CTS"));
-    mDtrCB = Park<QCheckBox>(this, layout, "DtrCB", top += 25);
-    mDtrCB->setText(QStringLiteral("DTR"));
-    mXonCB = Park<QCheckBox>(this, layout, "XonCB", top += 25);
-    mXonCB->setText(QStringLiteral("XON"));
-    mResetEF = Park<QLineEdit>(this, layout, "ResetEF", top += 25);
-    mResetEF->setText(QStringLiteral("ck"));
+    mSelectPB = ParkCaptioned<QPushButton>(this, layout, "SelectPB", Localize::kSelect(), top += 25);
+    mCtsCB = ParkCaptioned<QCheckBox>(this, layout, "CtsCB", QStringLiteral("CTS"), top += 25);
+    mDtrCB = ParkCaptioned<QCheckBox>(this, layout, "DtrCB", QStringLiteral("DTR"), top += 25);
+    mXonCB = ParkCaptioned<QCheckBox>(this, layout, "XonCB", QStringLiteral("XON"), top += 25);
+    mResetEF = ParkCaptioned<QLineEdit>(this, layout, "ResetEF", QStringLiteral("ck"), top += 25);
     mUlb = new UploadListBox(this);
     mUlb->setObjectName(QStringLiteral("ulb"));
     mUlb->setFocusPolicy(Qt::NoFocus);
-    layout->Place(mUlb, QRect(kParkedLeft, top += 25, 300, 100), LockEdge::Left | LockEdge::Top);
+    layout->Place(mUlb, QRect(WriterControls::kParkedLeft, top += 25, 300, 100), LockEdge::Left | LockEdge::Top);
     top += 100;
-    mDeletePB = Park<QPushButton>(this, layout, "DeletePB", top += 25);
-    mDeletePB->setText(Localize::kDelete());
+    mDeletePB = ParkCaptioned<QPushButton>(this, layout, "DeletePB", Localize::kDelete(), top += 25);
     mDeletePB->setEnabled(false);
-    mAddressEF = Park<QLineEdit>(this, layout, "AddressEF", top += 25);
-    mAddressEF->setText(QStringLiteral("0x00000000"));
-    mAbsoluteCB = Park<QCheckBox>(this, layout, "AbsoluteCB", top += 25);
-    mAbsoluteCB->setText(QStringLiteral("Use absolute path"));
+    mAddressEF = ParkCaptioned<QLineEdit>(this, layout, "AddressEF", QStringLiteral("0x00000000"), top += 25);
+    mAbsoluteCB = ParkCaptioned<QCheckBox>(this, layout, "AbsoluteCB", QStringLiteral("Use absolute path"), top += 25);
     mAbsoluteCB->setChecked(true);
     mAbsoluteCB->hide();
     mChipPMx = Park<QComboBox>(this, layout, "ChipPMx", top += 25);
@@ -222,19 +172,19 @@ void EspWin::createConnections()
     mREF->installEventFilter(this);
     mREF->viewport()->installEventFilter(this);
     for (QPlainTextEdit* field : {mUploadEF, mEspToolEF})
-        connect(field, &QPlainTextEdit::textChanged, this, &EspWin::BaudPM_Change);
+        connect(field, &QPlainTextEdit::textChanged, this, &EspWin::MakeCommand);
     for (QLineEdit* field : {mResetEF, mAddressEF})
-        connect(field, &QLineEdit::textChanged, this, &EspWin::BaudPM_Change);
+        connect(field, &QLineEdit::textChanged, this, &EspWin::MakeCommand);
     for (QComboBox* popup : {mBaudPM, mChipPMx})
-        connect(popup, &QComboBox::currentIndexChanged, this, &EspWin::BaudPM_Change);
-    connect(mSelectPB, &QPushButton::clicked, this, &EspWin::SelectPB_Action);
+        connect(popup, &QComboBox::currentIndexChanged, this, &EspWin::MakeCommand);
+    connect(mSelectPB, &QPushButton::clicked, mUlb, &UploadListBox::SelectPB_Action);
     connect(mEsptool, &ToolRun::output, this, &EspWin::esptool_DataAvailable);
     connect(mEsptool, &ToolRun::finished, this, [this](ToolRun::Outcome outcome, const QString& report) {
         esptool_Completed(outcome == ToolRun::Outcome::Succeeded, report);
     });
-    connect(mConnectPB, &QPushButton::clicked, this, &EspWin::ConnectPB_Action);
+    connect(mConnectPB, &QPushButton::clicked, this, [this] { DoConnect(); });
     connect(mPortPM, &QComboBox::currentIndexChanged, this, &EspWin::PortPM_Change);
-    connect(mScanBtn, &QPushButton::clicked, this, &EspWin::ScanBtn_Action);
+    connect(mScanBtn, &QPushButton::clicked, this, &EspWin::MakeSerialPortPopupMenu);
     connect(mMonitor, &EspMonitor::received, this, &EspWin::MySerial_DataAvailable);
     connect(mMonitor, &EspMonitor::lost, this, [this](const QString& reason) {
         mOutput->note(reason);
@@ -246,48 +196,34 @@ void EspWin::createConnections()
     connect(mDeletePB, &QPushButton::clicked, mUlb, &UploadListBox::DeletePB_Action);
     connect(mPrisetPM, &QComboBox::currentIndexChanged, this, &EspWin::PrisetPM_Change);
     connect(mFirmfolderBtn, &QPushButton::clicked, this, &EspWin::firmfolderBtn_Action);
-    connect(mScanBtn2, &QPushButton::clicked, this, &EspWin::ScanBtn2_Action);
+    connect(mScanBtn2, &QPushButton::clicked, mREF, &QPlainTextEdit::clear);
 }
 
 // --- The open sequence and the esptool in use
 
 void EspWin::tooltypePM_Open()
 {
-    mTooltypePM->setCurrentIndex(mEspToolUse);
     mTooltypePM->setCurrentIndex(1);
     mTooltypePM->setEnabled(false);
 }
 
 void EspWin::tooltypePM_Change()
 {
-    mEspToolUse = mTooltypePM->currentIndex() == 0 ? 0 : 1;
-    if (mEspToolUse == 0)
+    if (mTooltypePM->currentIndex() == 0)
         mEspToolEF->clear();
-    else if (!mEspToolCk.isEmpty())
-        mEspToolEF->setPlainText(QDir::toNativeSeparators(mEspToolCk));
+    else if (!mTool.stored().isEmpty())
+        mEspToolEF->setPlainText(QDir::toNativeSeparators(mTool.stored()));
     MakeCommand();
 }
 
 void EspWin::DoOpen()
 {
-    QString candidate;
-    const QString stored = AppModule::gPref ? AppModule::gPref->mEspToolCk : QString();
-    if (!stored.isEmpty()) {
-        mEspToolCk = stored;
-        candidate = stored;
-    } else {
-        candidate = EspTool::Find(QCoreApplication::applicationDirPath());
-    }
+    mTool.open(AppModule::gPref, QCoreApplication::applicationDirPath());
     mEspToolEF->clear();
-    if (!candidate.isEmpty() && QFileInfo(candidate).isFile()) {
-        mEspToolApp = candidate;
-        mEspToolEF->setPlainText(QDir::toNativeSeparators(candidate));
-    } else {
-        mEspToolApp.clear();
-        mOutput->note(stored.isEmpty() ? EspTool::MissingMessage()
-                              : Tr("The esptool chosen before (%1) is gone. ").arg(QDir::toNativeSeparators(stored))
-                                    + EspTool::MissingMessage());
-    }
+    if (mTool.app().isEmpty())
+        mOutput->note(mTool.note());
+    else
+        mEspToolEF->setPlainText(QDir::toNativeSeparators(mTool.app()));
     LoadFirmJson();
     MakeCommand();
     setAcceptDrops(true);
@@ -295,20 +231,12 @@ void EspWin::DoOpen()
 
 void EspWin::SelectESPPB_Action()
 {
-    FileDialogRequest request;
-    request.title = QStringLiteral("Select ESPTool");
-    request.prompt = QStringLiteral("ESPToolを選択して下さい....");
-    request.folder = QCoreApplication::applicationDirPath();
-    request.filters = FileTypes1::NameFilters(FileTypes1::AnyType());
-    const FileChoice choice = AppModule::Messages().openFile(request);
+    const FileChoice choice =
+        AppModule::Messages().openFile(EspToolChoice::Dialog(QCoreApplication::applicationDirPath()));
     if (choice.isCancelled())
         return;
-    mEspToolApp = choice.path;
+    mTool.choose(choice.path, AppModule::gPref);
     mEspToolEF->setPlainText(QDir::toNativeSeparators(choice.path));
-    if (AppModule::gPref) {
-        AppModule::gPref->mEspToolCk = choice.path;
-        AppModule::gPref->WriteData();
-    }
     MakeCommand();
 }
 
@@ -316,15 +244,10 @@ void EspWin::SelectESPPB_Action()
 
 void EspWin::LoadFirmJson()
 {
-    mCatalogue.clear();
-    const QString folder = EspTool::FirmwareFolder();
-    mCatalogue.setFirmFolder(folder);
-    mCatalogue.setSupportFolder(EspTool::SupportFolder());
-    if (folder.isEmpty()) {
+    if (!mPresets.loadFirmwareFolder(EspTool::FirmwareFolder(), EspTool::SupportFolder())) {
         mOutput->note(Tr("The firmware folder cannot be made in Halvick's data folder; choose a folder with Select."));
         return;
     }
-    mCatalogue.LoadFirmJsonFolder(folder, false);
     MakeFirmPrisetPM();
 }
 
@@ -333,21 +256,17 @@ void EspWin::MakeFirmPrisetPM()
     {
         const QSignalBlocker blocker(mPrisetPM);
         mPrisetPM->clear();
-        mPrisetPM->addItems(mCatalogue.PresetRows());
-        mPrisetPM->setCurrentIndex(mCatalogue.RowToSelect(mDropBin));
+        mPrisetPM->addItems(mPresets.rows());
+        mPrisetPM->setCurrentIndex(mPresets.takeRowToSelect());
     }
-    mDropBin = 0;
-    for (const QString& warning : mCatalogue.takeWarnings())
+    for (const QString& warning : mPresets.takeWarnings())
         mOutput->note(warning);
     PrisetPM_Change();
 }
 
 void EspWin::PrisetPM_Change()
 {
-    const int row = mPrisetPM->currentIndex();
-    if (row < 0 || row >= mCatalogue.records().size())
-        return;
-    const QString baud = mCatalogue.records().at(row).mBaud;
+    const QString baud = mPresets.rateOf(mPrisetPM->currentIndex());
     if (!baud.isEmpty()) {
         const QSignalBlocker blocker(mBaudPM);
         if (mBaudPM->findText(baud) < 0)
@@ -362,23 +281,13 @@ void EspWin::firmfolderBtn_Action()
     const QString folder = AppModule::Messages().chooseFolder(FileDialogRequest());
     if (folder.isEmpty())
         return;
-    mCatalogue.setFirmFolder(folder);
-    mCatalogue.LoadFirmJsonFolder(folder, false);
+    mPresets.addFolder(folder);
     MakeFirmPrisetPM();
 }
 
 void EspWin::DropItems(const QStringList& paths)
 {
-    mDropBin = int(mCatalogue.records().size()) - 1;
-    for (const QString& path : paths) {
-        const QFileInfo info(path);
-        if (!info.exists())
-            continue;
-        if (info.isDir())
-            mCatalogue.LoadFirmJsonFolder(path, false);
-        else
-            mCatalogue.LoadFirmJsonFile(path, true);
-    }
+    mPresets.drop(paths);
     MakeFirmPrisetPM();
 }
 
@@ -406,50 +315,42 @@ QString EspWin::portDevice() const { return PortLister::LocationOf(mPortPM->curr
 
 void EspWin::MakeCommand()
 {
-    const int row = mPrisetPM->currentIndex();
-    if (mPrisetPM->count() == 0 || row < 0 || row >= mCatalogue.records().size())
-        return;
-    const FirmClass& record = mCatalogue.records().at(row);
-    if (record.isSeparator()) {
+    const EspPresetCommand command = mPresets.commandOf(
+        mPrisetPM->currentIndex(), {{}, mTool.app(), portDevice(), mBaudPM->currentText(), mChipPMx->currentText()});
+    switch (command.kind) {
+    case EspPresetCommand::Kind::NoPreset:
+        break;
+    case EspPresetCommand::Kind::Composed:
+        mOutput->forgetNote();
+        mInstallEF->setPlainText(command.text);
+        break;
+    case EspPresetCommand::Kind::Refused:
         mInstallEF->clear();
-        return;
-    }
-    const EspCommandResult composed =
-        EspCommand::Compose({record, mEspToolApp, portDevice(), mBaudPM->currentText(), mChipPMx->currentText()});
-    if (!composed.ok()) {
+        mOutput->note(command.text);
+        break;
+    case EspPresetCommand::Kind::Separator:
         mInstallEF->clear();
-        mOutput->note(composed.error);
-        return;
+        break;
     }
-    mOutput->forgetNote();
-    mInstallEF->setPlainText(EspCommand::Render(composed.calls));
 }
-
-void EspWin::BaudPM_Change() { MakeCommand(); }
 
 void EspWin::StartPB_Action()
 {
     if (mEsptool->isRunning())
         return;
-    const EspCommandResult parsed = EspCommand::Parse(mInstallEF->toPlainText());
-    QString refusal = parsed.error;
-    if (refusal.isEmpty() && parsed.calls.isEmpty())
-        refusal = Tr("There is no command to run: choose a preset.");
-    for (const ToolCall& call : parsed.calls)
-        if (refusal.isEmpty() && call.program.isEmpty())
-            refusal = EspTool::MissingMessage();
-    if (!refusal.isEmpty()) {
+    const EspRun::Plan plan = EspRun::Check(mInstallEF->toPlainText());
+    if (!plan.ok()) {
         AppModule::Beep();
-        mOutput->note(refusal);
+        mOutput->note(plan.refusal);
         return;
     }
     setRunning(true);
     mOutput->begin(QStringLiteral("Wait...."));
-    mTermConnected = mConnected();
+    mRun.begin(mConnected());
     DoDisconnect();
     const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
-    mTermPort = terminal ? terminal->ReleasePort() : QString();
-    mEsptool->start(parsed.calls);
+    mLoan.lend(terminal ? terminal->ReleasePort() : QString());
+    mEsptool->start(plan.calls);
 }
 
 void EspWin::esptool_DataAvailable(const QByteArray& bytes) { mOutput->feed(bytes); }
@@ -457,14 +358,14 @@ void EspWin::esptool_DataAvailable(const QByteArray& bytes) { mOutput->feed(byte
 void EspWin::esptool_Completed(bool succeeded, const QString& report)
 {
     mOutput->end(succeeded, report);
-    if (!mTermPort.isEmpty()) {
+    const QString unreturned = mLoan.giveBack([](const QString& port) {
         const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
-        if (!terminal || !terminal->TakePortBack(mTermPort))
-            mOutput->appendLine(Tr("The terminal could not open %1 again.").arg(mTermPort));
-        mTermPort.clear();
-    }
+        return terminal && terminal->TakePortBack(port);
+    });
+    if (!unreturned.isEmpty())
+        mOutput->appendLine(unreturned);
     setRunning(false);
-    if ((mTermConnected || mAutoConnectCB->isChecked()) && !mConnected() && !mClosing)
+    if (mRun.reopensMonitor(mAutoConnectCB->isChecked(), mConnected()))
         DoConnect();
 }
 
@@ -477,7 +378,7 @@ void EspWin::setRunning(bool running)
 
 void EspWin::closeEvent(QCloseEvent* event)
 {
-    mClosing = true;
+    mRun.close();
     mEsptool->stop();
     mMonitor->close();
     QWidget::closeEvent(event);
@@ -498,34 +399,17 @@ void EspWin::MakeSerialPortPopupMenu()
         PortPM_Change();
 }
 
-void EspWin::ScanBtn_Action() { MakeSerialPortPopupMenu(); }
-
 void EspWin::PortPM_Change()
 {
     showConnection();
     MakeCommand();
 }
 
-void EspWin::BaudPM_Open() { SelectRow(mBaudPM, mLastBaudRate); }
-
-void EspWin::BaudPMs_Open() { SelectRow(mBaudPMs, QStringLiteral("115200")); }
-
-void EspWin::ConnectPB_Action() { DoConnect(); }
-
 void EspWin::DoConnect(const QString& portName)
 {
-    if (mConnected()) {
-        mMonitor->close();
-        showConnection();
-        return;
-    }
-    const QString name = portName.isEmpty() ? mPortPM->currentText() : portName;
-    if (!mMonitor->open(name, mBaudPMs->currentText(),
-                        {mXonCB->isChecked(), mCtsCB->isChecked(), mDtrCB->isChecked()})) {
+    const EspMonitor::FlowControl flow{mXonCB->isChecked(), mCtsCB->isChecked(), mDtrCB->isChecked()};
+    if (!mMonitor->toggle(portName.isEmpty() ? mPortPM->currentText() : portName, mBaudPMs->currentText(), flow))
         AppModule::Beep();
-        return;
-    }
-    mLastBaudRate = mBaudPM->currentText();
     showConnection();
 }
 
@@ -565,18 +449,3 @@ bool EspWin::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
-
-void EspWin::ScanBtn2_Action() { mREF->clear(); }
-
-// --- The upload list
-
-void EspWin::SelectPB_Action()
-{
-    FileDialogRequest request;
-    request.title = Tr("Select an install settings file");
-    request.filters = FileTypes1::NameFilters(FileTypes1::ESPInstSet());
-    const FileChoice choice = AppModule::Messages().openFile(request);
-    if (!choice.isCancelled())
-        mUlb->SetInstallSetting(choice.path);
-}
-

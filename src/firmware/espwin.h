@@ -1,13 +1,16 @@
 #pragma once
-// The ESP firmware writer ("VUD Uruzid"): finds esptool, reads the firmware
-// catalogue (FirmCatalogue) from the firmware folder in Halvick's data
-// folder, composes the chosen preset's esptool calls as checked argument
-// lists (EspCommand) into an editable field, runs them one by one with the
-// output and a progress bar in the output area, and watches the module on a
-// serial monitor of its own (EspMonitor). For a run the monitor is closed
-// and the terminal lends its port; both are given back afterwards.
+// The ESP firmware writer ("VUD Uruzid"): finds esptool (EspToolChoice),
+// reads the presets (EspPresets) from the firmware folder in Halvick's data
+// folder, shows the chosen preset's esptool calls in an editable field, runs
+// them one by one (EspRun) with the output and a progress bar in the output
+// area, and watches the module on a serial monitor of its own (EspMonitor).
+// For a run the monitor is closed and the terminal lends its port
+// (PortLoan); both are given back afterwards.
 
-#include "firmware/firmcatalogue.h"
+#include "firmware/esppresets.h"
+#include "firmware/esprun.h"
+#include "firmware/esptoolchoice.h"
+#include "firmware/portloan.h"
 #include "firmware/tooloutputfeed.h"
 
 #include <QPointer>
@@ -69,10 +72,11 @@ public:
     ToolRun* esptool() const { return mEsptool; }
     EspMonitor* MySerial() const { return mMonitor; }
 
-    const FirmCatalogue& catalogue() const { return mCatalogue; }
-    QString espToolApp() const { return mEspToolApp; }
+    const FirmCatalogue& catalogue() const { return mPresets.catalogue(); }
+    QString espToolApp() const { return mTool.app(); }
     bool mConnected() const;
-    bool termConnected() const { return mTermConnected; }
+    // Whether the monitor was open when the last run began.
+    bool termConnected() const { return mRun.monitorWasOpen(); }
 
     // Composes the chosen preset's calls into InstallEF.
     void MakeCommand();
@@ -91,15 +95,10 @@ protected:
 private slots:
     void tooltypePM_Change();
     void StartPB_Action();
-    void BaudPM_Change();
-    void ConnectPB_Action();
     void PortPM_Change();
-    void ScanBtn_Action();
     void SelectESPPB_Action();
     void PrisetPM_Change();
     void firmfolderBtn_Action();
-    void ScanBtn2_Action();
-    void SelectPB_Action();
 
 private:
     explicit EspWin(QWidget* parent = nullptr);
@@ -107,8 +106,6 @@ private:
     void createHiddenControls();
     void createConnections();
     void tooltypePM_Open();
-    void BaudPM_Open();
-    void BaudPMs_Open();
     void DoOpen();
     void LoadFirmJson();
     void MakeFirmPrisetPM();
@@ -158,14 +155,9 @@ private:
     ToolRun* mEsptool = nullptr;
     EspMonitor* mMonitor = nullptr;
 
-    bool mTermConnected = false;  // the monitor was open when the run began
-    bool mClosing = false;        // a run stopped by closing opens no monitor
-    QString mTermPort;            // the port the terminal lent for the run
-    QString mLastBaudRate = QStringLiteral("921600");
-    int mEspToolUse = 1;
-    QString mEspToolCk;
-    QString mEspToolApp;
-    FirmCatalogue mCatalogue;
-    int mDropBin = 0;
+    EspToolChoice mTool;
+    EspPresets mPresets;
+    EspRun mRun;
+    PortLoan mLoan;
     std::optional<ToolOutputFeed> mOutput;
 };

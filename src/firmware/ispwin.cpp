@@ -3,16 +3,15 @@
 #include "app/preferencewindow.h"
 #include "app/terminal.h"
 #include "app/windowdirectory.h"
-#include "controls/locklayout.h"
-#include "firmware/commandwords.h"
-#include "firmware/ispcommand.h"
+#include "firmware/ispcommandline.h"
 #include "firmware/ispoptions.h"
+#include "firmware/isprun.h"
 #include "firmware/toolrun.h"
+#include "firmware/writercontrols.h"
 #include "prefs/preferclass.h"
 #include "services/filetypes.h"
 #include "services/localize.h"
 #include "services/messageservice.h"
-#include "terminal/portlister.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
@@ -39,7 +38,10 @@ private:
 
 namespace {
 
-constexpr int kPointSize = 11;
+using WriterControls::Make;
+using WriterControls::MakeCaptioned;
+using WriterControls::MakeLabel;
+
 // The width of an option list's rows when it opens (the list itself is an arrow).
 constexpr int kOptionListWidth = 520;
 const QString kBaudDefault = QStringLiteral("57600");
@@ -47,34 +49,6 @@ const QString kBaudDefault = QStringLiteral("57600");
 QPointer<IspWin> sIspWin;
 
 QString Tr(const char* text) { return QCoreApplication::translate("IspWin", text); }
-
-template <class Control>
-Control* Make(QWidget* parent, LockLayout* layout, const char* name, const QRect& rect, LockEdges locks)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    QFont font = control->font();
-    font.setPointSize(kPointSize);
-    control->setFont(font);
-    layout->Place(control, rect, locks);
-    return control;
-}
-
-QLabel* MakeLabel(QWidget* parent, LockLayout* layout, const char* name, const QString& text, const QRect& rect,
-                  Qt::Alignment alignment)
-{
-    auto* label = Make<QLabel>(parent, layout, name, rect, LockEdge::Left | LockEdge::Top);
-    label->setText(text);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
-}
-
-// The folder a preference names when it still exists; empty (the documents
-// folder) otherwise.
-QString ExistingFolder(const QString& folder)
-{
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
-}
 
 } // namespace
 
@@ -124,10 +98,10 @@ void IspWin::createControls()
     mPortPM = Make<QComboBox>(this, layout, "PortPM", QRect(90, 5, 296, 20), leftRight);
     mLabel1 = MakeLabel(this, layout, "Label1", QStringLiteral("Port: "), QRect(8, 5, 69, 20), Qt::AlignRight);
     mLabel2 = MakeLabel(this, layout, "Label2", QStringLiteral("Firm: "), QRect(8, 82, 69, 20), Qt::AlignRight);
-    mSelectPB = Make<QPushButton>(this, layout, "SelectPB", QRect(406, 81, 80, 20), topRight);
-    mSelectPB->setText(Localize::kSelect());
-    mStartPB = Make<QPushButton>(this, layout, "StartPB", QRect(376, 189, 110, 20), leftTop);
-    mStartPB->setText(Localize::kExecute());
+    mSelectPB =
+        MakeCaptioned<QPushButton>(this, layout, "SelectPB", Localize::kSelect(), QRect(406, 81, 80, 20), topRight);
+    mStartPB =
+        MakeCaptioned<QPushButton>(this, layout, "StartPB", Localize::kExecute(), QRect(376, 189, 110, 20), leftTop);
     mFirmEF = Make<QPlainTextEdit>(this, layout, "FirmEF", QRect(90, 80, 310, 48), leftTop | LockEdge::Right);
     mFirmEF->setReadOnly(true);
     mLabel4 = MakeLabel(this, layout, "Label4", QStringLiteral("Options: "), QRect(91, 29, 69, 20), Qt::AlignLeft);
@@ -171,8 +145,7 @@ void IspWin::createControls()
     mTextArea1->setPlainText(QStringLiteral("RTS - IchigoJam R ISPへ接続 - ONで通常起動、OFFで書き込みモード\r\n"
                                             "DTR - IchigoJam R RESETへ接続 - ONでリセット、OFFで通常起動"));
     layout->Place(mTextArea1, QRect(8, -83, 480, 38), leftTop);
-    mTestPB = Make<QPushButton>(this, layout, "TestPB", QRect(398, 6, 80, 20), topRight);
-    mTestPB->setText(Localize::kPortTest());
+    mTestPB = MakeCaptioned<QPushButton>(this, layout, "TestPB", Localize::kPortTest(), QRect(398, 6, 80, 20), topRight);
     mTestPB->hide();
     mFileCntPM = Make<QComboBox>(this, layout, "FileCntPM", QRect(34, 106, 50, 20), leftTop);
     for (int count = 1; count <= IspSelection::kBlocks; ++count)
@@ -253,25 +226,14 @@ void IspWin::PortPM_Change() { armTimer(); }
 void IspWin::CPUTypePM_Change()
 {
     const bool lpc = mCPUTypePM->currentIndex() == 0;
-    const int rowBefore = mSelection.modeRow();
-    mOptionEF->clear();
     mOptionPM[0]->setVisible(lpc);
     mOptionPM[1]->setVisible(!lpc);
-    mSelection.setChip(lpc ? IspSelection::Chip::LPC : IspSelection::Chip::RiscV);
+    showReset(mChoices.setChip(lpc ? IspSelection::Chip::LPC : IspSelection::Chip::RiscV));
     mBaudCB->setCurrentText(kBaudDefault);
     mFirmFilePM->setVisible(!lpc);
-    if (lpc) {
+    if (lpc)
         mSelectPB->show();
-        mCPUTypePM->setToolTip(QStringLiteral("lpc21isp..."));
-    } else {
-        mOptionEF->setText(IspOptions::RiscVFirmOptions());
-        mCPUTypePM->setToolTip(QStringLiteral("stm32flash..."));
-        if (rowBefore != IspSelection::kFirmRow) {
-            mOptionPM[1]->clear();
-            mOptionPM[1]->addItems(IspOptions::Stm32flashFirmRows());
-            mOptionPM[1]->setCurrentIndex(-1);
-        }
-    }
+    mCPUTypePM->setToolTip(lpc ? QStringLiteral("lpc21isp...") : QStringLiteral("stm32flash..."));
     showSelection();
     mOscLV->setVisible(lpc);
     mOscCB->setVisible(lpc);
@@ -295,134 +257,63 @@ void IspWin::FirmFilePM_Change()
         armTimer();
         return;
     }
-    if (mSelection.setModeRow(mFirmFilePM->currentIndex())) {
-        const bool firm = mSelection.mode() == IspSelection::Mode::Firm;
-        mOptionEF->setText(firm ? IspOptions::RiscVFirmOptions() : QString());
-        const QSignalBlocker blocker(mOptionPM[1]);
-        mOptionPM[1]->clear();
-        mOptionPM[1]->addItems(firm ? IspOptions::Stm32flashFirmRows() : IspOptions::Stm32flashBlockRows());
-        mOptionPM[1]->setCurrentIndex(-1);
-    }
+    showReset(mChoices.setModeRow(mFirmFilePM->currentIndex()));
     showSelection();
     armTimer();
 }
 
 void IspWin::FileCntPM_Change()
 {
-    mSelection.setCountRow(mFileCntPM->currentIndex());
+    mChoices.setCountRow(mFileCntPM->currentIndex());
     showSelection();
     armTimer();
 }
 
+void IspWin::showReset(const IspChoices::Reset& reset)
+{
+    if (reset.options)
+        mOptionEF->setText(*reset.options);
+    if (reset.stm32flashRows) {
+        const QSignalBlocker blocker(mOptionPM[1]);
+        mOptionPM[1]->clear();
+        mOptionPM[1]->addItems(*reset.stm32flashRows);
+        mOptionPM[1]->setCurrentIndex(-1);
+    }
+}
+
 void IspWin::showSelection()
 {
+    const IspSelection& selection = mChoices.selection();
     {
         const QSignalBlocker modeBlocker(mFirmFilePM);
         const QSignalBlocker countBlocker(mFileCntPM);
-        mFirmFilePM->setCurrentIndex(mSelection.modeRow());
-        mFileCntPM->setCurrentIndex(mSelection.countRow());
+        mFirmFilePM->setCurrentIndex(selection.modeRow());
+        mFileCntPM->setCurrentIndex(selection.countRow());
     }
-    const bool countShown = mSelection.countShown() && mSelection.chip() == IspSelection::Chip::RiscV;
+    const bool countShown = selection.countShown() && selection.chip() == IspSelection::Chip::RiscV;
     mFileCntPM->setVisible(countShown);
     mFileCntLv->setVisible(countShown);
-    mFileCntPM->setEnabled(mSelection.countEnabled());
-    const QString shown = QDir::toNativeSeparators(mSelection.file());
+    mFileCntPM->setEnabled(selection.countEnabled());
+    const QString shown = QDir::toNativeSeparators(selection.file());
     if (mFirmEF->toPlainText() != shown)
         mFirmEF->setPlainText(shown);
 }
 
 void IspWin::SelectPB_Action()
 {
-    switch (mSelection.mode()) {
-    case IspSelection::Mode::Firm:
-        SelectFirm();
-        break;
-    case IspSelection::Mode::Read:
-        SelectReadFile();
-        break;
-    case IspSelection::Mode::Write:
-        SelectWriteFile();
-        break;
-    case IspSelection::Mode::Separator:
-        break;
-    }
-}
-
-void IspWin::SelectFirm()
-{
-    FileDialogRequest request;
-    request.title = QStringLiteral("Select IchigoJam BASIC firm Bin or Hex");
-    request.prompt = QStringLiteral("IchigoJam BASIC のファーム(BinまたはHex)ファイルを選択して下さい....");
-    request.folder = ExistingFolder(AppModule::gPref->mFirmFolder);
-    request.filters = FileTypes1::NameFilters(FileTypes1::BinHex());
-    const FileChoice choice = AppModule::Messages().openFile(request);
-    if (choice.isCancelled()) {
-        mSelection.cancelChoice();
-        showSelection();
+    const std::optional<FileDialogRequest> request = mChoices.dialog(*AppModule::gPref);
+    if (!request)
         return;
-    }
-    QString options = IspOptions::Tidy(mOptionEF->text());
-    if (mSelection.chip() == IspSelection::Chip::LPC) {
-        const std::optional<QString> adjusted = IspOptions::ForLpcFirmware(mOptionEF->text(), QFileInfo(choice.path).fileName());
-        if (!adjusted) {
-            mSelection.chooseFirmware(choice.path);
-            showSelection();
-            AppModule::Message(QStringLiteral("ファイル選択エラー"),
-                               Tr("lpc21isp writes a firmware file ending in .bin or .hex."));
-            return;
-        }
-        options = *adjusted;
-    }
-    mSelection.chooseFirmware(choice.path);
-    mOptionEF->setText(options);
+    MessageService& messages = AppModule::Messages();
+    const FileChoice choice = mChoices.dialogSaves() ? messages.saveFile(*request) : messages.openFile(*request);
+    const IspChoices::Verdict verdict = mChoices.choose(choice.path, mOptionEF->text());
+    if (verdict.options)
+        mOptionEF->setText(*verdict.options);
     showSelection();
-    applyExecuteRule();
-}
-
-void IspWin::SelectReadFile()
-{
-    FileDialogRequest request;
-    request.title = QStringLiteral("Set read bin file");
-    request.prompt = QStringLiteral("読み込んだファイルを保存先を選択して下さい....");
-    request.folder = ExistingFolder(AppModule::gPref->mBinFileFolder);
-    request.suggestedName = QStringLiteral("file%1.bin").arg(IspSelection::StartBlock(mSelection.modeRow()));
-    request.filters = FileTypes1::NameFilters(FileTypes1::BinFile());
-    const FileChoice choice = AppModule::Messages().saveFile(request);
-    if (choice.isCancelled())
-        mSelection.cancelChoice();
-    else
-        mSelection.chooseReadFile(choice.path);
-    showSelection();
-    if (!choice.isCancelled())
+    if (verdict.taken)
         applyExecuteRule();
-}
-
-void IspWin::SelectWriteFile()
-{
-    FileDialogRequest request;
-    request.title = QStringLiteral("Select write file");
-    request.prompt = QStringLiteral("IchigoJamに書き込むbinファイルをファイルを選択して下さい....");
-    request.folder = ExistingFolder(AppModule::gPref->mBinFileFolder);
-    request.filters = FileTypes1::NameFilters(FileTypes1::BinFile());
-    const FileChoice choice = AppModule::Messages().openFile(request);
-    if (choice.isCancelled()) {
-        mSelection.cancelChoice();
-        showSelection();
-        return;
-    }
-    const qint64 bytes = QFileInfo(choice.path).size();
-    const bool taken = mSelection.chooseWriteFile(choice.path, bytes) == IspSelection::Choice::Taken;
-    showSelection();
-    if (!taken) {
-        AppModule::Message(Tr("The file cannot be written to the board's blocks."),
-                           Tr("It has %1 bytes; a write covers 1 to %2 blocks of %3 bytes (at most %4 bytes).")
-                               .arg(bytes)
-                               .arg(IspSelection::kBlocks)
-                               .arg(IspSelection::kBlockBytes)
-                               .arg(IspSelection::kBlocks * IspSelection::kBlockBytes));
-        return;
-    }
-    applyExecuteRule();
+    else if (!verdict.message.isEmpty())
+        AppModule::Message(verdict.message, verdict.explanation);
 }
 
 void IspWin::applyExecuteRule()
@@ -430,66 +321,46 @@ void IspWin::applyExecuteRule()
     mStartPB->setEnabled(!mIsp->isRunning() && !mFirmEF->toPlainText().isEmpty() && mPortPM->count() > 0);
 }
 
-QString IspWin::portDevice() const
-{
-    const QString row = mPortPM->currentText();
-    const QString location = PortLister::LocationOf(row);
-    return location.isEmpty() ? row : location;
-}
-
 void IspWin::CreateExecte()
 {
-    const bool riscV = mCPUTypePM->currentIndex() == 1;
-    const QString tool = riscV ? AppModule::gPref->mStm32FlashFile : AppModule::gPref->mlpc21ispFile;
-    if (tool.isEmpty() || !QFileInfo(tool).isFile()) {
+    const IspCommandLine::Line line = mCommandLine.make(
+        {mCPUTypePM->currentIndex() == 1, mOptionEF->text(), mPortPM->currentText(), mBaudCB->currentText(),
+         mOscCB->currentText()},
+        mChoices.selection(), *AppModule::gPref);
+    switch (line.kind) {
+    case IspCommandLine::Line::Kind::ToolMissing:
         AppModule::Beep();
-        mOutput->note(Tr("%1 is not found. Install it (Debian package \"%1\") or choose it in Preferences, page "
-                "\"Utilities\".").arg(riscV ? QStringLiteral("stm32flash") : QStringLiteral("lpc21isp")));
-        if (!mPreferencesOffered) {
-            mPreferencesOffered = true;
+        mOutput->note(line.text);
+        if (line.offerPreferences)
             if (WindowLink<PreferenceWindow> preferences = WindowDirectory::Get<PreferenceWindow>())
                 preferences->NeedSetting(PreferenceWindow::kUtilitiesPage);
-        }
-        return;
-    }
-    IspCommandInput input;
-    input.riscV = riscV;
-    input.tool = tool;
-    input.options = mOptionEF->text();
-    input.file = mSelection.file();
-    input.device = portDevice();
-    input.baud = mBaudCB->currentText();
-    input.osc = mOscCB->currentText();
-    input.modeRow = mSelection.modeRow();
-    input.count = mSelection.count();
-    const IspCommandResult built = IspCommand::Build(input);
-    if (!built.ok()) {
+        break;
+    case IspCommandLine::Line::Kind::Refused:
         mExecEF->clear();
-        mOutput->note(built.error);
-        return;
+        mOutput->note(line.text);
+        break;
+    case IspCommandLine::Line::Kind::Built:
+        mOutput->forgetNote();
+        mExecEF->setPlainText(line.text);
+        break;
     }
-    mOutput->forgetNote();
-    mExecEF->setPlainText(CommandWords::Render(QStringList{built.call.program} + built.call.arguments));
 }
 
 void IspWin::StartPB_Action()
 {
     if (mIsp->isRunning())
         return;
-    const CommandWords::SplitResult split = CommandWords::Split(mExecEF->toPlainText());
-    if (!split.ok() || split.words.isEmpty()) {
+    const IspRun::Plan plan = IspRun::Check(mExecEF->toPlainText());
+    if (!plan.ok()) {
         AppModule::Beep();
-        mOutput->note(split.ok() ? Tr("There is no command line to run.") : split.error);
+        mOutput->note(plan.refusal);
         return;
     }
     setRunning(true);
     const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
-    mTermPort = terminal ? terminal->ReleasePort() : QString();
-    mTermConnected = !mTermPort.isEmpty();
-    mOutput->begin(CommandWords::Render(split.words) + u'\n'
-                   + Tr("(A tool that prints nothing for %1 s is stopped.)").arg(mIsp->inactivityLimit() / 1000.0)
-                   + QStringLiteral("\n\n"));
-    Execute(split.words);
+    mLoan.lend(terminal ? terminal->ReleasePort() : QString());
+    mOutput->begin(IspRun::Header(plan.words, mIsp->inactivityLimit()));
+    Execute(plan.words);
 }
 
 void IspWin::Execute(const QStringList& words)
@@ -502,19 +373,13 @@ void IspWin::Isp_DataAvailable(const QByteArray& bytes) { mOutput->feed(bytes); 
 void IspWin::Isp_Completed(bool succeeded, const QString& report)
 {
     mOutput->end(succeeded, report);
-    if (mTermConnected) {
+    const QString unreturned = mLoan.giveBack([](const QString& port) {
         const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
-        if (!terminal || !terminal->TakePortBack(mTermPort))
-            mOutput->appendLine(Tr("The terminal could not open %1 again.").arg(mTermPort));
-    }
-    const QString firmware = mSelection.firmwareFile();
-    if (succeeded && mSelection.mode() == IspSelection::Mode::Firm && !firmware.isEmpty()) {
-        QDir folder = QFileInfo(firmware).absoluteDir();
-        const bool hasParent = folder.cdUp();
-        AppModule::gPref->mFirmFolder = hasParent ? folder.absolutePath() : QString();
-        if (hasParent && folder.exists())
-            AppModule::gPref->WriteData();
-    }
+        return terminal && terminal->TakePortBack(port);
+    });
+    if (!unreturned.isEmpty())
+        mOutput->appendLine(unreturned);
+    IspRun::RememberFirmFolder(succeeded, mChoices.selection(), *AppModule::gPref);
     setRunning(false);
 }
 

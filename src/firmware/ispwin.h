@@ -2,11 +2,14 @@
 // The board firmware writer ("IchigoJam Firm Writer"): builds the command
 // line of lpc21isp (LPC boards) or stm32flash (RISC-V boards) from its
 // controls, runs it over a serial port and shows the tool's output and
-// progress. The terminal lends its port for the run and takes it back
-// afterwards. What to write or read is an IspSelection; the command line is
-// an argument list (IspCommand) shown rendered and read back word by word.
+// progress. The terminal lends its port for the run (PortLoan) and takes it
+// back afterwards. The window only shows and reads its controls: what the
+// choices do is IspChoices, the command field comes from IspCommandLine, and
+// IspRun reads the field back word by word and settles what follows a run.
 
-#include "firmware/ispselection.h"
+#include "firmware/ispchoices.h"
+#include "firmware/ispcommandline.h"
+#include "firmware/portloan.h"
 #include "firmware/tooloutputfeed.h"
 
 #include <QPointer>
@@ -66,9 +69,9 @@ public:
     QLabel* FileCntLv() const { return mFileCntLv; }
     QProgressBar* ProgressBar() const { return mProgressBar; }
 
-    const IspSelection& selection() const { return mSelection; }
+    const IspSelection& selection() const { return mChoices.selection(); }
     // termConnected: whether the terminal held its port when the run began.
-    bool termConnected() const { return mTermConnected; }
+    bool termConnected() const { return mLoan.lent(); }
 
     // Rebuilds the command line now (what the change timer does).
     void CreateExecte();
@@ -96,16 +99,14 @@ private:
     void armTimer();
     // Puts the selection's state into the mode and count lists and the file field.
     void showSelection();
-    void SelectFirm();
-    void SelectReadFile();
-    void SelectWriteFile();
+    // What a chip or mode switch did to the option field and the stm32flash list.
+    void showReset(const IspChoices::Reset& reset);
     // The Execute rule, after a dialog returned a file.
     void applyExecuteRule();
     void Execute(const QStringList& words);
     void Isp_DataAvailable(const QByteArray& bytes);
     void Isp_Completed(bool succeeded, const QString& report);
     void setRunning(bool running);
-    QString portDevice() const;
 
     QPlainTextEdit* mREF = nullptr;
     ToolRun* mIsp = nullptr;
@@ -132,9 +133,8 @@ private:
     QLabel* mFileCntLv = nullptr;
     QProgressBar* mProgressBar = nullptr;
 
-    IspSelection mSelection;
+    IspChoices mChoices;
+    IspCommandLine mCommandLine;
+    PortLoan mLoan;
     std::optional<ToolOutputFeed> mOutput;
-    bool mTermConnected = false;
-    QString mTermPort;       // the port the terminal lent for the run
-    bool mPreferencesOffered = false;
 };

@@ -1,5 +1,9 @@
 #include "firmware/uploadlistbox.h"
 
+#include "services/filetypes.h"
+#include "services/messageservice.h"
+
+#include <QCoreApplication>
 #include <QHeaderView>
 
 UploadListBox::UploadListBox(QWidget* parent) : QTableWidget(parent)
@@ -25,6 +29,16 @@ void UploadListBox::SetInstallSetting(const QString& path)
         return;
     showList();
     emit listChanged();
+}
+
+void UploadListBox::SelectPB_Action()
+{
+    FileDialogRequest request;
+    request.title = QCoreApplication::translate("UploadListBox", "Select an install settings file");
+    request.filters = FileTypes1::NameFilters(FileTypes1::ESPInstSet());
+    const FileChoice choice = AppModule::Messages().openFile(request);
+    if (!choice.isCancelled())
+        SetInstallSetting(choice.path);
 }
 
 void UploadListBox::DeletePB_Action()

@@ -2,7 +2,7 @@
 // The ESP writer's upload list as a two-column list (file, flash address)
 // over its UploadList: rows painted in two alternating colours, the address
 // editable where the list allows, Delete for the selected row, filling from
-// an install-settings file. Every change is signalled so the window
+// an install-settings file chosen with Select. Every change is signalled so the window
 // composes its command again.
 
 #include "firmware/uploadlist.h"
@@ -18,6 +18,8 @@ public:
 
     const UploadList& list() const { return mList; }
     void SetInstallSetting(const QString& path);
+    // Select: fills the list from an install-settings file the user chooses.
+    void SelectPB_Action();
     void DeletePB_Action();
 
 signals:

@@ -1,12 +1,22 @@
 // The board firmware writer's command lines as argument lists: lpc21isp's
 // options, file, port, baud rate and oscillator; stm32flash's options, file
 // part with the start page counted down from 126, baud part and port; and
-// what is refused before anything runs.
+// what is refused before anything runs. Then the command field: the chip's
+// tool where the preferences say, a missing tool said (the preferences
+// offered once), the port row taken as the device when no port has it.
 
+#include "firmware/commandwords.h"
 #include "firmware/ispcommand.h"
+#include "firmware/ispcommandline.h"
 #include "firmware/ispselection.h"
+#include "prefs/preferclass.h"
+#include "services/installedfonts.h"
+#include "testenvironment.h"
+#include "testfiles.h"
 #include "testmain.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(IspCommandInput)
@@ -45,6 +55,19 @@ class TestIspCommand : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        TestEnvironment::UseCleanStandardPaths();
+        // The preferences ask for the installed fonts, which a test without a GUI cannot.
+        InstalledFonts::SetSource([] { return QStringList(); });
+        QVERIFY(mTools.isValid());
+        mPreferences.emplace();
+        mPreferences->mlpc21ispFile = mTools.filePath("lpc21isp");
+        mPreferences->mStm32FlashFile = mTools.filePath("stm32flash");
+        QVERIFY(TestFiles::WriteAll(mPreferences->mlpc21ispFile, "#!/bin/sh\n"));
+        QVERIFY(TestFiles::WriteAll(mPreferences->mStm32FlashFile, "#!/bin/sh\n"));
+    }
+
     void commandLinesAreArgumentLists_data()
     {
         QTest::addColumn<IspCommandInput>("input");
@@ -120,6 +143,83 @@ private slots:
         QVERIFY(!result.ok());
         QVERIFY2(result.error.contains(says), qPrintable(result.error));
     }
+
+    void theFieldRunsTheChipsTool_data()
+    {
+        QTest::addColumn<bool>("riscV");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("LPC: lpc21isp") << false << "-bin"
+                                       << QStringList{"-bin", "/f/firm.bin", "/dev/ttyUSB7", "57600", "12000"};
+        QTest::newRow("RISC-V: stm32flash") << true << "-g 0 -e 112"
+                                            << QStringList{"-g", "0", "-e", "112", "-w", "/f/firm.bin", "/dev/ttyUSB7"};
+    }
+    void theFieldRunsTheChipsTool()
+    {
+        QFETCH(bool, riscV);
+        QFETCH(QString, options);
+        QFETCH(QStringList, arguments);
+        IspSelection selection;
+        selection.setChip(riscV ? IspSelection::Chip::RiscV : IspSelection::Chip::LPC);
+        selection.chooseFirmware("/f/firm.bin");
+        IspCommandLine commandLine;
+        const IspCommandLine::Line line =
+            commandLine.make({riscV, options, "/dev/ttyUSB7", "57600", "12000"}, selection, *mPreferences);
+        QCOMPARE(line.kind, IspCommandLine::Line::Kind::Built);
+        const QString tool = riscV ? mPreferences->mStm32FlashFile : mPreferences->mlpc21ispFile;
+        QCOMPARE(line.text, CommandWords::Render(QStringList{tool} + arguments));
+    }
+
+    void aPortRowNoPortHasIsTheDeviceItself()
+    {
+        IspCommandLine commandLine;
+        const IspCommandLine::Line line =
+            commandLine.make({false, "-bin", "ttyGONE", "57600", "12000"}, IspSelection(), *mPreferences);
+        QCOMPARE(line.kind, IspCommandLine::Line::Kind::Refused);  // not a device path
+        QVERIFY2(line.text.contains("ttyGONE"), qPrintable(line.text));
+    }
+
+    void aMissingToolIsSaidAndThePreferencesOfferedOnce_data()
+    {
+        QTest::addColumn<bool>("riscV");
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no lpc21isp chosen") << false << QString() << "lpc21isp is not found";
+        QTest::newRow("lpc21isp gone") << false << "gone/lpc21isp" << "lpc21isp is not found";
+        QTest::newRow("stm32flash is a folder") << true << "." << "stm32flash is not found";
+    }
+    void aMissingToolIsSaidAndThePreferencesOfferedOnce()
+    {
+        QFETCH(bool, riscV);
+        QFETCH(QString, tool);
+        QFETCH(QString, says);
+        PreferClass preferences = *mPreferences;
+        (riscV ? preferences.mStm32FlashFile : preferences.mlpc21ispFile) =
+            tool.isEmpty() ? QString() : QDir::cleanPath(mTools.filePath(tool));
+        IspCommandLine commandLine;
+        const IspControls controls{riscV, QString(), "/dev/ttyUSB7", "57600", "12000"};
+        const IspCommandLine::Line first = commandLine.make(controls, IspSelection(), preferences);
+        QCOMPARE(first.kind, IspCommandLine::Line::Kind::ToolMissing);
+        QVERIFY2(first.text.contains(says), qPrintable(first.text));
+        QVERIFY(first.offerPreferences);
+        const IspCommandLine::Line again = commandLine.make(controls, IspSelection(), preferences);
+        QCOMPARE(again.kind, IspCommandLine::Line::Kind::ToolMissing);
+        QCOMPARE(again.text, first.text);
+        QVERIFY(!again.offerPreferences);
+    }
+
+    void badSettingsAreRefused()
+    {
+        IspCommandLine commandLine;
+        const IspCommandLine::Line line =
+            commandLine.make({true, "-g 0", "/dev/ttyUSB7", "fast", QString()}, IspSelection(), *mPreferences);
+        QCOMPARE(line.kind, IspCommandLine::Line::Kind::Refused);
+        QVERIFY2(line.text.contains("baud rate"), qPrintable(line.text));
+    }
+
+private:
+    QTemporaryDir mTools;
+    std::optional<PreferClass> mPreferences;
 };
 
 HALVICK_TEST_GUILESS_MAIN(TestIspCommand)
