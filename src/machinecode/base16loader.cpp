@@ -19,6 +19,17 @@ qint64 FieldValue(const QString& field, int form)
     }
 }
 
+// The statement of a line that carries the values: what stands before a
+// comment or a further statement, so that a comment's commas (":'PUSH
+// {R4,LR}", which a LET line of one word carries) are no values.
+QString Values(const QString& line)
+{
+    qsizetype end = 0;
+    while (end < line.size() && line[end] != QLatin1Char(':') && line[end] != QLatin1Char('\''))
+        ++end;
+    return line.left(end);
+}
+
 void AppendByte(QString& data, quint8 value)
 {
     data += QChar(64 + (value >> 4));
@@ -44,7 +55,7 @@ QString ConvBASE16(const Input& input, const QString& lineEnd)
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QString data;
     for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QStringList fields = line.split(QLatin1Char(','));
+        const QStringList fields = Values(line).split(QLatin1Char(','));
         for (qsizetype i = 1; i < fields.size(); ++i) {
             const qint64 value = FieldValue(fields[i], input.form);
             AppendByte(data, quint8(value));

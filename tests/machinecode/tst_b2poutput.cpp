@@ -2,7 +2,9 @@
 // JavaScript and the BASE16 loader, as the machine-code window shows them.
 #include "machinecode/assemblyconversion.h"
 #include "machinecode/b2pmodule.h"
+#include "machinecode/b2psamples.h"
 #include "machinecode/base16loader.h"
+#include "machinecode/handassembleclass.h"
 #include "machinecode/latteasm.h"
 #include "machinecode/pokeprogram.h"
 #include "testmain.h"
@@ -37,6 +39,34 @@ QString PokeOf(int count, qint64 address = 0x700)
     return PokeProgram::Poke(bytes, options);
 }
 
+// The bytes a loader's strings carry, two characters (codes 64 to 79) a
+// byte, in the order its lines poke them.
+QByteArray LoaderBytes(const QString& loader)
+{
+    QString data;
+    for (const QString& line : loader.split(QLatin1Char('\n'))) {
+        const qsizetype quote = line.indexOf(QLatin1Char('"'));
+        if (quote >= 0)
+            data += line.mid(quote + 1);
+    }
+    QByteArray bytes;
+    for (qsizetype i = 0; i + 1 < data.size(); i += 2)
+        bytes.append(char((data[i].unicode() - 64) << 4 | (data[i + 1].unicode() - 64)));
+    return bytes;
+}
+
+// The machine code of source as the assembler makes it, low byte first.
+QByteArray AssembledBytes(const QString& source)
+{
+    QByteArray bytes;
+    for (const HandAssembleClass::Row& row : HandAssembleClass(source).rows) {
+        const quint16 word = quint16(row.bits.toUInt(nullptr, 2));
+        bytes.append(char(word & 0xFF));
+        bytes.append(char(word >> 8));
+    }
+    return bytes;
+}
+
 } // namespace
 
 class TestB2POutput : public QObject {
@@ -67,6 +97,8 @@ private slots:
     void base16ReadsTheAddressAsThePokeLines();
     void base16LoadsLetWordsAtTheArray();
     void base16RefusesToOverwriteItsStrings();
+    void base16LoadsTheWordsWhateverTheirCommentsHold_data();
+    void base16LoadsTheWordsWhateverTheirCommentsHold();
     void cleanSource();
 };
 
@@ -380,6 +412,40 @@ void TestB2POutput::base16RefusesToOverwriteItsStrings()
     QVERIFY(Base16Loader::ConvBASE16({PokeOf(200, 0x800), 2, 0x800, false}, QStringLiteral("\n"))
                 .contains("overwrite"));
     QVERIFY(!Base16Loader::ConvBASE16({PokeOf(200), 2, 0x700, false}, QStringLiteral("\n")).contains("overwrite"));
+}
+
+void TestB2POutput::base16LoadsTheWordsWhateverTheirCommentsHold_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QByteArray>("bytes");
+    const QString commas = QStringLiteral("PUSH {R4,LR}\nR0=ASR(R1,1)\nDATA 1,2,3,4\nPOP {R4,PC}");
+    const QByteArray code = QByteArray::fromHex("10B548100102030410BD");
+    QTest::newRow("commas in the comments, hex") << commas << B2PModule::kHex << code;
+    QTest::newRow("commas in the comments, dec") << commas << B2PModule::kDec << code;
+    QTest::newRow("commas in the comments, bin") << commas << B2PModule::kBin << code;
+    QTest::newRow("a comment after the code") << QStringLiteral("R0=1 'one, two\nRET") << B2PModule::kHex
+                                              << QByteArray::fromHex("01207047");
+    for (const char* title : {"GOTO Jump", "BIG SCREEN PROGRAM"}) {
+        const QString sample = B2PSamples::Sample(int(B2PSamples::Titles().indexOf(QLatin1String(title))));
+        QVERIFY(!sample.isEmpty());
+        QTest::addRow("sample %s", title) << sample << B2PModule::kHex << AssembledBytes(sample);
+    }
+}
+
+void TestB2POutput::base16LoadsTheWordsWhateverTheirCommentsHold()
+{
+    QFETCH(QString, source);
+    QFETCH(int, form);
+    QFETCH(QByteArray, bytes);
+    // One word a line: each LET line carries its source line as a comment.
+    OptionTexts texts = Initial();
+    texts.address = QStringLiteral("0");
+    texts.form = form;
+    texts.perLine = QStringLiteral("1");
+    const B2PResult result = Jam(source, texts);
+    QVERIFY(result.basic.contains(QStringLiteral(":'")));
+    QCOMPARE(LoaderBytes(result.base16).toHex(' '), bytes.toHex(' '));
 }
 
 void TestB2POutput::cleanSource()
