@@ -27,6 +27,8 @@ constexpr QSize kMaximumSize(32000, 32000);
 constexpr int kTextPixels = 12;
 constexpr int kFirstSoundPage = 14;
 constexpr int kLastMusicPage = 18;
+// The pages of the sprite strips sprcan(0) to sprcan(3).
+constexpr int kFirstSpriteStripPage = 9;
 
 QPointer<PanEditWin> sPanEditWin;
 
@@ -147,6 +149,7 @@ void PanEditWin::CopyBtn_Action(int index)
 void PanEditWin::ExeBtn_Action()
 {
     mPanCan->Execute(CmdEF(0)->text().toUtf8());
+    DrawSpriteStripInView();
 }
 
 void PanEditWin::ExeBtn1_Action()
@@ -164,6 +167,14 @@ void PanEditWin::ExeBtn2_Action()
 void PanEditWin::ResetBB_Action()
 {
     mPanCan->Screen().Reset();
+    DrawSpriteStripInView();
+}
+
+void PanEditWin::DrawSpriteStripInView()
+{
+    const int strip = mCmdPP->currentIndex() - kFirstSpriteStripPage;
+    if (sprcan(strip))
+        DrawSpritePreview(strip);
 }
 
 void PanEditWin::ClearBB_Action()

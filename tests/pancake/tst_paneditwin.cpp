@@ -332,6 +332,41 @@ private slots:
         QCOMPARE(qAlpha(mWindow->sprcan(1)->Backdrop().pixel(80, 10)), 0);
     }
 
+    void theSpriteStripInViewFollowsAReset_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("byApply");  // PC RESET applied, else the Reset button
+        QTest::newRow("SPRITE CREATE, Reset button") << 9 << false;
+        QTest::newRow("SPRITE MOVE, Reset button") << 10 << false;
+        QTest::newRow("SPRITE FLIP, Reset button") << 11 << false;
+        QTest::newRow("SPRITE ROTATE, Reset button") << 12 << false;
+        QTest::newRow("SPRITE MOVE, PC RESET applied") << 10 << true;
+    }
+    void theSpriteStripInViewFollowsAReset()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, byApply);
+        BackdropCanvas* strip = mWindow->sprcan(row - 9);
+        mWindow->PanCan()->Execute("PC SPRITE CREATE 03 0A");
+        mWindow->CommandPM()->setCurrentIndex(row);
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 24; ++x)
+                QCOMPARE(strip->Backdrop().pixel(72 + x, y), PanCakeSheets::TilePixel(10, x / 3, y / 3));
+        }
+        if (byApply) {
+            mWindow->CmdEF(0)->setText(QStringLiteral("PC RESET"));
+            mWindow->ExeBtn()->click();
+        } else {
+            mWindow->ResetBB()->click();
+        }
+        // The reset hides the sprite; the strip of the page still in view shows so.
+        QVERIFY(!mWindow->PanCan()->Screen().mSprite[3].Visible());
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 72; x < 96; ++x)
+                QCOMPARE(qAlpha(strip->Backdrop().pixel(x, y)), 0);
+        }
+    }
+
     void theStampPreviewShowsTheChosenPattern()
     {
         mWindow->CommandPM()->setCurrentIndex(9);
