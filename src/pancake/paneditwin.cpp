@@ -136,14 +136,12 @@ void PanEditWin::SetCommand(const PanCakeCommandLine& line)
 
 void PanEditWin::CopyBtn_Action(int index)
 {
-    const QString command = CmdEF(index)->text();
-    const QString refusal = PanCakeCopyCheck::Refusal(command);
-    if (!refusal.isEmpty()) {
-        AppModule::Message(refusal);
+    const PanCakeCopyCheck::Copy copy = PanCakeCopyCheck::ForClipboard(CmdEF(index)->text(), index == 1);
+    if (!copy.refusal.isEmpty()) {
+        AppModule::Message(copy.refusal);
         return;
     }
-    QGuiApplication::clipboard()->setText(index == 0 ? QStringLiteral("?\"") + command + QLatin1Char('"')
-                                                     : QStringLiteral("?") + command);
+    QGuiApplication::clipboard()->setText(copy.statement);
 }
 
 void PanEditWin::ExeBtn_Action()

@@ -463,6 +463,38 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("?CHR$(#80,4,0,#0)"));
     }
 
+    void copyRefusesAStatementLongerThanTheBoardsLine_data()
+    {
+        QTest::addColumn<int>("mmlBytes");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("packet form of 41 MML bytes, 197 characters") << 41 << 1 << false;
+        QTest::newRow("packet form of 42 MML bytes, 201 characters") << 42 << 1 << true;
+        QTest::newRow("text form of 57 MML bytes, 200 characters") << 57 << 0 << false;
+        QTest::newRow("text form of 58 MML bytes, 203 characters") << 58 << 0 << true;
+    }
+    void copyRefusesAStatementLongerThanTheBoardsLine()
+    {
+        QFETCH(int, mmlBytes);
+        QFETCH(int, form);
+        QFETCH(bool, refused);
+        RecordingMessageService messages;
+        mWindow->CommandPM()->setCurrentIndex(16);
+        mWindow->MMLEF()->setPlainText(QString(mmlBytes, QLatin1Char('C')));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        mWindow->CopyBtn(form)->click();
+        const QString statement = form == 0 ? "?\"" + text() + "\"" : "?" + packet();
+        if (refused) {
+            QCOMPARE(messages.messages.size(), 1);
+            QVERIFY2(messages.messages[0].message.contains(QString::number(statement.size())),
+                     qPrintable(messages.messages[0].message));
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        } else {
+            QCOMPARE(messages.messages.size(), 0);
+            QCOMPARE(QGuiApplication::clipboard()->text(), statement);
+        }
+    }
+
     void shortStampDataIsRefusedBeforeCopy_data()
     {
         QTest::addColumn<int>("row");
