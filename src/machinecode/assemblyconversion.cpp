@@ -1,13 +1,32 @@
 #include "machinecode/assemblyconversion.h"
 
 #include "machinecode/base16loader.h"
+#include "machinecode/boardmemory.h"
 #include "machinecode/handassembleclass.h"
 #include "machinecode/latteasm.h"
 #include "machinecode/pokeprogram.h"
+#include "machinecode/programlimits.h"
 
 #include <QCoreApplication>
 
 namespace AssemblyConversion {
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("AssemblyConversion", text);
+}
+
+// Adds a message, when there is one, as a line of the report.
+void Note(QString& report, const QString& message)
+{
+    if (!message.isEmpty())
+        report += message + kCRLF;
+}
+
+} // namespace
 
 B2PResult ConvertAssemble(const QString& source, const B2PModule::OptionTexts& texts, bool useRem, int target,
                           const QString& loaderLineEnd)
@@ -28,23 +47,35 @@ B2PResult ConvertAssemble(const QString& source, const B2PModule::OptionTexts& t
     }
 
     const B2PModule::Options options = B2PModule::ReadOptions(texts, target);
+    const bool jam = target == B2PModule::kIchigoJam;
+    // Code the board's memory cannot hold makes neither program nor loader.
+    const QString outside = jam && options.address > 0 ? BoardMemory::Refusal(options.address, bytes.size())
+                                                       : QString();
     QString program;
-    if (options.address > 0) {
+    if (!outside.isEmpty()) {
+        Note(result.report, outside + QLatin1Char(' ') + Tr("No program is made."));
+    } else if (options.address > 0) {
         program = PokeProgram::Poke(bytes, options);
+        if (jam)
+            Note(result.report, BoardMemory::Overrun(options.address, bytes.size()));
     } else if (options.address == 0) {
         const PokeProgram::LetProgram let = PokeProgram::Let(words, comments, options);
         program = let.text;
-        if (!let.error.isEmpty())
-            result.report += let.error + QStringLiteral("\r\n");
+        Note(result.report, let.error);
     } else {
-        result.report += QCoreApplication::translate("AssemblyConversion",
-                                                     "The start address is below 0: no program is made.")
-                         + QStringLiteral("\r\n");
+        Note(result.report, Tr("The start address is below 0: no program is made."));
     }
 
-    if (target == B2PModule::kIchigoJam) {
+    if (jam && !outside.isEmpty()) {
+        result.base16 = outside + loaderLineEnd;
+    } else if (jam) {
         result.basic = program;
-        result.base16 = Base16Loader::ConvBASE16({program, options.form, options.address, useRem}, loaderLineEnd);
+        const Base16Loader::Loader loader = Base16Loader::Build({program, options.form, options.address, useRem},
+                                                                loaderLineEnd);
+        result.base16 = loader.text;
+        result.report += ProgramLimits::Report(Tr("The BASIC program"), program, kCRLF);
+        if (!loader.refused)
+            result.report += ProgramLimits::Report(Tr("The BASE16 loader"), loader.text, kCRLF);
     } else if (target == B2PModule::kIchigoLatte) {
         result.basic = LatteAsm::ConvertLatteAsm(program);
     }

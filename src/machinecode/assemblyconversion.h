@@ -1,7 +1,9 @@
 #pragma once
 // Hand assembly to BASIC: the source assembled, its report, and the machine
 // code as POKE or LET lines followed by the BASE16 loader (IchigoJam), or as
-// IchigoLatte JavaScript.
+// IchigoLatte JavaScript. For IchigoJam, code that does not fit the board's
+// memory is refused, and code that runs into the next area of the memory and
+// BASIC that the board cannot take are reported.
 
 #include "machinecode/b2pmodule.h"
 #include "machinecode/b2presult.h"

@@ -1,6 +1,7 @@
 #include "machinecode/base16loader.h"
 
 #include "machinecode/b2pmodule.h"
+#include "machinecode/boardmemory.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -19,6 +20,17 @@ qint64 FieldValue(const QString& field, int form)
     }
 }
 
+// The statement of a line that carries the values: what stands before a
+// comment or a further statement, so that a comment's commas (":'PUSH
+// {R4,LR}", which a LET line of one word carries) are no values.
+QString Values(const QString& line)
+{
+    qsizetype end = 0;
+    while (end < line.size() && line[end] != QLatin1Char(':') && line[end] != QLatin1Char('\''))
+        ++end;
+    return line.left(end);
+}
+
 void AppendByte(QString& data, quint8 value)
 {
     data += QChar(64 + (value >> 4));
@@ -30,21 +42,21 @@ QString Hex(qint64 value)
     return QString::number(value, 16).toUpper();
 }
 
-QString Refusal(const QString& text, const QString& lineEnd)
+Loader Refusal(const QString& text, const QString& lineEnd)
 {
-    return text + lineEnd;
+    return {text + lineEnd, true};
 }
 
 } // namespace
 
-QString ConvBASE16(const Input& input, const QString& lineEnd)
+Loader Build(const Input& input, const QString& lineEnd)
 {
     const bool let = input.address == 0;
     QString text = input.program;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QString data;
     for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QStringList fields = line.split(QLatin1Char(','));
+        const QStringList fields = Values(line).split(QLatin1Char(','));
         for (qsizetype i = 1; i < fields.size(); ++i) {
             const qint64 value = FieldValue(fields[i], input.form);
             AppendByte(data, quint8(value));
@@ -55,6 +67,8 @@ QString ConvBASE16(const Input& input, const QString& lineEnd)
     const qint64 start = let ? kArrayAddress : input.address;
     const qint64 length = data.size();
     const qint64 bytes = length / 2;
+    if (const QString outside = BoardMemory::Refusal(start, bytes); !outside.isEmpty())
+        return Refusal(outside, lineEnd);
     const qint64 end = start + bytes - 1;
 
     QStringList lines;
@@ -94,10 +108,16 @@ QString ConvBASE16(const Input& input, const QString& lineEnd)
                      + QStringLiteral(" FORY=WTOW+LEN([X])/2-1:POKEY,PEEK([X])&15<<4+PEEK([X]+1)&15:[X]=[X]+2:NEXT")
               << QString::number(pieces + 3) + QStringLiteral(" NEXT");
     }
-    QString result;
+    Loader loader;
+    loader.refused = input.useRem && length > kRemLimit;
     for (const QString& line : std::as_const(lines))
-        result += line + lineEnd;
-    return result;
+        loader.text += line + lineEnd;
+    return loader;
+}
+
+QString ConvBASE16(const Input& input, const QString& lineEnd)
+{
+    return Build(input, lineEnd).text;
 }
 
 } // namespace Base16Loader

@@ -21,10 +21,21 @@ struct Input {
     bool useRem = false;    // "Use REM by force"
 };
 
+struct Loader {
+    QString text;
+    bool refused = false;  // text is why there is no loader, not a program
+};
+
 // The loader, each line followed by lineEnd. A LET program (address 0) is
-// loaded as its 16-bit words, low byte first, at the array's address. Data
+// loaded as its 16-bit words, low byte first, at the array's address. An
+// address outside the board's memory or data that runs past its end, data
 // that the multi-string form would poke over its own strings, and data that
-// needs more pieces than the array has elements, give a one-line refusal.
+// needs more pieces than the array has elements give a one-line refusal; so
+// does the REM form asked for data too long for its line, after "Over
+// 197..." with the data.
+Loader Build(const Input& input, const QString& lineEnd);
+
+// The text of Build.
 QString ConvBASE16(const Input& input, const QString& lineEnd);
 
 } // namespace Base16Loader

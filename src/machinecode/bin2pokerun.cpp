@@ -1,7 +1,10 @@
 #include "machinecode/bin2pokerun.h"
 
 #include "machinecode/base16loader.h"
+#include "machinecode/boardmemory.h"
+#include "machinecode/entryfunction.h"
 #include "machinecode/latteasm.h"
+#include "machinecode/programlimits.h"
 #include "services/atomicfile.h"
 #include "services/filereader.h"
 
@@ -22,16 +25,6 @@ QString Tr(const char* text)
 {
     return QCoreApplication::translate("Bin2PokeRun", text);
 }
-
-// The code is linked at 0 into one section, code first, data after it: a
-// raw image of exactly what the board is given.
-const QByteArray kLinkerScript =
-    "SECTIONS\n"
-    "{\n"
-    "  . = 0;\n"
-    "  .text : { *(.text .text.*) *(.rodata .rodata.*) *(.data .data.*) *(.bss .bss.* COMMON) }\n"
-    "  /DISCARD/ : { *(.ARM.exidx*) *(.ARM.extab*) *(.comment) *(.note*) }\n"
-    "}\n";
 
 const QStringList kTargetFlags{QStringLiteral("-mthumb"), QStringLiteral("-mcpu=cortex-m0"),
                                QStringLiteral("-mlittle-endian")};
@@ -108,6 +101,12 @@ public:
     }
 
     void Fail(const QString& why) { mReport += QStringLiteral("Error... ") + why + mLineEnd; }
+    // A warning line, when there is one.
+    void Note(const QString& warning)
+    {
+        if (!warning.isEmpty())
+            mReport += warning + mLineEnd;
+    }
     const QString& Output() const { return mOutput; }
 
 private:
@@ -178,9 +177,16 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
     QString& report = outcome.result.report;
     Runner runner(report, lineEnd, tools.timeoutMs);
     const B2PModule::Options options = B2PModule::ReadOptions(texts, target);
+    const bool jam = target != B2PModule::kIchigoLatte;
     if (options.address < 0) {
         runner.Fail(Tr("The start address is below 0: no program is made."));
         return outcome;
+    }
+    if (jam && options.address > 0) {
+        if (const QString outside = BoardMemory::Refusal(options.address, 0); !outside.isEmpty()) {
+            runner.Fail(outside);
+            return outcome;
+        }
     }
     const QString gcc = runner.Locate(kGcc, tools.armNoneFolder);
     const QString objdump = gcc.isEmpty() ? QString() : runner.Locate(kObjdump, tools.armNoneFolder);
@@ -197,23 +203,34 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
     const QString stamp = QString::number(QDateTime::currentSecsSinceEpoch());
     auto file = [&](const char* extension) { return work.filePath(stamp + QLatin1String(extension)); };
     QString error;
-    if (!AtomicFile::Write(file(".c"), source.toUtf8(), {}, &error)
-        || !AtomicFile::Write(file(".ld"), kLinkerScript, {}, &error)) {
+    if (!AtomicFile::Write(file(".c"), source.toUtf8(), {}, &error)) {
         runner.Fail(error);
         return outcome;
     }
 
+    // Each function in a section of its own, so that the one USR runs can be
+    // placed first.
     if (!runner.Run(gcc, QStringList{QStringLiteral("-c")} + kTargetFlags
                              + QStringList{QStringLiteral("-mno-unaligned-access"), QStringLiteral("-Os"),
-                                           QStringLiteral("-o"), file(".o"), file(".c")}))
+                                           QStringLiteral("-ffunction-sections"), QStringLiteral("-o"), file(".o"),
+                                           file(".c")}))
         return outcome;
-    if (!runner.Run(objdump, {QStringLiteral("-r"), file(".o")}))
+    if (!runner.Run(objdump, {QStringLiteral("-r"), QStringLiteral("-t"), file(".o")}))
         return outcome;
     const QStringList absolute = AbsoluteRelocations(runner.Output());
     if (!absolute.isEmpty()) {
         runner.Fail(Tr("The code uses fixed addresses (of strings, static data or functions), which are not "
                        "known before it is loaded on the board: %1")
                         .arg(absolute.join(QStringLiteral(", "))));
+        return outcome;
+    }
+    const EntryFunction::Choice entry = EntryFunction::Choose(runner.Output());
+    if (!entry.refusal.isEmpty()) {
+        runner.Fail(entry.refusal);
+        return outcome;
+    }
+    if (!AtomicFile::Write(file(".ld"), EntryFunction::LinkerScript(entry.section), {}, &error)) {
+        runner.Fail(error);
         return outcome;
     }
     if (!runner.Run(gcc, kTargetFlags
@@ -223,6 +240,14 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
         return outcome;
     if (!runner.Run(objcopy, {QStringLiteral("-O"), QStringLiteral("binary"), file(".elf"), file(".bin")}))
         return outcome;
+    if (jam && options.address > 0) {
+        const qint64 size = QFileInfo(file(".bin")).size();
+        if (const QString outside = BoardMemory::Refusal(options.address, size); !outside.isEmpty()) {
+            runner.Fail(outside);
+            return outcome;
+        }
+        runner.Note(BoardMemory::Overrun(options.address, size));
+    }
     const QString address = options.address == 0
                                 ? QStringLiteral("0")
                                 : QStringLiteral("0x") + QString::number(options.address, 16).toUpper();
@@ -238,12 +263,15 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
         return outcome;
     }
     const QString text = QString::fromLatin1(program.bytes);
-    if (target == B2PModule::kIchigoLatte) {
-        outcome.result.basic = LatteAsm::ConvertLatteAsm(text);
-    } else {
+    if (jam) {
         outcome.result.basic = text;
-        outcome.result.base16 =
-            Base16Loader::ConvBASE16({text, options.form, options.address, useRem}, lineEnd);
+        const Base16Loader::Loader loader = Base16Loader::Build({text, options.form, options.address, useRem}, lineEnd);
+        outcome.result.base16 = loader.text;
+        report += ProgramLimits::Report(Tr("The BASIC program"), text, lineEnd);
+        if (!loader.refused)
+            report += ProgramLimits::Report(Tr("The BASE16 loader"), loader.text, lineEnd);
+    } else {
+        outcome.result.basic = LatteAsm::ConvertLatteAsm(text);
     }
     outcome.status = Status::Converted;
     return outcome;

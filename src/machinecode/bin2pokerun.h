@@ -1,10 +1,13 @@
 #pragma once
 // C source to BASIC through the outside toolchain: arm-none-eabi-gcc compiles
-// and links the source, objcopy makes the raw image, and the bin2poke script
-// under python3 writes the POKE or LET lines. Each tool runs from a program
-// path with an argument list (no shell), in a temporary folder of its own,
-// within a time limit; every command is logged and a failing one shows its
-// exit code and output.
+// and links the source, the function USR runs placed first, objcopy makes
+// the raw image, and the bin2poke script under python3 writes the POKE or LET
+// lines. Each tool runs from a program path with an argument list (no shell),
+// in a temporary folder of its own, within a time limit; every command is
+// logged and a failing one shows its exit code and output. For IchigoJam,
+// code that does not fit the board's memory is refused, code that runs into
+// the next area of the memory and BASIC that the board cannot take are
+// reported.
 
 #include "machinecode/b2pmodule.h"
 #include "machinecode/b2presult.h"

@@ -93,6 +93,11 @@ HACodeClass::HACodeClass(const QString& code, const QString& orgdata, qint64 lin
     case 604:
         MakeData();
         break;
+    case 302:
+    case 303:
+    case 401:
+        MakeShift();
+        break;
     default:
         MakeMachineCode();
         break;
@@ -283,6 +288,26 @@ void HACodeClass::MakeMachineCode()
                   + ChangeBin(gHAPara3[typeA][typeB], 1);
     if (machineCode.size() < 16)
         machineCode = machineCode.leftJustified(16, QLatin1Char('0'));
+}
+
+// A shift by a constant. The count field holds 1 to 31, and 0 stands for 32
+// in the right shifts; a shift by 0 is the register copy (MOVS Rd, Rm), as
+// GNU as writes it.
+void HACodeClass::MakeShift()
+{
+    const int count = NumberPosition();
+    const std::optional<qint64> value = HATokeniser::NumberValue(param.value(count));
+    const bool isNumber = value && !HATokeniser::RegisterNumber(param.value(count));
+    const bool rightBy32 = isNumber && *value == kLongestRightShift && type != kLeftShiftForm;
+    if (!isNumber || (*value != 0 && !rightBy32)) {
+        MakeMachineCode();
+        return;
+    }
+    const int row = typeA;
+    const int column = typeB;
+    const QString& fixed = rightBy32 ? gHAType[row][column] : gHAType[kLeftShiftForm / 100][kLeftShiftForm % 100];
+    machineCode = fixed + QString(NumberWidth(type), QLatin1Char('0')) + ChangeBin(gHAPara2[row][column], 1)
+                  + ChangeBin(gHAPara3[row][column], 1);
 }
 
 void HACodeClass::MakeRegisterList()

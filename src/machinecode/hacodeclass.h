@@ -69,12 +69,18 @@ public:
     QStringList Rows() const;
 
 private:
+    // Rd=Rm<<n, whose fixed bits with a count of 0 are the register copy.
+    static constexpr int kLeftShiftForm = 302;
+    // The right shifts (Rd=Rm>>n, ASR) reach 32, written as a count of 0.
+    static constexpr qint64 kLongestRightShift = 32;
+
     int RegisterWidth() const;
     int NumberPosition() const;
     QString NumberField(const QString& token, int divisor);
     QString JumpField(const QString& token);
     QString RegisterField(const QString& token, int width);
     QString Bits(qint64 value, int width, qint64 min, qint64 max);
+    void MakeShift();
     void MakeRegisterList();
     void MakeData();
     void Finish(int registerCount);

@@ -1,5 +1,6 @@
 #include "pancake/pancakecopycheck.h"
 
+#include "boardtext/programimage.h"
 #include "pancake/pancakenumbers.h"
 
 #include <QCoreApplication>
@@ -96,6 +97,22 @@ QString Refusal(const QString& line)
     if (line.left(5).toUpper() == QLatin1String("CHR$("))
         return ChrFormRefusal(line.split(QLatin1Char(',')));
     return QString();
+}
+
+Copy ForClipboard(const QString& line, bool packetForm)
+{
+    Copy copy;
+    copy.statement = packetForm ? QStringLiteral("?") + line : QStringLiteral("?\"") + line + QLatin1Char('"');
+    copy.refusal = Refusal(line);
+    if (copy.refusal.isEmpty() && copy.statement.size() > IJPKModule::kLongestTypedLine) {
+        copy.refusal = QCoreApplication::translate("PanEditWin",
+                                                   "The print statement would have %1 characters, more than the %2 "
+                                                   "the board takes in a line; shorten the command (its MML text) "
+                                                   "before copying.")
+                           .arg(copy.statement.size())
+                           .arg(IJPKModule::kLongestTypedLine);
+    }
+    return copy;
 }
 
 } // namespace PanCakeCopyCheck

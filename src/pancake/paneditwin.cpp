@@ -27,6 +27,8 @@ constexpr QSize kMaximumSize(32000, 32000);
 constexpr int kTextPixels = 12;
 constexpr int kFirstSoundPage = 14;
 constexpr int kLastMusicPage = 18;
+// The pages of the sprite strips sprcan(0) to sprcan(3).
+constexpr int kFirstSpriteStripPage = 9;
 
 QPointer<PanEditWin> sPanEditWin;
 
@@ -134,19 +136,18 @@ void PanEditWin::SetCommand(const PanCakeCommandLine& line)
 
 void PanEditWin::CopyBtn_Action(int index)
 {
-    const QString command = CmdEF(index)->text();
-    const QString refusal = PanCakeCopyCheck::Refusal(command);
-    if (!refusal.isEmpty()) {
-        AppModule::Message(refusal);
+    const PanCakeCopyCheck::Copy copy = PanCakeCopyCheck::ForClipboard(CmdEF(index)->text(), index == 1);
+    if (!copy.refusal.isEmpty()) {
+        AppModule::Message(copy.refusal);
         return;
     }
-    QGuiApplication::clipboard()->setText(index == 0 ? QStringLiteral("?\"") + command + QLatin1Char('"')
-                                                     : QStringLiteral("?") + command);
+    QGuiApplication::clipboard()->setText(copy.statement);
 }
 
 void PanEditWin::ExeBtn_Action()
 {
     mPanCan->Execute(CmdEF(0)->text().toUtf8());
+    DrawSpriteStripInView();
 }
 
 void PanEditWin::ExeBtn1_Action()
@@ -164,6 +165,14 @@ void PanEditWin::ExeBtn2_Action()
 void PanEditWin::ResetBB_Action()
 {
     mPanCan->Screen().Reset();
+    DrawSpriteStripInView();
+}
+
+void PanEditWin::DrawSpriteStripInView()
+{
+    const int strip = mCmdPP->currentIndex() - kFirstSpriteStripPage;
+    if (sprcan(strip))
+        DrawSpritePreview(strip);
 }
 
 void PanEditWin::ClearBB_Action()

@@ -255,6 +255,9 @@ private:
     void EditBWSprPB_Action();
     void EditColSprPB_Action(int i);
 
+    // The sprite strip of the page in view redrawn, after the screen's sprites
+    // may have changed; on other pages nothing.
+    void DrawSpriteStripInView();
     // The rebuilt command of the page a coordinate row stands on.
     void BuildCoordinatePage(int i);
     void SetCommand(const PanCakeCommandLine& line);

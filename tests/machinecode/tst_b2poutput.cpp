@@ -2,12 +2,18 @@
 // JavaScript and the BASE16 loader, as the machine-code window shows them.
 #include "machinecode/assemblyconversion.h"
 #include "machinecode/b2pmodule.h"
+#include "machinecode/b2psamples.h"
 #include "machinecode/base16loader.h"
+#include "machinecode/handassembleclass.h"
 #include "machinecode/latteasm.h"
 #include "machinecode/pokeprogram.h"
 #include "testmain.h"
 
 #include <QtTest>
+
+#include <limits>
+
+Q_DECLARE_METATYPE(B2PModule::OptionTexts)
 
 namespace {
 
@@ -35,6 +41,43 @@ QString PokeOf(int count, qint64 address = 0x700)
     B2PModule::Options options;
     options.address = address;
     return PokeProgram::Poke(bytes, options);
+}
+
+// count lines of NOP: 2 * count bytes of code.
+QString Nops(int count)
+{
+    QString source;
+    for (int i = 0; i < count; ++i)
+        source += QStringLiteral("NOP\n");
+    return source;
+}
+
+// The bytes a loader's strings carry, two characters (codes 64 to 79) a
+// byte, in the order its lines poke them.
+QByteArray LoaderBytes(const QString& loader)
+{
+    QString data;
+    for (const QString& line : loader.split(QLatin1Char('\n'))) {
+        const qsizetype quote = line.indexOf(QLatin1Char('"'));
+        if (quote >= 0)
+            data += line.mid(quote + 1);
+    }
+    QByteArray bytes;
+    for (qsizetype i = 0; i + 1 < data.size(); i += 2)
+        bytes.append(char((data[i].unicode() - 64) << 4 | (data[i + 1].unicode() - 64)));
+    return bytes;
+}
+
+// The machine code of source as the assembler makes it, low byte first.
+QByteArray AssembledBytes(const QString& source)
+{
+    QByteArray bytes;
+    for (const HandAssembleClass::Row& row : HandAssembleClass(source).rows) {
+        const quint16 word = quint16(row.bits.toUInt(nullptr, 2));
+        bytes.append(char(word & 0xFF));
+        bytes.append(char(word >> 8));
+    }
+    return bytes;
 }
 
 } // namespace
@@ -67,6 +110,15 @@ private slots:
     void base16ReadsTheAddressAsThePokeLines();
     void base16LoadsLetWordsAtTheArray();
     void base16RefusesToOverwriteItsStrings();
+    void base16LoadsTheWordsWhateverTheirCommentsHold_data();
+    void base16LoadsTheWordsWhateverTheirCommentsHold();
+    void codeMustLieInTheBoardsMemory_data();
+    void codeMustLieInTheBoardsMemory();
+    void base16RefusesAnAddressOutsideTheBoardsMemory();
+    void codeRunningIntoTheNextAreaIsReported_data();
+    void codeRunningIntoTheNextAreaIsReported();
+    void linesTheBoardCannotTakeAreReported_data();
+    void linesTheBoardCannotTakeAreReported();
     void cleanSource();
 };
 
@@ -380,6 +432,173 @@ void TestB2POutput::base16RefusesToOverwriteItsStrings()
     QVERIFY(Base16Loader::ConvBASE16({PokeOf(200, 0x800), 2, 0x800, false}, QStringLiteral("\n"))
                 .contains("overwrite"));
     QVERIFY(!Base16Loader::ConvBASE16({PokeOf(200), 2, 0x700, false}, QStringLiteral("\n")).contains("overwrite"));
+}
+
+void TestB2POutput::base16LoadsTheWordsWhateverTheirCommentsHold_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QByteArray>("bytes");
+    const QString commas = QStringLiteral("PUSH {R4,LR}\nR0=ASR(R1,1)\nDATA 1,2,3,4\nPOP {R4,PC}");
+    const QByteArray code = QByteArray::fromHex("10B548100102030410BD");
+    QTest::newRow("commas in the comments, hex") << commas << B2PModule::kHex << code;
+    QTest::newRow("commas in the comments, dec") << commas << B2PModule::kDec << code;
+    QTest::newRow("commas in the comments, bin") << commas << B2PModule::kBin << code;
+    QTest::newRow("a comment after the code") << QStringLiteral("R0=1 'one, two\nRET") << B2PModule::kHex
+                                              << QByteArray::fromHex("01207047");
+    for (const char* title : {"GOTO Jump", "BIG SCREEN PROGRAM"}) {
+        const QString sample = B2PSamples::Sample(int(B2PSamples::Titles().indexOf(QLatin1String(title))));
+        QVERIFY(!sample.isEmpty());
+        QTest::addRow("sample %s", title) << sample << B2PModule::kHex << AssembledBytes(sample);
+    }
+}
+
+void TestB2POutput::base16LoadsTheWordsWhateverTheirCommentsHold()
+{
+    QFETCH(QString, source);
+    QFETCH(int, form);
+    QFETCH(QByteArray, bytes);
+    // One word a line: each LET line carries its source line as a comment.
+    OptionTexts texts = Initial();
+    texts.address = QStringLiteral("0");
+    texts.form = form;
+    texts.perLine = QStringLiteral("1");
+    const B2PResult result = Jam(source, texts);
+    QVERIFY(result.basic.contains(QStringLiteral(":'")));
+    QCOMPARE(LoaderBytes(result.base16).toHex(' '), bytes.toHex(' '));
+}
+
+void TestB2POutput::codeMustLieInTheBoardsMemory_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("refusal");  // empty: the code is put in
+    QTest::newRow("beyond any number") << "#7FFFFFFFFFFFFFFF" << 4
+                                       << "The start address #7FFFFFFFFFFFFFFF is outside the board's memory "
+                                          "(#700 to #FFF).";
+    QTest::newRow("the built-in characters") << "#6FF" << 4
+                                             << "The start address #6FF is outside the board's memory (#700 to #FFF).";
+    QTest::newRow("past the memory") << "#1000" << 4
+                                     << "The start address #1000 is outside the board's memory (#700 to #FFF).";
+    QTest::newRow("the first address") << "#700" << 4 << QString();
+    QTest::newRow("the last 4 bytes") << "#FFC" << 4 << QString();
+    QTest::newRow("6 bytes from #FFC") << "#FFC" << 6
+                                       << "The 6 bytes from #FFC run past the end of the board's memory at #FFF: "
+                                          "from #FFC it holds 4 bytes.";
+}
+
+void TestB2POutput::codeMustLieInTheBoardsMemory()
+{
+    QFETCH(QString, address);
+    QFETCH(int, bytes);
+    QFETCH(QString, refusal);
+    OptionTexts texts = Initial();
+    texts.address = address;
+    const B2PResult result = Jam(Nops(bytes / 2), texts);
+    if (refusal.isEmpty()) {
+        QVERIFY(result.basic.startsWith(QStringLiteral("10 POKE") + address + QLatin1Char(',')));
+        QVERIFY2(result.base16.contains(QStringLiteral("FORI=") + address + QStringLiteral("TO#")),
+                 qPrintable(result.base16));
+        QVERIFY2(!result.report.contains(QStringLiteral("memory")), qPrintable(result.report));
+        return;
+    }
+    QVERIFY(result.basic.isEmpty());
+    QVERIFY2(result.report.contains(refusal + QStringLiteral(" No program is made.")), qPrintable(result.report));
+    QCOMPARE(result.base16, refusal + QLatin1Char('\n'));
+}
+
+void TestB2POutput::base16RefusesAnAddressOutsideTheBoardsMemory()
+{
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    const Base16Loader::Loader loader =
+        Base16Loader::Build({PokeOf(4, largest), 2, largest, false}, QStringLiteral("\n"));
+    QVERIFY(loader.refused);
+    QCOMPARE(loader.text.count(QLatin1Char('\n')), 1);
+    QVERIFY2(loader.text.contains(QStringLiteral("outside the board's memory")), qPrintable(loader.text));
+    QVERIFY(!Base16Loader::Build({PokeOf(4), 2, 0x700, false}, QStringLiteral("\n")).refused);
+}
+
+void TestB2POutput::codeRunningIntoTheNextAreaIsReported_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("warning");  // empty: none
+    QTest::newRow("256 bytes from #700") << "#700" << 256 << QString();
+    QTest::newRow("258 bytes from #700") << "#700" << 258
+                                         << "The 258 bytes from #700 run to #801, over the array [0] to [101] at "
+                                            "#800: from #700 there is room for 256 bytes.";
+    QTest::newRow("792 bytes from #700") << "#700" << 792
+                                         << "The 792 bytes from #700 run to #A17, over the array [0] to [101] at "
+                                            "#800: from #700 there is room for 256 bytes.";
+    QTest::newRow("the screen into the program") << "#B00" << 400
+                                                 << "The 400 bytes from #B00 run to #C8F, over the program at #C00: "
+                                                    "from #B00 there is room for 256 bytes.";
+}
+
+void TestB2POutput::codeRunningIntoTheNextAreaIsReported()
+{
+    QFETCH(QString, address);
+    QFETCH(int, bytes);
+    QFETCH(QString, warning);
+    OptionTexts texts = Initial();
+    texts.address = address;
+    const B2PResult result = Jam(Nops(bytes / 2), texts);
+    QVERIFY(result.basic.startsWith(QStringLiteral("10 POKE") + address));
+    if (warning.isEmpty())
+        QVERIFY2(!result.report.contains(QStringLiteral(" over ")), qPrintable(result.report));
+    else
+        QVERIFY2(result.report.contains(warning + QStringLiteral("\r\n")), qPrintable(result.report));
+}
+
+void TestB2POutput::linesTheBoardCannotTakeAreReported_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<OptionTexts>("texts");
+    QTest::addColumn<QStringList>("messages");
+    OptionTexts fits = Initial();
+    QTest::newRow("the worked example") << kTwoLines << fits << QStringList();
+    OptionTexts bin40 = Initial();
+    bin40.form = B2PModule::kBin;
+    bin40.perLine = QStringLiteral("40");
+    QTest::newRow("40 bytes a line in bin form")
+        << Nops(40) << bin40
+        << QStringList{"The BASIC program: Lines longer than the 200 characters the board takes in a typed line: 2 "
+                       "(the first, line 10, has 411 characters). Choose fewer items per line."};
+    OptionTexts high = Initial();
+    high.lineNumber = QStringLiteral("32760");
+    high.perLine = QStringLiteral("1");
+    QTest::newRow("line numbers beyond 32767")
+        << kTwoLines << high
+        << QStringList{"The BASIC program: Line numbers outside the board's 1 to 32767: 3 (the first is 32770). "
+                       "Choose a smaller first line number or step."};
+    OptionTexts let = Initial();
+    let.address = QStringLiteral("0");
+    let.perLine = QStringLiteral("1");
+    QString commented;
+    for (int i = 0; i < 40; ++i)
+        commented += QStringLiteral("NOP 'this line does nothing at all, and says so\n");
+    QTest::newRow("LET lines with comments beyond the program memory")
+        << commented << let
+        << QStringList{"The BASIC program: The program takes 2540 bytes of the board's 1024 bytes of program "
+                       "memory: the board answers \"Out of memory\" before its end."};
+    OptionTexts screen = Initial();
+    screen.address = QStringLiteral("#900");
+    QTest::newRow("a loader beyond the program memory")
+        << Nops(300) << screen
+        << QStringList{"The BASIC program: The program takes ", "The BASE16 loader: The program takes "};
+}
+
+void TestB2POutput::linesTheBoardCannotTakeAreReported()
+{
+    QFETCH(QString, source);
+    QFETCH(OptionTexts, texts);
+    QFETCH(QStringList, messages);
+    const B2PResult result = Jam(source, texts);
+    QVERIFY(!result.basic.isEmpty());
+    for (const QString& message : std::as_const(messages))
+        QVERIFY2(result.report.contains(message), qPrintable(result.report));
+    if (messages.isEmpty())
+        QVERIFY2(!result.report.contains(QStringLiteral("board")), qPrintable(result.report));
 }
 
 void TestB2POutput::cleanSource()

@@ -57,6 +57,15 @@ bool WriteScript(const QString& folder, const QString& name, const QByteArray& b
     return file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
 }
 
+// C whose one function takes about 600 bytes of code.
+QString LargeFunction()
+{
+    QString source = QStringLiteral("#include <stdint.h>\nint usr(int v, void *mem)\n{\n");
+    for (int i = 0; i < 60; ++i)
+        source += QStringLiteral("    v = v * %1 + %2; v ^= v >> 3;\n").arg(i + 3).arg(i);
+    return source + QStringLiteral("    return v;\n}\n");
+}
+
 } // namespace
 
 class TestBin2Poke : public QObject {
@@ -79,6 +88,13 @@ private slots:
     void scriptWritesTheLinesOfTheAssemblyRoad_data();
     void scriptWritesTheLinesOfTheAssemblyRoad();
     void scriptRefusesBadOptions();
+    void theFunctionUsrRunsComesFirst_data();
+    void theFunctionUsrRunsComesFirst();
+    void anUnclearFunctionForUsrIsRefused_data();
+    void anUnclearFunctionForUsrIsRefused();
+    void codeMustFitTheBoardsMemory_data();
+    void codeMustFitTheBoardsMemory();
+    void linesTheBoardCannotTakeAreReported();
 };
 
 void TestBin2Poke::cSampleConvertsThroughTheToolchain()
@@ -316,6 +332,110 @@ void TestBin2Poke::scriptRefusesBadOptions()
         QVERIFY2(python.exitCode() != 0, qPrintable(options.join(QLatin1Char(' '))));
         QVERIFY(!QFileInfo::exists(out));
     }
+}
+
+void TestBin2Poke::theFunctionUsrRunsComesFirst_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("helper defined before usr")
+        << "int helper(void) { return 17; }\nint usr(int v, void *mem) { return 99; }\n";
+    QTest::newRow("two helpers before usr_main")
+        << "int a(void) { return 17; }\nint b(void) { return 18; }\nint usr_main(int v, void *mem) { return 99; }\n";
+    QTest::newRow("USR in capitals after a static helper")
+        << "static int h(int v) { return v + 17; }\nint seventeen(int v) { return h(v); }\n"
+           "int USR(int v, void *mem) { return 99; }\n";
+    QTest::newRow("the only function that is not static")
+        << "static int __attribute__((noinline, used)) helper(void) { return 17; }\n"
+           "int run(int v, void *mem) { return 99; }\n";
+}
+
+void TestBin2Poke::theFunctionUsrRunsComesFirst()
+{
+    QFETCH(QString, source);
+    const Bin2PokeRun::Outcome outcome = Convert(QStringLiteral("#include <stdint.h>\n") + source);
+    QVERIFY2(outcome.status == Bin2PokeRun::Status::Converted, qPrintable(outcome.result.report));
+    // The function USR is to run returns 99: MOVS R0,#99 (2063), BX LR (4770).
+    QVERIFY2(outcome.result.basic.startsWith(QStringLiteral("10 POKE#700,#63,#20,#70,#47")),
+             qPrintable(outcome.result.basic));
+}
+
+void TestBin2Poke::anUnclearFunctionForUsrIsRefused_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("two functions, neither named usr")
+        << "int first(int v) { return v + 1; }\nint second(int v) { return v + 2; }\n"
+        << "it is not clear which of the functions first, second goes there";
+    QTest::newRow("two functions named usr")
+        << "int usr_a(int v) { return v + 1; }\nint usr_b(int v) { return v + 2; }\n"
+        << "several functions could go there (usr_a, usr_b)";
+    QTest::newRow("no function") << "int16_t value;\n" << "no function for USR to run";
+}
+
+void TestBin2Poke::anUnclearFunctionForUsrIsRefused()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, message);
+    const Bin2PokeRun::Outcome outcome = Convert(QStringLiteral("#include <stdint.h>\n") + source);
+    QCOMPARE(outcome.status, Bin2PokeRun::Status::Failed);
+    QVERIFY2(outcome.result.report.contains(message), qPrintable(outcome.result.report));
+    QCOMPARE(Commands(outcome.result.report).size(), 2);
+    QVERIFY(outcome.result.basic.isEmpty());
+}
+
+void TestBin2Poke::codeMustFitTheBoardsMemory_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("converted");
+    QTest::addColumn<QStringList>("message");  // its pieces, around the code's size
+    QTest::newRow("small code at #700") << "0x700" << B2PSamples::Sample(0) << true << QStringList();
+    QTest::newRow("large code at #700 runs over the array")
+        << "0x700" << LargeFunction() << true
+        << QStringList{"bytes from #700 run to #",
+                       ", over the array [0] to [101] at #800: from #700 there is room for 256 bytes."};
+    QTest::newRow("large code at #F00 runs past the end")
+        << "#F00" << LargeFunction() << false
+        << QStringList{"bytes from #F00 run past the end of the board's memory at #FFF: from #F00 it holds 256 bytes."};
+    QTest::newRow("address beyond any number")
+        << "#7FFFFFFFFFFFFFFF" << B2PSamples::Sample(0) << false
+        << QStringList{"The start address #7FFFFFFFFFFFFFFF is outside the board's memory (#700 to #FFF)."};
+    QTest::newRow("address of the built-in characters")
+        << "#600" << B2PSamples::Sample(0) << false
+        << QStringList{"The start address #600 is outside the board's memory (#700 to #FFF)."};
+}
+
+void TestBin2Poke::codeMustFitTheBoardsMemory()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, source);
+    QFETCH(bool, converted);
+    QFETCH(QStringList, message);
+    OptionTexts texts = Initial();
+    texts.address = address;
+    const Bin2PokeRun::Outcome outcome = Convert(source, texts);
+    const QString& report = outcome.result.report;
+    QCOMPARE(outcome.status, converted ? Bin2PokeRun::Status::Converted : Bin2PokeRun::Status::Failed);
+    QCOMPARE(outcome.result.basic.isEmpty(), !converted);
+    if (message.isEmpty())
+        QVERIFY2(!report.contains(QStringLiteral("bytes from")), qPrintable(report));
+    for (const QString& piece : std::as_const(message))
+        QVERIFY2(report.contains(piece), qPrintable(report));
+}
+
+void TestBin2Poke::linesTheBoardCannotTakeAreReported()
+{
+    OptionTexts texts = Initial();
+    texts.address = QStringLiteral("#900");
+    texts.form = B2PModule::kBin;
+    texts.perLine = QStringLiteral("40");
+    const Bin2PokeRun::Outcome outcome = Convert(LargeFunction(), texts);
+    QVERIFY2(outcome.status == Bin2PokeRun::Status::Converted, qPrintable(outcome.result.report));
+    QVERIFY2(outcome.result.report.contains(QStringLiteral(
+                 "The BASIC program: Lines longer than the 200 characters the board takes in a typed line: ")),
+             qPrintable(outcome.result.report));
+    QVERIFY(outcome.result.report.contains(QStringLiteral("the first, line 10, has 411 characters")));
+    QVERIFY(outcome.result.report.contains(QStringLiteral("The BASE16 loader: The program takes ")));
 }
 
 HALVICK_TEST_GUILESS_MAIN(TestBin2Poke)

@@ -29,13 +29,18 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
+
 using namespace PanCakeTestSheets;
+
+Q_DECLARE_METATYPE(std::function<void(PanEditWin*)>)
 
 namespace {
 
@@ -44,13 +49,36 @@ const QString kDataPieces = QStringLiteral(
     "#22,#82,#82,#82,#22,#28,#88,#22,#22,#22,#82,#22,#22,#02,#22,#20,#20,#22,#20,#22,#22,#22,#02,#22,#22,#02,#22,"
     "#20,#22,#22,#20,#22");
 
-// What a fresh screen shows after the command line.
-QImage AfterLine(const QString& line)
+// Sets controls of the assistant.
+using Choice = std::function<void(PanEditWin*)>;
+
+// What a command does on the screen: the picture, the OUT values and the bit
+// rates it sets, and whether sprites run.
+struct Effect {
+    QImage picture;
+    QList<QList<bool>> outs;
+    QList<qint64> rates;
+    bool spritting = false;
+
+    bool operator==(const Effect& other) const
+    {
+        return picture == other.picture && outs == other.outs && rates == other.rates
+               && spritting == other.spritting;
+    }
+};
+
+template <class Act>
+Effect EffectOf(PanCakeScreen& screen, Act act)
 {
-    PanCakeScreen screen;
-    screen.Open();
-    screen.Execute(line.toUtf8());
-    return screen.Composed();
+    QSignalSpy outs(&screen, &PanCakeScreen::Out);
+    QSignalSpy rates(&screen, &PanCakeScreen::Bps);
+    act();
+    Effect effect{screen.Composed(), {}, {}, screen.mNowSpritting};
+    for (const QList<QVariant>& signal : std::as_const(outs))
+        effect.outs.append(signal.at(0).value<QList<bool>>());
+    for (const QList<QVariant>& signal : std::as_const(rates))
+        effect.rates.append(signal.at(0).toLongLong());
+    return effect;
 }
 
 template <class Dialog, class Steps>
@@ -169,15 +197,41 @@ private slots:
     void applyRunsTheTextFormOnTheScreen_data()
     {
         QTest::addColumn<int>("row");
-        for (const int row : {0, 1, 2, 3, 4, 5, 6, 7, 8, 19, 20, 21})
-            QTest::addRow("row %d", row) << row;
+        QTest::addColumn<QString>("before");  // run on the screen first
+        QTest::addColumn<Choice>("choose");   // the page's controls set
+        const Choice none = [](PanEditWin*) {};
+        for (const int row : {0, 1, 2, 3, 4, 5, 7})
+            QTest::addRow("row %d", row) << row << QString() << none;
+        QTest::newRow("row 6, image 3") << 6 << QString()
+                                        << Choice([](PanEditWin* w) { w->ImageNumPM(0)->setCurrentIndex(3); });
+        QTest::newRow("row 8, sprites on background 0") << 8 << QString() << none;
+        QTest::newRow("row 19, after a clear") << 19 << QStringLiteral("PC CLEAR 05") << none;
+        QTest::newRow("row 20, OUT 1 and OUT 8") << 20 << QString() << Choice([](PanEditWin* w) {
+            w->OutPortCB(0)->setChecked(true);
+            w->OutPortCB(7)->setChecked(true);
+        });
+        QTest::newRow("row 21, 9600 bps") << 21 << QString()
+                                          << Choice([](PanEditWin* w) { w->BpsCB()->setCurrentText("9600"); });
     }
     void applyRunsTheTextFormOnTheScreen()
     {
         QFETCH(int, row);
+        QFETCH(QString, before);
+        QFETCH(Choice, choose);
         mWindow->CommandPM()->setCurrentIndex(row);
-        mWindow->ExeBtn()->click();
-        QCOMPARE(mWindow->PanCan()->Screen().Composed(), AfterLine(text()));
+        choose(mWindow);
+        PanCakeScreen& screen = mWindow->PanCan()->Screen();
+        screen.Execute(before.toUtf8());
+        const Effect applied = EffectOf(screen, [this] { mWindow->ExeBtn()->click(); });
+
+        PanCakeScreen reference;
+        reference.Open();
+        reference.Execute(before.toUtf8());
+        const Effect nothing = EffectOf(reference, [] {});
+        const Effect expected = EffectOf(reference, [&] { reference.Execute(text().toUtf8()); });
+        // The row shows the command: Apply doing nothing would fail it.
+        QVERIFY2(!(expected == nothing), qPrintable(text()));
+        QVERIFY2(applied == expected, qPrintable(text()));
     }
 
     void applyDrawsWhatTheControlsSay()
@@ -332,6 +386,41 @@ private slots:
         QCOMPARE(qAlpha(mWindow->sprcan(1)->Backdrop().pixel(80, 10)), 0);
     }
 
+    void theSpriteStripInViewFollowsAReset_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("byApply");  // PC RESET applied, else the Reset button
+        QTest::newRow("SPRITE CREATE, Reset button") << 9 << false;
+        QTest::newRow("SPRITE MOVE, Reset button") << 10 << false;
+        QTest::newRow("SPRITE FLIP, Reset button") << 11 << false;
+        QTest::newRow("SPRITE ROTATE, Reset button") << 12 << false;
+        QTest::newRow("SPRITE MOVE, PC RESET applied") << 10 << true;
+    }
+    void theSpriteStripInViewFollowsAReset()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, byApply);
+        BackdropCanvas* strip = mWindow->sprcan(row - 9);
+        mWindow->PanCan()->Execute("PC SPRITE CREATE 03 0A");
+        mWindow->CommandPM()->setCurrentIndex(row);
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 24; ++x)
+                QCOMPARE(strip->Backdrop().pixel(72 + x, y), PanCakeSheets::TilePixel(10, x / 3, y / 3));
+        }
+        if (byApply) {
+            mWindow->CmdEF(0)->setText(QStringLiteral("PC RESET"));
+            mWindow->ExeBtn()->click();
+        } else {
+            mWindow->ResetBB()->click();
+        }
+        // The reset hides the sprite; the strip of the page still in view shows so.
+        QVERIFY(!mWindow->PanCan()->Screen().mSprite[3].Visible());
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 72; x < 96; ++x)
+                QCOMPARE(qAlpha(strip->Backdrop().pixel(x, y)), 0);
+        }
+    }
+
     void theStampPreviewShowsTheChosenPattern()
     {
         mWindow->CommandPM()->setCurrentIndex(9);
@@ -372,6 +461,38 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("?\"PC CLEAR 00\""));
         mWindow->CopyBtn(1)->click();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("?CHR$(#80,4,0,#0)"));
+    }
+
+    void copyRefusesAStatementLongerThanTheBoardsLine_data()
+    {
+        QTest::addColumn<int>("mmlBytes");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("packet form of 41 MML bytes, 197 characters") << 41 << 1 << false;
+        QTest::newRow("packet form of 42 MML bytes, 201 characters") << 42 << 1 << true;
+        QTest::newRow("text form of 57 MML bytes, 200 characters") << 57 << 0 << false;
+        QTest::newRow("text form of 58 MML bytes, 203 characters") << 58 << 0 << true;
+    }
+    void copyRefusesAStatementLongerThanTheBoardsLine()
+    {
+        QFETCH(int, mmlBytes);
+        QFETCH(int, form);
+        QFETCH(bool, refused);
+        RecordingMessageService messages;
+        mWindow->CommandPM()->setCurrentIndex(16);
+        mWindow->MMLEF()->setPlainText(QString(mmlBytes, QLatin1Char('C')));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        mWindow->CopyBtn(form)->click();
+        const QString statement = form == 0 ? "?\"" + text() + "\"" : "?" + packet();
+        if (refused) {
+            QCOMPARE(messages.messages.size(), 1);
+            QVERIFY2(messages.messages[0].message.contains(QString::number(statement.size())),
+                     qPrintable(messages.messages[0].message));
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        } else {
+            QCOMPARE(messages.messages.size(), 0);
+            QCOMPARE(QGuiApplication::clipboard()->text(), statement);
+        }
     }
 
     void shortStampDataIsRefusedBeforeCopy_data()

@@ -1,0 +1,67 @@
+#include "machinecode/boardmemory.h"
+
+#include <QCoreApplication>
+
+#include <iterator>
+
+namespace BoardMemory {
+namespace {
+
+struct Area {
+    qint64 first;
+    qint64 last;
+    const char* name;
+};
+
+const Area kAreas[] = {
+    {0x700, 0x7FF, QT_TRANSLATE_NOOP("BoardMemory", "the characters #E0 to #FF")},
+    {0x800, 0x8CB, QT_TRANSLATE_NOOP("BoardMemory", "the array [0] to [101]")},
+    {0x8CC, 0x8FF, QT_TRANSLATE_NOOP("BoardMemory", "the variables A to Z")},
+    {0x900, 0xBFF, QT_TRANSLATE_NOOP("BoardMemory", "the screen")},
+    {0xC00, 0xFFF, QT_TRANSLATE_NOOP("BoardMemory", "the program")},
+};
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("BoardMemory", text);
+}
+
+QString Hex(qint64 value)
+{
+    return QLatin1Char('#') + QString::number(value, 16).toUpper();
+}
+
+} // namespace
+
+QString Refusal(qint64 start, qint64 count)
+{
+    if (start < kFirstAddress || start > kLastAddress)
+        return Tr("The start address %1 is outside the board's memory (%2 to %3).")
+            .arg(Hex(start), Hex(kFirstAddress), Hex(kLastAddress));
+    if (count > kLastAddress - start + 1)
+        return Tr("The %1 bytes from %2 run past the end of the board's memory at %3: from %2 it holds %4 bytes.")
+            .arg(count)
+            .arg(Hex(start), Hex(kLastAddress))
+            .arg(kLastAddress - start + 1);
+    return QString();
+}
+
+QString Overrun(qint64 start, qint64 count)
+{
+    if (!Refusal(start, count).isEmpty() || count <= 0)
+        return QString();
+    const qint64 last = start + count - 1;
+    for (qsizetype i = 0; i + 1 < qsizetype(std::size(kAreas)); ++i) {
+        const Area& area = kAreas[i];
+        if (start < area.first || start > area.last || last <= area.last)
+            continue;
+        const Area& next = kAreas[i + 1];
+        return Tr("The %1 bytes from %2 run to %3, over %4 at %5: from %2 there is room for %6 bytes.")
+            .arg(count)
+            .arg(Hex(start), Hex(last), Tr(next.name), Hex(next.first))
+            .arg(area.last - start + 1);
+    }
+    return QString();
+}
+
+} // namespace BoardMemory
