@@ -67,7 +67,7 @@ int main()
             verdict = linear ? QStringLiteral("ok") : QStringLiteral("GROWS FASTER THAN THE FILE");
         }
         smaller = ms;
-        Out() << qSetFieldWidth(52) << Qt::left
+        Out() << qSetFieldWidth(60) << Qt::left
               << QStringLiteral("firmware list of %1 KB, one record listed %2 times").arg(size / 1024).arg(
                      FirmCatalogue::kMaxPresetsPerFile)
               << qSetFieldWidth(0) << QString::number(ms, 'f', 2) << " ms  " << verdict << Qt::endl;
