@@ -132,9 +132,13 @@ void FirmCatalogue::readType0(const QString& text, const QString& path)
     const QString folder = QFileInfo(path).absolutePath();
     const qsizetype before = mFirm.size();
     applySeparatorRule();
+    const qsizetype firstPreset = mFirm.size();
     // The record being read, and where it already stands in the list (a
     // closing line appends it; it stays the record being read and may be
-    // appended again), so later lines change those entries too.
+    // appended again, and later lines change those entries too). The
+    // entries are brought up to date once, when the record is done with,
+    // so a file of many closing lines is read in time in step with its
+    // length.
     FirmClass current;
     bool have = false;
     QList<qsizetype> standsAt;
@@ -143,9 +147,10 @@ void FirmCatalogue::readType0(const QString& text, const QString& path)
         have = true;
         standsAt.append(mFirm.size() - 1);
     }
-    auto update = [&] {
+    auto settle = [&] {
         for (qsizetype at : std::as_const(standsAt))
             mFirm[at] = current;
+        standsAt.clear();
     };
     const QStringList lines = FirmText::Lines(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -153,9 +158,9 @@ void FirmCatalogue::readType0(const QString& text, const QString& path)
         if (line == QLatin1String("[") || line == QLatin1String("]"))
             continue;
         if (line == QLatin1String("{")) {
+            settle();
             current = FirmClass();
             have = true;
-            standsAt.clear();
             continue;
         }
         const bool closing = line == QLatin1String("},") || line == QLatin1String("}");
@@ -165,8 +170,12 @@ void FirmCatalogue::readType0(const QString& text, const QString& path)
         if (!closing && !keyed)
             continue;
         if (!have)
-            return;
+            break;
         if (closing) {
+            if (mFirm.size() - firstPreset >= kMaxPresetsPerFile) {
+                warnCapped(path);
+                break;
+            }
             current.mFirmFolder = folder;
             mFirm.append(current);
             standsAt.append(mFirm.size() - 1);
@@ -191,7 +200,7 @@ void FirmCatalogue::readType0(const QString& text, const QString& path)
             if (!closed) {
                 warn(path, Tr("the command list of \"%1\" has no closing line \"]\"; the file is read no further.")
                                .arg(current.mName));
-                return;
+                break;
             }
             for (const QString& chunk : joined.split(QStringLiteral("\",\""))) {
                 QString command = FirmText::ReplaceAll(chunk, QStringLiteral("\\\"%PATH\\\""), QStringLiteral("%PATH"));
@@ -199,8 +208,8 @@ void FirmCatalogue::readType0(const QString& text, const QString& path)
                 current.mCommand.append(command);
             }
         }
-        update();
     }
+    settle();
 }
 
 void FirmCatalogue::readType1(const QString& text, const QString& path)
@@ -228,6 +237,10 @@ void FirmCatalogue::readType1(const QString& text, const QString& path)
         }
         if (line == QLatin1String("},") || line == QLatin1String("}")) {
             if (isOpen) {
+                if (mFirm.size() - (start + 1) >= kMaxPresetsPerFile) {
+                    warnCapped(path);
+                    break;
+                }
                 open.mFirmFolder = folder;
                 mFirm.append(open);
                 isOpen = false;
@@ -297,6 +310,11 @@ int FirmCatalogue::RowToSelect(int dropBin) const
     if (dropBin >= 1)
         return int(std::min<qsizetype>(dropBin + 2, mFirm.size() - 1));
     return 0;
+}
+
+void FirmCatalogue::warnCapped(const QString& path)
+{
+    warn(path, Tr("it holds more than %1 presets; the rest is passed over.").arg(kMaxPresetsPerFile));
 }
 
 void FirmCatalogue::warn(const QString& path, const QString& what)

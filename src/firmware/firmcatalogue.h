@@ -18,6 +18,10 @@
 
 class FirmCatalogue {
 public:
+    // The presets one file can add; far more than any real description
+    // holds. A file that would add more adds these, with a warning.
+    static constexpr int kMaxPresetsPerFile = 1000;
+
     // The firmware folder in use (mFirmFolderX), where a dropped bare image
     // gets its own folder and description, and the folder of the esp32
     // support images such an image needs.
@@ -57,6 +61,7 @@ private:
     void readType0(const QString& text, const QString& path);
     void readType1(const QString& text, const QString& path);
     void warn(const QString& path, const QString& what);
+    void warnCapped(const QString& path);
 
     QList<FirmClass> mFirm;
     QString mFirmFolderX;

@@ -23,11 +23,13 @@ void MicroBitBlocks::Write(const QStringList& lines)
         Write(line);
 }
 
-void MicroBitBlocks::Open(Kind kind, int line, const QStringList& opening, const QString& closing, bool dropped)
+void MicroBitBlocks::Open(Kind kind, int line, const QStringList& opening, const QString& closing, bool dropped,
+                          const QString& finish)
 {
+    const qsizetype openedAt = mLines.size();
     if (!dropped)
         Write(opening);
-    mBlocks.append({kind, line, closing, dropped});
+    mBlocks.append({kind, line, closing, dropped, finish, openedAt, mLines.size()});
 }
 
 const MicroBitBlocks::Kind* MicroBitBlocks::TopKind() const
@@ -58,11 +60,18 @@ bool MicroBitBlocks::InFunction() const
     return false;
 }
 
-MicroBitBlocks::Kind MicroBitBlocks::CloseTop()
+MicroBitBlocks::Kind MicroBitBlocks::CloseTop(bool complete)
 {
     const Block block = mBlocks.takeLast();
-    if (!block.dropped)
-        Write(block.closing);
+    if (block.dropped)
+        return block.kind;
+    if (block.kind == Kind::If && mLines.size() == block.bodyAt) {
+        mLines.resize(block.openedAt);
+        return block.kind;
+    }
+    Write(block.closing);
+    if (complete)
+        Write(block.finish);
     return block.kind;
 }
 
@@ -84,26 +93,27 @@ void MicroBitBlocks::TakeElse()
     mBlocks.back().elseTaken = true;
 }
 
-int MicroBitBlocks::CloseDownTo(qsizetype index)
+QList<int> MicroBitBlocks::CloseDownTo(qsizetype index)
 {
-    int loops = 0;
+    QList<int> loops;
     while (mBlocks.size() > index) {
+        const int line = mBlocks.back().line;
         if (CloseTop() == Kind::For)
-            ++loops;
+            loops.prepend(line);
     }
     return loops;
 }
 
-int MicroBitBlocks::CloseLine(int line)
+QList<int> MicroBitBlocks::CloseLine(int line)
 {
     for (qsizetype i = 0; i < mBlocks.size(); ++i) {
         if (mBlocks[i].kind == Kind::If && mBlocks[i].line == line)
             return CloseDownTo(i);
     }
-    return 0;
+    return {};
 }
 
-int MicroBitBlocks::CloseAll()
+QList<int> MicroBitBlocks::CloseAll()
 {
     return CloseDownTo(0);
 }

@@ -49,7 +49,7 @@ Conversion MicroBitConverter::Run()
     if (mInCondition)
         CloseCondition();
     EndStatement();
-    NoteClosedLoops(mBlocks.CloseAll());
+    NoteClosedLoops(mBlocks.CloseAll(), Tr("the FOR loop has no NEXT and is closed at the end of the program."));
 
     Conversion conversion;
     conversion.notes = mNotes;
@@ -66,6 +66,7 @@ void MicroBitConverter::Take(const QString& type, const QString& text)
 {
     if (type == u"LINE") {
         mLineNumber = text.trimmed();
+        mLineNames.insert(mLine, mLineNumber);
         return;
     }
     if (IsLineEnd(type, text)) {
@@ -125,7 +126,7 @@ void MicroBitConverter::TakeStatementToken(const QString& type, const QString& t
         else
             StartStatement(Head::Return);
     } else if (type == u"LABEL") {
-        if (mHead == Head::Gosub && mTarget.isEmpty())
+        if ((mHead == Head::Gosub || mHead == Head::Goto) && mTarget.isEmpty())
             mTarget = text;
         else if (lineStart)
             DefineLabel(text);
@@ -151,9 +152,12 @@ void MicroBitConverter::TakeStatementToken(const QString& type, const QString& t
     }
 }
 
-// The arguments of a jump, a return or NEXT are left out with it.
+// The arguments of a jump, a return or NEXT are left out with it; those of
+// GOTO are kept to name it in its note.
 void MicroBitConverter::AddPiece(const QString& type, const QString& text)
 {
+    if (mHead == Head::Goto)
+        mTarget += text;
     if (mHead == Head::Goto || mHead == Head::Gosub || mHead == Head::Return || mHead == Head::Next)
         return;
     mPieces.append({type, text});
@@ -170,6 +174,8 @@ void MicroBitConverter::EndStatement()
 {
     switch (mHead) {
     case Head::None:
+        if (mPieces.size() == 1 && mPieces.front().type == u"DEC")
+            NoteDroppedJump(Tr("the jump to line %1").arg(mPieces.front().text));
         Apply(ConvertPlainStatement(mPieces));
         break;
     case Head::Command:
@@ -191,8 +197,10 @@ void MicroBitConverter::EndStatement()
     case Head::Return:
         Return();
         break;
-    case Head::Next:
     case Head::Goto:
+        NoteDroppedJump(QStringLiteral("GOTO %1").arg(mTarget).trimmed());
+        break;
+    case Head::Next:
         break;
     }
     mHead = Head::None;
@@ -214,8 +222,7 @@ void MicroBitConverter::EndLine()
     if (mInCondition)
         CloseCondition();
     EndStatement();
-    const int loops = mBlocks.CloseLine(mLine);
-    if (loops > 0)
+    if (!mBlocks.CloseLine(mLine).isEmpty())
         Note(Tr("a FOR loop begun after IF is closed at the end of its line."));
     ++mLine;
     mLineNumber.clear();
@@ -275,7 +282,7 @@ void MicroBitConverter::Next()
 {
     const Kind* top = mBlocks.TopKind();
     if (top && *top == Kind::For)
-        mBlocks.CloseTop();
+        mBlocks.CloseTop(true);
     else if (mBlocks.InLoop())
         mBlocks.Write(QStringLiteral("continue"));
     else
@@ -319,39 +326,60 @@ void MicroBitConverter::Return()
 void MicroBitConverter::OpenFor()
 {
     QString variable;
-    const StatementResult header = ConvertForHeader(mPieces, variable);
+    QString afterLoop;
+    const StatementResult header = ConvertForHeader(mPieces, variable, afterLoop);
     if (header.problem != ExpressionProblem::None) {
         NoteProblem(header.problem, Tr("the FOR loop (with its body)"), true);
         mBlocks.Open(Kind::For, mLine, {}, QString(), true);
         return;
     }
-    mBlocks.Open(Kind::For, mLine, header.lines, QStringLiteral("}"));
+    mBlocks.Open(Kind::For, mLine, header.lines, QStringLiteral("}"), false, afterLoop);
 }
 
 // A label at the start of a line ends the blocks before it and opens the
 // event handler it names or a function; an event handler that GOSUB also
-// calls runs a function of the label's name.
+// calls runs a function of the label's name. A label that only GOTO names
+// is a place in the program, not a subroutine: it is left out, and the
+// program runs on through it as on the board.
 void MicroBitConverter::DefineLabel(const QString& label)
 {
-    NoteClosedLoops(mBlocks.CloseAll());
-    const QString name = mLabels.functionNames.value(RegModule::AsciiFolded(label));
-    const QString function = QStringLiteral("function %1() {").arg(name);
+    const QString key = RegModule::AsciiFolded(label);
     const QString handler = EventHandlerOpening(label);
+    if (handler.isEmpty() && !mLabels.called.contains(key) && mLabels.jumpedTo.contains(key))
+        return;
+    const QString here = LineName(mLine);
+    NoteClosedLoops(mBlocks.CloseAll(),
+                    Tr("the FOR loop has no NEXT and is closed before the label of line %1.").arg(here));
+    const QString name = mLabels.functionNames.value(key);
+    const QString function = QStringLiteral("function %1() {").arg(name);
     if (handler.isEmpty())
         mBlocks.Open(Kind::Function, mLine, {function}, QStringLiteral("}"));
-    else if (mLabels.called.contains(RegModule::AsciiFolded(label)))
+    else if (mLabels.called.contains(key))
         mBlocks.Open(Kind::Function, mLine, {handler, name + QStringLiteral("()"), QStringLiteral("})"), function},
                      QStringLiteral("}"));
     else
         mBlocks.Open(Kind::Function, mLine, {handler}, QStringLiteral("})"));
 }
 
+QString MicroBitConverter::LineName(int line) const
+{
+    return mLineNames.value(line, QString::number(line + 1));
+}
+
 void MicroBitConverter::Note(const QString& what)
 {
-    if (!mBlocks.Writing())
-        return;
-    const QString line = mLineNumber.isEmpty() ? QString::number(mLine + 1) : mLineNumber;
-    mNotes << Tr("Line %1: %2").arg(line, what);
+    NoteAt(mLine, what);
+}
+
+void MicroBitConverter::NoteAt(int line, const QString& what)
+{
+    if (mBlocks.Writing())
+        mNotes << Tr("Line %1: %2").arg(LineName(line), what);
+}
+
+void MicroBitConverter::NoteDroppedJump(const QString& jump)
+{
+    Note(Tr("%1 is left out: JavaScript has no jumps, so the program may run differently.").arg(jump));
 }
 
 // A word without a counterpart takes its statement with it, as expected; a
@@ -365,6 +393,9 @@ void MicroBitConverter::NoteProblem(ExpressionProblem problem, const QString& su
     case ExpressionProblem::Malformed:
         Note(Tr("%1 could not be read and is left out.").arg(subject));
         break;
+    case ExpressionProblem::TooDeep:
+        Note(Tr("%1 nests brackets or signs more than %2 deep and is left out.").arg(subject).arg(kMaxExpressionDepth));
+        break;
     case ExpressionProblem::Missing:
         if (noteMissing)
             Note(Tr("%1 uses a word that has no micro:bit counterpart and is left out.").arg(subject));
@@ -374,10 +405,10 @@ void MicroBitConverter::NoteProblem(ExpressionProblem problem, const QString& su
     }
 }
 
-void MicroBitConverter::NoteClosedLoops(int loops)
+void MicroBitConverter::NoteClosedLoops(const QList<int>& loopLines, const QString& what)
 {
-    if (loops > 0)
-        Note(Tr("a FOR loop without NEXT is closed here."));
+    for (int line : loopLines)
+        NoteAt(line, what);
 }
 
 } // namespace MicroBitModule

@@ -11,6 +11,8 @@
 #include "microbit/microbitmodule.h"
 #include "microbit/microbitstatement.h"
 
+#include <QHash>
+
 namespace MicroBitModule {
 
 class MicroBitConverter {
@@ -40,9 +42,13 @@ private:
     void OpenFor();
     void DefineLabel(const QString& label);
 
+    // The line's number as written, or its place counted from 1.
+    QString LineName(int line) const;
     void Note(const QString& what);
+    void NoteAt(int line, const QString& what);
+    void NoteDroppedJump(const QString& jump);
     void NoteProblem(ExpressionProblem problem, const QString& subject, bool noteMissing);
-    void NoteClosedLoops(int loops);
+    void NoteClosedLoops(const QList<int>& loopLines, const QString& what);
 
     const QList<RegModule::SyntaxToken>& mTokens;
     QStringList mDeclared;
@@ -61,6 +67,7 @@ private:
 
     int mLine = 0;
     QString mLineNumber;
+    QHash<int, QString> mLineNames;  // the numbers of numbered lines, by place
     bool mLineStarted = false;
     QString mPosition = QStringLiteral("0,0");
 };

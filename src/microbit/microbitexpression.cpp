@@ -20,6 +20,9 @@ class Reader {
 public:
     explicit Reader(const QList<Atom>& atoms) : mAtoms(atoms) {}
 
+    // Whether the last reading stopped at kMaxExpressionDepth.
+    bool tooDeep() const { return mTooDeep; }
+
     bool List(QList<Expression>& items)
     {
         for (;;) {
@@ -56,7 +59,20 @@ private:
         return true;
     }
 
+    // Every nesting of the reading passes here, so the depth is held here.
     bool Unary(Expression& out)
+    {
+        if (mDepth >= kMaxExpressionDepth) {
+            mTooDeep = true;
+            return false;
+        }
+        ++mDepth;
+        const bool read = UnaryAtDepth(out);
+        --mDepth;
+        return read;
+    }
+
+    bool UnaryAtDepth(Expression& out)
     {
         if (Is(Atom::Operator) && IsUnary(Current().text)) {
             Join(out.text, Current().text);
@@ -139,6 +155,8 @@ private:
 
     const QList<Atom>& mAtoms;
     qsizetype mAt = 0;
+    int mDepth = 0;
+    bool mTooDeep = false;
 };
 
 } // namespace
@@ -155,9 +173,10 @@ ExpressionList ConvertExpressions(std::span<const Piece> pieces, bool semicolons
             }
         }
     }
-    if (!Reader(atoms).List(list.items)) {
+    Reader reader(atoms);
+    if (!reader.List(list.items)) {
         list.items.clear();
-        list.problem = ExpressionProblem::Malformed;
+        list.problem = reader.tooDeep() ? ExpressionProblem::TooDeep : ExpressionProblem::Malformed;
     }
     return list;
 }

@@ -38,7 +38,13 @@ enum class ExpressionProblem {
     Missing,    // a word without a micro:bit counterpart
     Array,      // an array element ("[0]")
     Malformed,  // not an expression
+    TooDeep,    // brackets or signs nested deeper than kMaxExpressionDepth
 };
+
+// How deep brackets, calls and signs may nest in one expression; far more
+// than any program needs, and few enough that reading never runs out of
+// stack.
+inline constexpr int kMaxExpressionDepth = 100;
 
 struct ExpressionList {
     QList<Expression> items;  // the expressions between the separators

@@ -109,10 +109,11 @@ ProgramLabels FindProgramLabels(const QList<RegModule::SyntaxToken>& tokens, con
     QStringList names = taken;
     bool lineStarted = false;
     bool afterGosub = false;
+    bool afterGoto = false;
     for (const RegModule::SyntaxToken& token : tokens) {
         const QString text = TokenText(token.data);
         if (IsLineEnd(token.type, text)) {
-            lineStarted = afterGosub = false;
+            lineStarted = afterGosub = afterGoto = false;
             continue;
         }
         if (token.type == u"LINE" || IsBlank(token.type, text))
@@ -125,9 +126,12 @@ ProgramLabels FindProgramLabels(const QList<RegModule::SyntaxToken>& tokens, con
                 labels.functionNames.insert(key, name);
             } else if (afterGosub) {
                 labels.called.insert(key);
+            } else if (afterGoto) {
+                labels.jumpedTo.insert(key);
             }
         }
         afterGosub = token.type == u"JUMP" && (IsWord(text, "GOSUB") || IsWord(text, "GSB"));
+        afterGoto = token.type == u"JUMP" && IsWord(text, "GOTO");
         lineStarted = true;
     }
     return labels;

@@ -25,11 +25,12 @@ QString EventHandlerOpening(const QString& label);
 QString FunctionName(const QString& labelName, const QStringList& taken);
 
 // The labels of a program: those that begin a line, each with the name of
-// its function, and those that GOSUB or GSB calls; both by the label in
-// lower case, since labels match in any letter case.
+// its function, those that GOSUB or GSB calls and those that GOTO names; all
+// by the label in lower case, since labels match in any letter case.
 struct ProgramLabels {
     QHash<QString, QString> functionNames;
     QSet<QString> called;
+    QSet<QString> jumpedTo;
 };
 // `taken`: names the functions must not take (the program's variables).
 ProgramLabels FindProgramLabels(const QList<RegModule::SyntaxToken>& tokens, const QStringList& taken);

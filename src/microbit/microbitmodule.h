@@ -5,8 +5,8 @@
 // blocks, FOR ... NEXT for loops, labels event handlers or functions, and
 // every one-letter variable is declared first. What has no micro:bit
 // counterpart is left out; what is left out for a reason the user would not
-// guess (CONT outside a loop, a RETURN outside a subroutine, an array, a
-// statement that does not read) is noted.
+// guess (a jump, CONT outside a loop, a RETURN outside a subroutine, an
+// array, a statement that does not read) is noted.
 
 #include "syntax/syntaxforfind.h"
 

@@ -208,7 +208,7 @@ StatementResult ConvertCall(const CallForm& call, std::span<const Piece> pieces)
     return ConvertArguments(call.opening, pieces, call.pin, call.closing, false);
 }
 
-StatementResult ConvertForHeader(std::span<const Piece> pieces, QString& variable)
+StatementResult ConvertForHeader(std::span<const Piece> pieces, QString& variable, QString& afterLoop)
 {
     qsizetype to = -1;
     qsizetype step = -1;
@@ -240,6 +240,12 @@ StatementResult ConvertForHeader(std::span<const Piece> pieces, QString& variabl
     else
         test = variable + (increment.text.startsWith(u'-') ? QStringLiteral(">=") : QStringLiteral("<=")) + limit;
     const QString next = step < 0 ? variable + QStringLiteral("++") : variable + QStringLiteral("+=") + increment.text;
+    if (step < 0)
+        afterLoop = variable + QStringLiteral("--");
+    else if (increment.number && increment.text.startsWith(u'-'))
+        afterLoop = variable + QStringLiteral("+=") + increment.text.mid(1);
+    else
+        afterLoop = variable + QStringLiteral("-=") + (increment.simple ? increment.text : u'(' + increment.text + u')');
     return {{QStringLiteral("for(%1=%2; %3; %4) {").arg(variable, start.items.front().text, test, next)}};
 }
 

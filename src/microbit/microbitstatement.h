@@ -34,7 +34,10 @@ StatementResult ConvertCall(const CallForm& call, std::span<const Piece> pieces)
 // The header line of a FOR loop from the pieces after FOR: the variable,
 // "=", the start, a "LOOP" piece TO, the end and, after a "LOOP" piece STEP,
 // the step. The loop counts down when the step is negative. `variable` is
-// set to the loop variable's name.
-StatementResult ConvertForHeader(std::span<const Piece> pieces, QString& variable);
+// set to the loop variable's name, and `afterLoop` to the line that, after
+// the loop, takes the variable one step back: the board leaves it at the
+// last value the loop ran with, where JavaScript's loop leaves it one step
+// past that.
+StatementResult ConvertForHeader(std::span<const Piece> pieces, QString& variable, QString& afterLoop);
 
 } // namespace MicroBitModule

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kMaxValue = 32767;
 constexpr int kLastChannel = 24;
+constexpr int kFirstPwmPort = 2;
+constexpr int kLastPwmPort = 5;
 
 QString tr(const char* text)
 {
@@ -44,8 +46,20 @@ const QRegularExpression& LeadingNumber()
 
 const QRegularExpression& NumberedBox()
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(^\[(\d{1,5})\]$)"));
+    static const QRegularExpression pattern(QStringLiteral(R"(^\[(\d+)\]$)"));
     return pattern;
+}
+
+// The number of a box "[n]", or kLastNumberedBox + 1 for any larger one.
+qint64 NumberedBoxValue(const QString& digits)
+{
+    constexpr qsizetype kEnoughDigits = 6;
+    QStringView significant(digits);
+    while (significant.size() > 1 && significant.front() == u'0')
+        significant = significant.sliced(1);
+    if (significant.size() > kEnoughDigits)
+        return kLastNumberedBox + 1;
+    return std::min<qint64>(significant.toLongLong(), kLastNumberedBox + 1);
 }
 
 // The value of a number token, truncated toward zero and held to min..max.
@@ -97,6 +111,12 @@ double QuestTokenValue(const QString& token)
     return std::isfinite(value) ? value : 0;
 }
 
+bool IsBoxBeyondRecord(const QString& token)
+{
+    const QRegularExpressionMatch numbered = NumberedBox().match(token);
+    return numbered.hasMatch() && NumberedBoxValue(numbered.captured(1)) > kLastNumberedBox;
+}
+
 int QuestNumRange(const QString& token, int min, int max)
 {
     return IsQuestNumber(token) ? Held(QuestTokenValue(token), min, max) : min;
@@ -114,7 +134,7 @@ int ConvHakoToNum(const QString& token)
         return 0;
     const QRegularExpressionMatch numbered = NumberedBox().match(token);
     if (numbered.hasMatch())
-        return std::min(numbered.captured(1).toInt(), 0xFFFF);
+        return int(std::min<qint64>(NumberedBoxValue(numbered.captured(1)), kLastNumberedBox));
     const char16_t first = RegModule::AsciiLower(token.at(0).unicode());
     return first >= u'a' && first <= u'z' ? first - u'a' + 1 : 0;
 }
@@ -197,10 +217,14 @@ QuestMem JamToQuest(const QStringList& tokens, QStringList* problems)
     } else if (is(u"PWM")) {
         r.code(kPWM);
         if (r.need(4)) {
-            r.number(1, 2, 5, 1);
+            r.number(1, kFirstPwmPort, kLastPwmPort, 1);
             r.comma(2);
             r.numberOrBox(3, 0, kMaxValue, 2);
             r.rest(4);
+        } else if (r.count() >= 2) {
+            r.number(1, kFirstPwmPort, kLastPwmPort, 1);
+        } else {
+            r.lowest(1, kFirstPwmPort);
         }
     } else if (is(u"WAIT")) {
         r.ReadWait(false);
@@ -217,6 +241,8 @@ QuestMem JamToQuest(const QStringList& tokens, QStringList* problems)
         r.code(kRND);
         if (r.need(2))
             r.numberOrBox(1, 1, 4, 1);
+        else
+            r.lowest(1, 1);
         r.rest(2);
     } else if (is(u"BTN")) {
         r.ReadButton();

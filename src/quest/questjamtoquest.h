@@ -16,6 +16,10 @@ bool IsBoxZero(const QString& token);
 // Whether a token names a box as BASIC writes boxes: box 0, a letter A to
 // Z in either case, or "[n]".
 bool IsBoxName(const QString& token);
+// The highest box a record's argument can name, "[65535]".
+inline constexpr int kLastNumberedBox = 0xFFFF;
+// Whether a token names a box "[n]" above kLastNumberedBox.
+bool IsBoxBeyondRecord(const QString& token);
 // Whether a token is a number: an optionally signed decimal number, with or
 // without fraction and exponent.
 bool IsQuestNumber(const QString& token);
@@ -28,7 +32,8 @@ int QuestNumRange(const QString& token, int min, int max);
 // it names, with no range applied.
 int QuestNumRange(const QString& token, int min, int max, bool& isBox);
 // The box a token names: "[0]" and "#" box 0, a letter A to Z (either case)
-// boxes 1 to 26, "[n]" box n; a token starting with no letter box 0.
+// boxes 1 to 26, "[n]" box n (kLastNumberedBox for any higher); a token
+// starting with no letter box 0.
 int ConvHakoToNum(const QString& token);
 // The 0-based command index of a BASIC line number (line 1 is index 0); 0
 // for a number below 1.

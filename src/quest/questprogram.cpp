@@ -40,6 +40,7 @@ struct Line {
     QString number;
     QStringList tokens;
     QString lastType;
+    QString leftOutCode;  // brackets and THEN, which no record holds
 
     void take(const RegModule::SyntaxToken& token)
     {
@@ -58,6 +59,8 @@ struct Line {
         if (token.data == u"=" && !tokens.isEmpty() && tokens.back() == u"!") {
             tokens.back() += token.data;
         } else if (IsLeftOut(token)) {
+            if (token.type != u"SPACE" && token.type != u"REM")
+                leftOutCode += token.data.trimmed();
             lastType = token.type;
             return;
         } else {
@@ -81,6 +84,9 @@ struct Line {
 // differ from the commands' places (said once).
 void Convert(const Line& line, Conversion& conversion, bool& numberingNoted)
 {
+    // Brackets or THEN with no statement: what was written is no command.
+    if (line.tokens.isEmpty() && !line.leftOutCode.isEmpty())
+        conversion.problems.append({line.textLine, tr("\"%1\" is no IchigonQuest command.").arg(line.leftOutCode)});
     if (line.tokens.isEmpty() && !line.numbered)
         return;
     QuestClass statement;

@@ -88,6 +88,11 @@ int QuestStatementReader::number(int index, int min, int max, int n)
     return value;
 }
 
+void QuestStatementReader::lowest(int n, int min)
+{
+    QuestSetBoxValue(mem, min, false, n);
+}
+
 void QuestStatementReader::line(int index, int n)
 {
     const QString token = t(index);
@@ -114,6 +119,8 @@ void QuestStatementReader::checkBoxName(const QString& token, int box)
 {
     if (!IsBoxName(token))
         note(tr("\"%1\" is neither a number nor a box: read as box %2.").arg(token).arg(box));
+    else if (IsBoxBeyondRecord(token))
+        note(tr("%1 lies beyond boxes 0 to %2: written as box %3.").arg(token).arg(kLastNumberedBox).arg(box));
 }
 
 // The dot rows of DRAW: a quoted text of ten hex digits, two a row.
@@ -225,6 +232,8 @@ void QuestStatementReader::ReadBoxArithmetic(int commandCode)
     const QString target = t(0);
     if (!IsBoxName(target))
         note(tr("\"%1\" is no box: read as box %2.").arg(target).arg(ConvHakoToNum(target)));
+    else
+        checkBoxName(target, ConvHakoToNum(target));
     if (!need(3))
         return;
     QuestSetBoxValue(mem, ConvHakoToNum(target), false, 1);

@@ -33,6 +33,10 @@ public:
     // A plain number held to min..max, written without a flag into argument
     // n when n is 1 to 3.
     int number(int index, int min, int max, int n);
+    // For an argument that is missing: the lowest value of its field,
+    // written into argument n, so the record holds what its BASIC form
+    // gives back.
+    void lowest(int n, int min);
     // A jump target: a line number 1 to 64, written as its command index.
     void line(int index, int n);
 

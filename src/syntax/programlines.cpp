@@ -5,32 +5,51 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
-
 namespace RegModule {
 namespace {
 
 constexpr char16_t kLineEnd = BoardText::kLineEnd;
 constexpr char16_t kBlank = u' ';
-// A number this long is past every line number; its value is held here.
-constexpr qint64 kBeyondAnyLine = 999'999'999'999;
+// A number past every line number the board takes is held as this value,
+// so no number however long is read as another.
+constexpr qint64 kBeyondAnyLine = kLargestLineNumber + 1;
 
 bool IsDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
+
+int HexDigitValue(char16_t unit)
+{
+    if (IsDigit(unit))
+        return unit - u'0';
+    const char16_t lower = AsciiLower(unit);
+    return lower >= u'a' && lower <= u'f' ? lower - u'a' + 10 : -1;
+}
 
 bool IsWordCharacter(char16_t unit)
 {
     return IsDigit(unit) || unit == u'_' || (AsciiLower(unit) >= u'a' && AsciiLower(unit) <= u'z');
 }
 
-qint64 ValueOfDigits(QStringView digits)
+// The value of digits in a base (10, 16 or 2), or kBeyondAnyLine.
+qint64 ValueOfDigits(QStringView digits, int base = 10)
 {
     qint64 value = 0;
     for (QChar digit : digits) {
-        value = value * 10 + (digit.unicode() - u'0');
-        if (value > kBeyondAnyLine)
+        value = value * base + HexDigitValue(digit.unicode());
+        if (value > kLargestLineNumber)
             return kBeyondAnyLine;
     }
     return value;
+}
+
+// The value of a jump target as written: decimal, "#" hexadecimal or "`"
+// binary.
+qint64 ValueOfTarget(QStringView target)
+{
+    if (target.startsWith(u'#'))
+        return ValueOfDigits(target.sliced(1), 16);
+    if (target.startsWith(u'`'))
+        return ValueOfDigits(target.sliced(1), 2);
+    return ValueOfDigits(target);
 }
 
 // The label at the start of text ("@" and at least one word character), or
@@ -54,6 +73,13 @@ QList<bool> CodePlaces(QStringView units)
         const char16_t unit = units[i].unicode();
         if (inString) {
             inString = unit != u'"';
+            continue;
+        }
+        if (unit == u'@') {
+            // A label is code to its end, REM inside it too.
+            code[i] = true;
+            while (i + 1 < units.size() && IsWordCharacter(units[i + 1].unicode()))
+                code[++i] = true;
             continue;
         }
         const bool remAt = AsciiLower(unit) == u'r' && i + 2 < units.size()
@@ -91,16 +117,29 @@ QList<ProgramLine> ReadProgramLines(const QString& displayText)
             end = units.size();
         ProgramLine line;
         line.units = units.sliced(start, end - start);
-        const qsizetype blank = line.units.indexOf(QChar(kBlank));
-        const QStringView field = QStringView(line.units).first(blank < 0 ? line.units.size() : blank);
-        if (!field.isEmpty() && std::all_of(field.begin(), field.end(), [](QChar ch) { return IsDigit(ch.unicode()); })) {
-            line.number = ValueOfDigits(field);
-            line.restStart = blank < 0 ? line.units.size() : blank + 1;
+        qsizetype at = 0;
+        while (at < line.units.size() && line.units[at] == kBlank)
+            ++at;
+        line.numberStart = at;
+        while (at < line.units.size() && IsDigit(line.units[at].unicode()))
+            ++at;
+        line.numberEnd = at;
+        if (line.numberEnd > line.numberStart) {
+            line.number = ValueOfDigits(QStringView(line.units).sliced(line.numberStart, at - line.numberStart));
+            line.restStart = at < line.units.size() && line.units[at] == kBlank ? at + 1 : at;
         }
         lines.append(line);
         start = end + 1;
     }
     return lines;
+}
+
+QString ProgramLine::numberText() const
+{
+    QStringView digits = QStringView(units).sliced(numberStart, numberEnd - numberStart);
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits = digits.sliced(1);
+    return digits.toString();
 }
 
 QString WriteProgramLines(const QStringList& lines)
@@ -120,8 +159,16 @@ LineLabel LabelOf(QStringView content)
         return result;
     result.kind = comment ? LineLabel::Comment : LineLabel::Statement;
     QStringView after = content.sliced(result.label.size() + (comment ? 1 : 0)).trimmed();
-    if (!comment && after.startsWith(u':'))
-        after = after.sliced(1).trimmed();
+    if (!comment) {
+        for (;;) {
+            if (after.startsWith(u':'))
+                after = after.sliced(1).trimmed();
+            const QString next = LeadingLabel(after);
+            if (next.isEmpty())
+                break;
+            after = after.sliced(next.size()).trimmed();
+        }
+    }
     result.code = comment ? QString() : after.toString();
     result.pure = after.isEmpty();
     return result;
@@ -129,13 +176,14 @@ LineLabel LabelOf(QStringView content)
 
 QString JumpTarget::written() const
 {
-    return word + QChar(kBlank) + (label.isEmpty() ? QString::number(number) : label);
+    return word + QChar(kBlank) + text;
 }
 
 QList<JumpTarget> JumpTargets(QStringView units)
 {
-    static const QRegularExpression pattern(QStringLiteral(R"((GOTO|GOSUB|GSB)[ \t]*(?:([1-9][0-9]*)|(@\w+)))"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(
+        QStringLiteral(R"((GOTO|GOSUB|GSB)[ \t]*(?:([0-9]+|#[0-9A-F]+|`[01]+)|(@\w+)))"),
+        QRegularExpression::CaseInsensitiveOption);
     QList<JumpTarget> targets;
     if (!units.contains(u'G') && !units.contains(u'g'))
         return targets;
@@ -150,10 +198,11 @@ QList<JumpTarget> JumpTargets(QStringView units)
         target.start = match.capturedStart(group);
         target.length = match.capturedLength(group);
         target.word = units.sliced(match.capturedStart(1), match.capturedLength(1)).toString();
-        if (group == 2)
-            target.number = ValueOfDigits(units.sliced(target.start, target.length));
-        else
-            target.label = units.sliced(target.start, target.length).toString();
+        target.text = units.sliced(target.start, target.length).toString();
+        if (group == 3)
+            target.label = target.text;
+        else if ((target.number = ValueOfTarget(target.text)) == 0)
+            continue;
         targets.append(target);
     }
     return targets;

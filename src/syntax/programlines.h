@@ -14,44 +14,60 @@ namespace RegModule {
 inline constexpr qint64 kLargestLineNumber = 32767;
 
 struct ProgramLine {
-    QString units;           // board text units of the line, without its line end
-    qint64 number = -1;      // the line's number; -1 when it has none
-    qsizetype restStart = 0; // where the line's content starts: after the
-                             // number and its blank, or 0 without a number
+    QString units;             // board text units of the line, without its line end
+    qint64 number = -1;        // the line's number; -1 when it has none
+    qsizetype numberStart = 0; // where the number's digits are
+    qsizetype numberEnd = 0;
+    qsizetype restStart = 0;   // where the line's content starts: after the
+                               // number and its blank, or 0 without a number
 
     bool numbered() const { return number >= 0; }
     QStringView content() const { return QStringView(units).sliced(restStart); }
+    // The number as written, leading zeros left out ("0" for zeros alone).
+    QString numberText() const;
 };
 
 // The lines of display text in board text: line ends of every kind end a
 // line, and a text that ends with a line end has no empty line after it.
-// A line is numbered when the part before its first blank is a run of
-// decimal digits; its number is their value (leading zeros allowed).
+// A line is numbered as the board reads it: when it begins with decimal
+// digits, after any blanks; its number is their value (leading zeros
+// allowed), and the statement may follow the digits at once ("10PRINT") or
+// after one blank, which is the number's. A number beyond the board's
+// largest is held as a value above kLargestLineNumber, not exactly.
 QList<ProgramLine> ReadProgramLines(const QString& displayText);
+
 
 // Display text of lines of board text units, each followed by a line end.
 QString WriteProgramLines(const QStringList& lines);
 
 // A label that a line's content defines: a label statement ("@LOOP",
-// "@LOOP:PRINT A") or a comment label ("'@LOOP").
+// "@LOOP:PRINT A") or a comment label ("'@LOOP"). A statement's label is
+// its first; labels that follow it at once ("@LOOP@AGAIN", "@A:@B") do
+// nothing on the board and count as part of the label.
 struct LineLabel {
     enum Kind { None, Statement, Comment };
     Kind kind = None;
     QString label;     // "@" and its word characters
-    QString code;      // a statement's code after the label and its separator
-    bool pure = false; // the content is the label alone
+    QString code;      // a statement's code after its labels and their separators
+    bool pure = false; // the content is the label (or the labels) alone
 };
 
 LineLabel LabelOf(QStringView content);
 
 // A jump target in code: the number or label right after GOTO, GOSUB or GSB
-// (in any letter case, blanks or tabs between, never a line end). Jump
-// words inside string literals and comments are no jumps.
+// (in any letter case, blanks or tabs between, never a line end). A number
+// is read as the board reads it: decimal with any leading zeros ("010" is
+// 10), hexadecimal after "#" or binary after "`"; a number of value 0 is no
+// target. Jump words inside string literals and comments are no jumps; a
+// comment begins at "'" or at REM, but not at the letters REM inside a
+// label ("@REMOTE").
 struct JumpTarget {
     qsizetype start = 0;  // of the target, in the text searched
     qsizetype length = 0;
     QString word;         // the jump word as written
-    qint64 number = -1;   // a numeric target's value; -1 for a label
+    QString text;         // the target as written
+    qint64 number = -1;   // a numeric target's value (above
+                          // kLargestLineNumber for any larger one); -1 for a label
     QString label;        // a label target with its "@"; empty for a number
 
     QString written() const;  // "GOTO 999" as the user wrote it

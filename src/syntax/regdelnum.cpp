@@ -32,10 +32,13 @@ QString RemovalLabel(qint64 number)
 
 RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
 {
+    const QList<ProgramLine> programLines = ReadProgramLines(text);
+    if (const QString problem = BoardOrderProblem(programLines); !problem.isEmpty())
+        return Refused(text, problem);
     QList<Entry> entries;
     QSet<QString> takenLabels;  // folded
     QHash<qint64, qsizetype> firstOfNumber;
-    for (const ProgramLine& line : ReadProgramLines(text)) {
+    for (const ProgramLine& line : programLines) {
         if (line.units.isEmpty())
             continue;
         Entry entry{line, LabelOf(line.content())};

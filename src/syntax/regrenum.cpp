@@ -11,6 +11,8 @@ RenumResult RegRenum(const QString& text, int step)
     if (step < 1)
         return Refused(text);
     const QList<ProgramLine> lines = ReadProgramLines(text);
+    if (const QString problem = BoardOrderProblem(lines); !problem.isEmpty())
+        return Refused(text, problem);
     QHash<qint64, qint64> newNumbers;  // old number: the new number of its first line
     QList<qint64> lineNumbers;         // the new number of each line, -1 for none
     qint64 next = step;

@@ -1,5 +1,6 @@
 // Renumbering from the editor's renumber bar, with labels.
 
+#include "boardtext/boardtext.h"
 #include "syntax/asciicase.h"
 #include "syntax/renumsupport.h"
 
@@ -68,6 +69,17 @@ bool IsNamedByAJump(const Entry& entry, const QList<Entry>& entries)
     return false;
 }
 
+// A label statement alone as a comment label. Blanks and tabs after it
+// go, and a control code between its labels takes the form it has in a
+// comment, its glyph, so a second renumbering reads the line as written.
+QString CommentLabel(const QString& statement)
+{
+    QString comment = QStringLiteral("'");
+    for (QChar unit : QStringView(statement).trimmed())
+        comment += unit.unicode() < u' ' ? QChar(char16_t(unit.unicode() + BoardText::kGlyphOffset)) : unit;
+    return comment;
+}
+
 // The line's content after renumbering in number mode, jumps rewritten.
 QString NumberModeContent(const QString& rewritten, bool removeLabels)
 {
@@ -75,7 +87,7 @@ QString NumberModeContent(const QString& rewritten, bool removeLabels)
     if (label.kind != LineLabel::Statement)
         return rewritten;
     if (label.pure)
-        return QStringLiteral("'") + rewritten;  // a label alone becomes a comment label
+        return CommentLabel(rewritten);
     return removeLabels ? label.code : rewritten;  // code after a label is never lost
 }
 
@@ -88,8 +100,9 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
         return Refused(text);
     removeLabels = removeLabels && !labelMode;
 
+    const QList<ProgramLine> programLines = ReadProgramLines(text);
     QList<Entry> entries;
-    for (const ProgramLine& line : ReadProgramLines(text)) {
+    for (const ProgramLine& line : programLines) {
         if (line.units.isEmpty())
             continue;
         if (!line.numbered() && initiation >= kInitiationNeedingNumbers)
@@ -99,6 +112,10 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
         entry.dropped = removeLabels && (entry.label.kind == LineLabel::Comment || entry.label.pure);
         entries.append(entry);
     }
+    // Lines kept below the initiation keep their places on the board
+    // wherever they stand; the others take their new numbers in text order.
+    if (const QString problem = BoardOrderProblem(programLines, initiation); !problem.isEmpty())
+        return Refused(text, problem);
     // A label line that goes must leave a line after it for its jumps.
     for (qsizetype i = entries.size() - 1; i >= 0 && entries[i].dropped; --i) {
         if (IsNamedByAJump(entries[i], entries)) {

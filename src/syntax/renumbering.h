@@ -4,7 +4,11 @@
 // back. None ever loses a line or breaks a jump: every GOTO, GOSUB and GSB
 // target follows its line, a target that names no line keeps what it says
 // and is reported, numbers inside string literals and comments stay, and a
-// renumbering that would need a line number above 32767 is refused.
+// renumbering that would need a line number above 32767 is refused. Lines
+// are read as the board reads them (a number after blanks or glued to its
+// statement is the line's number), and a program that the board would hold
+// otherwise than it stands (lines out of order, a number given twice, a
+// number above 32767) is refused with a message naming the line.
 
 #include <QString>
 #include <QStringList>
@@ -32,7 +36,9 @@ struct RenumResult {
 // label statement with code after it keeps its code. Refused, without a
 // message, for a step or start below 1, an initiation below 0, or a start
 // below an initiation of 1 or more; refused with a message for a line
-// without a number when the initiation is 2 or more.
+// without a number when the initiation is 2 or more, and for lines the
+// board would hold otherwise (those below the initiation may stand
+// anywhere). Renumbering its own result again changes nothing.
 RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, int initiation,
                       bool removeLabels);
 

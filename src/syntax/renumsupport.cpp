@@ -1,6 +1,7 @@
 #include "syntax/renumsupport.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 namespace RegModule {
 
@@ -11,6 +12,42 @@ RenumResult Refused(const QString& text, const QString& message)
     result.refused = true;
     result.message = message;
     return result;
+}
+
+QString BoardOrderProblem(const QList<ProgramLine>& lines, qint64 sortedFrom)
+{
+    QSet<qint64> seen;
+    const ProgramLine* previous = nullptr;  // the last line that must be in order
+    for (const ProgramLine& line : lines) {
+        if (!line.numbered())
+            continue;
+        if (line.number > kLargestLineNumber) {
+            return QCoreApplication::translate("RegModule",
+                                               "Line %1 is above %2, the largest line number the board takes: "
+                                               "the board does not hold it. The program is unchanged.")
+                .arg(line.numberText())
+                .arg(kLargestLineNumber);
+        }
+        if (seen.contains(line.number)) {
+            return QCoreApplication::translate("RegModule",
+                                               "Line %1 is written more than once, and the board keeps only the "
+                                               "last of them. The program is unchanged: give each line a number "
+                                               "of its own.")
+                .arg(line.number);
+        }
+        seen.insert(line.number);
+        if (line.number < sortedFrom)
+            continue;
+        if (previous && line.number < previous->number) {
+            return QCoreApplication::translate("RegModule",
+                                               "Line %1 stands after line %2, but the board runs it before. The "
+                                               "program is unchanged: put the lines in the order of their numbers.")
+                .arg(line.number)
+                .arg(previous->number);
+        }
+        previous = &line;
+    }
+    return {};
 }
 
 RenumResult RefusedAsTooLarge(const QString& text)

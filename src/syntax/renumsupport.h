@@ -10,6 +10,14 @@ namespace RegModule {
 // The given program back, unchanged, with the reason.
 RenumResult Refused(const QString& text, const QString& message = QString());
 
+// Why the board would not hold the numbered lines as they stand, in text
+// order, so that renumbering them in that order would change the program:
+// a number above kLargestLineNumber, a number given twice (the board keeps
+// the last line of a number) or a line standing after a line of a higher
+// number (the board sorts its lines). Lines numbered below `sortedFrom`
+// may stand anywhere. Empty when the board holds them so.
+QString BoardOrderProblem(const QList<ProgramLine>& lines, qint64 sortedFrom = 0);
+
 // The refusal when a new line number would pass kLargestLineNumber.
 RenumResult RefusedAsTooLarge(const QString& text);
 

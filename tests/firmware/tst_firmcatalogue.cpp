@@ -139,6 +139,68 @@ private slots:
         QCOMPARE(catalogue.records()[1].mVersion, "2");
     }
 
+    // A file can add only so many presets: a dropped file of millions of
+    // records, or of closing lines repeating one record, must not fill the
+    // menu or hold the window; what is read up to the cap stays.
+    void aFileAddsAtMostItsCapOfPresets_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("lastName");
+        QTest::addColumn<QString>("version");
+        QByteArray records = "[\n";
+        for (int i = 0; i < FirmCatalogue::kMaxPresetsPerFile + 500; ++i)
+            records += "{\n\"name\": \"p" + QByteArray::number(i) + "\",\n\"commands\": [\n]\n},\n";
+        QTest::newRow("many records") << records + "]\n" << "p0"
+                                      << "p" + QString::number(FirmCatalogue::kMaxPresetsPerFile - 1) << "";
+        QByteArray closings = "{\n\"name\": \"n\",\n\"commands\": [\n]\n";
+        closings += QByteArray("},\n").repeated(3 * FirmCatalogue::kMaxPresetsPerFile);
+        QTest::newRow("one record closed again and again") << closings + "\"version\": \"2\",\n" << "n" << "n" << "";
+        QByteArray changed = "{\n\"name\": \"n\",\n\"commands\": [\n]\n";
+        changed += QByteArray("},\n").repeated(FirmCatalogue::kMaxPresetsPerFile - 1);
+        QTest::newRow("a record closed up to the cap, changed after")
+            << changed + "\"version\": \"2\",\n}\n" << "n" << "n" << "2";
+    }
+    void aFileAddsAtMostItsCapOfPresets()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, firstName);
+        QFETCH(QString, lastName);
+        QFETCH(QString, version);
+        FirmFiles files;
+        FirmCatalogue catalogue;
+        catalogue.LoadFirmJsonFile(files.write("ok.json", kSampleList), false);
+        catalogue.LoadFirmJsonFile(files.write("ok.json", kSampleList), false);
+        catalogue.LoadFirmJsonFile(files.write("big.json", text), false);
+        const QList<FirmClass>& records = catalogue.records();
+        QCOMPARE(records.size(), 3 + FirmCatalogue::kMaxPresetsPerFile);
+        QCOMPARE(records[2].mName, "-");
+        QCOMPARE(records[3].mName, firstName);
+        QCOMPARE(records.last().mName, lastName);
+        for (qsizetype i = 3; i < records.size(); ++i)
+            QCOMPARE(records[i].mVersion, version);
+        const QStringList warnings = catalogue.takeWarnings();
+        const bool capped = !text.endsWith("}\n");
+        QCOMPARE(warnings.size(), capped ? 1 : 0);
+        if (capped)
+            QVERIFY2(warnings[0].startsWith("big.json: ")
+                         && warnings[0].contains(QString::number(FirmCatalogue::kMaxPresetsPerFile)),
+                     qPrintable(warnings[0]));
+    }
+
+    void aCatalogueAddsAtMostItsCapOfPresets()
+    {
+        FirmFiles files;
+        QByteArray text = "[\n";
+        for (int i = 0; i < FirmCatalogue::kMaxPresetsPerFile + 10; ++i)
+            text += "{\n\"p" + QByteArray::number(i) + "\": {\n},\n";
+        FirmCatalogue catalogue;
+        catalogue.LoadFirmJsonFile(files.write("cat.json", text + "]\n" + kCatalogueMarkers), false);
+        QCOMPARE(catalogue.records().size(), FirmCatalogue::kMaxPresetsPerFile);
+        QCOMPARE(catalogue.records().last().mName, " p" + QString::number(FirmCatalogue::kMaxPresetsPerFile - 1));
+        QCOMPARE(catalogue.takeWarnings().size(), 1);
+    }
+
     void aKeyLineWithoutARecordEndsTheFile()
     {
         FirmFiles files;

@@ -15,7 +15,10 @@ QString NodePath()
     return node.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("nodejs")) : node;
 }
 
-QString SyntaxError(const QString& javaScript)
+namespace {
+
+// Runs node on a file of `javaScript` with the options before it.
+QString RunNode(const QStringList& options, const QString& javaScript, QString& output)
 {
     const QString node = NodePath();
     if (node.isEmpty())
@@ -28,12 +31,26 @@ QString SyntaxError(const QString& javaScript)
     file.close();
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(node, {QStringLiteral("--check"), path});
+    process.start(node, options + QStringList{path});
     if (!process.waitForFinished(kTimeoutMs))
         return QStringLiteral("node did not finish");
+    output = QString::fromUtf8(process.readAll());
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QString::fromUtf8(process.readAll());
+        return output;
     return {};
+}
+
+} // namespace
+
+QString SyntaxError(const QString& javaScript)
+{
+    QString output;
+    return RunNode({QStringLiteral("--check")}, javaScript, output);
+}
+
+QString Run(const QString& prelude, const QString& javaScript, QString& output)
+{
+    return RunNode({}, prelude + u'\n' + javaScript, output);
 }
 
 } // namespace NodeCheck

@@ -1,6 +1,6 @@
 #pragma once
-// The syntax check of JavaScript by node (Debian's nodejs): every converted
-// program must parse.
+// JavaScript run by node (Debian's nodejs): the syntax check every converted
+// program must pass, and a run of a converted program.
 
 #include <QString>
 
@@ -11,5 +11,10 @@ QString NodePath();
 
 // Empty when `javaScript` parses; node's complaint otherwise.
 QString SyntaxError(const QString& javaScript);
+
+// Runs `javaScript` after `prelude` (the MakeCode names it uses, made by
+// the test); what it printed goes into `output`. Empty when it ran to its
+// end; node's complaint otherwise.
+QString Run(const QString& prelude, const QString& javaScript, QString& output);
 
 } // namespace NodeCheck

@@ -19,6 +19,8 @@ private slots:
     void initTestCase();
     void convertsTo_data();
     void convertsTo();
+    void programsRunAsOnTheBoard_data();
+    void programsRunAsOnTheBoard();
     void anEmptyProgramGivesNothing();
     void notesAloneAreNoJavaScript();
 };
@@ -33,7 +35,7 @@ void TstMicroBitConversion::convertsTo_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("expected");
-    const auto row = [](const char* name, const char* program, const char* expected) {
+    const auto row = [](const char* name, const QByteArray& program, const QByteArray& expected) {
         QTest::newRow(name) << QString::fromUtf8(program) << QString::fromUtf8(expected);
     };
 
@@ -61,9 +63,14 @@ void TstMicroBitConversion::convertsTo_data()
         "let A=0\nlet B=0\nlet C=0\nlet D=0\nif(A==1\n) {\nB=1\nC=2\n}\nD=3\n");
     row("every IF of a line is closed", "IF A THEN IF B THEN C=1",
         "let A=0\nlet B=0\nlet C=0\nif(A\n) {\nif(B\n) {\nC=1\n}\n}\n");
-    row("a dropped GOTO keeps its IF's closing brace", "10 IF A=1 THEN GOTO 10\n20 B=2",
-        "let A=0\nlet B=0\nif(A==1\n) {\n}\nB=2\n");
-    row("GOTO drops only itself", "10 A=1:GOTO 10", "let A=0\nA=1\n");
+    row("a dropped GOTO is noted and leaves no empty IF", "10 IF A=1 THEN GOTO 10\n20 B=2",
+        "// Line 10: GOTO 10 is left out: JavaScript has no jumps, so the program may run differently.\nlet A=0\nlet B=0\nB=2\n");
+    row("GOTO drops only itself, noted", "10 A=1:GOTO 10", "// Line 10: GOTO 10 is left out: JavaScript has no jumps, so the program may run differently.\nlet A=0\nA=1\n");
+    row("a computed GOTO is noted as written", "GOTO A*10+5", "// Line 1: GOTO A*10+5 is left out: JavaScript has no jumps, so the program may run differently.\n");
+    row("a line number after THEN is a dropped jump", "10 IF A THEN 100\n20 B=1",
+        "// Line 10: the jump to line 100 is left out: JavaScript has no jumps, so the program may run differently.\nlet A=0\nlet B=0\nB=1\n");
+    row("an IF keeps its block when something else is in it", "IF A=1 THEN GOTO 10 ELSE B=2",
+        "// Line 1: GOTO 10 is left out: JavaScript has no jumps, so the program may run differently.\nlet A=0\nlet B=0\nif(A==1\n) {\n} else {\nB=2\n}\n");
     row("an IF whose condition has no counterpart is left out with its line",
         "IF BTN(0) THEN A=1:B=2\nC=3",
         "// Line 1: the IF condition uses a word that has no micro:bit counterpart and is left out.\n"
@@ -89,25 +96,32 @@ void TstMicroBitConversion::convertsTo_data()
 
     // FOR ... NEXT.
     row("FOR TO NEXT", "FOR I=1 TO 10:?I:NEXT",
-        "let I=0\nfor(I=1; I<=10; I++) {\nbasic.showNumber(I)\n}\n");
-    row("FOR STEP", "FOR I=1 TO 10 STEP 2\nNEXT", "let I=0\nfor(I=1; I<=10; I+=2) {\n}\n");
-    row("a negative STEP counts down", "FOR I=10 TO 1 STEP -1\nNEXT I", "let I=0\nfor(I=10; I>=1; I+=-1) {\n}\n");
+        "let I=0\nfor(I=1; I<=10; I++) {\nbasic.showNumber(I)\n}\nI--\n");
+    row("FOR STEP", "FOR I=1 TO 10 STEP 2\nNEXT", "let I=0\nfor(I=1; I<=10; I+=2) {\n}\nI-=2\n");
+    row("a negative STEP counts down", "FOR I=10 TO 1 STEP -1\nNEXT I",
+        "let I=0\nfor(I=10; I>=1; I+=-1) {\n}\nI+=1\n");
     row("a variable STEP counts either way", "FOR I=0 TO 9 STEP S:NEXT",
-        "let I=0\nlet S=0\nfor(I=0; (S)<0?I>=9:I<=9; I+=S) {\n}\n");
-    row("the loop variable lives on after NEXT", "FOR I=1 TO 3:NEXT:?I",
-        "let I=0\nfor(I=1; I<=3; I++) {\n}\nbasic.showNumber(I)\n");
+        "let I=0\nlet S=0\nfor(I=0; (S)<0?I>=9:I<=9; I+=S) {\n}\nI-=S\n");
+    row("a STEP expression", "FOR I=0 TO 9 STEP S+1:NEXT",
+        "let I=0\nlet S=0\nfor(I=0; (S+1)<0?I>=9:I<=9; I+=S+1) {\n}\nI-=(S+1)\n");
+    row("the loop variable lives on after NEXT at the board's last value", "FOR I=1 TO 3:NEXT:?I",
+        "let I=0\nfor(I=1; I<=3; I++) {\n}\nI--\nbasic.showNumber(I)\n");
     row("IF THEN NEXT goes on with the loop", "FOR I=1 TO 3\nIF I=2 THEN NEXT\n?I\nNEXT",
-        "let I=0\nfor(I=1; I<=3; I++) {\nif(I==2\n) {\ncontinue\n}\nbasic.showNumber(I)\n}\n");
+        "let I=0\nfor(I=1; I<=3; I++) {\nif(I==2\n) {\ncontinue\n}\nbasic.showNumber(I)\n}\nI--\n");
     row("a FOR that does not read is left out with its body", "FOR I=1:?I:NEXT\nA=1",
         "// Line 1: the FOR loop (with its body) could not be read and is left out.\nlet A=0\nlet I=0\nA=1\n");
     row("CONT in a loop", "FOR I=1 TO 3:IF I=2 THEN CONT\nNEXT",
-        "let I=0\nfor(I=1; I<=3; I++) {\nif(I==2\n) {\ncontinue\n}\n}\n");
+        "let I=0\nfor(I=1; I<=3; I++) {\nif(I==2\n) {\ncontinue\n}\n}\nI--\n");
     row("CONT outside a loop is reported", "CONT:A=1",
         "// Line 1: CONT outside a FOR loop is left out.\nlet A=0\nA=1\n");
     row("NEXT without FOR is reported", "10 NEXT:A=1",
         "// Line 10: NEXT without FOR is left out.\nlet A=0\nA=1\n");
     row("a FOR without NEXT is closed", "FOR I=1 TO 3\n?I",
-        "// Line 2: a FOR loop without NEXT is closed here.\nlet I=0\nfor(I=1; I<=3; I++) {\nbasic.showNumber(I)\n}\n");
+        "// Line 1: the FOR loop has no NEXT and is closed at the end of the program.\n"
+        "let I=0\nfor(I=1; I<=3; I++) {\nbasic.showNumber(I)\n}\n");
+    row("a FOR without NEXT is noted at its own line", "10 FOR I=1 TO 3\n20 ?I\n",
+        "// Line 10: the FOR loop has no NEXT and is closed at the end of the program.\n"
+        "let I=0\nfor(I=1; I<=3; I++) {\nbasic.showNumber(I)\n}\n");
 
     // Commands and functions.
     row("PRINT of a string and a number", "PRINT \"A=\";A", "let A=0\nbasic.showString(\"A=\" + A)\n");
@@ -131,6 +145,24 @@ void TstMicroBitConversion::convertsTo_data()
     row("LOCATE and LED", "LED 1:LOCATE 2,3:LED 1:LED 0", "led.plot(0,0)\nled.plot(2,3)\nled.unplot(2,3)\n");
     row("an array is reported", "[0]=5:A=1",
         "// Line 1: the statement uses an array, which is not converted, and is left out.\nlet A=0\nA=1\n");
+    row("brackets nested as deep as a program needs", "A=" + QByteArray(50, '(') + "1" + QByteArray(50, ')'),
+        "let A=0\nA=" + QByteArray(50, '(') + "1" + QByteArray(50, ')') + "\n");
+    row("brackets nested too deep are reported", "A=" + QByteArray(6000, '(') + "1" + QByteArray(6000, ')') + ":B=1",
+        "// Line 1: the statement nests brackets or signs more than 100 deep and is left out.\n"
+        "let A=0\nlet B=0\nB=1\n");
+    row("brackets nested far too deep for the stack are reported",
+        "A=" + QByteArray(200000, '(') + "1" + QByteArray(200000, ')') + ":B=1",
+        "// Line 1: the statement nests brackets or signs more than 100 deep and is left out.\n"
+        "let A=0\nlet B=0\nB=1\n");
+    row("a condition nested too deep is reported", "IF " + QByteArray(6000, '(') + "A" + QByteArray(6000, ')') + " THEN B=1\nC=1",
+        "// Line 1: the IF condition nests brackets or signs more than 100 deep and is left out.\n"
+        "let A=0\nlet B=0\nlet C=0\nC=1\n");
+    row("signs nested too deep are reported", "A=" + QByteArray("- ").repeated(6000) + "1:B=1",
+        "// Line 1: the statement nests brackets or signs more than 100 deep and is left out.\n"
+        "let A=0\nlet B=0\nB=1\n");
+    row("calls nested too deep are reported", "A=" + QByteArray("ABS(").repeated(6000) + "1" + QByteArray(6000, ')') + ":B=1",
+        "// Line 1: the statement nests brackets or signs more than 100 deep and is left out.\n"
+        "let A=0\nlet B=0\nB=1\n");
     row("a string keeps a backslash and gets its closing quote", "PRINT \"A\\B",
         "basic.showString(\"A\\\\B\")\n");
 
@@ -153,8 +185,17 @@ void TstMicroBitConversion::convertsTo_data()
     row("labels become valid names", "@1ST\n@A\nA=1\n@new",
         "let A=0\nfunction L_1ST() {\n}\nfunction L_A() {\nA=1\n}\nfunction L_new() {\n}\n");
     row("a label closes an open loop", "FOR I=1 TO 3\n@MAIN\n?1",
-        "// Line 2: a FOR loop without NEXT is closed here.\n"
+        "// Line 1: the FOR loop has no NEXT and is closed before the label of line 2.\n"
         "let I=0\nfor(I=1; I<=3; I++) {\n}\nfunction MAIN() {\nbasic.showNumber(1)\n}\n");
+    row("a label only GOTO names is a place the program runs through",
+        "10 ?1\n20 @LOOP\n30 ?2\n40 GOTO @LOOP",
+        "// Line 40: GOTO @LOOP is left out: JavaScript has no jumps, so the program may run differently.\nbasic.showNumber(1)\nbasic.showNumber(2)\n");
+    row("a label only GOTO names leaves the subroutine before it open", "GOSUB @S\n@S\n?1\n@L\n?2\nRETURN\nGOTO @L",
+        "// Line 7: GOTO @L is left out: JavaScript has no jumps, so the program may run differently.\nS()\nfunction S() {\nbasic.showNumber(1)\nbasic.showNumber(2)\n}\n");
+    row("a label GOSUB calls is a function though GOTO names it too", "GOSUB @S:GOTO @S\n@S\nRETURN",
+        "// Line 1: GOTO @S is left out: JavaScript has no jumps, so the program may run differently.\nS()\nfunction S() {\n}\n");
+    row("an event label GOTO names is its handler", "GOTO @ButtonA\n@ButtonA\n?1",
+        "// Line 1: GOTO @ButtonA is left out: JavaScript has no jumps, so the program may run differently.\ninput.onButtonPressed(Button.A, () => {\nbasic.showNumber(1)\n})\n");
     row("GOSUB to a missing label is reported", "GOSUB @NONE:A=1",
         "// Line 1: GOSUB @NONE is left out: no line begins with that label.\nlet A=0\nA=1\n");
     row("radio data handler", "@radioRcvdNum\nshowNumber rcvdNum",
@@ -190,6 +231,35 @@ void TstMicroBitConversion::convertsTo()
     QCOMPARE(conversion.text(), expected);
     const QString error = NodeCheck::SyntaxError(conversion.text());
     QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+// Converted programs run by node, with what they show printed: a FOR
+// variable ends at the last value the loop ran with, as on the board, and
+// code after a label that only GOTO names runs.
+void TstMicroBitConversion::programsRunAsOnTheBoard_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("counting up") << "FOR I=1 TO 3:NEXT:?I" << "3";
+    QTest::newRow("counting down past the end") << "FOR I=10 TO 1 STEP -3:NEXT:?I" << "1";
+    QTest::newRow("a step past the end") << "FOR I=1 TO 10 STEP 4:NEXT:?I" << "9";
+    QTest::newRow("a variable step") << "S=2:FOR I=0 TO 5 STEP S:NEXT:?I" << "4";
+    QTest::newRow("a negative variable step") << "S=-2:FOR I=5 TO 0 STEP S:NEXT:?I" << "1";
+    QTest::newRow("nested loops") << "FOR I=1 TO 3:FOR J=1 TO 2:NEXT:NEXT:?I*10+J" << "32";
+    QTest::newRow("a loop with CONT") << "FOR I=1 TO 4:IF I=2 THEN CONT\nNEXT\n?I" << "4";
+    QTest::newRow("code after a label GOTO names") << "10 ?1\n20 @LOOP\n30 ?2\n40 GOTO @LOOP" << "1\n2";
+}
+
+void TstMicroBitConversion::programsRunAsOnTheBoard()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, shown);
+    const QString prelude = QStringLiteral("const basic = {showNumber: (n) => console.log(n)};");
+    QString output;
+    const QString javaScript = ConvertProgram(program).javaScript;
+    const QString error = NodeCheck::Run(prelude, javaScript, output);
+    QVERIFY2(error.isEmpty(), qPrintable(error + javaScript));
+    QCOMPARE(output.trimmed(), shown);
 }
 
 void TstMicroBitConversion::anEmptyProgramGivesNothing()

@@ -51,6 +51,9 @@ void TestQuestJamToQuest::statementsGiveTheirRecords_data()
     row("OUT with three tokens", "OUT 1 ,", "00 00 0000 0000 0000", true);
     row("OUT 2000 is held to 1024", "OUT 2000", "02 00 0004 0000 0000", true);
     row("PWM 2,150", "PWM 2 , 150", "03 00 0200 9600 0000", false);
+    row("PWM alone takes the lowest port", "PWM", "03 00 0200 0000 0000", true);
+    row("PWM without its value keeps its port", "PWM 4 ,", "03 00 0400 0000 0000", true);
+    row("PWM 9 without its value is held to port 5", "PWM 9", "03 00 0500 0000 0000", true);
     row("WAIT 60", "WAIT 60", "04 00 3C00 0100 0000", false);
     row("WAIT 500,1000", "WAIT 500 , 1000", "04 00 F401 0000 0000", false);
     row("WAITMS 500", "WAITMS 500", "04 00 F401 0000 0000", false);
@@ -66,6 +69,7 @@ void TestQuestJamToQuest::statementsGiveTheirRecords_data()
     row("IF without GOTO and line", "IF [0] > 5", "10 00 0000 0000 0000", true);
     row("RND 6 is held to 4", "RND 6", "0F 00 0400 0000 0000", true);
     row("RND B", "RND B", "0F 01 0200 0000 0000", false);
+    row("RND alone takes the lowest range", "RND", "0F 00 0100 0000 0000", true);
     row("BTN UP", "BTN UP", "08 00 0100 0000 0000", false);
     row("BTN alone", "BTN", "08 00 0000 0000 0000", false);
     row("BTN &h1F", "BTN &h1F", "08 00 0200 0000 0000", false);
@@ -102,6 +106,10 @@ void TestQuestJamToQuest::statementsGiveTheirRecords_data()
     row("A + 1", "A + 1", "0A 00 0100 0100 0000", false);
     row("B * 2", "B * 2", "0C 00 0200 0200 0000", false);
     row("Z beyond G", "Z % 3", "0E 00 1A00 0300 0000", false);
+    row("a numbered box", "[300] = 5", "09 00 2C01 0500 0000", false);
+    row("the highest numbered box", "[65535] = [65535]", "09 04 FFFF FFFF 0000", false);
+    row("a box beyond a record's argument", "[99999] = 5", "09 00 FFFF 0500 0000", true);
+    row("a box of many digits beyond a record's argument", "LED [123456789012]", "01 01 FFFF 0000 0000", true);
     row("FOR", "FOR I = 1 TO 3", "00 00 0000 0000 0000", true);
 }
 
@@ -125,6 +133,7 @@ void TestQuestJamToQuest::assignmentsAreBroughtIntoCommandForm_data()
     };
     row("[0]=RND(6)", "[0] = RND 6", "0F 00 0400 0000 0000", true);
     row("[0]=RND(B)", "[0] = RND B", "0F 01 0200 0000 0000", false);
+    row("[0]=RND()", "[0] = RND", "0F 00 0100 0000 0000", true);
     row("[0]=BTN(UP)", "[0] = BTN UP", "08 00 0100 0000 0000", false);
     row("[0]=BTN()", "[0] = BTN", "08 00 0000 0000 0000", false);
     row("A=IN(2) puts the value into box 0", "A = IN 2", "06 00 0200 0000 0000", true);
@@ -160,6 +169,13 @@ void TestQuestJamToQuest::whatARecordCannotHoldIsReported_data()
     QTest::newRow("a negative value") << "A = -5" << "-5 lies beyond 0 to 32767: written as 0.";
     QTest::newRow("a fraction") << "WAIT 2.5" << "2.5 is no whole number: written as 2.";
     QTest::newRow("a box where only a number fits") << "IN A" << "IN takes a number here, not the box A: written as 1.";
+    QTest::newRow("a missing argument") << "RND" << "RND lacks an argument.";
+    QTest::newRow("a box beyond a record's argument")
+        << "[99999] = 5" << "[99999] lies beyond boxes 0 to 65535: written as box 65535.";
+    QTest::newRow("a box beyond a record's argument as the value")
+        << "A = [70000]" << "[70000] lies beyond boxes 0 to 65535: written as box 65535.";
+    QTest::newRow("a box beyond a record's argument to print")
+        << "PRINT [70000]" << "[70000] lies beyond boxes 0 to 65535: written as box 65535.";
     QTest::newRow("neither number nor box") << "LED ON" << "\"ON\" is neither a number nor a box: read as box 15.";
     QTest::newRow("a compared box other than box 0") << "IF A = 5 GOTO 3" << "IF compares box 0 only, not A.";
     QTest::newRow("a jump beyond the program") << "GOTO 70" << "Line 70 lies beyond the program's 64 lines.";

@@ -49,6 +49,8 @@ private slots:
     void basicLinesBecomeRecords_data();
     void basicLinesBecomeRecords();
     void problemsNameTheirLines();
+    void whatNoRecordHoldsAsWrittenIsReported_data();
+    void whatNoRecordHoldsAsWrittenIsReported();
     void theImageIsFilledToItsSize();
     void imageBytesKeepLineEndValues();
     void moreThanSixtyThreeCommandsAreRefused();
@@ -104,6 +106,34 @@ void TestQuestProgram::problemsNameTheirLines()
     QCOMPARE(conversion.problems[2].line, 3);
     QCOMPARE(conversion.problems[3], (QuestProgram::Problem{4, "IF compares box 0 only, not A."}));
     QVERIFY(QuestProgram::ProblemText(conversion.problems).startsWith(QStringLiteral("Line 1: Line 10 is command 1")));
+}
+
+void TestQuestProgram::whatNoRecordHoldsAsWrittenIsReported_data()
+{
+    QTest::addColumn<QString>("basic");
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("brackets alone") << "1 (((((" << QStringList{kZero} << "\"(((((\" is no IchigonQuest command.";
+    QTest::newRow("THEN alone") << "1 THEN" << QStringList{kZero} << "\"THEN\" is no IchigonQuest command.";
+    QTest::newRow("brackets alone on a line without number")
+        << "CLS\n()" << QStringList{kCls} << "\"()\" is no IchigonQuest command.";
+    QTest::newRow("a box beyond a record's argument")
+        << "1 [99999]=5" << QStringList{"0900FFFF05000000"}
+        << "[99999] lies beyond boxes 0 to 65535: written as box 65535.";
+    QTest::newRow("RND without its argument") << "1 [0]=RND()" << QStringList{"0F00010000000000"}
+                                              << "RND lacks an argument.";
+    QTest::newRow("PWM without its arguments") << "1 PWM" << QStringList{"0300020000000000"}
+                                               << "PWM lacks an argument.";
+}
+
+void TestQuestProgram::whatNoRecordHoldsAsWrittenIsReported()
+{
+    QFETCH(QString, basic);
+    QFETCH(QStringList, records);
+    QFETCH(QString, problem);
+    const QuestProgram::Conversion conversion = QuestProgram::FromBasic(basic);
+    QCOMPARE(conversion.records, records);
+    QCOMPARE(conversion.problems, (QList<QuestProgram::Problem>{{int(basic.count(u'\n')) + 1, problem}}));
 }
 
 void TestQuestProgram::theImageIsFilledToItsSize()

@@ -120,6 +120,8 @@ private slots:
     void everyRecordComesBackThroughBasic_data();
     void everyRecordComesBackThroughBasic();
     void programsKeepTheirRecordsInPlace();
+    void statementsMissingArgumentsGiveRecordsThatComeBack_data();
+    void statementsMissingArgumentsGiveRecordsThatComeBack();
     void recordsBeyondTheFormComeBackAsDocumented_data();
     void recordsBeyondTheFormComeBackAsDocumented();
 };
@@ -159,6 +161,31 @@ void TestQuestRoundTrip::programsKeepTheirRecordsInPlace()
         QCOMPARE(back.records, program);
         QVERIFY2(back.problems.isEmpty(), qPrintable(QuestProgram::ProblemText(back.problems)));
     }
+}
+
+// A statement without its argument gives a record within every field's
+// range, so the record comes back as itself through BASIC.
+void TestQuestRoundTrip::statementsMissingArgumentsGiveRecordsThatComeBack_data()
+{
+    QTest::addColumn<QString>("statement");
+    for (const char* statement : {"RND", "[0]=RND()", "PWM", "PWM 3", "LED", "WAIT", "GOTO", "IF [0]>5", "ANA",
+                                  "PRINT", "LC", "SCR", "LRUN", "Accel", "Magnet", "RadioT", "CHANNEL", "DRAW",
+                                  "A+"}) {
+        QTest::newRow(statement) << QStringLiteral("1 ") + QLatin1String(statement);
+    }
+}
+
+void TestQuestRoundTrip::statementsMissingArgumentsGiveRecordsThatComeBack()
+{
+    QFETCH(QString, statement);
+    gQuestBoxZero = QStringLiteral("[0]");
+    const QuestProgram::Conversion first = QuestProgram::FromBasic(statement);
+    QCOMPARE(first.records.size(), 1);
+    QVERIFY2(!first.problems.isEmpty(), "a missing argument is reported");
+    const QString basic = ConvHextoJam(first.records.front());
+    const QuestProgram::Conversion back = QuestProgram::FromBasic(basic);
+    QCOMPARE(back.records, first.records);
+    QVERIFY2(back.problems.isEmpty(), qPrintable(basic + QuestProgram::ProblemText(back.problems)));
 }
 
 void TestQuestRoundTrip::recordsBeyondTheFormComeBackAsDocumented_data()

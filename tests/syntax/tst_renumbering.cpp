@@ -42,9 +42,15 @@ private slots:
     void badArgumentsAreRefusedWithoutMessage_data();
     void badArgumentsAreRefusedWithoutMessage();
     void aLineWithoutNumberRefusesAnInitiation();
+    void programsTheBoardHoldsOtherwiseAreRefused_data();
+    void programsTheBoardHoldsOtherwiseAreRefused();
     void numbersAboveTheBoardsLargestAreRefused_data();
     void numbersAboveTheBoardsLargestAreRefused();
     void jumpsThatNameNoLineAreKeptAndReported();
+    void targetsBeyondEveryLineAreKeptAsWritten_data();
+    void targetsBeyondEveryLineAreKeptAsWritten();
+    void renumberingTwiceChangesNothing_data();
+    void renumberingTwiceChangesNothing();
     void glyphLineEndsInsideStringsStayInTheirLine();
     void plainRenumbering_data();
     void plainRenumbering();
@@ -78,8 +84,13 @@ void TstRenumbering::renumberingWithLabels_data()
     QTest::newRow("empty program") << QStringLiteral("\n\n") << Renum2Args{} << QString();
     QTest::newRow("line number with leading zeros")
         << Program({"0010 A", "20 GOTO 10"}) << Renum2Args{} << Program({"100 A", "110 GOTO 100"});
-    QTest::newRow("target with a leading zero is no target")
-        << Program({"10 GOTO 010"}) << Renum2Args{} << Program({"100 GOTO 010"});
+    QTest::newRow("a target with leading zeros follows its line")
+        << Program({"10 GOTO 010"}) << Renum2Args{} << Program({"100 GOTO 100"});
+    QTest::newRow("hexadecimal and binary targets follow their lines")
+        << Program({"10 A", "20 GOTO #14:GOSUB `1010"}) << Renum2Args{}
+        << Program({"100 A", "110 GOTO 110:GOSUB 100"});
+    QTest::newRow("a target of value 0 is no target")
+        << Program({"10 GOTO #0:GOTO 00"}) << Renum2Args{} << Program({"100 GOTO #0:GOTO 00"});
     QTest::newRow("line 0 stays below an initiation of 1")
         << Program({"0 A", "10 GOTO 0"}) << Renum2Args{} << Program({"0 A", "100 GOTO 0"});
     QTest::newRow("line 0 is renumbered from an initiation of 0")
@@ -87,15 +98,25 @@ void TstRenumbering::renumberingWithLabels_data()
     QTest::newRow("a line of its number alone")
         << Program({"10 A", "30"}) << Renum2Args{} << Program({"100 A", "110 "});
     QTest::newRow("lines without number are numbered")
-        << Program({"CLS", "10PRINT", " 20 END"}) << Renum2Args{} << Program({"100 CLS", "110 10PRINT", "120  20 END"});
+        << Program({"CLS", "PRINT A", "@LOOP:GOTO @LOOP"}) << Renum2Args{}
+        << Program({"100 CLS", "110 PRINT A", "120 @LOOP:GOTO 120"});
+    QTest::newRow("a number glued to its statement or after blanks is the line's number")
+        << Program({"CLS", "10PRINT", " 20 GOTO 10", "  30'@A"}) << Renum2Args{}
+        << Program({"100 CLS", "110 PRINT", "120 GOTO 110", "130 '@A"});
     QTest::newRow("computed jump: only the leading number")
         << Program({"10 GOTO 10+A", "20 GOTO A", "30 GOTO (10)"}) << Renum2Args{}
         << Program({"100 GOTO 100+A", "110 GOTO A", "120 GOTO (10)"});
-    QTest::newRow("two lines of one number: jumps go to the first")
-        << Program({"10 A", "10 B", "20 GOTO 10"}) << Renum2Args{} << Program({"100 A", "110 B", "120 GOTO 100"});
+    QTest::newRow("lines kept below the initiation may stand anywhere")
+        << Program({"30 A", "100 B", "10 C", "110 GOTO 30"}) << Renum2Args{false, 10, 200, 100, false}
+        << Program({"30 A", "200 B", "10 C", "210 GOTO 30"});
     QTest::newRow("numbers in strings and comments stay")
         << Program({"10 PRINT \"GOTO 10\":GOTO 10", "20 'GOTO 10", "30 REM GOSUB 20"}) << Renum2Args{}
         << Program({"100 PRINT \"GOTO 10\":GOTO 100", "110 'GOTO 10", "120 REM GOSUB 20"});
+    QTest::newRow("REM inside a label starts no comment")
+        << Program({"10 GOSUB @REMOTE:GOTO 20", "20 END", "30 @REMOTE:RETURN"}) << Renum2Args{}
+        << Program({"100 GOSUB 120:GOTO 110", "110 END", "120 @REMOTE:RETURN"});
+    QTest::newRow("REM after a label starts a comment")
+        << Program({"10 @A REM GOTO 10"}) << Renum2Args{} << Program({"100 @A REM GOTO 10"});
     QTest::newRow("jump words with no blank and in lower case")
         << Program({"10 GOSUB20", "20 gsb 10:goto\t10"}) << Renum2Args{}
         << Program({"100 GOSUB110", "110 gsb 100:goto\t100"});
@@ -106,6 +127,11 @@ void TstRenumbering::renumberingWithLabels_data()
     QTest::newRow("a label line with code keeps its code")
         << Program({"@LOOP:PRINT A", "10 GOTO @LOOP"}) << Renum2Args{}
         << Program({"100 @LOOP:PRINT A", "110 GOTO 100"});
+    QTest::newRow("labels one after the other all go with labels removed")
+        << Program({"@LOOP@LOOP", "10 PRINT", "@A:@B:PRINT B", "20 GOTO @LOOP"}) << Renum2Args{false, 10, 100, 1, true}
+        << Program({"100 PRINT", "110 PRINT B", "120 GOTO 100"});
+    QTest::newRow("a label line that becomes a comment leaves its trailing blanks")
+        << Program({"@LOOP\t ", "10 GOTO @LOOP"}) << Renum2Args{} << Program({"100 '@LOOP", "110 GOTO 100"});
     QTest::newRow("a label line with code loses only its label when labels go")
         << Program({"@LOOP:PRINT A", "10 GOTO @LOOP"}) << Renum2Args{false, 10, 100, 1, true}
         << Program({"100 PRINT A", "110 GOTO 100"});
@@ -173,6 +199,48 @@ void TstRenumbering::aLineWithoutNumberRefusesAnInitiation()
     QVERIFY(!RegRenum2(program, false, 10, 100, 1, false).refused);
 }
 
+void TstRenumbering::programsTheBoardHoldsOtherwiseAreRefused_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("because");
+    const QString huge = QStringLiteral("99999999999999999999");
+    const struct {
+        const char* name;
+        QStringList lines;
+        QString because;
+    } programs[] = {
+        {"a number written twice", {"10 A", "10 B", "20 GOTO 10"}, "Line 10 is written more than once"},
+        {"a number written twice apart", {"10 A", "20 B", "10 C"}, "Line 10 is written more than once"},
+        {"lines out of order", {"30 END", "10 PRINT 1", "20 PRINT 2"}, "Line 10 stands after line 30"},
+        {"a glued number out of order", {"20 A", "10B"}, "Line 10 stands after line 20"},
+        {"a number after blanks out of order", {"20 A", "  10 B"}, "Line 10 stands after line 20"},
+        {"a comment label out of order", {"10 PRINT", "30 GOTO 5", "5 '@A"}, "Line 5 stands after line 30"},
+        {"a line number above the board's largest", {"10 A", "32768 B"}, "Line 32768 is above 32767"},
+        {"a line number of twenty digits", {"10 GOTO " + huge + "0000000000", huge + " A"},
+         "Line " + huge + " is above 32767"},
+    };
+    for (const auto& program : programs) {
+        for (const char* operation : {"RegRenum2", "RegRenum", "RegDelnum"}) {
+            QTest::addRow("%s, %s", program.name, operation)
+                << QString::fromLatin1(operation) + u'|' + Program(program.lines) << program.because;
+        }
+    }
+}
+
+void TstRenumbering::programsTheBoardHoldsOtherwiseAreRefused()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, because);
+    const QString operation = program.section(u'|', 0, 0);
+    program = program.section(u'|', 1);
+    const RenumResult result = operation == u"RegRenum"    ? RegRenum(program, 10)
+                               : operation == u"RegDelnum" ? RegDelnum(program, false)
+                                                           : RegRenum2(program, false, 10, 100, 1, false);
+    QVERIFY(result.refused);
+    QCOMPARE(result.text, program);
+    QVERIFY2(result.message.startsWith(because), qPrintable(result.message));
+}
+
 void TstRenumbering::numbersAboveTheBoardsLargestAreRefused_data()
 {
     QTest::addColumn<QString>("operation");
@@ -209,6 +277,64 @@ void TstRenumbering::jumpsThatNameNoLineAreKeptAndReported()
     QCOMPARE(labelMode.danglingJumps, QStringList({"GOTO @A in line 110"}));
 }
 
+void TstRenumbering::targetsBeyondEveryLineAreKeptAsWritten_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addRow("thirty digits") << QStringLiteral("999999999999999999999999999999");
+    QTest::addRow("thirteen digits after zeros") << QStringLiteral("0001000000000010");
+    QTest::addRow("above the board's largest") << QStringLiteral("32768");
+    QTest::addRow("hexadecimal above the board's largest") << QStringLiteral("#8000A");
+}
+
+void TstRenumbering::targetsBeyondEveryLineAreKeptAsWritten()
+{
+    QFETCH(QString, target);
+    // Line 10 is where a target read short would land.
+    const QString program = Program({"10 GOTO " + target, "20 GOTO 10"});
+    const QStringList dangling{"GOTO " + target + " in line 100"};
+    const RenumResult withLabels = RegRenum2(program, false, 10, 100, 1, false);
+    QCOMPARE(withLabels.text, Program({"100 GOTO " + target, "110 GOTO 100"}));
+    QCOMPARE(withLabels.danglingJumps, dangling);
+    const RenumResult plain = RegRenum(program, 100);
+    QCOMPARE(plain.text, Program({"100 GOTO " + target, "200 GOTO 100"}));
+    QCOMPARE(plain.danglingJumps, dangling);
+    const RenumResult removed = RegDelnum(program, false);
+    QCOMPARE(removed.text, Program({"@LV0010", "GOTO " + target, "GOTO @LV0010"}));
+    QCOMPARE(removed.danglingJumps, QStringList{"GOTO " + target + " in line 10"});
+}
+
+void TstRenumbering::renumberingTwiceChangesNothing_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<Renum2Args>("args");
+    const Renum2Args keepLabels{false, 10, 100, 1, false};
+    const Renum2Args removeLabels{false, 10, 100, 1, true};
+    const QString labels = Program({"@LOOP@LOOP", "10 PRINT", "@A:@B", "20 GOTO @LOOP:GOTO @A"});
+    QTest::newRow("labels one after the other, kept") << labels << keepLabels;
+    QTest::newRow("labels one after the other, removed") << labels << removeLabels;
+    QTest::newRow("a tab after a label line that becomes a comment")
+        << Program({"@LOOP\t", "10 GOTO @LOOP"}) << keepLabels;
+    QTest::newRow("a tab between labels of a line that becomes a comment")
+        << Program({"@LOOP\t@AGAIN\t", "10 GOTO @LOOP"}) << keepLabels;
+    QTest::newRow("a named label at the end, removed")
+        << Program({"10 GOTO @END", "@END"}) << removeLabels;
+    QTest::newRow("label mode") << labels << Renum2Args{true, 10, 100, 1, false};
+}
+
+void TstRenumbering::renumberingTwiceChangesNothing()
+{
+    QFETCH(QString, program);
+    QFETCH(Renum2Args, args);
+    const auto renumbered = [&](const QString& text) {
+        const RenumResult result =
+            RegRenum2(text, args.labelMode, args.step, args.start, args.initiation, args.removeLabels);
+        [&] { QVERIFY2(!result.refused, qPrintable(result.message)); }();
+        return result.text;
+    };
+    const QString once = renumbered(program);
+    QCOMPARE(renumbered(once), once);
+}
+
 void TstRenumbering::glyphLineEndsInsideStringsStayInTheirLine()
 {
     // The glyphs of codes 10 and 13 inside a string are characters, not line
@@ -238,6 +364,12 @@ void TstRenumbering::plainRenumbering_data()
         << Program({"10 PRINT \"GOTO 30\":GOTO 10 'GOTO 30"});
     QTest::newRow("a jump word at a line end takes no target from the next line")
         << Program({"5 GOSUB", "7 END"}) << 10 << Program({"10 GOSUB", "20 END"});
+    QTest::newRow("a number glued to its statement or after blanks is the line's number")
+        << Program({"5PRINT", "  7 GOTO 5"}) << 10 << Program({"10 PRINT", "20 GOTO 10"});
+    QTest::newRow("targets with leading zeros, in hexadecimal and in binary")
+        << Program({"5 A", "7 GOTO 05:GOTO #7:GOTO `101"}) << 10 << Program({"10 A", "20 GOTO 10:GOTO 20:GOTO 10"});
+    QTest::newRow("REM inside a label starts no comment")
+        << Program({"5 GOSUB @REMOTE:GOTO 7", "7 END"}) << 10 << Program({"10 GOSUB @REMOTE:GOTO 20", "20 END"});
 }
 
 void TstRenumbering::plainRenumbering()
@@ -267,8 +399,6 @@ void TstRenumbering::lineNumberRemoval_data()
         << Program({"100 GOTO 200", "200 END"}) << Program({"GOTO @LV0200", "@LV0200", "END"});
     QTest::newRow("lines no jump names get no label")
         << Program({"10 A", "20 B"}) << Program({"A", "B"});
-    QTest::newRow("two lines of one number: the label goes before the first")
-        << Program({"10 A", "10 B", "20 GOTO 10"}) << Program({"@LV0010", "A", "B", "GOTO @LV0010"});
     QTest::newRow("a label left by an earlier removal is used again")
         << Program({"@LV0020", "20 PRINT A", "30 GOTO 20"}) << Program({"@LV0020", "PRINT A", "GOTO @LV0020"});
     QTest::newRow("a line that is a comment label is jumped to by its label")
@@ -289,10 +419,17 @@ void TstRenumbering::lineNumberRemoval_data()
         << Program({"@LV0010", "PRINT \"GOTO 10\":GOTO @LV0010 'GOTO 10"});
     QTest::newRow("a jump word at a line end takes no target from the next line")
         << Program({"10 GOTO", "20 A"}) << Program({"GOTO", "A"});
-    QTest::newRow("leading zeros: in a line number read, in a target kept")
-        << Program({"0020 A", "30 GOTO 20:GOTO 020"}) << Program({"@LV0020", "A", "GOTO @LV0020:GOTO 020"});
+    QTest::newRow("leading zeros, in a line number and in a target")
+        << Program({"0020 A", "30 GOTO 20:GOTO 020"}) << Program({"@LV0020", "A", "GOTO @LV0020:GOTO @LV0020"});
+    QTest::newRow("hexadecimal and binary targets")
+        << Program({"20 A", "30 GOTO #14:GOSUB `10100"}) << Program({"@LV0020", "A", "GOTO @LV0020:GOSUB @LV0020"});
+    QTest::newRow("a number glued to its statement or after blanks")
+        << Program({"10PRINT", " 20 GOTO 10"}) << Program({"@LV0010", "PRINT", "GOTO @LV0010"});
+    QTest::newRow("REM inside a label starts no comment")
+        << Program({"10 GOSUB @REMOTE:GOTO 20", "20 END", "@REMOTE:RETURN"})
+        << Program({"GOSUB @REMOTE:GOTO @LV0020", "@LV0020", "END", "@REMOTE:RETURN"});
     QTest::newRow("five-digit label")
-        << Program({"12345 A", "1 GOTO 12345"}) << Program({"@LV12345", "A", "GOTO @LV12345"});
+        << Program({"1 GOTO 12345", "12345 A"}) << Program({"GOTO @LV12345", "@LV12345", "A"});
     QTest::newRow("a comment label with more text stays a comment")
         << Program({"10 '@END OF GAME"}) << Program({"'@END OF GAME"});
 }
