@@ -64,7 +64,7 @@ public:
     bool Cursor() const { return mScreen.Cursor(); }
     bool Insert() const { return mScreen.Insert(); }
     void SetInsert(bool on) { mScreen.SetInsert(on); }
-    // Marks the next chunk as the echo of a key typed in the monitor window.
+    // Marks the next chunk as the echo of a key typed at the board.
     void SetKeyDw(bool on) { mScreen.SetKeyDw(on); }
     // The button mode: keys that games read as held buttons go twice.
     bool ButtonMode() const;
