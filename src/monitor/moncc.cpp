@@ -151,6 +151,7 @@ void MonCC::Attach(TerminalLink& terminal)
     });
     connect(&terminal, &TerminalLink::escapeTyped, this, &MonCC::DoESC);
     connect(&terminal, &TerminalLink::insertTyped, this, &MonCC::DoINS);
+    connect(&terminal, &TerminalLink::keyTyped, this, [this] { SetKeyDw(true); });
 }
 
 TerminalLink* MonCC::Terminal()

@@ -44,7 +44,8 @@ public:
     // Where the panel finds the terminal when it has none: the shared
     // terminal, which may be opened for it.
     void SetTerminalGetter(std::function<TerminalLink*()> getter) { mTerminalGetter = std::move(getter); }
-    // Becomes terminal's monitor: its traffic is drawn here and an Esc typed
+    // Becomes terminal's monitor: its traffic is drawn here, a key typed
+    // there marks the chunk that echoes it, and an Esc typed
     // there puts the panel into direct mode. A terminal it fed before lets go.
     void Attach(TerminalLink& terminal);
     // The terminal it is attached to, found through the getter when none is.
