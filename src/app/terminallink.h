@@ -49,4 +49,7 @@ signals:
     // While the monitor is open: the board's ESC or insert key went out.
     void escapeTyped();
     void insertTyped();
+    // While the monitor is open: a key typed at the board is about to go out;
+    // the next chunk the monitor draws is its echo.
+    void keyTyped();
 };

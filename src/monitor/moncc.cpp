@@ -151,6 +151,7 @@ void MonCC::Attach(TerminalLink& terminal)
     });
     connect(&terminal, &TerminalLink::escapeTyped, this, &MonCC::DoESC);
     connect(&terminal, &TerminalLink::insertTyped, this, &MonCC::DoINS);
+    connect(&terminal, &TerminalLink::keyTyped, this, [this] { SetKeyDw(true); });
 }
 
 TerminalLink* MonCC::Terminal()
@@ -294,11 +295,12 @@ void MonCC::MSizePM_Change(int index)
 
 void MonCC::BlinkingTimer_Action()
 {
-    if (mBcc->isVisible()) {
+    const MonVram& vram = mScreen.Vram();
+    // No bar over the canvas's edge while the cursor is off the screen.
+    if (mBcc->isVisible() || !vram.CursorVisible()) {
         mBcc->hide();
         return;
     }
-    const MonVram& vram = mScreen.Vram();
     mBcc->move(MonGeometry::CursorPlace(mIjc->geometry(), vram.Xcp(), vram.Ycp(), vram.Columns(), vram.Rows()));
     mBcc->show();
     mBcc->update();

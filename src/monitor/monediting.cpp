@@ -58,16 +58,6 @@ void DeleteAfter(MonVram& vram)
         ClearRow(vram, r);
 }
 
-void HolizontalTab(MonVram& vram)
-{
-    vram.SetYcp(std::min(vram.Ycp() + 1, vram.LastRow()));
-    const int y = vram.Ycp();
-    for (int i = 0; i <= vram.Xcp(); ++i) {
-        if (vram.Cell(i, y) == kEmpty)
-            vram.SetCell(i, y, kSpace);
-    }
-}
-
 void ShiftSpace(MonVram& vram)
 {
     const int x = vram.Xcp();

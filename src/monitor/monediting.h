@@ -1,9 +1,9 @@
 #pragma once
 // The board's screen-editing operations on the monitor's grid: delete,
-// backspace, clear, tab, open a space, insert, split a line and the scrolls.
+// backspace, clear, open a space, insert, split a line and the scrolls.
 // Each works on the cursor row or the visible grid, writes vacated cells as
-// empty (0) and moves the cursor column never; only HolizontalTab and
-// ScrollVram move the cursor row. The grid marks what they write for redraw.
+// empty (0) and moves the cursor column never; only ScrollVram moves the
+// cursor row. The grid marks what they write for redraw.
 
 #include <QtGlobal>
 
@@ -23,10 +23,6 @@ void DeleteLine(MonVram& vram);
 
 // Empties from the cursor to the end of the screen.
 void DeleteAfter(MonVram& vram);
-
-// Moves the cursor down one row (not past the last), then fills the empty
-// cells of its new row from column 0 to the cursor column with spaces.
-void HolizontalTab(MonVram& vram);
 
 // Opens a space at the cursor; the code pushed out of the last column moves
 // to the first spare column, out of sight.

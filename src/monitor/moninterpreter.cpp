@@ -9,11 +9,9 @@ namespace {
 
 // The board's screen control codes.
 enum Code : quint8 {
-    kInsertMode = 5,
     kBackspace = 8,
     kTab = 9,
     kLineFeed = 10,
-    kDownKeepColumn = 11,
     kClearAfter = 12,
     kReturn = 13,
     kOpenSpace = 14,
@@ -75,9 +73,6 @@ void MonInterpreter::MakeVramPic(MonVram& vram, const QByteArray& chunk)
         const int x = vram.Xcp();
         const int y = vram.Ycp();
         switch (code) {
-        case kInsertMode:
-            DoINS();
-            break;
         case kBackspace:
             if (x >= 1)
                 MonEditing::BackspaceVram(vram);
@@ -89,13 +84,11 @@ void MonInterpreter::MakeVramPic(MonVram& vram, const QByteArray& chunk)
             Character(vram, kSpace);
             break;
         case kLineFeed:
-        case kReturn:
-            // Each is a whole new line, so CR LF moves down two rows.
-            vram.SetXcp(0);
-            NextRow(vram);
+            LineEnd(vram);
             break;
-        case kDownKeepColumn:
-            MonEditing::HolizontalTab(vram);
+        case kReturn:
+            // Back to the start of the row only: CR LF is one line end.
+            vram.SetXcp(0);
             break;
         case kClearAfter:
             MonEditing::DeleteAfter(vram);
@@ -104,7 +97,7 @@ void MonInterpreter::MakeVramPic(MonVram& vram, const QByteArray& chunk)
             MonEditing::ShiftSpace(vram);
             break;
         case kSplitLine:
-            MonEditing::ShiftEnter(vram);
+            SplitLine(vram);
             break;
         case kUnused15:
         case kInsertKey:
@@ -126,8 +119,11 @@ void MonInterpreter::MakeVramPic(MonVram& vram, const QByteArray& chunk)
                 MonEditing::ScrollView(vram, quint8(text[i + 1]));
                 i += 1;
             } else if (i + 2 < n) {
+                // A negative row puts the cursor above the screen, where the
+                // board shows nothing of what it prints.
+                const int row = quint8(text[i + 2]) - kLocateOffset;
                 vram.SetXcp(quint8(text[i + 1]) - kLocateOffset);
-                vram.SetYcp(std::clamp(quint8(text[i + 2]) - kLocateOffset, 0, vram.LastRow()));
+                vram.SetYcp(row < 0 ? MonVram::kAboveScreen : std::min(row, vram.LastRow()));
                 i += 2;
             } else {
                 mRemain = text.mid(i);
@@ -140,21 +136,27 @@ void MonInterpreter::MakeVramPic(MonVram& vram, const QByteArray& chunk)
             break;
         case kClearLine:
             MonEditing::DeleteLine(vram);
+            vram.SetXcp(0);
             break;
         case kLeft:
             vram.SetXcp(x - 1);
             break;
+        // At the prompt the cursor keeps to the text; a running program moves
+        // it over empty cells as well.
         case kRight:
-            if (vram.Cell(x, y) != 0)
+            if (!mCursor || vram.Cell(x, y) != 0)
                 vram.SetXcp(x + 1);
             break;
         case kUp:
-            vram.SetYcp(std::max(y - 1, 0));
-            WalkLeftOverEmpty(vram);
+            if (y > 0)
+                vram.SetYcp(y - 1);
+            if (mCursor)
+                WalkLeftOverEmpty(vram);
             break;
         case kDown:
             vram.SetYcp(std::min(y + 1, vram.LastRow()));
-            WalkLeftOverEmpty(vram);
+            if (mCursor)
+                WalkLeftOverEmpty(vram);
             break;
         case kDelete:
             // The board deletes nothing in the first and the last column.
@@ -188,6 +190,29 @@ void MonInterpreter::AdvanceCursor(MonVram& vram, int written)
         vram.SetXcp(0);
         NextRow(vram);
     }
+}
+
+void MonInterpreter::LineEnd(MonVram& vram)
+{
+    // A line that runs on over the following rows ends below the last of
+    // them, wherever on it the cursor stands.
+    while (vram.Ycp() >= 0 && vram.Ycp() < vram.LastRow() && vram.Cell(vram.LastColumn(), vram.Ycp()) != 0)
+        vram.SetYcp(vram.Ycp() + 1);
+    vram.SetXcp(0);
+    NextRow(vram);
+}
+
+void MonInterpreter::SplitLine(MonVram& vram)
+{
+    // The cursor goes on to the start of the part split off; on the last row
+    // the screen scrolls up first, so that part stays in sight.
+    if (vram.Ycp() == vram.LastRow() && vram.Shift() && vram.LastRow() > 0) {
+        MonEditing::ScrollVram(vram);
+        vram.SetYcp(vram.Ycp() - 1);
+    }
+    MonEditing::ShiftEnter(vram);
+    vram.SetXcp(0);
+    NextRow(vram);
 }
 
 void MonInterpreter::NextRow(MonVram& vram)

@@ -2,9 +2,10 @@
 // The screen monitor's character interpreter: applies the bytes the board
 // shows (sent with local echo, or received) to the grid, one board code per
 // byte: characters at the cursor, the board's control codes as cursor moves,
-// deletions, insertions, clears and scrolls. It also keeps the modes that
-// decide how a typed character lands: insert mode, direct mode (the board at
-// its prompt) and whether the chunk is the echo of a key typed in the monitor.
+// deletions, insertions, clears and scrolls, as the board's own screen takes
+// them. It also keeps the modes that decide how a typed character lands and
+// how the cursor keys move: insert mode, direct mode (the board at its
+// prompt) and whether the chunk is the echo of a key typed at the board.
 
 #include <QByteArray>
 
@@ -26,7 +27,8 @@ public:
     bool Cursor() const { return mCursor; }
     void SetCursor(bool on) { mCursor = on; }
 
-    // The next chunk is the echo of a key typed in the monitor window.
+    // The next chunk is the echo of a key typed at the board (in the monitor
+    // window or the terminal).
     bool KeyDw() const { return mKeyDw; }
     void SetKeyDw(bool on) { mKeyDw = on; }
 
@@ -35,6 +37,11 @@ private:
     // Moves the cursor on past written cells of its row, wrapping after the
     // last column.
     static void AdvanceCursor(MonVram& vram, int written);
+    // Code 10: the cursor to the start of the row after the line it is on.
+    static void LineEnd(MonVram& vram);
+    // Code 16: the cursor row split at the cursor, the cursor at the start of
+    // the row that takes the part from the cursor on.
+    static void SplitLine(MonVram& vram);
     static void NextRow(MonVram& vram);
     static void WalkLeftOverEmpty(MonVram& vram);
 

@@ -42,7 +42,7 @@ public:
     bool Insert() const { return mInterpreter.Insert(); }
     void SetInsert(bool on) { mInterpreter.SetInsert(on); }
     void DoINS() { mInterpreter.DoINS(); }
-    // Marks the next chunk as the echo of a key typed in the monitor window.
+    // Marks the next chunk as the echo of a key typed at the board.
     void SetKeyDw(bool on) { mInterpreter.SetKeyDw(on); }
 
     const MonVram& Vram() const { return mVram; }

@@ -42,3 +42,11 @@ const MonScreenSize* MonScreenSize::At(int row)
         return nullptr;
     return &Sizes()[size_t(row)];
 }
+
+QSize MonScreenSize::Largest()
+{
+    QSize largest(1, 1);
+    for (const MonScreenSize& size : Sizes())
+        largest = largest.expandedTo(QSize(size.columns, size.rows));
+    return largest;
+}

@@ -4,6 +4,7 @@
 // whether it scrolls.
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 
 #include <span>
@@ -22,4 +23,6 @@ struct MonScreenSize {
     static std::span<const MonScreenSize> All();
     // The size of a popup row, or null for any other row number.
     static const MonScreenSize* At(int row);
+    // The most columns and the most rows of any size.
+    static QSize Largest();
 };

@@ -1,5 +1,7 @@
 #include "monitor/monvram.h"
 
+#include "monitor/monscreensize.h"
+
 #include <algorithm>
 
 MonVram::MonVram(int columns, int rows)
@@ -9,8 +11,9 @@ MonVram::MonVram(int columns, int rows)
 
 void MonVram::Redimension(int columns, int rows)
 {
-    mMx = std::max(columns, 1);
-    mMy = std::max(rows, 1);
+    const QSize largest = MonScreenSize::Largest();
+    mMx = std::clamp(columns, 1, largest.width());
+    mMy = std::clamp(rows, 1, largest.height());
     mVram.assign(size_t(GridColumns()) * size_t(GridRows()), 0);
     mXcp = 0;
     mYcp = 0;

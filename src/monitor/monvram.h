@@ -2,7 +2,9 @@
 // The screen monitor's grid of board codes and its cursor: the visible
 // columns and rows plus two spare columns and two spare rows beyond them,
 // which are stored but never shown. Every access is range-checked, so no
-// position that comes from the serial line can reach outside the grid.
+// position that comes from the serial line can reach outside the grid. The
+// cursor row may also lie above the screen, where the board's LOCATE with a
+// negative row puts it: what is written there is kept nowhere.
 
 #include <QRect>
 
@@ -16,8 +18,12 @@ public:
 
     MonVram(int columns = 32, int rows = 24);
 
-    // A new, empty grid of that visible size (at least one cell each way),
-    // cursor home. Nothing is marked changed: the caller repaints everything.
+    // The row above the screen.
+    static constexpr int kAboveScreen = -1;
+
+    // A new, empty grid of that visible size (at least one cell each way, at
+    // most the largest screen size's), cursor home. Nothing is marked
+    // changed: the caller repaints everything.
     void Redimension(int columns, int rows);
 
     int Columns() const { return mMx; }
@@ -65,9 +71,12 @@ public:
     int Ycp() const { return mYcp; }
     // The cursor column, kept within the visible columns.
     void SetXcp(int x) { mXcp = std::clamp(x, 0, LastColumn()); }
-    // The cursor row, kept within the grid: the spare rows are allowed, for a
-    // screen that does not scroll lets the cursor run below its last row.
-    void SetYcp(int y) { mYcp = std::clamp(y, 0, GridRows() - 1); }
+    // The cursor row, kept within the grid or the row above the screen: the
+    // spare rows are allowed, for a screen that does not scroll lets the
+    // cursor run below its last row.
+    void SetYcp(int y) { mYcp = std::clamp(y, kAboveScreen, GridRows() - 1); }
+    // Whether the cursor stands on a visible row.
+    bool CursorVisible() const { return mYcp >= 0 && mYcp < mMy; }
 
     // The visible cells written since the last call, as a rectangle of cells;
     // empty when none. Taking it forgets it.

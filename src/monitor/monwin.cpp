@@ -251,18 +251,15 @@ void MonWin::PassKey(int key, Qt::KeyboardModifiers modifiers, const QString& te
     const bool twice = !keyBytes.isEmpty() && MonCommands::SentTwice(mMcc->ButtonMode(), mMcc->Cursor(), keyBytes);
     if (twice && terminal->CanDeliver()) {
         // Both copies queued as one command: no other send comes between them.
+        // The terminal marks each key's echo for the monitor as it types it.
         const QPointer<TerminalLink> target(terminal);
-        const QPointer<MonCC> panel(mMcc);
-        const auto pass = [target, panel, key, modifiers, text] {
-            if (panel)
-                panel->SetKeyDw(true);
+        const auto pass = [target, key, modifiers, text] {
             if (target)
                 target->TermKeyDown(key, modifiers, text);
         };
         terminal->SendPieces({CommandPieces::Step(pass, MonCommands::kRepeatPauseMs), CommandPieces::Step(pass, 0)});
         return;
     }
-    mMcc->SetKeyDw(true);
     if (terminal)
         terminal->TermKeyDown(key, modifiers, text);
 }

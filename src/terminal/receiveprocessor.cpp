@@ -31,16 +31,18 @@ void ReceiveProcessor::SetReceiveData(const QByteArray& bytes, ReceiveSource sou
     }
     // A feed may run the event loop or switch feeds: each is taken afresh,
     // as a copy, when its turn comes.
-    const auto feed = [&normalised](const Feed& current) {
+    const auto feed = [](const Feed& current, const QByteArray& batch) {
         if (current) {
             const Feed copy = current;
-            copy(normalised);
+            copy(batch);
         }
     };
+    // The screen monitor takes the bytes as they came: the board's screen
+    // goes back to the start of the row at a lone CR, not to a new line.
+    if (source == ReceiveSource::Board)
+        feed(mMonitor, bytes);
     if (normalised.isEmpty())  // the LF of a CR LF that the last batch ended in
         return;
-    if (source == ReceiveSource::Board)
-        feed(mMonitor);
-    feed(mPanCake);
-    feed(mMixJuice);
+    feed(mPanCake, normalised);
+    feed(mMixJuice, normalised);
 }

@@ -4,8 +4,9 @@
 // batch only lengthens the record, unchanged. Otherwise its line ends are
 // made LF, it is shown (when the display switch is on) in the text view as
 // display text and in the hex view as the bytes received, and it is then
-// handed to the screen monitor (board output only), the PanCake monitor and
-// the MixJuice simulator, whichever are on. A feed that is not set is off.
+// handed to the screen monitor (board output only, as received), the PanCake
+// monitor and the MixJuice simulator (with LF line ends), whichever are on. A
+// feed that is not set is off.
 
 #include "terminal/lineendnormaliser.h"
 #include "terminal/receivedisplaydecoder.h"
@@ -20,7 +21,7 @@ enum class ReceiveSource { Board, Emulator };
 
 class ReceiveProcessor {
 public:
-    using Feed = std::function<void(const QByteArray& normalised)>;
+    using Feed = std::function<void(const QByteArray& batch)>;
 
     // The views are cut by their own limits as batches arrive.
     ReceiveProcessor(TerminalView& textView, TerminalView& hexView);

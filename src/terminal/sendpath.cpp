@@ -29,15 +29,19 @@ void SendPath::SendData(const QByteArray& bytes, SendRoute route)
     // A sink may run the event loop or switch sinks (a serial write waits for
     // the port, a window closes): each is taken afresh, as a copy, when its
     // turn comes.
-    const auto give = [&line](bool wanted, const Sink& current) {
+    const auto give = [](bool wanted, const Sink& current, const QByteArray& piece) {
         if (wanted && current) {
             const Sink sink = current;
-            sink(line);
+            sink(piece);
         }
     };
-    give(targets.monitor, mMonitor);
-    give(targets.emulator, mEmulator);
+    // The board takes any line end it is sent as one Enter: one new line on
+    // the monitor, whatever the send line end (the monitor takes CR alone as
+    // a return to the start of the row, as the board shows it).
+    if (targets.monitor)
+        give(true, mMonitor, SendRules::ReplaceLineEnds(bytes, AppModule::gLF));
+    give(targets.emulator, mEmulator, line);
     if (targets.serial)
         mLink.write(line);
-    give(targets.datagram, mDatagram);
+    give(targets.datagram, mDatagram, line);
 }

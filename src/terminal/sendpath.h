@@ -1,12 +1,12 @@
 #pragma once
 // The single send path: every byte for the board leaves through SendData.
 // One call is one piece: its line ends become the current send line end
-// (AppModule::gRTR), then it goes to the screen monitor, to the emulator
-// application or the port, and to the UDP mirror as the switches say
-// (SendRules::TargetsFor). Sinks that are not set stand for switches that are
-// off: the monitor sink is set while the monitor is open, the emulator sink
-// while the emulator application stands in for the board, the datagram sink
-// while the UDP socket is connected.
+// (AppModule::gRTR; LF in the screen monitor's copy), then it goes to the
+// screen monitor, to the emulator application or the port, and to the UDP
+// mirror as the switches say (SendRules::TargetsFor). Sinks that are not set
+// stand for switches that are off: the monitor sink is set while the monitor
+// is open, the emulator sink while the emulator application stands in for
+// the board, the datagram sink while the UDP socket is connected.
 
 #include "terminal/sendrules.h"
 

@@ -148,6 +148,8 @@ bool TerminalCore::TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const Q
         return true;
     if (boardKey->bytes == "\x1b")
         MonitorDoESC();
+    if (mMonitorOpen)
+        emit keyTyped();
     if (boardKey->echo)
         DoSendHexAsc(boardKey->bytes, KeyEcho(boardKey->bytes));
     else

@@ -1,5 +1,6 @@
 // The monitor's screen-editing operations on an 8 x 6 grid: what each does to
-// the rows, the cursor and the spare cells, and what it marks for redraw.
+// the rows, the cursor and the spare cells, and what it marks for redraw; and
+// the sizes a grid can take.
 #include "monscreentext.h"
 #include "monitor/monediting.h"
 #include "monitor/monvram.h"
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 
 using MonScreenText::Fill;
 using MonScreenText::Rows;
@@ -24,7 +26,6 @@ const QMap<QString, Operation>& Operations()
         {"delete", MonEditing::DeleteVram},
         {"delete line", MonEditing::DeleteLine},
         {"delete after", MonEditing::DeleteAfter},
-        {"tab", MonEditing::HolizontalTab},
         {"shift space", MonEditing::ShiftSpace},
         {"insert Q", [](MonVram& vram) { MonEditing::InsertChar(vram, 'Q'); }},
         {"shift enter", MonEditing::ShiftEnter},
@@ -77,11 +78,6 @@ private slots:
             << "delete after" << kFull << QPoint(0, 0) << QStringList{} << QPoint(0, 0);
         QTest::newRow("delete after on the last row")
             << "delete after" << kFull << QPoint(3, 5) << kFull.mid(0, 5) + QStringList{"opq"} << QPoint(3, 5);
-        QTest::newRow("tab fills the next row up to the cursor column")
-            << "tab" << QStringList{"ABCD", ".X"} << QPoint(3, 0) << QStringList{"ABCD", " X  "} << QPoint(3, 1);
-        QTest::newRow("tab on the last row stays there")
-            << "tab" << QStringList{"", "", "", "", "", "A"} << QPoint(2, 5)
-            << QStringList{"", "", "", "", "", "A  "} << QPoint(2, 5);
         QTest::newRow("shift space in the middle")
             << "shift space" << QStringList{"ABCDEFGH", "IJ"} << QPoint(2, 0) << QStringList{"AB CDEFG", "IJ"}
             << QPoint(2, 0);
@@ -216,14 +212,41 @@ private slots:
         QCOMPARE(Rows(vram), QStringList{""} + kFull.mid(1));
     }
 
+    void aGridTakesNoSizeBeyondTheScreens_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QSize>("size");
+        const int most = std::numeric_limits<int>::max();
+        const int least = std::numeric_limits<int>::min();
+        QTest::newRow("the largest screen") << 32 << 24 << QSize(32, 24);
+        QTest::newRow("more columns than any screen") << 33 << 2 << QSize(32, 2);
+        QTest::newRow("more rows than any screen") << 8 << 25 << QSize(8, 24);
+        QTest::newRow("the most columns an int holds") << most << 24 << QSize(32, 24);
+        QTest::newRow("the most rows an int holds") << 32 << most << QSize(32, 24);
+        QTest::newRow("no cells") << 0 << 0 << QSize(1, 1);
+        QTest::newRow("the least an int holds") << least << least << QSize(1, 1);
+    }
+    void aGridTakesNoSizeBeyondTheScreens()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(QSize, size);
+        MonVram vram(8, 6);
+        vram.Redimension(columns, rows);
+        QCOMPARE(QSize(vram.Columns(), vram.Rows()), size);
+        // The far corner and the last spare cell hold what is written there.
+        vram.SetCell(size.width() - 1, size.height() - 1, 'Z');
+        vram.SetCell(vram.GridColumns() - 1, vram.GridRows() - 1, 'S');
+        QCOMPARE(vram.Cell(size.width() - 1, size.height() - 1), quint8('Z'));
+        QCOMPARE(vram.Cell(vram.GridColumns() - 1, vram.GridRows() - 1), quint8('S'));
+    }
+
     void operationsMarkWhatTheyWrite_data()
     {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QPoint>("cursor");
         QTest::addColumn<QRect>("changed");
-        QTest::newRow("tab that finds no empty cell writes nothing")
-            << "tab" << QPoint(1, 0) << QRect();
-        QTest::newRow("tab writing blanks") << "tab" << QPoint(3, 5) << QRect(2, 5, 2, 1);
         QTest::newRow("backspace") << "backspace" << QPoint(3, 1) << QRect(2, 1, 6, 1);
         QTest::newRow("delete line") << "delete line" << QPoint(3, 2) << QRect(0, 2, 8, 1);
         QTest::newRow("scroll") << "scroll" << QPoint(0, 5) << QRect(0, 0, 8, 6);

@@ -54,13 +54,18 @@ private slots:
         QTest::newRow("letters in a row") << QByteArray("ABC") << QStringList{"ABC"} << QPoint(3, 0);
         QTest::newRow("32nd character wraps at once")
             << QByteArray(32, 'W') << QStringList{QString(32, 'W')} << QPoint(0, 1);
-        QTest::newRow("CR LF is two new lines") << QByteArray("AB\r\nC") << QStringList{"AB", "", "C"} << QPoint(1, 2);
         QTest::newRow("LF starts the next row") << QByteArray("AB\nC") << QStringList{"AB", "C"} << QPoint(1, 1);
         QTest::newRow("locate") << Locate(5, 3) + "X" << QStringList{"", "", "", ".....X"} << QPoint(6, 3);
         QTest::newRow("locate clamped to the last cell")
             << QByteArray("\x15\x48\x3e") << QStringList{} << QPoint(31, 23);
-        QTest::newRow("locate row below 32 clamps to row 0")
-            << QByteArray("\x15\x28\x14") << QStringList{} << QPoint(8, 0);
+        QTest::newRow("locate row below 32 is above the screen")
+            << QByteArray("\x15\x28\x14") << QStringList{} << QPoint(8, MonVram::kAboveScreen);
+        QTest::newRow("a line end above the screen comes back to row 0")
+            << QByteArray("\x15\x28\x1fHIDDEN\nOK") << QStringList{"OK"} << QPoint(2, 0);
+        QTest::newRow("a wrap above the screen comes back to row 0")
+            << QByteArray("\x15\x3e\x1f" "ABC") << QStringList{"C"} << QPoint(1, 0);
+        QTest::newRow("up above the screen stays above it")
+            << QByteArray("\x15\x28\x1f\x1e" "A") << QStringList{} << QPoint(1, MonVram::kAboveScreen);
         QTest::newRow("locate from the highest bytes") << QByteArray("\x15\xff\xff") << QStringList{} << QPoint(31, 23);
         QTest::newRow("21 with a byte below 32 takes that byte only")
             << QByteArray("AB\x15\x1f" "C") << QStringList{"..C", "AB"} << QPoint(3, 0);
@@ -100,12 +105,13 @@ private slots:
         QTest::newRow("start of the last row") << QByteArray("A\x14") << QStringList{"A"} << QPoint(0, 23);
         QTest::newRow("clear after the cursor")
             << QByteArray("ABC\nDEF") + Locate(1, 0) + Code(12) << QStringList{"A"} << QPoint(1, 0);
-        QTest::newRow("clear the line") << QByteArray("A\nBC\x18") << QStringList{"A"} << QPoint(2, 1);
-        QTest::newRow("down keeping the column fills with spaces")
-            << QByteArray("AB\x0b") << QStringList{"AB", "   "} << QPoint(2, 1);
+        QTest::newRow("clear the line") << QByteArray("A\nBC\x18") << QStringList{"A"} << QPoint(0, 1);
         QTest::newRow("open a space") << QByteArray("ABC\x13\x1d\x0e") << QStringList{"A BC"} << QPoint(1, 0);
         QTest::newRow("split the line") << QByteArray("ABCD") + Locate(2, 0) + Code(16)
-                                        << QStringList{"AB", "CD"} << QPoint(2, 0);
+                                        << QStringList{"AB", "CD"} << QPoint(0, 1);
+        QTest::newRow("split the last row scrolls up first")
+            << Locate(0, 23) + "ABCD" + Locate(2, 23) + Code(16)
+            << QStringList(22, "") + QStringList{"AB", "CD"} << QPoint(0, 23);
         QTest::newRow("tab shows as two blanks") << QByteArray("A\tB") << QStringList{"A  B"} << QPoint(4, 0);
         QTest::newRow("escape, 15 and 17 change nothing")
             << QByteArray("A\x1b\x0f\x11") << QStringList{"A"} << QPoint(1, 0);
@@ -126,13 +132,85 @@ private slots:
         QCOMPARE(Cursor(vram), cursor);
     }
 
+    // Streams as the board sends them (its lines end in LF), each with the
+    // screen the board shows for it. The printed chunks come first, each as
+    // one chunk; then, when there is one, the echo of a key typed at the
+    // board. The monitor stands in insert mode, as a new one does, at the
+    // prompt or while a program runs.
+    void theScreenIsTheBoards_data()
+    {
+        QTest::addColumn<bool>("direct");
+        QTest::addColumn<QByteArrayList>("printed");
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QPoint>("cursor");
+
+        const QByteArray line34 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWX";
+        QTest::newRow("code 5 is a glyph") << true << QByteArrayList{"A\x05" "B"} << QByteArray()
+                                           << QStringList{"A\x05" "B"} << QPoint(3, 0);
+        QTest::newRow("code 11 is a glyph") << true << QByteArrayList{"A\x0b" "B"} << QByteArray()
+                                            << QStringList{"A\x0b" "B"} << QPoint(3, 0);
+        QTest::newRow("code 16 splits the line and goes on below")
+            << true << QByteArrayList{"ABCDEF\x1c\x1c\x1c\x10Z\nOK\n"} << QByteArray()
+            << QStringList{"ABC", "ZEF", "OK"} << QPoint(0, 3);
+        QTest::newRow("code 24 clears the row and goes to its start")
+            << true << QByteArrayList{"ABCDEF\x1c\x1c\x18Z"} << QByteArray() << QStringList{"Z"} << QPoint(1, 0);
+        QTest::newRow("right over empty cells while a program runs")
+            << false << QByteArrayList{"\x1d\x1d\x1dR"} << QByteArray() << QStringList{"...R"} << QPoint(4, 0);
+        QTest::newRow("up while a program runs keeps the column")
+            << false << QByteArrayList{"A\n\x15\x29\x21\x1e" "B"} << QByteArray() << QStringList{"A........B"}
+            << QPoint(10, 0);
+        QTest::newRow("down while a program runs keeps the column")
+            << false << QByteArrayList{"\x15\x29\x20\x1f" "B"} << QByteArray() << QStringList{"", ".........B"}
+            << QPoint(10, 1);
+        QTest::newRow("a line end after a line that runs on goes below all of it")
+            << true << QByteArrayList{"\x15\x20\x25" + line34 + "\n\x15\x20\x25X\nY\n"} << QByteArray()
+            << QStringList{"", "", "", "", "", "X" + QString(line34).mid(1, 31), "WX", "Y"} << QPoint(0, 8);
+        QTest::newRow("locate with a negative row shows nothing")
+            << true << QByteArrayList{"\x15\x23\x1fHIDDEN"} << QByteArray() << QStringList{}
+            << QPoint(9, MonVram::kAboveScreen);
+        QTest::newRow("a digit typed after the arrows is inserted")
+            << true << QByteArrayList{"PRINT 123\x1c\x1c"} << QByteArray("9") << QStringList{"PRINT 1923"}
+            << QPoint(8, 0);
+        QTest::newRow("CR LF is one line end") << true << QByteArrayList{"AB\r\nC"} << QByteArray()
+                                               << QStringList{"AB", "C"} << QPoint(1, 1);
+        QTest::newRow("CR LF split between two chunks is one line end")
+            << true << QByteArrayList{"AB\r", "\nC"} << QByteArray() << QStringList{"AB", "C"} << QPoint(1, 1);
+        QTest::newRow("a lone CR goes back to column 0") << true << QByteArrayList{"ABC\rX"} << QByteArray()
+                                                         << QStringList{"XBC"} << QPoint(1, 0);
+        QTest::newRow("a lone CR on the last row does not scroll")
+            << true << QByteArrayList{"\x14" "ABC\rX"} << QByteArray() << QStringList(23, "") + QStringList{"XBC"}
+            << QPoint(1, 23);
+    }
+    void theScreenIsTheBoards()
+    {
+        QFETCH(bool, direct);
+        QFETCH(QByteArrayList, printed);
+        QFETCH(QByteArray, typed);
+        QFETCH(QStringList, rows);
+        QFETCH(QPoint, cursor);
+        MonVram vram;
+        MonInterpreter interpreter;
+        interpreter.SetInsert(true);
+        interpreter.SetCursor(direct);
+        for (const QByteArray& chunk : printed)
+            interpreter.MakeVramPic(vram, chunk);
+        if (!typed.isEmpty()) {
+            interpreter.SetKeyDw(true);
+            interpreter.MakeVramPic(vram, typed);
+        }
+        QCOMPARE(Rows(vram), rows);
+        QCOMPARE(Cursor(vram), cursor);
+        QVERIFY(interpreter.Insert());
+    }
+
     void aLineEndOrAWrapOnTheLastRowScrollsUp_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("row22");
         QTest::addColumn<QString>("row23");
         QTest::newRow("LF") << QByteArray("\n") << "23" << "";
-        QTest::newRow("CR") << QByteArray("\r") << "23" << "";
+        QTest::newRow("CR LF") << QByteArray("\r\n") << "23" << "";
         QTest::newRow("character in the last column")
             << Locate(31, 23) + "Z" << "23" + QString(29, '.') + "Z" << "";
         QTest::newRow("text after the scroll lands on the new last row") << QByteArray("\nXY") << "23" << "XY";
@@ -225,17 +303,15 @@ private slots:
         QCOMPARE(Rows(vram), QStringList{"XB"});
     }
 
-    void code5TogglesInsertModeForTheRestOfTheChunk()
+    void code5IsAGlyphAndLeavesInsertModeAlone()
     {
         MonVram vram;
         MonInterpreter interpreter;
         interpreter.MakeVramPic(vram, "AB\x13");
         interpreter.SetKeyDw(true);
         interpreter.MakeVramPic(vram, "\x05X");
-        QVERIFY(interpreter.Insert());
-        QCOMPARE(Rows(vram), QStringList{"XAB"});
-        interpreter.MakeVramPic(vram, "\x05");
         QVERIFY(!interpreter.Insert());
+        QCOMPARE(Rows(vram), QStringList{"\x05X"});
     }
 
     void withoutScrollingTheCursorRunsIntoTheSpareRows()
@@ -311,7 +387,7 @@ private slots:
                 interpreter.SetKeyDw(chunk % 2 == 0);
                 interpreter.MakeVramPic(vram, bytes);
                 QVERIFY(vram.Xcp() >= 0 && vram.Xcp() < size.columns);
-                QVERIFY(vram.Ycp() >= 0 && vram.Ycp() < vram.GridRows());
+                QVERIFY(vram.Ycp() >= MonVram::kAboveScreen && vram.Ycp() < vram.GridRows());
                 if (size.shift)
                     QVERIFY(vram.Ycp() < size.rows);
             }

@@ -189,12 +189,12 @@ private slots:
         QVERIFY(ShowsGlyph(screen.Pic(), 0, 184, kGlyphA, kWhite, kBlack));
     }
 
-    void aCharacterBeforeATabThatWritesNothingIsStillRepainted()
+    void aCharacterBeforeACodeThatWritesNothingIsStillRepainted()
     {
         MonScreen screen;
         screen.DrawString("\nXY\x13");
         QSignalSpy changed(&screen, &MonScreen::pictureChanged);
-        screen.DrawString("A\x0b");
+        screen.DrawString("A\x0f");
         QCOMPARE(changed.size(), 1);
         QVERIFY(changed.at(0).at(0).toRect().contains(QRect(0, 0, 8, 8)));
         QVERIFY(ShowsGlyph(screen.Pic(), 0, 0, kGlyphA, kWhite, kBlack));

@@ -50,6 +50,22 @@ protected:
 // Long enough for a send that should not happen to have happened.
 constexpr int kNothingMs = 100;
 
+// A board that does not echo what it is typed: what the monitor shows of the
+// typing is the terminal's local echo alone.
+BoardSim::Options Quiet()
+{
+    BoardSim::Options options;
+    options.echo = false;
+    return options;
+}
+
+// Types text at the terminal, key by key.
+void Type(TerminalCore& core, const QString& text)
+{
+    for (const QChar c : text)
+        QVERIFY(core.TermKeyDown(0, Qt::NoModifier, QString(c)));
+}
+
 } // namespace
 
 class TestMonWin : public QObject {
@@ -343,6 +359,86 @@ private slots:
         QVERIFY(mBench.waitForBytes(expected.size()));
         QCOMPARE(mBench.sim.received(), expected);
         QVERIFY(!monitor->Cursor());
+    }
+
+    void aLineTypedAtTheTerminalMovesTheMonitorDownOneRow_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::newRow("CR LF") << AppModule::gEOW;
+        QTest::newRow("CR") << AppModule::gEOM;
+        QTest::newRow("LF") << AppModule::gLF;
+    }
+    void aLineTypedAtTheTerminalMovesTheMonitorDownOneRow()
+    {
+        QFETCH(QByteArray, lineEnd);
+        BoardBench quiet(Quiet());
+        QVERIFY2(quiet.ready(), qPrintable(quiet.error));
+        quiet.core.setLocalEcho(true);
+        AppModule::gRTR = lineEnd;
+        MonCC* monitor = MonWin::instance()->mcc();
+        MonWin::TerminalOpened(quiet.core);
+        // A program line, which the board takes without a word.
+        Type(quiet.core, u"10 ?1"_qs);
+        QVERIFY(quiet.core.TermKeyDown(Qt::Key_Return, Qt::NoModifier, u"\r"_qs));
+        Type(quiet.core, u"20"_qs);
+        QCOMPARE(Rows(monitor->Screen().Vram()), (QStringList{u"10 ?1"_qs, u"20"_qs}));
+        QCOMPARE(monitor->Screen().Vram().Ycp(), 1);
+        QVERIFY(quiet.waitForBytes(5 + lineEnd.size() + 2));
+        QCOMPARE(quiet.sim.received(), "10 ?1" + lineEnd + "20");
+    }
+
+    void aLoneCRFromTheBoardGoesBackToTheStartOfTheRow()
+    {
+        MonCC* monitor = MonWin::instance()->mcc();
+        QTRY_VERIFY(!mBench.sim.isBusy());
+        monitor->DrawString("\x13\x0c");
+        mBench.sim.sendFromBoard("ABC\rX");
+        QTRY_COMPARE(Rows(monitor->Screen().Vram()), QStringList{u"XBC"_qs});
+        mBench.sim.sendFromBoard("\r\nOK\r\n");
+        QTRY_COMPARE(Rows(monitor->Screen().Vram()), (QStringList{u"XBC"_qs, u"OK"_qs}));
+        QCOMPARE(monitor->Screen().Vram().Ycp(), 2);
+    }
+
+    // The board at its prompt inserts a key typed over its text; whether the
+    // monitor hears it from the terminal's local echo or from the board's echo.
+    void aDigitTypedAtTheTerminalOverALineIsInserted_data()
+    {
+        QTest::addColumn<bool>("localEcho");
+        QTest::newRow("the terminal echoes") << true;
+        QTest::newRow("the board echoes") << false;
+    }
+    void aDigitTypedAtTheTerminalOverALineIsInserted()
+    {
+        QFETCH(bool, localEcho);
+        BoardBench bench(localEcho ? Quiet() : BoardSim::Options());
+        QVERIFY2(bench.ready(), qPrintable(bench.error));
+        bench.core.setLocalEcho(localEcho);
+        MonCC* monitor = MonWin::instance()->mcc();
+        MonWin::TerminalOpened(bench.core);
+        // The line on the board's screen, the cursor moved back over it.
+        bench.sim.sendFromBoard("PRINT 123\x1c\x1c");
+        QTRY_COMPARE(monitor->Screen().Vram().Xcp(), 7);
+        QVERIFY(bench.core.TermKeyDown(Qt::Key_9, Qt::NoModifier, u"9"_qs));
+        QTRY_COMPARE(Rows(monitor->Screen().Vram()), QStringList{u"PRINT 1923"_qs});
+        QCOMPARE(monitor->Screen().Vram().Xcp(), 8);
+    }
+
+    void theCursorBarHidesWhileTheCursorIsAboveTheScreen()
+    {
+        MonCC* monitor = MonWin::instance()->mcc();
+        QVERIFY(QTest::qWaitForWindowExposed(MonWin::existing()));
+        monitor->DrawString("\x15\x23\x1f");
+        for (int blink = 0; blink < 2; ++blink) {
+            QVERIFY(QMetaObject::invokeMethod(monitor, "BlinkingTimer_Action"));
+            QVERIFY(monitor->bcc()->isHidden());
+        }
+        monitor->DrawString("\x13");
+        bool shown = false;
+        for (int blink = 0; blink < 2; ++blink) {
+            QVERIFY(QMetaObject::invokeMethod(monitor, "BlinkingTimer_Action"));
+            shown = shown || monitor->bcc()->isVisible();
+        }
+        QVERIFY(shown);
     }
 
     void aChunkRepaintsOnlyTheCellsItChanged()

@@ -15,7 +15,8 @@ class BoardBench {
 public:
     static constexpr int kWaitMs = 5000;
 
-    BoardBench()
+    BoardBench() : BoardBench(BoardSim::Options()) {}
+    explicit BoardBench(const BoardSim::Options& options) : sim(options)
     {
         if (!sim.start()) {
             error = sim.errorString();

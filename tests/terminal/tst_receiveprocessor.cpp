@@ -35,7 +35,8 @@ private slots:
         path.processor.SetReceiveData("\x13\x0cOK\r\n", ReceiveSource::Board);
         QCOMPARE(path.text.text(), u"OK\n"_qs);
         QCOMPARE(path.hex.text(), u"130C4F4B0D0A"_qs);  // the bytes as received
-        const QList<QByteArray> expected{"monitor:\x13\x0cOK\n", "pancake:\x13\x0cOK\n", "mixjuice:\x13\x0cOK\n"};
+        // The screen monitor takes the bytes as they came: a lone CR is not a new line there.
+        const QList<QByteArray> expected{"monitor:\x13\x0cOK\r\n", "pancake:\x13\x0cOK\n", "mixjuice:\x13\x0cOK\n"};
         QCOMPARE(path.fed, expected);
     }
 
@@ -93,7 +94,7 @@ private slots:
         path.processor.SetReceiveData("\n10 ?1\r\n", ReceiveSource::Board);
         QCOMPARE(path.text.text(), u"OK\n10 ?1\n"_qs);
         QCOMPARE(path.hex.text(), u"4F4B0D0A3130203F310D0A"_qs);
-        const QList<QByteArray> expected{"monitor:OK\n", "pancake:OK\n", "mixjuice:OK\n", "monitor:10 ?1\n",
+        const QList<QByteArray> expected{"monitor:OK\r", "pancake:OK\n", "mixjuice:OK\n", "monitor:\n10 ?1\r\n",
                                          "pancake:10 ?1\n", "mixjuice:10 ?1\n"};
         QCOMPARE(path.fed, expected);
     }

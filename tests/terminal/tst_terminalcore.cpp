@@ -71,7 +71,8 @@ private slots:
     }
 
     // One piece: the monitor's copy, the port and one datagram, each with the
-    // line ends replaced once; without a port, the monitor and the datagram
+    // line ends replaced once (in the monitor's copy by LF, one new line each,
+    // as the board takes them); without a port, the monitor and the datagram
     // still get theirs.
     void onePieceReachesEveryTargetOnce()
     {
@@ -83,7 +84,7 @@ private slots:
         bench.core.sendPath().setDatagramSink(
             [&events](const QByteArray& bytes) { events << u"datagram "_qs + bytes.toHex(); });
         bench.core.SendData("A\nB\r\n");
-        QCOMPARE(events, (QStringList{u"monitor 410d0a420d0a"_qs, u"datagram 410d0a420d0a"_qs}));
+        QCOMPARE(events, (QStringList{u"monitor 410a420a"_qs, u"datagram 410d0a420d0a"_qs}));
         QTRY_COMPARE(bench.pty.received(), QByteArray("A\r\nB\r\n"));
         bench.core.MySerial().close();
         events.clear();
