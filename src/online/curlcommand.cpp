@@ -157,6 +157,25 @@ bool LooksLikeHtml(const QByteArray& contentType, const QByteArray& head)
            || (start.startsWith("<?xml") && start.contains("<html"));
 }
 
-bool FlashAirAnswerOk(const QByteArray& answer) { return answer.toLower().contains("success"); }
+QString FlashAirAnswerText(const QByteArray& answer)
+{
+    QByteArray text = answer;
+    const QByteArray lower = answer.toLower();
+    const qsizetype body = lower.indexOf("<body");
+    if (body >= 0) {
+        const qsizetype start = lower.indexOf('>', body) + 1;
+        const qsizetype end = lower.indexOf("</body", start);
+        text = answer.mid(start, end < 0 ? -1 : end - start);
+    }
+    return QString::fromUtf8(text).trimmed();
+}
+
+bool FlashAirAnswerOk(const QByteArray& answer)
+{
+    // The card answers a command with "SUCCESS" alone and the file upload
+    // with a small page whose body says "Success"; anything else, even a
+    // text that holds the word ("Upload unsuccessful"), is no success.
+    return FlashAirAnswerText(answer).compare(QLatin1String("success"), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace CurlCommand

@@ -56,7 +56,10 @@ QString ErrorLine(const QByteArray& errorOutput);
 // HTML content type, or a text that opens as an HTML document.
 bool LooksLikeHtml(const QByteArray& contentType, const QByteArray& head);
 
-// Whether a FlashAir card's answer says the request succeeded.
+// What a FlashAir card's answer says: the body of its page, or the answer
+// itself when it is no page; trimmed.
+QString FlashAirAnswerText(const QByteArray& answer);
+// Whether a FlashAir card's answer is its own success answer.
 bool FlashAirAnswerOk(const QByteArray& answer);
 
 } // namespace CurlCommand

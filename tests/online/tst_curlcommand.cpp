@@ -1,7 +1,8 @@
 // curl's arguments and configuration: fixed options on the command line,
 // every outside text in the configuration, escaped so it stays one value;
 // HTTP errors fail, redirects go only to http and https; the progress meter,
-// curl's error line, web-page answers and the card's answers are read right.
+// curl's error line, web-page answers and the card's answers are read right;
+// only the card's own success answer counts as one.
 
 #include "online/curlcommand.h"
 #include "testmain.h"
@@ -127,12 +128,28 @@ private slots:
         QTEST(LooksLikeHtml(type, head), "html");
     }
 
+    void theCardsAnswerIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("a command's success") << QByteArray("SUCCESS") << true;
+        QTest::newRow("a command's success with a line end") << QByteArray("SUCCESS\r\n") << true;
+        QTest::newRow("the upload's page") << QByteArray("<html><body>Success</body></html>") << true;
+        QTest::newRow("the upload's page with its head")
+            << QByteArray("<html><head><title>FlashAir</title></head><BODY bgcolor=\"white\">\nSuccess\n</BODY></html>")
+            << true;
+        QTest::newRow("an error") << QByteArray("ERROR") << false;
+        QTest::newRow("nothing") << QByteArray("") << false;
+        QTest::newRow("unsuccessful") << QByteArray("Upload unsuccessful") << false;
+        QTest::newRow("a page saying unsuccessful") << QByteArray("<html><body>Upload unsuccessful</body></html>") << false;
+        QTest::newRow("success as part of a sentence") << QByteArray("SUCCESS is not what happened") << false;
+        QTest::newRow("a page titled Success")
+            << QByteArray("<html><head><title>Success</title></head><body>Error</body></html>") << false;
+    }
     void theCardsAnswerIsChecked()
     {
-        QVERIFY(FlashAirAnswerOk("SUCCESS"));
-        QVERIFY(FlashAirAnswerOk("<html><body>Success</body></html>"));
-        QVERIFY(!FlashAirAnswerOk("ERROR"));
-        QVERIFY(!FlashAirAnswerOk(""));
+        QFETCH(QByteArray, answer);
+        QTEST(FlashAirAnswerOk(answer), "ok");
     }
 };
 

@@ -187,17 +187,26 @@ private slots:
     void theCardsRefusalEndsTheRequests_data()
     {
         QTest::addColumn<QByteArray>("refuse");
+        QTest::addColumn<QByteArray>("refusal");
         QTest::addColumn<bool>("notFound");
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("requests");
-        QTest::newRow("an ERROR answer to UPDIR") << QByteArray("UPDIR") << false << int(FlashAirUpload::kCardRefused) << 3;
-        QTest::newRow("an HTTP error at once") << QByteArray() << true << 22 << 1;
+        QTest::newRow("an ERROR answer to UPDIR")
+            << QByteArray("UPDIR") << QByteArray("ERROR") << false << int(FlashAirUpload::kCardRefused) << 3;
+        QTest::newRow("an HTTP error at once") << QByteArray() << QByteArray() << true << 22 << 1;
+        QTest::newRow("an unsuccessful answer to WRITEPROTECT")
+            << QByteArray("WRITEPROTECT") << QByteArray("unsuccessful") << false << int(FlashAirUpload::kCardRefused)
+            << 1;
+        QTest::newRow("a page saying Upload unsuccessful to the file")
+            << QByteArray("file") << QByteArray("Upload unsuccessful") << false << int(FlashAirUpload::kCardRefused)
+            << 4;
     }
     void theCardsRefusalEndsTheRequests()
     {
         QFETCH(QByteArray, refuse);
+        QFETCH(QByteArray, refusal);
         QFETCH(bool, notFound);
-        const LoopbackHttpServer::Handler cardHandler = LoopbackHttpServer::FlashAirCard(refuse);
+        const LoopbackHttpServer::Handler cardHandler = LoopbackHttpServer::FlashAirCard(refuse, refusal);
         LoopbackHttpServer card([&](const LoopbackHttpServer::Request& request) {
             LoopbackHttpServer::Reply reply = cardHandler(request);
             if (notFound)
@@ -207,7 +216,13 @@ private slots:
         OnlineUrl::SetFlashAirBaseURL(card.base());
         FlashAirUpload upload;
         QSignalSpy ended(&upload, &FlashAirUpload::finished);
-        QVERIFY(upload.Start(card.base(), "/nonexistent", "7.txt"));
+        QTemporaryDir folder;
+        const QString file = folder.filePath("UpTemp.TXT");
+        QFile write(file);
+        QVERIFY(write.open(QIODevice::WriteOnly));
+        write.write("10 LED 1\n");
+        write.close();
+        QVERIFY(upload.Start(card.base(), file, "7.txt"));
         QVERIFY(ended.wait(kCurlWaitMs));
         QTEST(ended.at(0).at(0).toInt(), "code");
         QVERIFY(!ended.at(0).at(1).toString().isEmpty());

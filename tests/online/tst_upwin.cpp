@@ -5,7 +5,8 @@
 // store the file, write the site and account back and close the window a
 // second later; a failure stays open in red and says why; the password never
 // reaches the preferences file; a missing curl is reported; an online save
-// hands its file over only when it was written.
+// hands its file over only when it was written. A card's answer other than
+// its own success is a refusal.
 
 #include "app/onlineupload.h"
 #include "app/windowdirectory.h"
@@ -189,16 +190,28 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(mWindow.isNull(), 3 * UpWin::kCloseDelayMs);
     }
 
+    void aCardThatRefusesIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("refuse");
+        QTest::addColumn<QByteArray>("refusal");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("ERROR to the write protection") << QByteArray("WRITEPROTECT") << QByteArray("ERROR") << 1;
+        QTest::newRow("a page saying Upload unsuccessful to the file")
+            << QByteArray("file") << QByteArray("Upload unsuccessful") << 4;
+    }
     void aCardThatRefusesIsReported()
     {
-        LoopbackHttpServer card(LoopbackHttpServer::FlashAirCard("WRITEPROTECT"));
+        QFETCH(QByteArray, refuse);
+        QFETCH(QByteArray, refusal);
+        LoopbackHttpServer card(LoopbackHttpServer::FlashAirCard(refuse, refusal));
         OnlineUrl::SetFlashAirBaseURL(card.base());
         mEditor->SetOnlineAccess({QString(), "12.txt", card.base(), QString(), QString(), true});
         UpWin* window = Open();
         QTest::mouseClick(window->StartPB(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(mMessages->messages.size(), 1, kUploadWaitMs);
         QVERIFY(window->ErrLV()->text().startsWith("Error!!!...#"));
-        QCOMPARE(card.requests().size(), 1);
+        QVERIFY(mMessages->messages.at(0).explanation.endsWith(": " + refusal));
+        QTEST(int(card.requests().size()), "requests");
     }
 
     void aMissingCurlIsReported()
