@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kConnectTimeoutSeconds = 10;
 constexpr int kMaxRedirects = 5;
-constexpr qint64 kMaxDownloadBytes = 64 * 1024 * 1024;
 
 // The options every transfer starts with: no URL globbing, the configuration
 // from standard input.
@@ -75,16 +74,18 @@ QByteArray ConfigLine(const char* option, const QString& value)
     return line;
 }
 
-Job Download(const QUrl& url, const QString& outputFile, const QString& proxy)
+Job Download(const QUrl& url, const QString& outputFile, const QString& proxy, const CurlLimits::Limits& limits)
 {
     Job job;
-    job.arguments = Common();
+    job.limits = limits;
+    job.outputFile = outputFile;
+    job.arguments = Common() + CurlLimits::TimeArguments(limits);
     job.arguments << QStringLiteral("--fail") << QStringLiteral("--location")
                   << QStringLiteral("--max-redirs") << QString::number(kMaxRedirects)
                   << QStringLiteral("--proto") << QStringLiteral("=http,https,ftp")
                   << QStringLiteral("--proto-redir") << QStringLiteral("=http,https")
                   << QStringLiteral("--connect-timeout") << QString::number(kConnectTimeoutSeconds)
-                  << QStringLiteral("--max-filesize") << QString::number(kMaxDownloadBytes)
+                  << QStringLiteral("--max-filesize") << QString::number(limits.maxDownloadBytes)
                   << QStringLiteral("--write-out") << QStringLiteral("%{content_type}")
                   << QStringLiteral("-G") << QStringLiteral("--output") << outputFile;
     job.config = UrlLine(url) + ProxyLines(proxy);
@@ -92,10 +93,11 @@ Job Download(const QUrl& url, const QString& outputFile, const QString& proxy)
 }
 
 Job FtpUpload(const QUrl& target, bool tlsRequired, const QString& file, const QString& user,
-              const QString& password, const QString& proxy)
+              const QString& password, const QString& proxy, const CurlLimits::Limits& limits)
 {
     Job job;
-    job.arguments = Common();
+    job.limits = limits;
+    job.arguments = Common() + CurlLimits::TimeArguments(limits);
     job.arguments << QStringLiteral("--proto") << QStringLiteral("=ftp")
                   << QStringLiteral("--connect-timeout") << QString::number(kConnectTimeoutSeconds)
                   << QStringLiteral("--ftp-create-dirs");

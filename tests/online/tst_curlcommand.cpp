@@ -2,7 +2,8 @@
 // every outside text in the configuration, escaped so it stays one value;
 // HTTP errors fail, redirects go only to http and https; the progress meter,
 // curl's error line, web-page answers and the card's answers are read right;
-// only the card's own success answer counts as one.
+// only the card's own success answer counts as one; a transfer stopped by
+// one of its bounds says which.
 
 #include "online/curlcommand.h"
 #include "testmain.h"
@@ -150,6 +151,36 @@ private slots:
     {
         QFETCH(QByteArray, answer);
         QTEST(FlashAirAnswerOk(answer), "ok");
+    }
+
+    void aStoppedTransferSaysWhichBoundTripped_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("too large")
+            << 63 << "curl: (63) Maximum file size exceeded" << "larger than 1 MiB";
+        QTest::newRow("too large, curl's write refused")
+            << 63 << "curl: (23) Failure writing output to destination" << "larger than 1 MiB";
+        QTest::newRow("stalled")
+            << 28 << "curl: (28) Operation too slow. Less than 1 bytes/sec transferred the last 7 seconds"
+            << "Nothing was transferred for 7 seconds";
+        QTest::newRow("overall")
+            << 28 << "curl: (28) Operation timed out after 90001 milliseconds with 5 bytes received"
+            << "longer than 90 seconds";
+        QTest::newRow("a connection that timed out keeps curl's words")
+            << 28 << "curl: (28) Connection timed out after 10001 milliseconds"
+            << "curl: (28) Connection timed out after 10001 milliseconds";
+        QTest::newRow("another failure keeps curl's words")
+            << 7 << "curl: (7) Failed to connect" << "curl: (7) Failed to connect";
+    }
+    void aStoppedTransferSaysWhichBoundTripped()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, line);
+        QFETCH(QString, says);
+        const QString explanation = CurlLimits::Explain(code, line, {1024 * 1024, 7, 90});
+        QVERIFY2(explanation.contains(says), qPrintable(explanation));
     }
 };
 

@@ -6,12 +6,14 @@
 // second later; a failure stays open in red and says why; the password never
 // reaches the preferences file; a missing curl is reported; an online save
 // hands its file over only when it was written. A card's answer other than
-// its own success is a refusal.
+// its own success is a refusal; an FTP upload that stalls or takes too long
+// is stopped and says which.
 
 #include "app/onlineupload.h"
 #include "app/windowdirectory.h"
 #include "loopbackftpserver.h"
 #include "loopbackhttpserver.h"
+#include "online/curllimits.h"
 #include "online/onlineurl.h"
 #include "online/upwin.h"
 #include "onlinestubs.h"
@@ -56,6 +58,7 @@ private slots:
     {
         delete mWindow.data();
         OnlineUrl::SetFlashAirBaseURL(QString());
+        CurlLimits::Set({});
         mEditor.reset();
         mMessages.reset();
         AppModule::gPref = nullptr;
@@ -212,6 +215,42 @@ private slots:
         QVERIFY(window->ErrLV()->text().startsWith("Error!!!...#"));
         QVERIFY(mMessages->messages.at(0).explanation.endsWith(": " + refusal));
         QTEST(int(card.requests().size()), "requests");
+    }
+
+    void anFtpUploadThatStallsOrDragsIsStopped_data()
+    {
+        QTest::addColumn<int>("readBytesPerSecond");
+        QTest::addColumn<int>("stallSeconds");
+        QTest::addColumn<int>("overallSeconds");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a server that stops taking the file")
+            << 1 << 1 << 600 << "Nothing was transferred for 1 seconds";
+        QTest::newRow("a server too slow for the overall bound")
+            << 100 * 1000 << 600 << 2 << "longer than 2 seconds";
+    }
+    void anFtpUploadThatStallsOrDragsIsStopped()
+    {
+        QFETCH(int, readBytesPerSecond);
+        QFETCH(int, stallSeconds);
+        QFETCH(int, overallSeconds);
+        CurlLimits::Set({CurlLimits::Limits().maxDownloadBytes, stallSeconds, overallSeconds});
+        LoopbackFtpServer ftp("halvick", "pw", readBytesPerSecond);
+        QVERIFY2(ftp.error().isEmpty(), qPrintable(ftp.error()));
+        // Larger than what the sockets between curl and the server hold, so
+        // the server's pace is what curl sees.
+        QFile write(mFile);
+        QVERIFY(write.open(QIODevice::WriteOnly));
+        write.write(QByteArray(16 * 1024 * 1024, '1'));
+        write.close();
+        mEditor->SetOnlineAccess({QString(), "105.txt", ftp.base(), "halvick", "pw", true});
+        UpWin* window = Open();
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(mMessages->messages.size(), 1, kUploadWaitMs);
+        QCOMPARE(window->ErrLV()->text(), QStringLiteral("Error!!!...#28"));
+        QFETCH(QString, says);
+        QVERIFY2(mMessages->messages.at(0).explanation.contains(says),
+                 qPrintable(mMessages->messages.at(0).explanation));
+        QVERIFY(window->StartPB()->isEnabled());
     }
 
     void aMissingCurlIsReported()
