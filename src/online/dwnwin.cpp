@@ -38,7 +38,7 @@ void DwnWin::Register()
 }
 
 DwnWin::DwnWin(QWidget* parent)
-    : OnlineWin(Localize::kDownload(), Localize::kDownload(), {kSize, QRect(20, 88, 86, 20), QRect(86, 88, 294, 20), 120}, parent)
+    : OnlineWin(Localize::kDownload(), Localize::kDownload(), {kSize, kErrLVRect, kProgressRect, 120}, parent)
 {
     TxtBinPM()->setObjectName(QStringLiteral("TxtBinPM"));
     Progress()->setObjectName(QStringLiteral("DownloadProgress"));

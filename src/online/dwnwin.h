@@ -11,6 +11,10 @@ class DwnWin : public OnlineWin {
     Q_OBJECT
 public:
     static constexpr QSize kSize{400, 160};
+    // The error label is as wide as the upload window's and the progress bar
+    // starts beside it, so an error code is read whole.
+    static constexpr QRect kErrLVRect{20, 88, 111, 20};
+    static constexpr QRect kProgressRect{143, 88, 237, 20};
 
     // The open download window, or a new one, not yet shown (the palette
     // shows it modally).

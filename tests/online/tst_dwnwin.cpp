@@ -5,7 +5,8 @@
 // second download never writes over the first; the local file keeps the base
 // name only; closing the window stops curl; a missing curl is reported. A
 // download that grows past its size bound, stalls or takes too long is
-// stopped, says which and leaves nothing in the Temp folder.
+// stopped, says which and leaves nothing in the Temp folder; the error code
+// is read whole.
 
 #include "loopbackhttpserver.h"
 #include "online/curllimits.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -214,6 +216,12 @@ private slots:
                  qPrintable(mMessages->messages.at(0).explanation));
         QVERIFY(window->mFile().isEmpty());
         QCOMPARE(QDir(DownloadFile::TempFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        // The code is read whole: the label holds its text and lies clear of
+        // the progress bar.
+        QLabel* label = window->ErrLV();
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(label->text()));
+        QVERIFY(!label->geometry().intersects(window->Progress()->geometry()));
     }
 
     void aSecondDownloadNeverWritesOverTheFirst()
