@@ -48,6 +48,29 @@ DwnWin::DwnWin(QWidget* parent)
     ContEnable();
 }
 
+DwnWin::~DwnWin() { DropUnfinished(); }
+
+void DwnWin::done(int result)
+{
+    DropUnfinished();
+    OnlineWin::done(result);
+}
+
+void DwnWin::DropUnfinished()
+{
+    if (!Curl().isRunning())
+        return;
+    Curl().Stop();
+    RemoveDownload();
+}
+
+void DwnWin::RemoveDownload()
+{
+    if (!mDownloadFile.isEmpty())
+        QFileInfo(mDownloadFile).dir().removeRecursively();
+    mDownloadFile.clear();
+}
+
 void DwnWin::FillSites()
 {
     const PreferClass& pref = *AppModule::gPref;
@@ -93,8 +116,7 @@ bool DwnWin::DownData(const QUrl& url, const QString& name)
     const QString proxy = CurlCommand::Proxy(AppModule::gPref->mProxyAddress, AppModule::gPref->mProxyPort);
     if (Curl().Start(CurlCommand::Download(url, mDownloadFile, proxy)))
         return true;
-    QDir(folder).removeRecursively();
-    mDownloadFile.clear();
+    RemoveDownload();
     AppModule::Message(tr("The file cannot be downloaded."), Curl().errorText());
     return false;
 }
@@ -121,9 +143,7 @@ void DwnWin::UpdwnSH_Completed(int exitCode, const QString& errorText)
 
 void DwnWin::Failed(int code, const QString& message, const QString& explanation)
 {
-    if (!mDownloadFile.isEmpty())
-        QFileInfo(mDownloadFile).dir().removeRecursively();
-    mDownloadFile.clear();
+    RemoveDownload();
     SetRunning(false);
     ShowResult(code);
     AppModule::Message(message, explanation);

@@ -5,8 +5,9 @@
 // second download never writes over the first; the local file keeps the base
 // name only; closing the window stops curl; a missing curl is reported. A
 // download that grows past its size bound, stalls or takes too long is
-// stopped, says which and leaves nothing in the Temp folder; the error code
-// is read whole.
+// stopped and says which; nothing half-written stays in the Temp folder
+// after a failure, Cancel or the window closing; the error code is read
+// whole.
 
 #include "loopbackhttpserver.h"
 #include "online/curllimits.h"
@@ -222,6 +223,37 @@ private slots:
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
                  qPrintable(label->text()));
         QVERIFY(!label->geometry().intersects(window->Progress()->geometry()));
+    }
+
+    void stoppingADownloadLeavesNothingBehind_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "cancel";
+        QTest::newRow("the close box") << "close";
+        QTest::newRow("the window going") << "delete";
+    }
+    void stoppingADownloadLeavesNothingBehind()
+    {
+        QFETCH(QString, how);
+        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
+            LoopbackHttpServer::Reply reply = Answer(200, "text/plain", QByteArray(64 * 1024, '1'));
+            reply.stall = true;
+            return reply;
+        });
+        DwnWin* window = Open();
+        window->SiteCB()->setEditText(server.base());
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(window->mFile()).size() > 0, kDownloadWaitMs);
+        if (how == "cancel")
+            QTest::mouseClick(window->CancelPB(), Qt::LeftButton);
+        else if (how == "close")
+            window->close();
+        else
+            delete window;
+        QCOMPARE(QDir(DownloadFile::TempFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        QTRY_COMPARE(server.disconnects(), 1);
+        QVERIFY(mPalette->editors.isEmpty());
+        QVERIFY(mMessages->messages.isEmpty());
     }
 
     void aSecondDownloadNeverWritesOverTheFirst()
