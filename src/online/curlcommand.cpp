@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kConnectTimeoutSeconds = 10;
 constexpr int kMaxRedirects = 5;
-constexpr qint64 kMaxDownloadBytes = 64 * 1024 * 1024;
 
 // The options every transfer starts with: no URL globbing, the configuration
 // from standard input.
@@ -75,16 +74,18 @@ QByteArray ConfigLine(const char* option, const QString& value)
     return line;
 }
 
-Job Download(const QUrl& url, const QString& outputFile, const QString& proxy)
+Job Download(const QUrl& url, const QString& outputFile, const QString& proxy, const CurlLimits::Limits& limits)
 {
     Job job;
-    job.arguments = Common();
+    job.limits = limits;
+    job.outputFile = outputFile;
+    job.arguments = Common() + CurlLimits::TimeArguments(limits);
     job.arguments << QStringLiteral("--fail") << QStringLiteral("--location")
                   << QStringLiteral("--max-redirs") << QString::number(kMaxRedirects)
                   << QStringLiteral("--proto") << QStringLiteral("=http,https,ftp")
                   << QStringLiteral("--proto-redir") << QStringLiteral("=http,https")
                   << QStringLiteral("--connect-timeout") << QString::number(kConnectTimeoutSeconds)
-                  << QStringLiteral("--max-filesize") << QString::number(kMaxDownloadBytes)
+                  << QStringLiteral("--max-filesize") << QString::number(limits.maxDownloadBytes)
                   << QStringLiteral("--write-out") << QStringLiteral("%{content_type}")
                   << QStringLiteral("-G") << QStringLiteral("--output") << outputFile;
     job.config = UrlLine(url) + ProxyLines(proxy);
@@ -92,10 +93,11 @@ Job Download(const QUrl& url, const QString& outputFile, const QString& proxy)
 }
 
 Job FtpUpload(const QUrl& target, bool tlsRequired, const QString& file, const QString& user,
-              const QString& password, const QString& proxy)
+              const QString& password, const QString& proxy, const CurlLimits::Limits& limits)
 {
     Job job;
-    job.arguments = Common();
+    job.limits = limits;
+    job.arguments = Common() + CurlLimits::TimeArguments(limits);
     job.arguments << QStringLiteral("--proto") << QStringLiteral("=ftp")
                   << QStringLiteral("--connect-timeout") << QString::number(kConnectTimeoutSeconds)
                   << QStringLiteral("--ftp-create-dirs");
@@ -157,6 +159,25 @@ bool LooksLikeHtml(const QByteArray& contentType, const QByteArray& head)
            || (start.startsWith("<?xml") && start.contains("<html"));
 }
 
-bool FlashAirAnswerOk(const QByteArray& answer) { return answer.toLower().contains("success"); }
+QString FlashAirAnswerText(const QByteArray& answer)
+{
+    QByteArray text = answer;
+    const QByteArray lower = answer.toLower();
+    const qsizetype body = lower.indexOf("<body");
+    if (body >= 0) {
+        const qsizetype start = lower.indexOf('>', body) + 1;
+        const qsizetype end = lower.indexOf("</body", start);
+        text = answer.mid(start, end < 0 ? -1 : end - start);
+    }
+    return QString::fromUtf8(text).trimmed();
+}
+
+bool FlashAirAnswerOk(const QByteArray& answer)
+{
+    // The card answers a command with "SUCCESS" alone and the file upload
+    // with a small page whose body says "Success"; anything else, even a
+    // text that holds the word ("Upload unsuccessful"), is no success.
+    return FlashAirAnswerText(answer).compare(QLatin1String("success"), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace CurlCommand

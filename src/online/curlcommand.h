@@ -6,18 +6,26 @@
 // curl reads from its standard input ("--config -"), so no credential ever
 // shows on a command line. Every transfer fails on an HTTP error (--fail),
 // takes only the protocols it needs and follows redirects only to http and
-// https.
+// https; a download and an FTP upload run within the bounds of CurlLimits.
+
+#include "online/curllimits.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
+#include <optional>
+
 namespace CurlCommand {
 
 struct Job {
     QStringList arguments;
     QByteArray config;  // written to curl's standard input
+    // The bounds the transfer runs within, when it has them.
+    std::optional<CurlLimits::Limits> limits;
+    // The file a download writes; limits->maxDownloadBytes bounds its size.
+    QString outputFile;
 };
 
 // The proxy "address:port" when both are set; empty means no proxy.
@@ -28,14 +36,17 @@ QString Proxy(const QString& address, const QString& port);
 QByteArray ConfigLine(const char* option, const QString& value);
 
 // Fetches url into outputFile; the answer's content type is written to
-// standard output.
-Job Download(const QUrl& url, const QString& outputFile, const QString& proxy);
+// standard output. The job carries its bounds and file, so that the runner
+// keeps the file within the size bound whatever length the server announces.
+Job Download(const QUrl& url, const QString& outputFile, const QString& proxy,
+             const CurlLimits::Limits& limits = CurlLimits::Current());
 
 // Uploads file to the FTP address target, creating missing folders; with
 // tlsRequired the upload runs only over TLS. A user name, when given, goes
 // with its password (an empty password is sent as one, never asked for).
 Job FtpUpload(const QUrl& target, bool tlsRequired, const QString& file, const QString& user,
-              const QString& password, const QString& proxy);
+              const QString& password, const QString& proxy,
+              const CurlLimits::Limits& limits = CurlLimits::Current());
 
 // A FlashAir card's GET request, answered in the card's text on standard
 // output; never through a proxy, ended after kFlashAirTimeoutSeconds.
@@ -56,7 +67,10 @@ QString ErrorLine(const QByteArray& errorOutput);
 // HTML content type, or a text that opens as an HTML document.
 bool LooksLikeHtml(const QByteArray& contentType, const QByteArray& head);
 
-// Whether a FlashAir card's answer says the request succeeded.
+// What a FlashAir card's answer says: the body of its page, or the answer
+// itself when it is no page; trimmed.
+QString FlashAirAnswerText(const QByteArray& answer);
+// Whether a FlashAir card's answer is its own success answer.
 bool FlashAirAnswerOk(const QByteArray& answer);
 
 } // namespace CurlCommand

@@ -3,12 +3,30 @@
 #include "services/besideapplication.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
 constexpr int kStopWaitMs = 1000;
 
 QString Tr(const char* text) { return QCoreApplication::translate("CurlRun", text); }
+
+// curl's code for an output file it could not write on.
+constexpr int kWriteFailed = 23;
+
+// Bounds the files the started curl may write to bytes: its write past the
+// bound fails (rather than the process being killed), so curl stops there.
+void LimitFileSize(QProcess& process, qint64 bytes)
+{
+    process.setChildProcessModifier([bytes] {
+        const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+    });
+}
 
 } // namespace
 
@@ -28,6 +46,7 @@ bool CurlRun::Start(const CurlCommand::Job& job)
     mOutput.clear();
     mErrorOutput.clear();
     mErrorText.clear();
+    mJob = job;
     const QString program = Program();
     if (program.isEmpty()) {
         mErrorText = Tr("curl was not found. Install curl (the Debian package \"curl\") and try again.");
@@ -38,6 +57,8 @@ bool CurlRun::Start(const CurlCommand::Job& job)
     connect(mProcess, &QProcess::readyReadStandardOutput, this, &CurlRun::ReadOutput);
     connect(mProcess, &QProcess::finished, this, &CurlRun::Finished);
     connect(mProcess, &QProcess::errorOccurred, this, &CurlRun::Failed);
+    if (job.limits && !job.outputFile.isEmpty())
+        LimitFileSize(*mProcess, job.limits->maxDownloadBytes);
     mProcess->start(program, job.arguments);
     mProcess->write(job.config);
     mProcess->closeWriteChannel();
@@ -79,9 +100,13 @@ void CurlRun::Finished(int exitCode, QProcess::ExitStatus status)
 {
     ReadError();
     ReadOutput();
-    const int code = status == QProcess::NormalExit ? exitCode : kNotRun;
+    int code = status == QProcess::NormalExit ? exitCode : kNotRun;
+    if (code == kWriteFailed && mJob.limits
+        && QFileInfo(mJob.outputFile).size() >= mJob.limits->maxDownloadBytes)
+        code = CurlLimits::kFileTooLarge;
     if (code != 0) {
-        mErrorText = CurlCommand::ErrorLine(mErrorOutput);
+        const QString line = CurlCommand::ErrorLine(mErrorOutput);
+        mErrorText = mJob.limits ? CurlLimits::Explain(code, line, *mJob.limits) : line;
         if (mErrorText.isEmpty())
             mErrorText = Tr("curl ended with the code %1.").arg(code);
     }

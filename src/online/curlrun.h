@@ -2,8 +2,10 @@
 // Runs curl once, without a shell, for a transfer window: the arguments as a
 // list, the configuration (address, proxy, credentials) through standard
 // input. Reports the progress meter's per cent and, when curl has ended, its
-// exit code with curl's own explanation. Stopping, or destroying the runner
-// (its window closing), ends a running curl.
+// exit code with an explanation: the bound of the job that stopped it, or
+// curl's own message. A download's file cannot grow past its bound: curl's
+// write past it fails and the run ends as too large. Stopping, or destroying
+// the runner (its window closing), ends a running curl.
 
 #include "online/curlcommand.h"
 
@@ -48,6 +50,7 @@ private:
     void Failed(QProcess::ProcessError error);
 
     QProcess* mProcess = nullptr;
+    CurlCommand::Job mJob;
     QByteArray mOutput;
     QByteArray mErrorOutput;
     QString mErrorText;

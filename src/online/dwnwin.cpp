@@ -38,7 +38,7 @@ void DwnWin::Register()
 }
 
 DwnWin::DwnWin(QWidget* parent)
-    : OnlineWin(Localize::kDownload(), Localize::kDownload(), {kSize, QRect(20, 88, 86, 20), QRect(86, 88, 294, 20), 120}, parent)
+    : OnlineWin(Localize::kDownload(), Localize::kDownload(), {kSize, kErrLVRect, kProgressRect, 120}, parent)
 {
     TxtBinPM()->setObjectName(QStringLiteral("TxtBinPM"));
     Progress()->setObjectName(QStringLiteral("DownloadProgress"));
@@ -46,6 +46,29 @@ DwnWin::DwnWin(QWidget* parent)
     MakeFilenameData(QStringLiteral(".bin"), true);
     connect(&Curl(), &CurlRun::finished, this, &DwnWin::UpdwnSH_Completed);
     ContEnable();
+}
+
+DwnWin::~DwnWin() { DropUnfinished(); }
+
+void DwnWin::done(int result)
+{
+    DropUnfinished();
+    OnlineWin::done(result);
+}
+
+void DwnWin::DropUnfinished()
+{
+    if (!Curl().isRunning())
+        return;
+    Curl().Stop();
+    RemoveDownload();
+}
+
+void DwnWin::RemoveDownload()
+{
+    if (!mDownloadFile.isEmpty())
+        QFileInfo(mDownloadFile).dir().removeRecursively();
+    mDownloadFile.clear();
 }
 
 void DwnWin::FillSites()
@@ -93,8 +116,7 @@ bool DwnWin::DownData(const QUrl& url, const QString& name)
     const QString proxy = CurlCommand::Proxy(AppModule::gPref->mProxyAddress, AppModule::gPref->mProxyPort);
     if (Curl().Start(CurlCommand::Download(url, mDownloadFile, proxy)))
         return true;
-    QDir(folder).removeRecursively();
-    mDownloadFile.clear();
+    RemoveDownload();
     AppModule::Message(tr("The file cannot be downloaded."), Curl().errorText());
     return false;
 }
@@ -121,9 +143,7 @@ void DwnWin::UpdwnSH_Completed(int exitCode, const QString& errorText)
 
 void DwnWin::Failed(int code, const QString& message, const QString& explanation)
 {
-    if (!mDownloadFile.isEmpty())
-        QFileInfo(mDownloadFile).dir().removeRecursively();
-    mDownloadFile.clear();
+    RemoveDownload();
     SetRunning(false);
     ShowResult(code);
     AppModule::Message(message, explanation);

@@ -4,6 +4,13 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// How much of a refusing answer the user is shown.
+constexpr int kShownAnswerChars = 200;
+
+} // namespace
+
 FlashAirUpload::FlashAirUpload(QObject* parent) : QObject(parent)
 {
     connect(&mRun, &CurlRun::finished, this, &FlashAirUpload::RequestEnded);
@@ -37,7 +44,7 @@ void FlashAirUpload::RequestEnded(int exitCode, const QString& errorText)
     if (!CurlCommand::FlashAirAnswerOk(mRun.output())) {
         mPending.clear();
         emit finished(kCardRefused, QCoreApplication::translate("FlashAirUpload", "The card refused the request: %1")
-                                        .arg(QString::fromUtf8(mRun.output().left(200)).trimmed()));
+                                        .arg(CurlCommand::FlashAirAnswerText(mRun.output()).left(kShownAnswerChars)));
         return;
     }
     if (mPending.isEmpty()) {

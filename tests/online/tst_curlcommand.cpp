@@ -1,7 +1,9 @@
 // curl's arguments and configuration: fixed options on the command line,
 // every outside text in the configuration, escaped so it stays one value;
 // HTTP errors fail, redirects go only to http and https; the progress meter,
-// curl's error line, web-page answers and the card's answers are read right.
+// curl's error line, web-page answers and the card's answers are read right;
+// only the card's own success answer counts as one; a transfer stopped by
+// one of its bounds says which.
 
 #include "online/curlcommand.h"
 #include "testmain.h"
@@ -127,12 +129,58 @@ private slots:
         QTEST(LooksLikeHtml(type, head), "html");
     }
 
+    void theCardsAnswerIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("a command's success") << QByteArray("SUCCESS") << true;
+        QTest::newRow("a command's success with a line end") << QByteArray("SUCCESS\r\n") << true;
+        QTest::newRow("the upload's page") << QByteArray("<html><body>Success</body></html>") << true;
+        QTest::newRow("the upload's page with its head")
+            << QByteArray("<html><head><title>FlashAir</title></head><BODY bgcolor=\"white\">\nSuccess\n</BODY></html>")
+            << true;
+        QTest::newRow("an error") << QByteArray("ERROR") << false;
+        QTest::newRow("nothing") << QByteArray("") << false;
+        QTest::newRow("unsuccessful") << QByteArray("Upload unsuccessful") << false;
+        QTest::newRow("a page saying unsuccessful") << QByteArray("<html><body>Upload unsuccessful</body></html>") << false;
+        QTest::newRow("success as part of a sentence") << QByteArray("SUCCESS is not what happened") << false;
+        QTest::newRow("a page titled Success")
+            << QByteArray("<html><head><title>Success</title></head><body>Error</body></html>") << false;
+    }
     void theCardsAnswerIsChecked()
     {
-        QVERIFY(FlashAirAnswerOk("SUCCESS"));
-        QVERIFY(FlashAirAnswerOk("<html><body>Success</body></html>"));
-        QVERIFY(!FlashAirAnswerOk("ERROR"));
-        QVERIFY(!FlashAirAnswerOk(""));
+        QFETCH(QByteArray, answer);
+        QTEST(FlashAirAnswerOk(answer), "ok");
+    }
+
+    void aStoppedTransferSaysWhichBoundTripped_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("too large")
+            << 63 << "curl: (63) Maximum file size exceeded" << "larger than 1 MiB";
+        QTest::newRow("too large, curl's write refused")
+            << 63 << "curl: (23) Failure writing output to destination" << "larger than 1 MiB";
+        QTest::newRow("stalled")
+            << 28 << "curl: (28) Operation too slow. Less than 1 bytes/sec transferred the last 7 seconds"
+            << "Nothing was transferred for 7 seconds";
+        QTest::newRow("overall")
+            << 28 << "curl: (28) Operation timed out after 90001 milliseconds with 5 bytes received"
+            << "longer than 90 seconds";
+        QTest::newRow("a connection that timed out keeps curl's words")
+            << 28 << "curl: (28) Connection timed out after 10001 milliseconds"
+            << "curl: (28) Connection timed out after 10001 milliseconds";
+        QTest::newRow("another failure keeps curl's words")
+            << 7 << "curl: (7) Failed to connect" << "curl: (7) Failed to connect";
+    }
+    void aStoppedTransferSaysWhichBoundTripped()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, line);
+        QFETCH(QString, says);
+        const QString explanation = CurlLimits::Explain(code, line, {1024 * 1024, 7, 90});
+        QVERIFY2(explanation.contains(says), qPrintable(explanation));
     }
 };
 

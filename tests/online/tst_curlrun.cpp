@@ -3,7 +3,9 @@
 // code and reason; the account reaches the server intact without being on
 // the command line; an FTP upload creates its folder; the FlashAir requests
 // run in order and stop at the first refusal; a stopped run leaves no curl;
-// a missing curl is reported and starts nothing.
+// a missing curl is reported and starts nothing. A download never grows
+// past its size bound, with or without an announced length, and a stalled
+// or too slow one ends, saying which bound stopped it.
 
 #include "loopbackftpserver.h"
 #include "loopbackhttpserver.h"
@@ -19,6 +21,8 @@
 namespace {
 
 constexpr int kCurlWaitMs = 20000;
+// A size bound small enough for a quick test.
+constexpr qint64 kSmallBound = 1024 * 1024;
 
 LoopbackHttpServer::Reply Program(const QByteArray& body)
 {
@@ -101,6 +105,57 @@ private slots:
             QFile written(file);
             QVERIFY(!written.exists() || written.size() == 0);
         }
+    }
+
+    void aDownloadEndsAtItsBounds_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<int>("stallSeconds");
+        QTest::addColumn<int>("overallSeconds");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a body without a length past the size bound")
+            << "stream" << 600 << 600 << CurlLimits::kFileTooLarge << "larger than";
+        QTest::newRow("an announced length past the size bound")
+            << "too long" << 600 << 600 << CurlLimits::kFileTooLarge << "larger than";
+        QTest::newRow("a server that stalls after a few bytes")
+            << "stall" << 1 << 600 << CurlLimits::kTimedOut << "Nothing was transferred for 1 seconds";
+        QTest::newRow("a server that never answers")
+            << "hang" << 1 << 600 << CurlLimits::kTimedOut << "Nothing was transferred for 1 seconds";
+        QTest::newRow("a server sending a byte now and then past the overall bound")
+            << "dribble" << 600 << 2 << CurlLimits::kTimedOut << "longer than 2 seconds";
+    }
+    void aDownloadEndsAtItsBounds()
+    {
+        QFETCH(QString, server);
+        QFETCH(int, stallSeconds);
+        QFETCH(int, overallSeconds);
+        const CurlLimits::Limits limits{kSmallBound, stallSeconds, overallSeconds};
+        LoopbackHttpServer site([server](const LoopbackHttpServer::Request&) {
+            LoopbackHttpServer::Reply reply = Program("10 PRINT 1\n");
+            if (server == "stream")
+                reply.stream = QByteArray(64 * 1024, 'x');
+            else if (server == "too long")
+                reply.body = QByteArray(2 * kSmallBound, 'x');
+            else if (server == "stall")
+                reply.stall = true;
+            else if (server == "hang")
+                reply.hang = true;
+            else if (server == "dribble") {
+                reply.stream = "x";
+                reply.streamEveryMs = 100;
+            }
+            return reply;
+        });
+        QTemporaryDir folder;
+        const QString file = folder.filePath("5.bin");
+        CurlRun run;
+        const auto [code, reason] = RunToEnd(run, CurlCommand::Download(QUrl(site.base() + "5.bin"), file, {}, limits));
+        QTEST(code, "code");
+        QFETCH(QString, says);
+        QVERIFY2(reason.contains(says), qPrintable(reason));
+        QVERIFY(QFileInfo(file).size() <= kSmallBound);
+        QTRY_COMPARE(site.disconnects(), 1);
     }
 
     void aRedirectToTheWebIsFollowed()
@@ -187,17 +242,26 @@ private slots:
     void theCardsRefusalEndsTheRequests_data()
     {
         QTest::addColumn<QByteArray>("refuse");
+        QTest::addColumn<QByteArray>("refusal");
         QTest::addColumn<bool>("notFound");
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("requests");
-        QTest::newRow("an ERROR answer to UPDIR") << QByteArray("UPDIR") << false << int(FlashAirUpload::kCardRefused) << 3;
-        QTest::newRow("an HTTP error at once") << QByteArray() << true << 22 << 1;
+        QTest::newRow("an ERROR answer to UPDIR")
+            << QByteArray("UPDIR") << QByteArray("ERROR") << false << int(FlashAirUpload::kCardRefused) << 3;
+        QTest::newRow("an HTTP error at once") << QByteArray() << QByteArray() << true << 22 << 1;
+        QTest::newRow("an unsuccessful answer to WRITEPROTECT")
+            << QByteArray("WRITEPROTECT") << QByteArray("unsuccessful") << false << int(FlashAirUpload::kCardRefused)
+            << 1;
+        QTest::newRow("a page saying Upload unsuccessful to the file")
+            << QByteArray("file") << QByteArray("Upload unsuccessful") << false << int(FlashAirUpload::kCardRefused)
+            << 4;
     }
     void theCardsRefusalEndsTheRequests()
     {
         QFETCH(QByteArray, refuse);
+        QFETCH(QByteArray, refusal);
         QFETCH(bool, notFound);
-        const LoopbackHttpServer::Handler cardHandler = LoopbackHttpServer::FlashAirCard(refuse);
+        const LoopbackHttpServer::Handler cardHandler = LoopbackHttpServer::FlashAirCard(refuse, refusal);
         LoopbackHttpServer card([&](const LoopbackHttpServer::Request& request) {
             LoopbackHttpServer::Reply reply = cardHandler(request);
             if (notFound)
@@ -207,7 +271,13 @@ private slots:
         OnlineUrl::SetFlashAirBaseURL(card.base());
         FlashAirUpload upload;
         QSignalSpy ended(&upload, &FlashAirUpload::finished);
-        QVERIFY(upload.Start(card.base(), "/nonexistent", "7.txt"));
+        QTemporaryDir folder;
+        const QString file = folder.filePath("UpTemp.TXT");
+        QFile write(file);
+        QVERIFY(write.open(QIODevice::WriteOnly));
+        write.write("10 LED 1\n");
+        write.close();
+        QVERIFY(upload.Start(card.base(), file, "7.txt"));
         QVERIFY(ended.wait(kCurlWaitMs));
         QTEST(ended.at(0).at(0).toInt(), "code");
         QVERIFY(!ended.at(0).at(1).toString().isEmpty());

@@ -3,9 +3,14 @@
 // a new editor that knows its site, name and FTP account and is online; a
 // failure (not found, refused, a web page) opens nothing and says so; a
 // second download never writes over the first; the local file keeps the base
-// name only; closing the window stops curl; a missing curl is reported.
+// name only; closing the window stops curl; a missing curl is reported. A
+// download that grows past its size bound, stalls or takes too long is
+// stopped and says which; nothing half-written stays in the Temp folder
+// after a failure, Cancel or the window closing; the error code is read
+// whole.
 
 #include "loopbackhttpserver.h"
+#include "online/curllimits.h"
 #include "online/downloadfile.h"
 #include "online/dwnwin.h"
 #include "onlinestubs.h"
@@ -19,6 +24,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,6 +32,8 @@
 namespace {
 
 constexpr int kDownloadWaitMs = 20000;
+// A size bound small enough for a quick test.
+constexpr qint64 kSmallBound = 1024 * 1024;
 
 LoopbackHttpServer::Reply Answer(int status, const QByteArray& type, const QByteArray& body)
 {
@@ -65,6 +73,7 @@ private slots:
         for (const QPointer<StubProgramEditor>& editor : mPalette->editors)
             delete editor.data();
         WindowDirectory::Unregister(WindowName::toolwin);
+        CurlLimits::Set({});
         mMessages.reset();
         mPalette.reset();
         AppModule::gPref = nullptr;
@@ -151,20 +160,40 @@ private slots:
     void aFailedDownloadOpensNothingAndSaysSo_data()
     {
         QTest::addColumn<QString>("what");
-        QTest::newRow("not found") << "404";
-        QTest::newRow("a web page") << "html";
-        QTest::newRow("a web page without its type") << "doctype";
-        QTest::newRow("refused connection") << "refused";
+        QTest::addColumn<int>("stallSeconds");
+        QTest::addColumn<int>("overallSeconds");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("not found") << "404" << 600 << 600 << "404";
+        QTest::newRow("a web page") << "html" << 600 << 600 << "";
+        QTest::newRow("a web page without its type") << "doctype" << 600 << 600 << "";
+        QTest::newRow("refused connection") << "refused" << 600 << 600 << "";
+        QTest::newRow("a body without a length past the size bound") << "stream" << 600 << 600 << "larger than";
+        QTest::newRow("a server that stalls") << "stall" << 1 << 600 << "Nothing was transferred for 1 seconds";
+        QTest::newRow("a server too slow for the overall bound") << "dribble" << 600 << 2 << "longer than 2 seconds";
     }
     void aFailedDownloadOpensNothingAndSaysSo()
     {
         QFETCH(QString, what);
+        QFETCH(int, stallSeconds);
+        QFETCH(int, overallSeconds);
+        CurlLimits::Set({kSmallBound, stallSeconds, overallSeconds});
         LoopbackHttpServer server([what](const LoopbackHttpServer::Request&) {
             if (what == "404")
                 return Answer(404, "text/html", "<html>gone</html>");
             if (what == "html")
                 return Answer(200, "text/html", "<html><body>Welcome</body></html>");
-            return Answer(200, "application/octet-stream", "<!DOCTYPE html><html></html>");
+            LoopbackHttpServer::Reply reply = Answer(200, "application/octet-stream", "10 PRINT 1\n");
+            if (what == "stream")
+                reply.stream = QByteArray(64 * 1024, 'x');
+            else if (what == "stall")
+                reply.stall = true;
+            else if (what == "dribble") {
+                reply.stream = "x";
+                reply.streamEveryMs = 100;
+            } else {
+                reply.body = "<!DOCTYPE html><html></html>";
+            }
+            return reply;
         });
         QString base = server.base();
         QTcpServer closed;
@@ -183,8 +212,48 @@ private slots:
         QVERIFY(window->StartPB()->isEnabled());
         QVERIFY(window->SiteCB()->isEnabled());
         QVERIFY(window->ErrLV()->text().startsWith("Error!!!...#"));
+        QFETCH(QString, says);
+        QVERIFY2(mMessages->messages.at(0).explanation.contains(says),
+                 qPrintable(mMessages->messages.at(0).explanation));
         QVERIFY(window->mFile().isEmpty());
         QCOMPARE(QDir(DownloadFile::TempFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        // The code is read whole: the label holds its text and lies clear of
+        // the progress bar.
+        QLabel* label = window->ErrLV();
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(label->text()));
+        QVERIFY(!label->geometry().intersects(window->Progress()->geometry()));
+    }
+
+    void stoppingADownloadLeavesNothingBehind_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "cancel";
+        QTest::newRow("the close box") << "close";
+        QTest::newRow("the window going") << "delete";
+    }
+    void stoppingADownloadLeavesNothingBehind()
+    {
+        QFETCH(QString, how);
+        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
+            LoopbackHttpServer::Reply reply = Answer(200, "text/plain", QByteArray(64 * 1024, '1'));
+            reply.stall = true;
+            return reply;
+        });
+        DwnWin* window = Open();
+        window->SiteCB()->setEditText(server.base());
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(window->mFile()).size() > 0, kDownloadWaitMs);
+        if (how == "cancel")
+            QTest::mouseClick(window->CancelPB(), Qt::LeftButton);
+        else if (how == "close")
+            window->close();
+        else
+            delete window;
+        QCOMPARE(QDir(DownloadFile::TempFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        QTRY_COMPARE(server.disconnects(), 1);
+        QVERIFY(mPalette->editors.isEmpty());
+        QVERIFY(mMessages->messages.isEmpty());
     }
 
     void aSecondDownloadNeverWritesOverTheFirst()

@@ -5,12 +5,15 @@
 // store the file, write the site and account back and close the window a
 // second later; a failure stays open in red and says why; the password never
 // reaches the preferences file; a missing curl is reported; an online save
-// hands its file over only when it was written.
+// hands its file over only when it was written. A card's answer other than
+// its own success is a refusal; an FTP upload that stalls or takes too long
+// is stopped and says which.
 
 #include "app/onlineupload.h"
 #include "app/windowdirectory.h"
 #include "loopbackftpserver.h"
 #include "loopbackhttpserver.h"
+#include "online/curllimits.h"
 #include "online/onlineurl.h"
 #include "online/upwin.h"
 #include "onlinestubs.h"
@@ -55,6 +58,7 @@ private slots:
     {
         delete mWindow.data();
         OnlineUrl::SetFlashAirBaseURL(QString());
+        CurlLimits::Set({});
         mEditor.reset();
         mMessages.reset();
         AppModule::gPref = nullptr;
@@ -189,16 +193,64 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(mWindow.isNull(), 3 * UpWin::kCloseDelayMs);
     }
 
+    void aCardThatRefusesIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("refuse");
+        QTest::addColumn<QByteArray>("refusal");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("ERROR to the write protection") << QByteArray("WRITEPROTECT") << QByteArray("ERROR") << 1;
+        QTest::newRow("a page saying Upload unsuccessful to the file")
+            << QByteArray("file") << QByteArray("Upload unsuccessful") << 4;
+    }
     void aCardThatRefusesIsReported()
     {
-        LoopbackHttpServer card(LoopbackHttpServer::FlashAirCard("WRITEPROTECT"));
+        QFETCH(QByteArray, refuse);
+        QFETCH(QByteArray, refusal);
+        LoopbackHttpServer card(LoopbackHttpServer::FlashAirCard(refuse, refusal));
         OnlineUrl::SetFlashAirBaseURL(card.base());
         mEditor->SetOnlineAccess({QString(), "12.txt", card.base(), QString(), QString(), true});
         UpWin* window = Open();
         QTest::mouseClick(window->StartPB(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(mMessages->messages.size(), 1, kUploadWaitMs);
         QVERIFY(window->ErrLV()->text().startsWith("Error!!!...#"));
-        QCOMPARE(card.requests().size(), 1);
+        QVERIFY(mMessages->messages.at(0).explanation.endsWith(": " + refusal));
+        QTEST(int(card.requests().size()), "requests");
+    }
+
+    void anFtpUploadThatStallsOrDragsIsStopped_data()
+    {
+        QTest::addColumn<int>("readBytesPerSecond");
+        QTest::addColumn<int>("stallSeconds");
+        QTest::addColumn<int>("overallSeconds");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a server that stops taking the file")
+            << 1 << 1 << 600 << "Nothing was transferred for 1 seconds";
+        QTest::newRow("a server too slow for the overall bound")
+            << 100 * 1000 << 600 << 2 << "longer than 2 seconds";
+    }
+    void anFtpUploadThatStallsOrDragsIsStopped()
+    {
+        QFETCH(int, readBytesPerSecond);
+        QFETCH(int, stallSeconds);
+        QFETCH(int, overallSeconds);
+        CurlLimits::Set({CurlLimits::Limits().maxDownloadBytes, stallSeconds, overallSeconds});
+        LoopbackFtpServer ftp("halvick", "pw", readBytesPerSecond);
+        QVERIFY2(ftp.error().isEmpty(), qPrintable(ftp.error()));
+        // Larger than what the sockets between curl and the server hold, so
+        // the server's pace is what curl sees.
+        QFile write(mFile);
+        QVERIFY(write.open(QIODevice::WriteOnly));
+        write.write(QByteArray(16 * 1024 * 1024, '1'));
+        write.close();
+        mEditor->SetOnlineAccess({QString(), "105.txt", ftp.base(), "halvick", "pw", true});
+        UpWin* window = Open();
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(mMessages->messages.size(), 1, kUploadWaitMs);
+        QCOMPARE(window->ErrLV()->text(), QStringLiteral("Error!!!...#28"));
+        QFETCH(QString, says);
+        QVERIFY2(mMessages->messages.at(0).explanation.contains(says),
+                 qPrintable(mMessages->messages.at(0).explanation));
+        QVERIFY(window->StartPB()->isEnabled());
     }
 
     void aMissingCurlIsReported()

@@ -8,18 +8,41 @@ namespace {
 
 constexpr int kStartWaitMs = 10000;
 
+// The server: the folder, user and password, and the read limit in bytes a
+// second (0: none) as its arguments; it says where it listens.
+const char* const kServer = R"(
+import socket, sys
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.servers import FTPServer
+folder, user, password, limit = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+authorizer = DummyAuthorizer()
+authorizer.add_user(user, password, folder, perm="elradfmwMT")
+class Handler(FTPHandler):
+    pass
+Handler.authorizer = authorizer
+class Slow(ThrottledDTPHandler):
+    read_limit = limit
+    def __init__(self, sock, cmd_channel):
+        sock.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+        super().__init__(sock, cmd_channel)
+if limit:
+    Handler.dtp_handler = Slow
+server = FTPServer(("127.0.0.1", 0), Handler)
+print("starting FTP server on 127.0.0.1:%d" % server.address[1], flush=True)
+server.serve_forever()
+)";
+
 } // namespace
 
-LoopbackFtpServer::LoopbackFtpServer(const QString& user, const QString& password)
+LoopbackFtpServer::LoopbackFtpServer(const QString& user, const QString& password, int readBytesPerSecond)
 {
     QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
     if (python.isEmpty())
         python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     mProcess.setProcessChannelMode(QProcess::MergedChannels);
-    mProcess.start(python, {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"),
-                            QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QStringLiteral("0"),
-                            QStringLiteral("-w"), QStringLiteral("-d"), mFolder.path(), QStringLiteral("-u"), user,
-                            QStringLiteral("-P"), password});
+    mProcess.start(python, {QStringLiteral("-c"), QLatin1String(kServer), mFolder.path(), user, password,
+                            QString::number(readBytesPerSecond)});
     static const QRegularExpression started(QStringLiteral("starting FTP server on 127\\.0\\.0\\.1:(\\d+)"));
     QByteArray said;
     QElapsedTimer clock;

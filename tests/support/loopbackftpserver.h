@@ -1,6 +1,7 @@
 #pragma once
 // A real FTP server (python3-pyftpdlib) on 127.0.0.1 for the upload tests,
-// serving a temporary folder to one account, stopped when it goes.
+// serving a temporary folder to one account, stopped when it goes. It can
+// take uploads slowly, down to one byte every two seconds: a stalled server.
 
 #include <QProcess>
 #include <QString>
@@ -8,7 +9,9 @@
 
 class LoopbackFtpServer {
 public:
-    LoopbackFtpServer(const QString& user, const QString& password);
+    // readBytesPerSecond: how fast it takes an upload, through a small
+    // receive buffer so the client feels it at once; 0: as fast as it comes.
+    LoopbackFtpServer(const QString& user, const QString& password, int readBytesPerSecond = 0);
     ~LoopbackFtpServer();
     LoopbackFtpServer(const LoopbackFtpServer&) = delete;
     LoopbackFtpServer& operator=(const LoopbackFtpServer&) = delete;

@@ -1,8 +1,12 @@
 #include "loopbackhttpserver.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
+
+// Streamed bytes held for a client at most, so a slow one is not flooded.
+constexpr qint64 kStreamBacklogBytes = 256 * 1024;
 
 QByteArray ReasonOf(int status)
 {
@@ -12,6 +16,24 @@ QByteArray ReasonOf(int status)
     case 404: return "Not Found";
     default: return "Status";
     }
+}
+
+// Sends chunk to socket again and again while it stays connected: everyMs
+// apart, or as fast as the client takes it.
+void StreamTo(QTcpSocket* socket, const QByteArray& chunk, int everyMs)
+{
+    if (everyMs > 0) {
+        auto* timer = new QTimer(socket);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket, chunk] { socket->write(chunk); });
+        timer->start(everyMs);
+        return;
+    }
+    const auto more = [socket, chunk] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < kStreamBacklogBytes)
+            socket->write(chunk);
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
 }
 
 } // namespace
@@ -26,6 +48,13 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler, QObject* parent) : Loopb
 {
     mHandler = std::move(handler);
     start();
+}
+
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    // Connections still open go first, while the records they touch as they
+    // go are still there.
+    qDeleteAll(mServer.findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly));
 }
 
 bool LoopbackHttpServer::start()
@@ -108,22 +137,41 @@ void LoopbackHttpServer::respond(QTcpSocket* socket, const Request& request)
     head += "Content-Type: " + reply.contentType + "\r\n";
     if (!reply.location.isEmpty())
         head += "Location: " + reply.location + "\r\n";
-    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+    const bool ends = !reply.stall && reply.stream.isEmpty();
+    if (ends)
+        head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
     socket->write(head + reply.body);
-    socket->disconnectFromHost();
+    if (ends)
+        socket->disconnectFromHost();
+    else if (!reply.stream.isEmpty())
+        StreamTo(socket, reply.stream, reply.streamEveryMs);
 }
 
-LoopbackHttpServer::Handler LoopbackHttpServer::FlashAirCard(const QByteArray& refuse)
+LoopbackHttpServer::Handler LoopbackHttpServer::FlashAirCard(const QByteArray& refuse, const QByteArray& refusal)
 {
-    return [refuse](const Request& request) {
+    return [refuse, refusal](const Request& request) {
         Reply reply;
         reply.contentType = "text/plain";
         if (!request.path.startsWith("/upload.cgi")) {
             reply.status = 404;
             return reply;
         }
-        const bool refused = !refuse.isEmpty() && request.path.contains("?" + refuse + "=");
-        reply.body = refused ? "ERROR" : "SUCCESS";
+        const bool upload = request.method == "POST";
+        const bool refused = upload ? refuse == "file" : !refuse.isEmpty() && request.path.contains("?" + refuse + "=");
+        if (upload) {
+            reply.contentType = "text/html";
+            reply.body = FlashAirPage(refused ? refusal : QByteArray("Success"));
+        } else {
+            reply.body = refused ? refusal : QByteArray("SUCCESS");
+        }
         return reply;
     };
+}
+
+QByteArray LoopbackHttpServer::FlashAirPage(const QByteArray& text)
+{
+    return "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">"
+           "<title>FlashAir</title></head><body>"
+           + text + "</body></html>";
 }

@@ -2,7 +2,8 @@
 // A small HTTP server on 127.0.0.1 for tests of the program's web requests:
 // it records each request (method, path, headers, body) and answers as the
 // test chooses: a fixed body, a reply made per request (status, type,
-// redirect), or never. It also stands in for a FlashAir card.
+// redirect), never, or a body without a length that stalls or streams on
+// until the client leaves. It also stands in for a FlashAir card.
 
 #include <QByteArray>
 #include <QHash>
@@ -30,12 +31,20 @@ public:
         QByteArray body;
         QByteArray location;  // a Location header when not empty
         bool hang = false;    // never answer
+        // No Content-Length: after the body the connection stays open and
+        // nothing more is sent ...
+        bool stall = false;
+        // ... or stream is sent again and again until the client leaves,
+        // streamEveryMs apart (0: as fast as the client takes it).
+        QByteArray stream;
+        int streamEveryMs = 0;
     };
     using Handler = std::function<Reply(const Request&)>;
 
     explicit LoopbackHttpServer(QObject* parent = nullptr);
     // Listening at once, answering every request through handler.
     explicit LoopbackHttpServer(Handler handler, QObject* parent = nullptr);
+    ~LoopbackHttpServer() override;
 
     // Listens on a free loopback port; false when none can be had.
     bool start();
@@ -55,9 +64,13 @@ public:
     // Connections the client closed or that ended.
     int disconnects() const { return mDisconnects; }
 
-    // A FlashAir card's upload interface: "SUCCESS" to every request to
-    // upload.cgi, except the query key named in refuse, answered "ERROR".
-    static Handler FlashAirCard(const QByteArray& refuse = QByteArray());
+    // A FlashAir card's upload interface: "SUCCESS" to every command to
+    // upload.cgi and a page saying "Success" to the file upload; the query
+    // key named in refuse ("file": the file upload) is answered refusal.
+    static Handler FlashAirCard(const QByteArray& refuse = QByteArray(),
+                                const QByteArray& refusal = QByteArray("ERROR"));
+    // The card's page answering a file upload, saying text.
+    static QByteArray FlashAirPage(const QByteArray& text);
 
 private:
     void accept();

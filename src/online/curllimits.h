@@ -1,0 +1,35 @@
+#pragma once
+// The bounds a download or an FTP upload runs within and what the user is
+// told when one of them stops it: how large a downloaded file may grow, how
+// long a transfer may move nothing, and how long it may take in all.
+
+#include <QString>
+#include <QStringList>
+
+namespace CurlLimits {
+
+struct Limits {
+    qint64 maxDownloadBytes = 64 * 1024 * 1024;
+    // A transfer that moves less than a byte a second for this long stalled.
+    int stallSeconds = 30;
+    int overallSeconds = 300;
+};
+
+// curl's exit codes for the bounds: a file that grew too large, and a
+// transfer that stalled or took too long.
+inline constexpr int kFileTooLarge = 63;
+inline constexpr int kTimedOut = 28;
+
+// The bounds in force.
+Limits Current();
+// Replaces them (tests shorten them); Limits() restores the usual ones.
+void Set(const Limits& limits);
+
+// curl's options for the stall and overall bounds.
+QStringList TimeArguments(const Limits& limits);
+
+// What stopped a transfer that ended with code, for the user: the bound that
+// tripped, or curl's own message (errorLine) when none did.
+QString Explain(int code, const QString& errorLine, const Limits& limits);
+
+} // namespace CurlLimits
