@@ -27,9 +27,11 @@ void BoardAnswer::append(const QByteArray& bytes)
 std::optional<QByteArray> BoardAnswer::answerTo(const QByteArray& command) const
 {
     const qsizetype echo = mText.indexOf(command + '\n');
-    if (echo < 0)
-        return std::nullopt;
-    return mText.mid(echo + command.size());
+    if (echo >= 0)
+        return mText.mid(echo + command.size());
+    if (mWithoutEcho)
+        return '\n' + mText.mid(mRequestEnd);
+    return std::nullopt;
 }
 
 std::optional<QByteArray> BoardAnswer::LinesBeforeEnd(const QByteArray& answer)

@@ -16,6 +16,8 @@ BoardSequence::BoardSequence(TerminalCore& core, QObject* parent) : QObject(pare
     connect(&mCheck, &QTimer::timeout, this, &BoardSequence::checkAnswer);
     connect(&core.pieceQueue(), &SendQueue::drained, this, &BoardSequence::typingOver);
     connect(&core.pieceQueue(), &SendQueue::pieceDue, this, [this] {
+        if (mState == State::Typing)
+            mAnswer.markRequest();
         if (mState == State::Typing || mState == State::Restoring)
             mSilence.start();
     });
@@ -154,10 +156,18 @@ void BoardSequence::typingOver()
 
 void BoardSequence::silenceOver()
 {
-    if (mState == State::Restoring)
+    if (mState == State::Restoring) {
         finish();
-    else
-        end(false, NoAnswerMessage());
+        return;
+    }
+    if (mState == State::Awaiting && !mAnswer.acceptsWithoutEcho()) {
+        mAnswer.acceptWithoutEcho();
+        const qsizetype waitingOn = mNext;
+        checkAnswer();
+        if (mState != State::Awaiting || mNext != waitingOn)
+            return;  // the answer without the echo was enough
+    }
+    end(false, NoAnswerMessage());
 }
 
 void BoardSequence::linkClosed()

@@ -7,12 +7,15 @@
 //
 // Every wait ends: when neither the board nor the typing has done anything
 // for the answer time-out, when the board's answer grows past all bounds, or
-// when the link closes, the sequence fails. Ending, done or failed, it leaves
-// record-only mode, types its restoring commands, tells the sequencer it is
-// finished, says what went wrong (a failure of its own, never one the send
-// path has already reported), and only then runs its ending, which delivers
-// or reports to whoever waits: a delivery that opens a dialog holds up
-// nothing and no other sequence.
+// when the link closes, the sequence fails. A wait that reaches the answer
+// time-out without the echo of the request it waits on first tries the
+// board's answer without it (a board program that does not echo what is
+// typed), and so does every later wait of the sequence. Ending, done or
+// failed, it leaves record-only mode, types its restoring commands, tells the
+// sequencer it is finished, says what went wrong (a failure of its own, never
+// one the send path has already reported), and only then runs its ending,
+// which delivers or reports to whoever waits: a delivery that opens a dialog
+// holds up nothing and no other sequence.
 
 #include "terminal/boardanswer.h"
 

@@ -2,8 +2,25 @@
 
 #include "terminal/terminalcore.h"
 
+#include <QCoreApplication>
+
+#include <utility>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("EmulatorMode", text);
+}
+
+} // namespace
+
 EmulatorMode::EmulatorMode(TerminalCore& core, QObject* parent) : QObject(parent), mCore(core)
 {
+    connect(&mProcess, &EmulatorProcess::started, this, [this] {
+        mStarted = true;
+        mCore.AddNote(StartedNote(mProgram));
+    });
     connect(&mProcess, &EmulatorProcess::output, this, &EmulatorMode::emulatorOutput);
     connect(&mProcess, &EmulatorProcess::ended, this, &EmulatorMode::emulatorEnded);
     connect(&mProcess, &EmulatorProcess::failed, this, [this](const QString& reason) {
@@ -19,9 +36,24 @@ EmulatorMode::EmulatorMode(TerminalCore& core, QObject* parent) : QObject(parent
     });
 }
 
+QString EmulatorMode::StartedNote(const QString& program)
+{
+    return Tr("[The emulator application %1 started.]").arg(program);
+}
+
+QString EmulatorMode::EndedNote(int exitCode, bool crashed)
+{
+    if (crashed)
+        return Tr("[The emulator application crashed.]");
+    if (exitCode != 0)
+        return Tr("[The emulator application ended with exit code %1.]").arg(exitCode);
+    return Tr("[The emulator application ended.]");
+}
+
 void EmulatorMode::launch(const QString& program, const QStringList& arguments, bool modeOn)
 {
     if (!mRunning) {
+        mProgram = program;
         mRunning = true;
         mModeOn = modeOn;
         applyMode();
@@ -80,5 +112,7 @@ void EmulatorMode::emulatorEnded()
     mRunning = false;
     mModeOn = false;
     applyMode();
+    if (std::exchange(mStarted, false))
+        mCore.AddNote(EndedNote(mProcess.exitCode(), mProcess.crashed()));
     emit stateChanged();
 }

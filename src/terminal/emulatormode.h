@@ -7,6 +7,8 @@
 // with the mode on; the process's end, however it comes, returns to idle.
 // The link is independent of them. Nothing said twice bounces between the
 // two sides: each side's echo of what was relayed to it is not relayed back.
+// The terminal's text view says when the emulator has started and when it
+// has ended, and how, on lines of their own.
 
 #include "terminal/emulatorprocess.h"
 #include "terminal/relayechofilter.h"
@@ -38,6 +40,10 @@ public:
 
     EmulatorProcess& process() { return mProcess; }
 
+    // The lines the text view gets when the emulator starts and ends.
+    static QString StartedNote(const QString& program);
+    static QString EndedNote(int exitCode, bool crashed);
+
 signals:
     // Running or the mode changed (the emulator ended, among others).
     void stateChanged();
@@ -53,7 +59,9 @@ private:
     EmulatorProcess mProcess;
     RelayEchoFilter mBoardEcho;     // the board's echo of what was relayed to it
     RelayEchoFilter mEmulatorEcho;  // the emulator's echo of what was relayed to it
+    QString mProgram;
     bool mRunning = false;
+    bool mStarted = false;  // the process ran (a launch can fail before)
     bool mModeOn = false;
     bool mLinkOn = false;
 };

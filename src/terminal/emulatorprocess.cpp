@@ -1,15 +1,19 @@
 #include "terminal/emulatorprocess.h"
 
-#include <QCoreApplication>
-
 EmulatorProcess::EmulatorProcess(QObject* parent) : QObject(parent)
 {
-    mProcess.setProcessChannelMode(QProcess::SeparateChannels);
     mProcess.setStandardErrorFile(QProcess::nullDevice());
-    connect(&mProcess, &QProcess::readyReadStandardOutput, this, &EmulatorProcess::readOutput);
+    connect(&mTerminal, &PseudoTerminal::readyRead, this, &EmulatorProcess::readOutput);
+    connect(&mProcess, &QProcess::started, this, [this] {
+        emit started();
+        mTerminal.watchOutput();
+        readOutput();
+    });
     connect(&mProcess, &QProcess::errorOccurred, this, &EmulatorProcess::processError);
     connect(&mProcess, &QProcess::finished, this, [this] {
+        // What it wrote last is still in the terminal, which ends with it.
         readOutput();
+        mTerminal.close();
         emit ended();
     });
 }
@@ -36,21 +40,25 @@ void EmulatorProcess::launch(const QString& program, const QStringList& argument
 {
     if (isRunning())
         return;
-    mProcess.start(program, arguments, QIODevice::ReadWrite | QIODevice::Unbuffered);
+    if (!mTerminal.open()) {
+        emit failed(mTerminal.errorString());
+        return;
+    }
+    mTerminal.attach(mProcess);
+    mProcess.start(program, arguments);
 }
 
 void EmulatorProcess::write(const QByteArray& bytes)
 {
-    // A process still starting keeps what it is given until it runs.
-    if (isRunning() && !bytes.isEmpty())
-        mProcess.write(bytes);
+    // A process still starting finds what it is given in its terminal.
+    if (isRunning())
+        mTerminal.write(bytes);
 }
 
 void EmulatorProcess::end()
 {
     if (!isRunning())
         return;
-    mProcess.closeWriteChannel();
     mProcess.terminate();
     if (!mProcess.waitForFinished(kEndWaitMs)) {
         mProcess.kill();
@@ -60,7 +68,7 @@ void EmulatorProcess::end()
 
 void EmulatorProcess::readOutput()
 {
-    const QByteArray bytes = mProcess.readAllStandardOutput();
+    const QByteArray bytes = mTerminal.readAll();
     if (!bytes.isEmpty())
         emit output(bytes);
 }
@@ -68,6 +76,8 @@ void EmulatorProcess::readOutput()
 void EmulatorProcess::processError(QProcess::ProcessError error)
 {
     // A process that never started sends no finished(): this is its only word.
-    if (error == QProcess::FailedToStart)
+    if (error == QProcess::FailedToStart) {
+        mTerminal.close();
         emit failed(mProcess.errorString());
+    }
 }

@@ -1,8 +1,12 @@
 #pragma once
 // The IchigoJam emulator application as a process: started from its path
 // with its options as an argument list (no shell, no command line made of
-// strings), given board text on its input, read as board output. Text for a
-// process that does not run is dropped, never executed.
+// strings), given board text on its input, read as board output. It runs on
+// a pseudo-terminal, as in a terminal window, so a program whose output waits
+// in a buffer while it writes to a pipe writes as it goes. Text for a process
+// that does not run is dropped, never executed.
+
+#include "terminal/pseudoterminal.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -30,8 +34,14 @@ public:
     void write(const QByteArray& bytes);
     // Ends a running process and waits for it, killing it after kEndWaitMs.
     void end();
+    // How the process that ended did: its exit code, or that it crashed
+    // (killed by a signal, ended from here among others).
+    int exitCode() const { return mProcess.exitCode(); }
+    bool crashed() const { return mProcess.exitStatus() == QProcess::CrashExit; }
 
 signals:
+    // The process runs.
+    void started();
     void output(const QByteArray& bytes);
     // The process that ran has ended (finished or crashed).
     void ended();
@@ -43,4 +53,5 @@ private:
     void processError(QProcess::ProcessError error);
 
     QProcess mProcess;
+    PseudoTerminal mTerminal;
 };

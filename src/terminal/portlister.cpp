@@ -1,7 +1,11 @@
 #include "terminal/portlister.h"
 
+#include <QFile>
 #include <QSerialPortInfo>
 #include <QStringList>
+
+#include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -23,6 +27,19 @@ QList<PortEntry> PortLister::Ports()
     return ports;
 }
 
+QList<PortEntry> PortLister::Ports(const Remembered& remembered)
+{
+    QList<PortEntry> ports = Ports();
+    for (const QString& path : remembered) {
+        const bool listed = std::any_of(ports.cbegin(), ports.cend(), [&path](const PortEntry& port) {
+            return port.name == path || port.location == path;
+        });
+        if (!listed && IsDevicePath(path))
+            ports.append({path, path});
+    }
+    return ports;
+}
+
 QString PortLister::LocationOf(const QString& name)
 {
     if (name.isEmpty())
@@ -31,7 +48,15 @@ QString PortLister::LocationOf(const QString& name)
         if (port.name == name)
             return port.location;
     }
-    return {};
+    return IsDevicePath(name) ? name : QString();
+}
+
+bool PortLister::IsDevicePath(const QString& text)
+{
+    if (!text.startsWith(u'/') || text != text.trimmed())
+        return false;
+    struct stat status {};
+    return ::stat(QFile::encodeName(text).constData(), &status) == 0 && S_ISCHR(status.st_mode);
 }
 
 void PortLister::Register(const QString& path)

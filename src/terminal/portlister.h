@@ -1,7 +1,11 @@
 #pragma once
 // The serial ports the terminal offers: the system's, in the system's order,
 // then any path registered by hand (pseudo-terminals, which the system's list
-// leaves out). Ports open by their full path.
+// leaves out). Ports open by their full path. A port the system's list does
+// not show (a pseudo-terminal, a socat link, a network serial bridge) is
+// reached by its device path, typed where a port is chosen; once it has been
+// connected to, it is remembered like a listed port and offered while it is
+// there.
 
 #include <QList>
 #include <QString>
@@ -19,8 +23,16 @@ public:
 
     // The ports as they are now.
     static QList<PortEntry> Ports();
-    // The full path of the first port of that name now present; empty when none is.
+    // The ports as they are now, then the remembered device paths present
+    // that are not among them, most recent first.
+    static QList<PortEntry> Ports(const Remembered& remembered);
+    // The full path of the first port of that name now present, else the
+    // name itself when it is a device path; empty otherwise.
     static QString LocationOf(const QString& name);
+    // An absolute path that names a character device (a terminal, directly
+    // or through links): what a typed port may be. Files, folders and pipes
+    // are not.
+    static bool IsDevicePath(const QString& text);
 
     // Adds a path to every later list (its name is the path itself); a path
     // already registered is not added twice.

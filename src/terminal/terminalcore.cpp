@@ -276,6 +276,13 @@ void TerminalCore::ClearViews()
     mHexView.clear();
 }
 
+void TerminalCore::AddNote(const QString& note)
+{
+    const QString& shown = mTextView.text();
+    const bool lineStarts = shown.isEmpty() || shown.endsWith(u'\n');
+    mTextView.append((lineStarts ? QString() : QStringLiteral("\n")) + note + u'\n');
+}
+
 void TerminalCore::receiveFromLink(const QByteArray& bytes)
 {
     if (mAppLink) {

@@ -163,6 +163,9 @@ public:
     // own output arrives by itself); the running command sequence reads it too.
     void SetReceiveData(const QByteArray& bytes, ReceiveSource source);
     void ClearViews();
+    // A line of the terminal's own in the text view (never sent, never read
+    // as the board's answer), below whatever the view shows.
+    void AddNote(const QString& note);
 
 private:
     void receiveFromLink(const QByteArray& bytes);

@@ -83,6 +83,9 @@ void TermWin::createControls()
 
     mPortPM = new QComboBox(c);
     mPortPM->setObjectName(QStringLiteral("PortPM"));
+    // A port the system does not list is typed as its device path.
+    mPortPM->setEditable(true);
+    mPortPM->setInsertPolicy(QComboBox::NoInsert);
     layout->Place(mPortPM, QRect(60, 5, 250, 20), LockEdge::Left | LockEdge::Right);
 
     mConnectPB = new QPushButton(Localize::kConnect(), c);

@@ -34,13 +34,13 @@ QString Tr(const char* text)
 
 void TermWin::MakeSerialPortPopupMenu()
 {
-    const QList<PortEntry> ports = PortLister::Ports();
+    const PortLister::Remembered remembered =
+        AppModule::gPref ? AppModule::gPref->mPortName : PortLister::Remembered();
+    const QList<PortEntry> ports = PortLister::Ports(remembered);
     const QSignalBlocker blocker(mPortPM);
     mPortPM->clear();
     for (const PortEntry& port : ports)
         mPortPM->addItem(port.name);
-    const PortLister::Remembered remembered =
-        AppModule::gPref ? AppModule::gPref->mPortName : PortLister::Remembered();
     mPortPM->setCurrentIndex(PortLister::PreselectedRow(ports, remembered));
 }
 
@@ -64,9 +64,13 @@ void TermWin::DoConnect(const QString& portName)
         RbPortClose();
         return;
     }
-    const QString name = portName.isEmpty() ? mPortPM->currentText() : portName;
-    if (RbPortOpen(name))
-        MemoPortInfo(name);
+    const QString name = portName.isEmpty() ? mPortPM->currentText().trimmed() : portName;
+    if (!RbPortOpen(name))
+        return;
+    MemoPortInfo(name);
+    // A typed port is a row from now on, as it will be after a rescan.
+    if (mPortPM->findText(name) < 0)
+        MakeSerialPortPopupMenu();
 }
 
 void TermWin::DoDisconnect()

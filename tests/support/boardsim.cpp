@@ -1,7 +1,7 @@
 #include "boardsim.h"
 
-#include <QProcess>
-#include <QRegularExpression>
+#include "boardrelay.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -23,12 +23,6 @@ const QByteArray kEchoedLineEnd = "\r\n";
 constexpr int kStatementsPerSlice = 500;
 // A running program waits while this much of its output is still unread.
 constexpr qsizetype kOutputBacklogBytes = 4096;
-constexpr int kRelayStartMs = 5000;
-constexpr int kRelayStopMs = 1000;
-const char* const kRelayVariable = "HALVICK_BOARD_COMMAND";
-// Every program line, those a plain LIST hides too.
-const QByteArray kListEverything = "LIST 0,32767";
-constexpr int kRelayAnswerMs = 2000;
 
 QString SystemError(const QString& what)
 {
@@ -54,14 +48,6 @@ BoardSim::BoardSim(const Options& options, QObject* parent)
 BoardSim::~BoardSim()
 {
     closePorts();
-    if (mRelay) {
-        mRelay->disconnect(this);
-        mRelay->closeWriteChannel();
-        if (!mRelay->waitForFinished(kRelayStopMs)) {
-            mRelay->kill();
-            mRelay->waitForFinished(kRelayStopMs);
-        }
-    }
 }
 
 bool BoardSim::start()
@@ -92,28 +78,14 @@ bool BoardSim::start()
     mWriteNotifier->setEnabled(false);
     connect(mWriteNotifier, &QSocketNotifier::activated, this, &BoardSim::flushToPc);
     mClock.start();
-    if (!qEnvironmentVariableIsEmpty(kRelayVariable) && !startRelay()) {
-        closePorts();
-        return false;
-    }
-    return true;
-}
-
-bool BoardSim::startRelay()
-{
-    const QString command = qEnvironmentVariable(kRelayVariable);
-    QStringList words = command.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    if (words.isEmpty())
-        return true;
-    mRelay = new QProcess(this);
-    mRelay->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    connect(mRelay, &QProcess::readyReadStandardOutput, this, &BoardSim::relayOutput);
-    const QString program = words.takeFirst();
-    mRelay->start(program, words);
-    if (!mRelay->waitForStarted(kRelayStartMs)) {
-        mError = tr("Cannot start the board program %1 named by %2: %3")
-                     .arg(program, QString::fromLatin1(kRelayVariable), mRelay->errorString());
-        return false;
+    if (const QString command = BoardRelay::Command(); !command.isEmpty()) {
+        mRelay = new BoardRelay(this);
+        connect(mRelay, &BoardRelay::output, this, &BoardSim::writeToPc);
+        if (!mRelay->start(command)) {
+            mError = mRelay->errorString();
+            closePorts();
+            return false;
+        }
     }
     return true;
 }
@@ -150,63 +122,16 @@ void BoardSim::clearLogs()
 
 QByteArray BoardSim::programText()
 {
-    if (mRelay)
-        return relayedProgramText();
+    if (mRelay) {
+        // Asked between two lines; a failure is told at once.
+        const bool betweenLines = !mBusy && mLine.isEmpty() && mBuffer.isEmpty();
+        return betweenLines || mRelay->hasFailed() ? mRelay->programText() : QByteArray();
+    }
     QByteArray text;
     const QMap<int, QByteArray>& lines = mBasic.state().storage().program().lines();
     for (auto line = lines.constBegin(); line != lines.constEnd(); ++line)
         text += QByteArray::number(line.key()) + kBlank + line.value() + kLF;
     return text;
-}
-
-// The relayed program is asked for its listing between two lines, as if the
-// line had typed it; the question and its answer never reach the port. While
-// the question is out the event loop stands still, so whatever the port sends
-// meanwhile waits in the pseudo-terminal and is taken afterwards.
-QByteArray BoardSim::relayedProgramText()
-{
-    if (mBusy || !mLine.isEmpty() || !mBuffer.isEmpty())
-        return {};
-    relayOutput();
-    mAsking = true;
-    mRelay->write(kListEverything + kLF);
-    // The echo of the question (its line end in either form), then the
-    // listing up to an "OK" of its own line.
-    const auto listingAt = [](const QByteArray& answer) -> qsizetype {
-        const qsizetype at = answer.indexOf(kListEverything + kLF);
-        if (at >= 0)
-            return at + kListEverything.size() + 1;
-        const qsizetype atCR = answer.indexOf(kListEverything + kEchoedLineEnd);
-        return atCR < 0 ? -1 : atCR + kListEverything.size() + kEchoedLineEnd.size();
-    };
-    const auto complete = [](const QByteArray& listing) {
-        return listing == "OK\r\n" || listing.endsWith("\r\nOK\r\n");
-    };
-    QByteArray answer;
-    QElapsedTimer waiting;
-    waiting.start();
-    qsizetype from = -1;
-    for (;;) {
-        answer += mRelay->readAllStandardOutput();
-        from = listingAt(answer);
-        if ((from >= 0 && complete(answer.mid(from))) || waiting.hasExpired(kRelayAnswerMs))
-            break;
-        mRelay->waitForReadyRead(int(kRelayAnswerMs - waiting.elapsed()) + 1);
-    }
-    mAsking = false;
-    if (from < 0) {
-        // The program took no question: what it said is board output.
-        writeToPc(mRelayEcho.filter(answer));
-        return {};
-    }
-    // What it said before it took the question goes on to the port; the
-    // answer does not, whole or not.
-    writeToPc(mRelayEcho.filter(answer.left(answer.lastIndexOf(kListEverything, from))));
-    QByteArray listing = answer.mid(from);
-    if (!complete(listing))
-        return {};
-    listing.chop(4);
-    return listing.replace("\r\n", "\n");
 }
 
 void BoardSim::sendFromBoard(const QByteArray& bytes)
@@ -263,10 +188,8 @@ void BoardSim::take(char byte)
             mLine.append(byte);
         echo = QByteArray(1, byte);
     }
-    if (mRelay) {
-        mRelay->write(QByteArray(1, byte));
-        mRelayEcho.expect(echo);
-    }
+    if (mRelay)
+        mRelay->take(byte, echo);
     if (mOptions.echo)
         writeToPc(echo);
 }
@@ -309,13 +232,6 @@ void BoardSim::becomeIdle()
         mBuffer.remove(0, 1);
         take(byte);
     }
-}
-
-void BoardSim::relayOutput()
-{
-    if (mAsking)
-        return;  // the listing asked for is read where it was asked
-    writeToPc(mRelayEcho.filter(mRelay->readAllStandardOutput()));
 }
 
 void BoardSim::writeToPc(const QByteArray& bytes)

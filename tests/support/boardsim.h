@@ -17,18 +17,15 @@
 // counts the losses; sendFromBoard() makes the board send anything; unplug()
 // hangs the port up under whoever has it open (QSerialPort then reports a
 // ReadError or ResourceError at once, and a ResourceError at the next write).
-// When HALVICK_BOARD_COMMAND names a program (and its arguments, split on
-// blanks), the simulator relays the bytes it takes to that program and the
-// program's output to the port instead of answering itself, still with its own
-// echo, input buffer and line time. A board program echoes what it is given,
-// as a board does; the simulator has echoed it already (or, with echo off,
-// must not), so the program's echo of what was relayed is taken out of its
-// output. Tests that need the simulator's own answers start with
+// When a board program is named (BoardRelay: HALVICK_BOARD_COMMAND, or the
+// stand-in CTest names for the relayed runs), the simulator relays the bytes
+// it takes to that program and the program's output to the port instead of
+// answering itself, still with its own echo, input buffer and line time.
+// Tests that need the simulator's own answers start with
 // BOARDSIM_SKIP_WHEN_RELAYING(sim) (a QtTest skip) after start().
 
 #include "boardbasic.h"
 #include "boardlatteshell.h"
-#include "terminal/relayechofilter.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -37,7 +34,7 @@
 #include <QString>
 #include <QTimer>
 
-class QProcess;
+class BoardRelay;
 class QSocketNotifier;
 
 #define BOARDSIM_SKIP_WHEN_RELAYING(sim)                                                                \
@@ -94,7 +91,8 @@ public:
 
     // The board's program as "number text" lines ending in LF. A relayed
     // program is asked with LIST between two lines: empty while a line is
-    // being typed or worked on, so a test waits for it with QTRY_COMPARE.
+    // being typed or worked on, so a test waits for it with QTRY_COMPARE;
+    // what went wrong, at once, when it did not answer (BoardRelay).
     QByteArray programText();
     // A slot's 1024-byte program image (empty when there is no such slot),
     // and a way to fill one; false when the slot or the size is wrong.
@@ -106,15 +104,12 @@ public:
     void setLatteFile(const QByteArray& name, const QByteArray& text) { mLatte.setFile(name, text); }
 
 private:
-    bool startRelay();
     void readFromPc();
     void arrive(char byte);
     void take(char byte);
     void lineDone();
     void runSlice();
     void becomeIdle();
-    void relayOutput();
-    QByteArray relayedProgramText();
     void writeToPc(const QByteArray& bytes);
     void flushToPc();
     void closePorts();
@@ -128,9 +123,7 @@ private:
     QString mError;
     QSocketNotifier* mReadNotifier = nullptr;
     QSocketNotifier* mWriteNotifier = nullptr;
-    QProcess* mRelay = nullptr;
-    RelayEchoFilter mRelayEcho;  // the relayed program's echo of what it was given
-    bool mAsking = false;        // the relayed program's listing is being read
+    BoardRelay* mRelay = nullptr;
     QElapsedTimer mClock;
     QTimer mLineTimer;
     QTimer mRunTimer;

@@ -1,33 +1,34 @@
-// A stand-in for the IchigoJam emulator application, for the terminal's
-// tests: it takes board input on its standard input and answers on its
-// standard output as the board simulator's BASIC does (echo, backspace,
-// "OK", program lines, LIST, PRINT...), and ends at the end of its input. It writes its
-// arguments, one a line, to the file named by HALVICK_STANDIN_ARGS when that
-// is set. Typed alone on a line, "QUIT" ends it and "CRASH" makes it crash,
-// so tests can watch both ends.
+// A stand-in for the IchigoJam emulator application and for a board program,
+// for the terminal's tests: it takes board input on its standard input and
+// answers on its standard output as the board simulator's BASIC does (echo,
+// backspace, "OK", program lines, LIST, PRINT...), and ends at the end of its
+// input. Like the board's own console build it greets with a banner, ends its
+// lines with LF alone, says nothing to a line with nothing on it, and writes
+// through C's standard output: as it goes on a terminal, in a buffer kept
+// until the end on a pipe. It writes its arguments, one a line, to the file
+// named by HALVICK_STANDIN_ARGS when that is set; given --no-echo it echoes
+// nothing typed, as some board programs do. Typed alone on a line, "QUIT"
+// ends it and "CRASH" makes it crash, so tests can watch both ends.
 
 #include "boardbasic.h"
 
 #include <QByteArray>
 #include <QFile>
 
+#include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
+#include <utility>
 
 namespace {
 
 constexpr int kSlots = 4;
 constexpr int kStatementsPerLine = 100000;
+const QByteArray kBanner = "IchigoJam BASIC stand-in\nOK\n";
 
-void Write(const QByteArray& bytes)
+void Write(QByteArray bytes)
 {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(STDOUT_FILENO, bytes.constData() + done, size_t(bytes.size() - done));
-        if (written <= 0)
-            return;
-        done += written;
-    }
+    bytes.replace("\r\n", "\n");
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
 }
 
 void RecordArguments(int argc, char** argv)
@@ -56,31 +57,45 @@ void RunLine(BoardBasic& basic, const QByteArray& line)
     Write(basic.takeOutput());
 }
 
+bool Given(int argc, char** argv, const char* option)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == option)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     RecordArguments(argc, argv);
+    const bool echo = !Given(argc, argv, "--no-echo");
     BoardBasic basic(kSlots, false);
+    Write(kBanner);
     QByteArray line;
-    char byte = 0;
     bool afterCR = false;
-    while (::read(STDIN_FILENO, &byte, 1) == 1) {
+    for (int read = std::getchar(); read != EOF; read = std::getchar()) {
+        const char byte = char(read);
         // A CR LF is one line end.
         if (std::exchange(afterCR, byte == '\r') && byte == '\n')
             continue;
         if (byte == '\r' || byte == '\n') {
-            Write("\r\n");
+            if (echo)
+                Write("\n");
             RunLine(basic, std::exchange(line, {}));
         } else if (byte == '\b') {
             // A backspace takes back the last character typed, and is echoed when it does.
             if (!line.isEmpty()) {
                 line.chop(1);
-                Write(QByteArray(1, byte));
+                if (echo)
+                    Write(QByteArray(1, byte));
             }
         } else if (quint8(byte) >= quint8(' ')) {
             line.append(byte);
-            Write(QByteArray(1, byte));
+            if (echo)
+                Write(QByteArray(1, byte));
         }
     }
     return 0;

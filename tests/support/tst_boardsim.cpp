@@ -5,12 +5,14 @@
 
 #include <QProcess>
 #include <QSerialPort>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
 constexpr int kWaitMs = 5000;
 const char* const kRelayVariable = "HALVICK_BOARD_COMMAND";
+const char* const kArgumentsVariable = "HALVICK_STANDIN_ARGS";
 
 // A simulator with a QSerialPort open on its port, collecting what the board sends.
 class Bench {
@@ -135,7 +137,10 @@ private slots:
     void relayKeepsTheInputBuffer();
     void aRelayedBoardProgramEchoesOnce_data();
     void aRelayedBoardProgramEchoesOnce();
+    void aRelayedBoardProgramIsReadHoweverItAnswers_data();
+    void aRelayedBoardProgramIsReadHoweverItAnswers();
     void aRelayedBoardProgramListsItsProgram();
+    void aRelayedProgramThatDoesNotAnswerSaysWhatItSent();
     void aMissingRelayProgramFailsTheStart();
 
 private:
@@ -150,6 +155,7 @@ void TestBoardSim::initTestCase()
 // The relay tests set their own board program; the one the suite was run with comes back.
 void TestBoardSim::cleanup()
 {
+    qunsetenv(kArgumentsVariable);
     if (mOuterRelay.isEmpty())
         qunsetenv(kRelayVariable);
     else
@@ -620,37 +626,46 @@ void TestBoardSim::aPortOpenedAgainFindsTheBoard()
 
 void TestBoardSim::relayPassesBytesToTheProgram_data()
 {
-    QTest::addColumn<QByteArray>("command");
-    QTest::addColumn<QByteArray>("fromBoard");
-    QTest::newRow("the program's echo is taken out") << QByteArray("cat") << QByteArray("hi\r\n");
-    QTest::newRow("arguments are split on blanks") << QByteArray("  sed   -u s/hi/HELLO/ ")
-                                                   << QByteArray("hi\r\nHELLO\n");
+    QTest::addColumn<QByteArray>("command");  // %1: the stand-in
+    QTest::addColumn<QByteArray>("arguments");
+    QTest::newRow("the program alone") << QByteArray("%1") << QByteArray();
+    QTest::newRow("arguments are split on blanks") << QByteArray("  %1   --keymapus  x ")
+                                                   << QByteArray("--keymapus\nx\n");
 }
 
 void TestBoardSim::relayPassesBytesToTheProgram()
 {
     QFETCH(QByteArray, command);
-    QFETCH(QByteArray, fromBoard);
-    qputenv(kRelayVariable, command);
+    QFETCH(QByteArray, arguments);
+    QTemporaryDir folder;
+    const QString argumentsFile = folder.filePath(QStringLiteral("arguments"));
+    qputenv(kArgumentsVariable, argumentsFile.toLocal8Bit());
+    qputenv(kRelayVariable, command.replace("%1", BuildPaths::EmuStandIn().toLocal8Bit()));
     Bench bench;
     OPEN(bench);
     QVERIFY(bench.sim.isRelaying());
-    bench.write("hi\n");
-    QTRY_COMPARE(bench.fromBoard, fromBoard);
-    QCOMPARE(bench.sim.programText(), QByteArray());
+    bench.write("?2\n");
+    QTRY_COMPARE(bench.fromBoard, QByteArray("?2\r\n2\nOK\n"));
+    QFile given(argumentsFile);
+    QVERIFY(given.open(QIODevice::ReadOnly));
+    QCOMPARE(given.readAll(), arguments);
 }
 
+// Bytes that come while the board is busy wait in its small buffer, or are
+// lost, before the program sees them, as with the simulator's own BASIC.
 void TestBoardSim::relayKeepsTheInputBuffer()
 {
-    qputenv(kRelayVariable, "stdbuf -o0 tr AB ab");
+    qputenv(kRelayVariable, BuildPaths::EmuStandIn().toLocal8Bit());
     BoardSim::Options quiet;
     quiet.echo = false;
     Bench bench(quiet);
     OPEN(bench);
-    bench.write("A\n" + QByteArray(20, 'B') + '\n');
-    QTRY_VERIFY(bench.sim.received().size() == 23 && !bench.sim.isBusy());
-    QCOMPARE(bench.sim.lostBytes(), 5);
-    QTRY_COMPARE(bench.fromBoard, "a\n" + QByteArray(16, 'b'));
+    bench.write("10 ?1\n20 '" + QByteArray(17, 'B') + '\n');
+    QTRY_VERIFY(bench.sim.received().size() == 28 && !bench.sim.isBusy());
+    QCOMPARE(bench.sim.lostBytes(), 6);
+    bench.write("\n");
+    QTRY_COMPARE(bench.sim.programText(), "10 ?1\n20 '" + QByteArray(12, 'B') + '\n');
+    QCOMPARE(bench.fromBoard, QByteArray());
 }
 
 // A board program echoes what it is given, as the board does: the line shows
@@ -660,11 +675,12 @@ void TestBoardSim::aRelayedBoardProgramEchoesOnce_data()
     QTest::addColumn<bool>("echo");
     QTest::addColumn<QByteArray>("typed");
     QTest::addColumn<QByteArray>("fromBoard");
-    QTest::newRow("echo on") << true << QByteArray("?1\n") << QByteArray("?1\r\n1\r\nOK\r\n");
-    QTest::newRow("echo off") << false << QByteArray("?1\n") << QByteArray("1\r\nOK\r\n");
-    QTest::newRow("a backspace") << true << QByteArray("?12\b\n") << QByteArray("?12\b\r\n1\r\nOK\r\n");
+    QTest::newRow("echo on") << true << QByteArray("?1\n") << QByteArray("?1\r\n1\nOK\n");
+    QTest::newRow("echo off") << false << QByteArray("?1\n") << QByteArray("1\nOK\n");
+    QTest::newRow("a backspace") << true << QByteArray("?12\b\n") << QByteArray("?12\b\r\n1\nOK\n");
     QTest::newRow("keys the board does not echo") << true << QByteArray("\x1b\x14?1\n")
-                                                  << QByteArray("?1\r\n1\r\nOK\r\n");
+                                                  << QByteArray("?1\r\n1\nOK\n");
+    QTest::newRow("a bare line end") << true << QByteArray("\n?1\n") << QByteArray("\r\n?1\r\n1\nOK\n");
 }
 
 void TestBoardSim::aRelayedBoardProgramEchoesOnce()
@@ -683,6 +699,32 @@ void TestBoardSim::aRelayedBoardProgramEchoesOnce()
     QCOMPARE(bench.fromBoard, fromBoard);
 }
 
+// A board program greets with a banner, may end its lines with LF alone and
+// may not echo: the port sees none of the greeting, the simulator's echo
+// once, the program's answers as it gives them; its listing comes all the same.
+void TestBoardSim::aRelayedBoardProgramIsReadHoweverItAnswers_data()
+{
+    QTest::addColumn<QByteArray>("arguments");
+    QTest::newRow("a program that echoes") << QByteArray();
+    QTest::newRow("a program that does not echo") << QByteArray(" --no-echo");
+}
+
+void TestBoardSim::aRelayedBoardProgramIsReadHoweverItAnswers()
+{
+    QFETCH(QByteArray, arguments);
+    qputenv(kRelayVariable, BuildPaths::EmuStandIn().toLocal8Bit() + arguments);
+    Bench bench;
+    OPEN(bench);
+    bench.write("?1\n");
+    QTRY_COMPARE(bench.fromBoard, QByteArray("?1\r\n1\nOK\n"));
+    bench.write("10 ?1\n");
+    QTRY_COMPARE(bench.sim.programText(), QByteArray("10 ?1\n"));
+    bench.write("?2\n");
+    QTRY_COMPARE(bench.fromBoard, QByteArray("?1\r\n1\nOK\n10 ?1\r\n?2\r\n2\nOK\n"));
+    QTest::qWait(100);
+    QCOMPARE(bench.fromBoard, QByteArray("?1\r\n1\nOK\n10 ?1\r\n?2\r\n2\nOK\n"));
+}
+
 // The listing a test reads is asked of the relayed program, and its answer
 // never reaches the port.
 void TestBoardSim::aRelayedBoardProgramListsItsProgram()
@@ -696,6 +738,19 @@ void TestBoardSim::aRelayedBoardProgramListsItsProgram()
     QTRY_COMPARE(bench.sim.programText(), QByteArray("10 ?1\n20000 REM\n"));
     QTest::qWait(100);
     QCOMPARE(bench.fromBoard, QByteArray("10 ?1\r\n20000 REM\r\n"));
+}
+
+// A program that does not answer as a board does: the listing asked of it
+// gives what went wrong and what it sent, at once from then on.
+void TestBoardSim::aRelayedProgramThatDoesNotAnswerSaysWhatItSent()
+{
+    qputenv(kRelayVariable, "cat");
+    Bench bench;
+    OPEN(bench);
+    const QByteArray failure = bench.sim.programText();
+    QVERIFY2(failure.contains("did not answer ?12345+11111") && failure.contains("it sent: \"?12345+11111\\n\""),
+             failure.constData());
+    QCOMPARE(bench.sim.programText(), failure);
 }
 
 void TestBoardSim::aMissingRelayProgramFailsTheStart()

@@ -1,6 +1,7 @@
 // How the board's answers are read: line ends and code pairs cleaned across
-// reads, the answer found after the echo of the command typed, the lines
-// before the board's "OK", and the texts that may be typed into a command.
+// reads, the answer found after the echo of the command typed (or after the
+// request, from a board that does not echo), the lines before the board's
+// "OK", and the texts that may be typed into a command.
 
 #include "terminal/boardanswer.h"
 #include "terminal/boardrecording.h"
@@ -85,6 +86,39 @@ private slots:
         QFETCH(QByteArray, command);
         QFETCH(std::optional<QByteArray>, answer);
         QCOMPARE(Answer({received}).answerTo(command), answer);
+    }
+
+    // A board that does not echo: once that is known, the answer is what
+    // came after the request went out, behind an LF for the echo's line end.
+    void withoutEchoesTheAnswerFollowsTheRequest_data()
+    {
+        QTest::addColumn<QByteArray>("beforeRequest");
+        QTest::addColumn<QByteArray>("afterRequest");
+        QTest::addColumn<bool>("withoutEcho");
+        QTest::addColumn<std::optional<QByteArray>>("answer");
+        QTest::newRow("not known yet") << QByteArray("OK\r\n") << QByteArray("OK\r\n") << false
+                                       << std::optional<QByteArray>();
+        QTest::newRow("what came after the request") << QByteArray("OK\r\n") << QByteArray("Loaded 20byte\nOK\n")
+                                                     << true << std::optional<QByteArray>("\nLoaded 20byte\nOK\n");
+        QTest::newRow("nothing came yet") << QByteArray("OK\r\n") << QByteArray() << true
+                                          << std::optional<QByteArray>("\n");
+        QTest::newRow("an echo that comes is still read") << QByteArray("X") << QByteArray("LOAD3\r\nOK\r\n") << true
+                                                          << std::optional<QByteArray>("\nOK\n");
+    }
+
+    void withoutEchoesTheAnswerFollowsTheRequest()
+    {
+        QFETCH(QByteArray, beforeRequest);
+        QFETCH(QByteArray, afterRequest);
+        QFETCH(bool, withoutEcho);
+        QFETCH(std::optional<QByteArray>, answer);
+        BoardAnswer board;
+        board.append(beforeRequest);
+        board.markRequest();
+        board.append(afterRequest);
+        if (withoutEcho)
+            board.acceptWithoutEcho();
+        QCOMPARE(board.answerTo("LOAD3"), answer);
     }
 
     void linesEndAtTheFirstOk_data()

@@ -1,9 +1,11 @@
 // The emulator-application mode against a stand-in for the emulator (a
-// small program of the tests that answers like the board simulator): the
+// small program of the tests that answers like the board simulator, and like
+// the board's console build writes as it goes only to a terminal): the
 // arguments it is started with, sends going to it or to the board as the
-// mode says, its output shown, the return to idle when it ends, crashes or
-// cannot start, the link relaying between it and the simulated board, and
-// no echo bouncing between the two for ever.
+// mode says, its output shown as it comes, the view's word when it starts and
+// ends, the return to idle when it ends, crashes or cannot start, the link
+// relaying between it and the simulated board, and no echo bouncing between
+// the two for ever.
 
 #include "boardsim.h"
 #include "buildpaths.h"
@@ -22,6 +24,8 @@ namespace {
 
 constexpr int kWaitMs = 5000;
 const QString kStandIn = BuildPaths::EmuStandIn();
+// The last line of the stand-in's banner.
+const QString kGreeting = u"stand-in\nOK\n"_qs;
 
 // What the file holds now; empty while it is not there.
 QByteArray ReadAll(const QString& path)
@@ -45,6 +49,13 @@ struct Bench {
     {
         core.textView().flush();
         return core.textView().text();
+    }
+    // Starts the emulator and waits for its greeting, which the link would
+    // otherwise hand the board as typed.
+    bool launchGreeted()
+    {
+        mode.launch(kStandIn, {}, true);
+        return QTest::qWaitFor([this] { return view().contains(kGreeting); }, kWaitMs);
     }
     BoardSim board;
     TerminalCore core;
@@ -158,22 +169,46 @@ private slots:
     void theEmulatorsEndReturnsToIdle_data()
     {
         QTest::addColumn<QString>("line");
-        QTest::newRow("it ends") << u"QUIT\n"_qs;
-        QTest::newRow("it crashes") << u"CRASH\n"_qs;
+        QTest::addColumn<QString>("note");
+        QTest::newRow("it ends") << u"QUIT\n"_qs << u"[The emulator application ended.]"_qs;
+        QTest::newRow("it crashes") << u"CRASH\n"_qs << u"[The emulator application crashed.]"_qs;
     }
 
+    // The view says, on lines of their own, that the emulator started and
+    // that it ended, and how.
     void theEmulatorsEndReturnsToIdle()
     {
         QFETCH(QString, line);
+        QFETCH(QString, note);
         TerminalCore core;
         EmulatorMode mode(core);
         QSignalSpy changed(&mode, &EmulatorMode::stateChanged);
+        core.setLocalEcho(false);
+        core.textView().append(u"BEFORE"_qs);
         mode.launch(kStandIn, {}, true);
         QVERIFY(core.DoSendPlain(line));
         QTRY_VERIFY_WITH_TIMEOUT(!mode.isRunning(), kWaitMs);
         QVERIFY(!mode.modeOn());
         QVERIFY(!core.sendPath().canDeliver());
         QCOMPARE(changed.size(), 2);
+        const QString started = u"BEFORE\n[The emulator application "_qs + kStandIn + u" started.]\n"_qs;
+        QVERIFY2(core.textView().text().startsWith(started + u"IchigoJam BASIC"_qs), qPrintable(core.textView().text()));
+        QVERIFY2(core.textView().text().endsWith(line + note + u'\n'), qPrintable(core.textView().text()));
+    }
+
+    // Like the board's console build the stand-in keeps its output in a
+    // buffer while it writes to a pipe: on its terminal it answers at once,
+    // while it runs.
+    void theEmulatorsAnswersComeWhileItRuns()
+    {
+        TerminalCore core;
+        core.setLocalEcho(false);
+        EmulatorMode mode(core);
+        mode.launch(kStandIn, {}, true);
+        QVERIFY(core.DoSendPlain(u"?6*7\n"_qs));
+        QTRY_VERIFY_WITH_TIMEOUT(core.textView().text().contains(u"?6*7\n42\nOK\n"_qs), kWaitMs);
+        QVERIFY(mode.isRunning());
+        mode.end();
     }
 
     void anEmulatorThatCannotStartLeavesTheTerminalIdle()
@@ -204,7 +239,7 @@ private slots:
         Bench bench;
         QVERIFY(bench.open);
         BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
-        bench.mode.launch(kStandIn, {}, true);
+        QVERIFY(bench.launchGreeted());
         bench.mode.setLink(true);
         // The emulator echoes what is typed to it; its output reaches the board.
         QVERIFY(bench.core.DoSendPlain(u"10 ?7\n"_qs));
@@ -228,7 +263,7 @@ private slots:
         Bench bench;
         QVERIFY(bench.open);
         BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
-        bench.mode.launch(kStandIn, {}, true);
+        QVERIFY(bench.launchGreeted());
         bench.mode.setLink(true);
         QVERIFY(bench.core.DoSendPlain(u"20 ?9\n"_qs));
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("20 ?9\n"), kWaitMs);

@@ -70,19 +70,23 @@ private slots:
     {
         QTest::addColumn<bool>("localEcho");
         QTest::addColumn<int>("boardType");
-        QTest::newRow("IchigoJam BASIC, local echo on") << true << kIchigoJam;
-        QTest::newRow("IchigoJam BASIC, local echo off") << false << kIchigoJam;
-        QTest::newRow("IchigonQuest, fetched the same way") << true << kIchigonQuest;
+        QTest::addColumn<bool>("boardEcho");
+        QTest::newRow("IchigoJam BASIC, local echo on") << true << kIchigoJam << true;
+        QTest::newRow("IchigoJam BASIC, local echo off") << false << kIchigoJam << true;
+        QTest::newRow("IchigonQuest, fetched the same way") << true << kIchigonQuest << true;
+        QTest::newRow("a board that does not echo what is typed") << true << kIchigoJam << false;
     }
 
     // The view already holds an old listing and "OK"s of earlier commands:
-    // only what the board sends after the request counts.
+    // only what the board sends after the request counts. A board that does
+    // not echo answers the request all the same.
     void theWholeProgramComesBack()
     {
         QFETCH(bool, localEcho);
         QFETCH(int, boardType);
+        QFETCH(bool, boardEcho);
         RecordingMessageService messages;
-        Bench bench;
+        Bench bench(BoardSim::Options{.echo = boardEcho});
         OPEN(bench);
         bench.core.setLocalEcho(localEcho);
         bench.sim.sendFromBoard("LOAD1\r\nOK\r\nLIST 0,32767\r\n10 OLD\r\nOK\r\n");

@@ -1,13 +1,17 @@
-// Choosing the remembered port in the list, remembering a port, and the
-// settings a connection opens with.
+// Choosing the remembered port in the list, remembering a port, a port
+// typed as its device path, and the settings a connection opens with.
 
 #include "prefs/preferclass.h"
+#include "ptypair.h"
 #include "terminal/portlister.h"
 #include "terminal/serialsettings.h"
 #include "testenvironment.h"
 #include "testmain.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using Remembered = PortLister::Remembered;
 
@@ -65,6 +69,76 @@ private slots:
         QCOMPARE(names[1], u"port6"_qs);
         PortLister::Remember(names, u"port4"_qs);  // the older copy stays further down
         QCOMPARE(names, (Remembered{u"port4"_qs, u"port7"_qs, u"port6"_qs, u"port5"_qs, u"port4"_qs, u"port3"_qs}));
+    }
+
+    // What a typed port may be: a terminal device, reached directly or
+    // through a link (as socat makes), never a file, a folder or a pipe.
+    void aTypedPortIsADevicePath_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("device");
+        QTest::newRow("a pseudo-terminal") << u"pty"_qs << true;
+        QTest::newRow("a link to a pseudo-terminal") << u"link"_qs << true;
+        QTest::newRow("a link to nothing") << u"dangling link"_qs << false;
+        QTest::newRow("a file") << u"file"_qs << false;
+        QTest::newRow("a folder") << u"folder"_qs << false;
+        QTest::newRow("a named pipe") << u"pipe"_qs << false;
+        QTest::newRow("a path that is not there") << u"missing"_qs << false;
+        QTest::newRow("a name without a path") << u"name"_qs << false;
+        QTest::newRow("a relative path") << u"relative"_qs << false;
+        QTest::newRow("blanks around the path") << u"blanks"_qs << false;
+        QTest::newRow("empty") << u"empty"_qs << false;
+    }
+
+    void aTypedPortIsADevicePath()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, device);
+        PtyPair pty;
+        QVERIFY(pty.start());
+        QTemporaryDir folder;
+        const QString link = folder.filePath(u"ttyLINK"_qs);
+        QVERIFY(QFile::link(pty.portPath(), link));
+        QVERIFY(QFile::link(folder.filePath(u"gone"_qs), folder.filePath(u"dangling"_qs)));
+        QFile file(folder.filePath(u"file"_qs));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(::mkfifo(QFile::encodeName(folder.filePath(u"pipe"_qs)).constData(), 0600) == 0);
+        const QHash<QString, QString> paths{
+            {u"pty"_qs, pty.portPath()},
+            {u"link"_qs, link},
+            {u"dangling link"_qs, folder.filePath(u"dangling"_qs)},
+            {u"file"_qs, folder.filePath(u"file"_qs)},
+            {u"folder"_qs, folder.path()},
+            {u"pipe"_qs, folder.filePath(u"pipe"_qs)},
+            {u"missing"_qs, folder.filePath(u"missing"_qs)},
+            {u"name"_qs, pty.portPath().section(u'/', -1)},
+            {u"relative"_qs, pty.portPath().mid(1)},
+            {u"blanks"_qs, u' ' + pty.portPath() + u' '},
+            {u"empty"_qs, QString()},
+        };
+        QCOMPARE(PortLister::IsDevicePath(paths.value(kind)), device);
+        QCOMPARE(PortLister::LocationOf(paths.value(kind)), device ? paths.value(kind) : QString());
+    }
+
+    // A remembered device path is offered after the system's ports while it
+    // is there, once, and in the order of the remembered names.
+    void rememberedDevicePathsAreOfferedWhileThere()
+    {
+        PtyPair first;
+        PtyPair second;
+        QVERIFY(first.start() && second.start());
+        PortLister::Register(second.portPath());
+        const QList<PortEntry> system = PortLister::Ports();
+        const Remembered remembered{u"/dev/halvick-gone"_qs, second.portPath(), first.portPath(), first.portPath()};
+        const QList<PortEntry> ports = PortLister::Ports(remembered);
+        PortLister::Unregister(second.portPath());
+        QCOMPARE(ports.size(), system.size() + 1);
+        for (qsizetype row = 0; row < system.size(); ++row)
+            QCOMPARE(ports[row].name, system[row].name);
+        QCOMPARE(ports.constLast().name, first.portPath());
+        QCOMPARE(ports.constLast().location, first.portPath());
+        QCOMPARE(ports.at(PortLister::PreselectedRow(ports, remembered)).name, second.portPath());
     }
 
     void baudRateOfAPopupRow_data()

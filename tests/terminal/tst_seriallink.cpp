@@ -238,7 +238,11 @@ private slots:
         QCOMPARE(ports.last().location, pty.portPath());
         QCOMPARE(PortLister::LocationOf(pty.portPath()), pty.portPath());
         PortLister::Unregister(pty.portPath());
-        QVERIFY(PortLister::LocationOf(pty.portPath()).isEmpty());
+        const QList<PortEntry> after = PortLister::Ports();
+        QVERIFY(std::none_of(after.begin(), after.end(),
+                             [&pty](const PortEntry& port) { return port.name == pty.portPath(); }));
+        // Unlisted, it is still reached as the device path it is.
+        QCOMPARE(PortLister::LocationOf(pty.portPath()), pty.portPath());
     }
 };
 

@@ -1,8 +1,9 @@
 // The terminal window's life and its connection: where it opens, the state
 // of a new window, the port list with a pseudo-terminal among the ports,
 // connecting and disconnecting (caption, palette icon, what is remembered and
-// written), a failed open, the board unplugged while connected, the close box
-// that only hides, the program's end, the port settings and the two views.
+// written), a port typed as its device path, a failed open, the board
+// unplugged while connected, the close box that only hides, the program's
+// end, the port settings and the two views.
 
 #include "termwinbench.h"
 #include "testmain.h"
@@ -17,8 +18,10 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 class TestTermWin : public QObject {
     Q_OBJECT
@@ -124,6 +127,50 @@ private slots:
         QCOMPARE(bench.palette.calls.last(), u"SetTermBtnIcon 0"_qs);
         QVERIFY(!QFileInfo::exists(PreferClass::PreferFile()));
         QCOMPARE(bench.messages.beeps, 0);
+    }
+
+    // A port the system does not list (a link to the board's pseudo-terminal,
+    // as socat makes) is typed as its path: it connects, is remembered like a
+    // listed port and is offered from then on, in a new window too. What
+    // typed is no device is not opened.
+    void aTypedDevicePathConnectsAndIsRemembered()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        PortLister::Unregister(bench.board.portPath());
+        QTemporaryDir folder;
+        const QString link = folder.filePath(u"ttyBRIDGE"_qs);
+        QVERIFY(QFile::link(bench.board.portPath(), link));
+        TermWin* window = bench.terminal();
+        QVERIFY(!window->PortRows().contains(link));
+        QVERIFY(window->PortPM()->isEditable());
+        window->PortPM()->lineEdit()->clear();
+        QTest::keyClicks(window->PortPM()->lineEdit(), link);
+        window->ConnectPB()->click();
+        QVERIFY(window->Connected());
+        QCOMPARE(bench.pref.mPortName[0], link);
+        QCOMPARE(window->PortPM()->currentText(), link);
+        QCOMPARE(window->PortRows().count(link), 1);
+        bench.board.sendFromBoard("THROUGH THE LINK\r\n");
+        QTRY_COMPARE(bench.textView(), u"THROUGH THE LINK\n"_qs);
+        window->ScanBtn()->click();
+        QCOMPARE(window->PortPM()->currentText(), link);
+        window->ConnectPB()->click();
+        QVERIFY(!window->Connected());
+        delete window;
+        window = bench.terminal();
+        QCOMPARE(window->PortPM()->currentText(), link);
+
+        QFile notAPort(folder.filePath(u"notaport"_qs));
+        QVERIFY(notAPort.open(QIODevice::WriteOnly));
+        notAPort.close();
+        window->PortPM()->lineEdit()->clear();
+        QTest::keyClicks(window->PortPM()->lineEdit(), notAPort.fileName());
+        window->ConnectPB()->click();
+        QVERIFY(!window->Connected());
+        QCOMPARE(bench.messages.beeps, 1);
+        QCOMPARE(bench.pref.mPortName[0], link);
+        QVERIFY(!window->PortRows().contains(notAPort.fileName()));
     }
 
     void aFailedOpenBeepsAndChangesNothing_data()

@@ -3,21 +3,30 @@
 // the line-spacing buttons, the clipboard (button and paste, paced), keys
 // typed into the views, programs and text dropped on the text view, files
 // dropped on the window, board codes 128 to 255 shown and sent back as they
-// came, and one "Not connected..." for one action without a board.
+// came, one "Not connected..." for one action without a board, and an
+// editor's transfers through the window: what it sends, and the word when
+// no connection can be had.
 
 #include "termwinbench.h"
 #include "testmain.h"
 
+#include "app/editorfactory.h"
 #include "boardtext/rbtmodule.h"
 #include "controls/textareaex.h"
 #include "controls/txbbb.h"
+#include "editor/editwin.h"
+#include "panels/keytypea.h"
+#include "panels/navicc.h"
 #include "services/localize.h"
+#include "terminal/seriallink.h"
 
 #include <QClipboard>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QComboBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QTemporaryDir>
 
 namespace {
@@ -54,6 +63,20 @@ bool PacedAtLeast(const QList<qint64>& times, qint64 sentAtMs, const QList<int>&
         }
     }
     return true;
+}
+
+// An IchigoJam BASIC editor holding text, made as the palette makes one, at
+// its fastest send speed.
+EditWin* Editor(const QString& text)
+{
+    EditorRequest request;
+    request.number = 1;
+    request.title = u"sent.txt (1)"_qs;
+    request.hasText = true;
+    request.text = text;
+    EditWin* editor = EditWin::Make(request);
+    editor->SSpeedPU()->setCurrentText(u"50"_qs);
+    return editor;
 }
 
 } // namespace
@@ -317,6 +340,91 @@ private slots:
         window->core().ClearViews();
         QVERIFY(window->DoSendPlain(shown + u'\n'));
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), codes + '\n', TermWinBench::kWaitMs);
+    }
+
+    // An editor reaches the board only through the terminal window: its paced
+    // send and the keys of its key pad go to the board with their echo in
+    // the window's views, as the window's own sends do.
+    void anEditorSendsThroughTheTerminalWindow_data()
+    {
+        QTest::addColumn<bool>("program");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QString>("hex");
+        QTest::newRow("Send All") << true << QByteArray("\x1b\x14NEW\n10 ?1\n") << u"3130203F310A"_qs;
+        QTest::newRow("a key of its key pad") << false << QByteArray("\x12") << u"12"_qs;
+    }
+
+    void anEditorSendsThroughTheTerminalWindow()
+    {
+        QFETCH(bool, program);
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, hex);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QPointer<EditWin> editor = Editor(u"10 ?1"_qs);
+        if (program)
+            editor->SendBB(0)->click();
+        else
+            editor->Navi()->KeyTypeAc()->HomeBB()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), sent, TermWinBench::kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSending(), TermWinBench::kWaitMs);
+        window->core().hexView().flush();
+        QVERIFY2(window->core().hexView().text().contains(hex), qPrintable(window->core().hexView().text()));
+        if (program)
+            QVERIFY(bench.textView().contains(u"10 ?1"_qs));
+        editor->close();
+        QTRY_VERIFY(!editor);
+    }
+
+    // An editor's send or fetch finds no board: the terminal tries to
+    // connect, beeps, and says "Not connected..." once; nothing is sent or
+    // asked. A port that goes while the board wakes says so too.
+    void aTransferWithoutAConnectionSaysSo_data()
+    {
+        QTest::addColumn<bool>("fetch");
+        QTest::addColumn<bool>("goneWhileWaking");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("an editor's send, no board") << false << false << 1;
+        QTest::newRow("an editor's fetch, no board") << true << false << 1;
+        QTest::newRow("an editor's send, the port gone while the board wakes") << false << true << 0;
+    }
+
+    void aTransferWithoutAConnectionSaysSo()
+    {
+        QFETCH(bool, fetch);
+        QFETCH(bool, goneWhileWaking);
+        QFETCH(int, beeps);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        // A port that is not there: one that went could come back as another's.
+        const QString gone = u"/dev/halvick-no-such-port"_qs;
+        PortLister::Register(gone);
+        TermWin* window = bench.terminal();
+        window->PortPM()->setCurrentIndex(window->PortRows().indexOf(goneWhileWaking ? bench.board.portPath() : gone));
+        PortLister::Unregister(gone);
+        if (goneWhileWaking) {
+            QObject::connect(&window->core().MySerial(), &SerialLink::stateChanged, &bench.board,
+                             [&bench](SerialLink::State state) {
+                                 if (state == SerialLink::State::Open)
+                                     bench.board.unplug();
+                             });
+        }
+        QPointer<EditWin> editor = Editor(u"10 ?1"_qs);
+        (fetch ? editor->ImportBB() : editor->SendBB(0))->click();
+        QVERIFY(!window->Connected());
+        QCOMPARE(bench.messages.beeps, beeps);
+        QVERIFY(!bench.messages.messages.isEmpty());
+        QCOMPARE(bench.messages.messages.constLast().message, Localize::kNotConnectedP());
+        int notConnected = 0;
+        for (const auto& message : bench.messages.messages)
+            notConnected += message.message == Localize::kNotConnectedP() ? 1 : 0;
+        QCOMPARE(notConnected, 1);
+        QVERIFY(!editor->IsSending());
+        QVERIFY(bench.board.received().isEmpty());
+        editor->close();
+        QTRY_VERIFY(!editor);
     }
 
     void withoutABoardOneActionSaysSoOnce()

@@ -1,0 +1,227 @@
+#include "boardrelay.h"
+
+#include "terminal/pseudoterminal.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <optional>
+#include <poll.h>
+#include <utility>
+
+namespace {
+
+constexpr int kStartMs = 5000;
+constexpr int kStopMs = 1000;
+const char* const kCommandVariable = "HALVICK_BOARD_COMMAND";
+const char* const kDefaultCommandVariable = "HALVICK_BOARD_DEFAULT_COMMAND";
+// Every program line, those a plain LIST hides too.
+const QByteArray kListEverything = "LIST 0,32767";
+// A question every board answers with a line that no echo of it holds: what
+// comes before that line is the greeting, or what the board said before it
+// took a later question.
+const QByteArray kMarkQuestion = "?12345+11111";
+const QRegularExpression kMarkAnswer(QStringLiteral("(?:^|\n)(23456)\r?\nOK\r?\n"));
+// The board's "OK" on a line of its own, which ends a listing.
+const QRegularExpression kOkLine(QStringLiteral("(?:^|\n)(OK)\r?\n"));
+
+// Where the line that re matches starts, and where the match ends, in bytes;
+// none while it has not come.
+std::optional<std::pair<qsizetype, qsizetype>> FindLine(const QRegularExpression& re, const QByteArray& bytes)
+{
+    const QRegularExpressionMatch match = re.match(QString::fromLatin1(bytes));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return std::make_pair(match.capturedStart(1), match.capturedEnd());
+}
+
+// bytes without the echo of command (its line end CR LF or LF) at their end,
+// or at their start; none when it is not there.
+std::optional<QByteArray> WithoutEchoAtEnd(const QByteArray& bytes, const QByteArray& command)
+{
+    for (const QByteArray& echo : {command + "\r\n", command + "\n"}) {
+        if (bytes.endsWith(echo))
+            return bytes.chopped(echo.size());
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> WithoutEchoAtStart(const QByteArray& bytes, const QByteArray& command)
+{
+    for (const QByteArray& echo : {command + "\r\n", command + "\n"}) {
+        if (bytes.startsWith(echo))
+            return bytes.mid(echo.size());
+    }
+    return std::nullopt;
+}
+
+// Bytes as a test's failure shows them: printable ASCII as it is, the rest escaped.
+QByteArray Readable(const QByteArray& bytes)
+{
+    QByteArray text;
+    for (const char byte : bytes) {
+        if (byte == '\n')
+            text += "\\n";
+        else if (byte == '\r')
+            text += "\\r";
+        else if (quint8(byte) < 0x20 || quint8(byte) >= 0x7F)
+            text += "\\x" + QByteArray::number(quint8(byte), 16).rightJustified(2, '0');
+        else
+            text += byte;
+    }
+    return text;
+}
+
+} // namespace
+
+QString BoardRelay::Command()
+{
+    const QString named = qEnvironmentVariable(kCommandVariable).trimmed();
+    return named.isEmpty() ? qEnvironmentVariable(kDefaultCommandVariable).trimmed() : named;
+}
+
+BoardRelay::BoardRelay(QObject* parent) : QObject(parent) {}
+
+BoardRelay::~BoardRelay()
+{
+    if (!mProcess)
+        return;
+    mProcess->disconnect(this);
+    // The program's terminal hangs up: its input ends.
+    mTerminal->close();
+    if (!mProcess->waitForFinished(kStopMs)) {
+        mProcess->kill();
+        mProcess->waitForFinished(kStopMs);
+    }
+}
+
+bool BoardRelay::start(const QString& command)
+{
+    QStringList words = command.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (words.isEmpty()) {
+        mError = tr("No board program is named");
+        return false;
+    }
+    const QString program = words.takeFirst();
+    mProcess = new QProcess(this);
+    mProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    mTerminal = new PseudoTerminal(this);
+    connect(mTerminal, &PseudoTerminal::readyRead, this, &BoardRelay::readOutput);
+    if (!mTerminal->open()) {
+        mError = tr("Cannot start the board program %1: %2").arg(program, mTerminal->errorString());
+        return false;
+    }
+    mTerminal->attach(*mProcess);
+    mProcess->start(program, words);
+    if (!mProcess->waitForStarted(kStartMs)) {
+        mError = tr("Cannot start the board program %1 named by %2 or %3: %4")
+                     .arg(program, QString::fromLatin1(kCommandVariable),
+                          QString::fromLatin1(kDefaultCommandVariable), mProcess->errorString());
+        return false;
+    }
+    mTerminal->watchOutput();
+    mTerminal->write(kMarkQuestion + '\n');
+    return true;
+}
+
+void BoardRelay::take(char byte, const QByteArray& echo)
+{
+    mTerminal->write(QByteArray(1, byte));
+    if (!mGreeted)
+        mEchoesOwed += echo;
+    else if (mEchoes)
+        mEcho.expect(echo);
+}
+
+void BoardRelay::readOutput()
+{
+    const QByteArray bytes = mTerminal->readAll();
+    if (!mGreeted)
+        takeGreeting(bytes);
+    else
+        emit output(mEcho.filter(bytes));
+}
+
+// The greeting's end tells whether the program echoes; its echo of what was
+// relayed meanwhile is taken out of what follows.
+void BoardRelay::takeGreeting(const QByteArray& bytes)
+{
+    mGreeting += bytes;
+    const auto answer = FindLine(kMarkAnswer, mGreeting);
+    if (!answer)
+        return;
+    mGreeted = true;
+    mEchoes = mGreeting.left(answer->first).contains(kMarkQuestion);
+    if (mEchoes)
+        mEcho.expect(mEchoesOwed);
+    mEchoesOwed.clear();
+    emit output(mEcho.filter(mGreeting.mid(answer->second)));
+}
+
+bool BoardRelay::waitFor(const std::function<bool()>& answered)
+{
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!answered()) {
+        const qint64 left = kAnswerMs - waiting.elapsed();
+        if (left <= 0)
+            return false;
+        pollfd ready{mTerminal->fd(), POLLIN, 0};
+        ::poll(&ready, 1, int(left));
+    }
+    return true;
+}
+
+QByteArray BoardRelay::fail(const QByteArray& question, const QByteArray& said)
+{
+    mFailure = "(the board program did not answer " + question + " within " + QByteArray::number(kAnswerMs)
+               + " ms; it sent: \"" + Readable(said) + "\")";
+    return mFailure;
+}
+
+// The listing is asked after the question whose answer marks where what the
+// program says for the port ends. While the questions are out the event loop
+// stands still, so whatever the port sends meanwhile waits in the
+// simulator's pseudo-terminal and is taken afterwards.
+QByteArray BoardRelay::programText()
+{
+    if (hasFailed())
+        return mFailure;
+    if (!waitFor([this] {
+            if (!mGreeted)
+                takeGreeting(mTerminal->readAll());
+            return mGreeted;
+        }))
+        return fail(kMarkQuestion, mGreeting);
+    readOutput();
+    mTerminal->write(kMarkQuestion + '\n' + kListEverything + '\n');
+    QByteArray answer;
+    QByteArray listing;
+    qsizetype answerEnd = -1;
+    const bool answered = waitFor([&] {
+        answer += mTerminal->readAll();
+        const auto mark = FindLine(kMarkAnswer, answer);
+        if (!mark)
+            return false;
+        std::optional<QByteArray> afterMark = answer.mid(mark->second);
+        if (mEchoes)
+            afterMark = WithoutEchoAtStart(*afterMark, kListEverything);
+        const auto end = afterMark ? FindLine(kOkLine, *afterMark) : std::nullopt;
+        if (!end)
+            return false;
+        // What it said before it took the questions is the port's.
+        QByteArray before = answer.left(mark->first);
+        if (mEchoes)
+            before = WithoutEchoAtEnd(before, kMarkQuestion).value_or(before);
+        emit output(mEcho.filter(before));
+        listing = afterMark->left(end->first);
+        answerEnd = answer.size() - (afterMark->size() - end->second);
+        return true;
+    });
+    if (!answered)
+        return fail(kListEverything, answer);
+    // So is what it said after the listing.
+    emit output(mEcho.filter(answer.mid(answerEnd)));
+    return listing.replace("\r\n", "\n");
+}

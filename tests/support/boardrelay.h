@@ -1,0 +1,74 @@
+#pragma once
+// The board program the board simulator relays to in place of its own BASIC:
+// the program HALVICK_BOARD_COMMAND names (with its arguments, split on
+// blanks), or else HALVICK_BOARD_DEFAULT_COMMAND (CTest names the tests'
+// stand-in there for the relayed runs, so a caller's HALVICK_BOARD_COMMAND
+// wins). The program is taken for a board: it runs on a pseudo-terminal (a
+// board's console build writes as it goes only to a terminal), may greet
+// with a banner, may end its lines with LF alone or with CR LF, and may or
+// may not echo what it is given. It is asked ?12345+11111 at once; what it
+// says up to its answer, 23456 and OK, is its greeting, which the port never
+// sees, and whether the question came back tells whether it echoes. When it
+// does, the simulator has echoed already (or, with echo off, must not), so
+// the program's echo of what was relayed is taken out of its output.
+
+#include "terminal/relayechofilter.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class PseudoTerminal;
+class QProcess;
+
+class BoardRelay : public QObject {
+    Q_OBJECT
+public:
+    // How long a question to the program may wait for its answer.
+    static constexpr int kAnswerMs = 5000;
+
+    // The command line the environment names; empty when it names none.
+    static QString Command();
+
+    explicit BoardRelay(QObject* parent = nullptr);
+    ~BoardRelay() override;
+
+    // Starts the program of the command line; false, with errorString(),
+    // when it cannot.
+    bool start(const QString& command);
+    QString errorString() const { return mError; }
+
+    // A byte the board took, for the program; echo is the simulator's own
+    // echo of it.
+    void take(char byte, const QByteArray& echo);
+
+    // The program's listing (its LIST between two lines; the port sees
+    // neither question nor answer). When it does not answer within
+    // kAnswerMs, this and every later call give at once, in place of the
+    // listing, what went wrong and the bytes the program sent.
+    QByteArray programText();
+    bool hasFailed() const { return !mFailure.isEmpty(); }
+
+signals:
+    // What the program said, for the port.
+    void output(const QByteArray& bytes);
+
+private:
+    void readOutput();
+    void takeGreeting(const QByteArray& bytes);
+    // Waits, with the event loop standing, until answered() or kAnswerMs.
+    bool waitFor(const std::function<bool()>& answered);
+    QByteArray fail(const QByteArray& question, const QByteArray& said);
+
+    QProcess* mProcess = nullptr;
+    PseudoTerminal* mTerminal = nullptr;
+    RelayEchoFilter mEcho;    // the program's echo of what it was given
+    QByteArray mGreeting;     // what it said before it answered the first question
+    bool mGreeted = false;
+    bool mEchoes = false;
+    QByteArray mEchoesOwed;   // what was relayed before it was known to echo
+    QByteArray mFailure;      // the question it left unanswered, and what it said
+    QString mError;
+};
