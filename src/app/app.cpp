@@ -13,6 +13,7 @@
 #include <QFileOpenEvent>
 #include <QIcon>
 #include <QPixmap>
+#include <QPointer>
 
 namespace {
 // The web engine, loaded with the first web emulator window, shares its
@@ -39,14 +40,33 @@ namespace {
 bool gQuitting = false;
 }
 
+bool App::CloseOtherWindows(const QWidget* staying)
+{
+    QList<QPointer<QWidget>> editors;
+    QList<QPointer<QWidget>> others;
+    for (QWidget* window : topLevelWidgets()) {
+        if (window == staying || !window->isVisible() || window->windowType() == Qt::Popup
+            || dynamic_cast<ToolPalette*>(window))
+            continue;
+        (dynamic_cast<ProgramEditor*>(window) ? editors : others).append(window);
+    }
+    // The programs first, one after another: an unsaved one whose user
+    // cancels keeps every window open. A window that hides itself instead
+    // of closing (the terminal, which goes on until the program's end) has
+    // stepped aside all the same.
+    for (const QList<QPointer<QWidget>>& windows : {editors, others}) {
+        for (const QPointer<QWidget>& window : windows) {
+            if (window && window->isVisible() && !window->close() && window && window->isVisible())
+                return false;
+        }
+    }
+    return true;
+}
+
 void App::Quit()
 {
-    // The programs first, one after another: an unsaved one whose user
-    // cancels keeps every window open.
-    for (QWidget* window : topLevelWidgets()) {
-        if (dynamic_cast<ProgramEditor*>(window) && window->isVisible() && !window->close())
-            return;
-    }
+    if (!CloseOtherWindows(nullptr))
+        return;
     gQuitting = true;
     closeAllWindows();
     gQuitting = false;

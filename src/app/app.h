@@ -23,6 +23,11 @@ public:
     // may refuse, as an editor with unsaved changes does on Cancel), and ends
     // the program once none is left open.
     static void Quit();
+    // The first part of quitting: every open window but staying and the
+    // tool palette asked to close, the program editors first. False as soon
+    // as one stays open; the windows after it are not asked. A window that
+    // hides itself instead (the terminal) counts as closed.
+    static bool CloseOtherWindows(const QWidget* staying);
     // True while Quit closes the windows: a window closing then is closing
     // because the program ends (the palette asks nothing then).
     static bool Quitting();

@@ -22,18 +22,7 @@
 namespace IJPKModule {
 namespace {
 
-constexpr char16_t kFirstNumberGlyph = 0x180;  // display glyph of code 128
-constexpr char16_t kFirstNumberCode = 0x80;
 const QByteArray kUtf8Mark = "\xEF\xBB\xBF";
-
-QString ReadableDigits(QString text)
-{
-    for (int digit = 0; digit < 10; ++digit) {
-        text.replace(QChar(char16_t(kFirstNumberGlyph + digit)), QChar(u'0' + digit));
-        text.replace(QChar(char16_t(kFirstNumberCode + digit)), QChar(u'0' + digit));
-    }
-    return text;
-}
 
 // The readable form of a text type: the text itself, marked so that reading
 // it back takes it as the text it is (a bare 8-bit reading would take each
@@ -160,14 +149,8 @@ QString SaveIJPK(const QString& file, const QString& text, const QString& fileTy
         content = board.toFileBytes();
         break;
     }
-    if (readable) {
-        if (textType)
-            content = ReadableContent(ReadableDigits(text), saveType);
-        else if (saveType == kSaveHtml)
-            content = ReadableDigits(QString::fromUtf8(content)).toUtf8();
-        else if (saveType > kSaveWebEmulator1 || saveType < kSaveAsciiCRLF)
-            content = BoardText(ReadableDigits(BoardText::fromFileBytes(content).units())).toFileBytes();
-    }
+    if (readable && textType)
+        content = ReadableContent(text, saveType);
     return WriteProgramFile(target, content) ? target : QString();
 }
 

@@ -35,10 +35,11 @@ enum SaveType : int {
 // takes the form its extension names.
 // spaceFix: glyph spaces become plain spaces in UTF-16, UTF-8 and HTML.
 // boardType: the HTML font (2 IchigoLatte, 3 IchigonQuest, others IchigoJam).
-// readable: text types write the given text itself, and the glyphs of codes
-// 128..137 become the digits 0..9 (the memory image is left as it is); the
-// text is marked (UTF-16 or UTF-8 with its mark) so that it reads back as
-// written.
+// readable: text types write the given text itself, marked (UTF-16 or UTF-8
+// with its mark) so that it reads back as written, every character as it
+// stands (the caller writes plain digits where it wants them: a glyph of
+// codes 128..137 may be a program's own character); the other types write
+// as without it.
 // slot: the memory-stack slot of kSaveMemory; a new file holds the image alone.
 // prefs: the dialog's folder and the glyph form of the picture types.
 QString SaveIJPK(const QString& file, const QString& text, const QString& fileType, int saveType, bool spaceFix,

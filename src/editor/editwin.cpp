@@ -33,12 +33,13 @@ EditWin::EditWin(int boardType, QWidget* parent)
     createConnections();
     AddMenuHandlers();
     Open();
-    // A new editor uploads where the last upload went, with that account.
+    // A new editor uploads where the last upload went, with that account;
+    // the account's password stays in the secret store, from which the
+    // upload window takes it when an upload starts.
     OnlineAccess access;
     access.mDwnURL = AppModule::gPref->mLastDwnURL;
     access.mFtpURL = AppModule::gPref->mLastFtpURL;
     access.mFtpUsr = AppModule::gPref->mLastFtpUsr;
-    access.mFtpPwd = AppModule::gPref->mLastFtpPwd;
     SetOnlineAccess(access);
 }
 
@@ -106,14 +107,15 @@ void EditWin::closeEvent(QCloseEvent* event)
 
 // Whether the window stays open: an unsaved program asks first, also when the
 // application quits, and stays when the user cancels or its save did not
-// happen.
+// happen. Save writes the program itself, whatever export the save-type
+// menu shows.
 bool EditWin::Event_CancelClose()
 {
     CheckDirty();
     if (!mDocument.mDirty)
         return false;
     switch (AppModule::AskSave(Localize::kSaveChangeBeforeClosing(), Localize::kDontSaveWillLost())) {
-    case SaveAnswer::Save: return !DoSave();
+    case SaveAnswer::Save: return !SaveProgram();
     case SaveAnswer::DontSave: return false;
     case SaveAnswer::Cancel: return true;
     }

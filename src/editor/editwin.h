@@ -20,6 +20,7 @@
 #include "app/programeditor.h"
 #include "app/questeditor.h"
 #include "app/windowlink.h"
+#include "boardtext/programsave.h"
 #include "editor/programdocument.h"
 #include "menus/menucommandtarget.h"
 #include "quest/questprogram.h"
@@ -115,6 +116,9 @@ public:
     bool mShowQuestStep = true;
     bool mShowQuestProg = true;
     int mSaveAsNumSaveTypePU = 0;
+    // The program form (text encoding or memory image) chosen last in the
+    // save-type menu: what closing saves in while the menu shows an export.
+    int mProgramSaveType = IJPKModule::kSaveAsciiLF;
     int mProgNum = 0;
     // The web emulator window the web-emulator button opened: reused while
     // it is open, a new one made after the user closed it.
@@ -178,10 +182,15 @@ public:
 
     // --- Operations other windows and the transfers use
     void CheckDirty();
-    // Saves as the save-type menu says; true when the program was written
+    // Saves as the save-type menu says; true when the file was written
     // (a cancelled or failed save leaves the editor changed).
     bool DoSave();
     bool DoSaveAs();
+    // Saves the program itself, as closing and quitting do: in the form the
+    // save-type menu shows when that is a program form, else in the program
+    // form chosen last (asking for a file where Save would); an export never
+    // stands for it. True when the program was written.
+    bool SaveProgram();
     void ChangeSyntaxColor(bool all, int start, int end);
     void SetEditorBackColor(bool black);
     // Selects the next place of a variable or array element of the variable
@@ -286,6 +295,10 @@ private:
     void Event_EnableMenuItems(MenuEnabling& enabling) const;
     bool ConvertNumbers(int mode);
     // editwinsave.cpp
+    bool SaveWithType(int saveType);
+    // An IchigonQuest program's records, when the save writes them, fit the
+    // board's image; false (the user told) when they do not.
+    bool QuestRecordsFitFor(int saveType);
     bool SaveTo(const QString& file, int saveType);
     // The file written (empty when nothing was).
     QString Write(const QString& file, int saveType);
@@ -299,6 +312,9 @@ private:
     // editwinvars.cpp
     void EnsureAnalysed();
     // editwintext.cpp
+    // Runs the change check at once when one is due, as before acting on
+    // the text as it stands.
+    void FinishChangeCheck();
     void ApplyPlainAttributes(IjListEF* area);
     QString BoardFontName() const;
     double EditorFontSize() const;

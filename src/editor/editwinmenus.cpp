@@ -39,13 +39,15 @@ void EditWin::AddMenuHandlers()
     mMenuHandlers.setEnabler([this](MenuEnabling& enabling) { Event_EnableMenuItems(enabling); });
 }
 
-// The eleven items follow the editor's state alone.
+// The eleven items follow the editor's state alone. Save follows the text
+// as it stands, so a change the change check has not reached yet (a
+// shortcut a moment after typing) counts already.
 void EditWin::Event_EnableMenuItems(MenuEnabling& enabling) const
 {
     const QString text = ProgramText();
     const QTextCursor selection = ListEF->textCursor();
     EditorMenuRules::State state;
-    state.dirty = mDocument.mDirty;
+    state.dirty = mDocument.Differs(text);
     state.undoable = mDocument.CanUndo(text);
     state.historyCount = int(mDocument.mPastData.size());
     state.selectionLength = selection.selectionEnd() - selection.selectionStart();
@@ -61,6 +63,7 @@ bool EditWin::_FileClose_Action()
 
 bool EditWin::_FileSave_Action()
 {
+    FinishChangeCheck();
     DoSave();
     return true;
 }

@@ -2,9 +2,12 @@
 // own file when its ending suits the form, otherwise to a file the user
 // chooses. Only a save that wrote the program in one of its own forms (text
 // or memory image) marks it saved; a cancelled or failed save, and an
-// export, leave it changed. With OnlineCB ticked, a new program's text and
-// memory saves go to the editor's own upload file without asking, and every
-// written file is handed to the upload window.
+// export, leave it changed. Closing saves the program itself, never an
+// export alone. An IchigonQuest program whose records do not fit the
+// board's image is not saved in a form that holds them. With OnlineCB
+// ticked, a new program's text and memory saves go to the editor's own
+// upload file without asking, and every written file is handed to the
+// upload window.
 
 #include "editor/editwin.h"
 
@@ -19,6 +22,9 @@
 #include "panels/comquestfunkcc.h"
 #include "panels/navicc.h"
 #include "prefs/preferclass.h"
+#include "quest/questlineedit.h"
+#include "quest/questprogram.h"
+#include "quest/questtoquest.h"
 #include "services/filetypes.h"
 #include "services/localize.h"
 #include "services/messageservice.h"
@@ -62,7 +68,18 @@ void EditWin::SaveBB_Action()
 
 bool EditWin::DoSave()
 {
-    const int saveType = mSaveTypePU->currentIndex();
+    return SaveWithType(mSaveTypePU->currentIndex());
+}
+
+bool EditWin::SaveProgram()
+{
+    return SaveWithType(ProgramSaving::ProgramFormFor(mSaveTypePU->currentIndex(), mProgramSaveType));
+}
+
+bool EditWin::SaveWithType(int saveType)
+{
+    if (!QuestRecordsFitFor(saveType))
+        return false;
     if (mDocument.mFile.isEmpty() && onlineAccess().online) {
         // Without a place of its own to go, the upload asks the user as usual.
         const QString upload = OnlineUploadFile::UploadFile(mWinCount, saveType, mTargetOS);
@@ -90,10 +107,23 @@ bool EditWin::DoSaveAs()
         ProgramSaving::SaveAsTarget(saveType, mDocument.mFile, int(mWinCount));
     if (!target)
         return DoSave();
+    if (!QuestRecordsFitFor(saveType))
+        return false;
     const FileChoice choice = AskForFile(*target);
     if (choice.isCancelled())
         return false;
     return SaveTo(ChosenFile(choice), saveType);
+}
+
+// The Journey and HEX forms hold the records themselves, which the board
+// takes only as its 512-byte image, as a send does; the BASIC form and the
+// memory image hold the text as typed.
+bool EditWin::QuestRecordsFitFor(int saveType)
+{
+    if (mTargetOS != kQuestBoardType || saveType == ProgramSaving::kMemoryRow
+        || !QuestProgramFile::HoldsRecords(mQEditType))
+        return true;
+    return QuestProgram::CheckFits(QuestLineEdit::Commands(QuestHexText()).size());
 }
 
 // Writes the program to file; a text or memory save binds the editor to the
@@ -111,10 +141,17 @@ QString EditWin::Write(const QString& file, int saveType)
     const QString text = ProgramText();
     // A memory image holds numbered lines only: no line naming the form.
     QuestProgramFile::Written body{text, false};
-    if (saveType != ProgramSaving::kMemoryRow && mTargetOS == kQuestBoardType)
-        body = QuestProgramFile::SaveText({mQEditType, text, mQPrgEF->toPlainText(), QuestHexText()},
-                                          saveType >= ProgramSaving::kFirstExportRow,
-                                          mNavi->CmdQtFnCC()->QSaveReadableCB()->isChecked());
+    if (saveType != ProgramSaving::kMemoryRow && mTargetOS == kQuestBoardType) {
+        const bool readable = mNavi->CmdQtFnCC()->QSaveReadableCB()->isChecked();
+        // The readable listing numbers its lines in plain digits; the
+        // characters its PRINTs show stay the board's own.
+        const QString listing =
+            readable ? QuestModule::ConvHextoQuest(QuestHexText(), mShowQuestProg, mShowQuestStep,
+                                                   QuestModule::LineDigits::Plain)
+                     : mQPrgEF->toPlainText();
+        body = QuestProgramFile::SaveText({mQEditType, text, listing, QuestHexText()},
+                                          saveType >= ProgramSaving::kFirstExportRow, readable);
+    }
     const QString written = IJPKModule::SaveIJPK(file, body.text, ProgramSaving::FileTypeName(saveType), saveType,
                                                  true, mTargetOS, body.readable, mProgNum, FilePrefs());
     if (written.isEmpty() || saveType >= ProgramSaving::kFirstExportRow)
@@ -147,6 +184,7 @@ void EditWin::SaveTypePU_Change()
 {
     const int row = mSaveTypePU->currentIndex();
     mSaveBB->setText(row < mSaveAsNumSaveTypePU ? Localize::kSaveSS() : Localize::kExportSS());
+    mProgramSaveType = ProgramSaving::ProgramFormFor(row, mProgramSaveType);
     if (row == ProgramSaving::kMemoryRow) {
         MakeStackMemPopup(QString());
         SelectStackRow(mProgNum);

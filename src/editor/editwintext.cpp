@@ -237,6 +237,14 @@ void EditWin::CheckDirty()
         MainMenuBar().NotifyStateChanged();
 }
 
+void EditWin::FinishChangeCheck()
+{
+    if (!mCheckDataTimer->isActive())
+        return;
+    mCheckDataTimer->stop();
+    CheckDataTimer_Action();
+}
+
 void EditWin::CheckDataTimer_Action()
 {
     CheckDirty();

@@ -33,6 +33,10 @@ public:
     // anything that the menus show changed.
     bool CheckDirty(const QString& text);
 
+    // Whether text differs from the saved copy: what the change check will
+    // find, known before it has run.
+    bool Differs(const QString& text) const { return text != mSavedData; }
+
     // The program was written: text is the new saved copy.
     void Saved(const QString& text);
 

@@ -65,7 +65,17 @@ std::optional<Target> MemoryTarget(const NameParts& parts, const QString& file, 
     return Ask(parts.base + QString::number(leading) + QStringLiteral(".bin"), FileTypes1::MEMTYPE(), true);
 }
 
+bool IsProgramForm(int saveType)
+{
+    return saveType >= IJPKModule::kSaveAsciiCRLF && saveType < kFirstExportRow;
+}
+
 } // namespace
+
+int ProgramFormFor(int selected, int lastProgramForm)
+{
+    return IsProgramForm(selected) ? selected : lastProgramForm;
+}
 
 QStringList SaveTypeRows(int boardType)
 {

@@ -17,6 +17,12 @@ constexpr int kFirstExportRow = 5;
 // The row of the program memory image.
 constexpr int kMemoryRow = 4;
 
+// The form closing and quitting save the program in: the save type selected
+// when it is a program form (a text encoding or the memory image, which the
+// editor reads back), else lastProgramForm, the program form chosen
+// last; an export alone never stands for the program.
+int ProgramFormFor(int selected, int lastProgramForm);
+
 // The save-type menu's rows, in the order of IJPKModule::SaveType: four text
 // encodings, the memory image, HTML and three pictures, and for IchigoJam
 // BASIC (boardType 1) the two web-emulator shortcuts.

@@ -53,6 +53,11 @@ QString JourneyHeader() { return QStringLiteral("'IchigonQuest JOURNEY"); }
 QString HexHeader() { return QStringLiteral("'IchigonQuest HEX"); }
 QString HexSeparator() { return QStringLiteral("[HEX]"); }
 
+bool HoldsRecords(int editType)
+{
+    return editType == kJourney || editType == kHex;
+}
+
 Written SaveText(const Panes& panes, bool exporting, bool readableChecked)
 {
     switch (panes.editType) {

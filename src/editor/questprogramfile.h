@@ -22,14 +22,18 @@ QString HexSeparator();
 struct Panes {
     int editType = 1;
     QString basic;    // the BASIC text, LF line ends
-    QString listing;  // the readable listing
+    QString listing;  // the readable listing (plain line digits for a readable save)
     QString hex;      // the command records, 16 hex digits each
 };
 
+// Whether the form the pane saves in holds the command records (Journey and
+// HEX), which must fit the board's image; the BASIC form holds the text.
+bool HoldsRecords(int editType);
+
 struct Written {
     QString text;
-    // The readable form: written as it stands, the listing's digit glyphs as
-    // ASCII digits.
+    // The readable form: the text written as it stands, every character as
+    // itself (not as board codes).
     bool readable = false;
 };
 

@@ -8,6 +8,7 @@
 #include "services/appmodule.h"
 #include "services/imageset.h"
 #include "services/localize.h"
+#include "services/messageservice.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -19,6 +20,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -238,7 +241,18 @@ void RomWin::SaveROMdata()
     if (folder.isEmpty())
         return;
     QString error;
-    SlotList::Save(folder, int(AppModule::gPref->mBoardRom), int(AppModule::gPref->mEepromRom), Rows(mRlb), &error);
+    if (SlotList::Save(folder, int(AppModule::gPref->mBoardRom), int(AppModule::gPref->mEepromRom), Rows(mRlb),
+                       &error)) {
+        mSaveFailureTold = false;
+        return;
+    }
+    if (!std::exchange(mSaveFailureTold, true))
+        TellNotSaved(error);
+}
+
+void RomWin::TellNotSaved(const QString& error)
+{
+    AppModule::Message(tr("The slot list could not be saved in its list files."), error);
 }
 
 void RomWin::rlb_Change()

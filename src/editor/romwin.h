@@ -36,7 +36,8 @@ public:
 
     // The rows from the list files of the choices the preferences hold.
     void LoadROM();
-    // Every row into the two list files.
+    // Every row into the two list files; a failure is told (once, until a
+    // save succeeds again).
     void SaveROMdata();
     // Asks the terminal for the board's list of slots (no question).
     void DoSearch();
@@ -81,6 +82,8 @@ private:
     bool ConnectionTest() const;
     void Interrupt();
     void SendCommand(const QString& command);
+    // Tells the user the list files were not written, and why.
+    static void TellNotSaved(const QString& error);
 
     QLabel* mLabel1 = nullptr;
     QComboBox* mOnPM = nullptr;
@@ -98,4 +101,7 @@ private:
     std::optional<std::pair<int, int>> mSearchChoice;
     // Slots the board listed without a program: known to be free.
     QSet<QString> mListedEmpty;
+    // A failed save of the list has been told: every loss of the list's
+    // focus saves again, and the message itself takes the focus.
+    bool mSaveFailureTold = false;
 };

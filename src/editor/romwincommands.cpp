@@ -89,10 +89,16 @@ void RomWin::FinishSearchROM(const QByteArray& lines)
     const QString folder = AppModule::gPref->mROMFolder;
     if (asked != current) {
         if (!folder.isEmpty() && QDir(folder).exists()) {
+            // A file that could not be read is not written over with the
+            // rows of the other one alone.
             SlotList::Loaded loaded = SlotList::Load(folder, asked.first, asked.second);
-            SlotList::Merge(loaded.rows, listing);
-            QString error;
-            SlotList::Save(folder, asked.first, asked.second, loaded.rows, &error);
+            QString error = loaded.error;
+            if (error.isEmpty()) {
+                SlotList::Merge(loaded.rows, listing);
+                SlotList::Save(folder, asked.first, asked.second, loaded.rows, &error);
+            }
+            if (!error.isEmpty())
+                TellNotSaved(error);
         }
     } else {
         for (int index = 0; index < mRlb->topLevelItemCount(); ++index) {

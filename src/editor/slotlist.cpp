@@ -158,8 +158,21 @@ bool Save(const QString& folder, int boardRom, int eepromRom, const QList<Row>& 
 {
     const QDir dir(folder);
     const FileContents contents = Contents(rows);
-    const bool board = AtomicFile::Write(dir.filePath(BoardFileName(boardRom)), contents.board, {}, error);
-    const bool eeprom = AtomicFile::Write(dir.filePath(EepromFileName(eepromRom)), contents.eeprom, {}, error);
+    // Both files are written whatever became of the first; error names each
+    // that failed, with the reason.
+    QStringList failures;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QString reason;
+        const QString path = dir.filePath(name);
+        if (AtomicFile::Write(path, bytes, {}, &reason))
+            return true;
+        failures << QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+        return false;
+    };
+    const bool board = write(BoardFileName(boardRom), contents.board);
+    const bool eeprom = write(EepromFileName(eepromRom), contents.eeprom);
+    if (error && !failures.isEmpty())
+        *error = failures.join(u'\n');
     return board && eeprom;
 }
 

@@ -23,6 +23,17 @@ QPointer<UpWin> sUpWin;
 
 constexpr int kFieldHeight = 22;
 
+// The editor's own password (from a download or an upload of its own);
+// for the last-used account, which editors start with but hold no password
+// of, the password stored for it, read now.
+QString PasswordFor(const OnlineAccess& access)
+{
+    const PreferClass& pref = *AppModule::gPref;
+    if (access.mFtpPwd.isEmpty() && access.mFtpURL == pref.mLastFtpURL && access.mFtpUsr == pref.mLastFtpUsr)
+        return pref.mLastFtpPwd;
+    return access.mFtpPwd;
+}
+
 } // namespace
 
 UpWin* UpWin::instance()
@@ -79,7 +90,7 @@ UpWin* UpWin::Prepare(ProgramEditor* editor, const QString& file)
     window->SiteCB()->setEditText(access.mFtpURL.isEmpty() ? access.mDwnURL : access.mFtpURL);
     window->NameCB()->setEditText(access.mUpName);
     window->mUserNameEF->setText(access.mFtpUsr);
-    window->mPassowrdEF->setText(access.mFtpPwd);
+    window->mPassowrdEF->setText(PasswordFor(access));
     window->mUploadFile = file;
     window->ContEnable();
     return window;

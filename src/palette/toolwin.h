@@ -143,8 +143,6 @@ private:
     void openViewer(ReferenceFolder::Kind kind);
     void switchUdpMirror(QToolButton* button, qint64 localPort, const QString& remoteAddress, qint64 remotePort);
     void openLink(const QString& address);
-    // Closes every other window (an editor may refuse); false when one stays.
-    bool closeOtherWindows();
 
     MenuHandlers mMenuHandlers;
     QWidget* mContent = nullptr;  // the content area the controls are placed in

@@ -295,37 +295,23 @@ void toolwin::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+// The question, then every other window closed (an unsaved editor may keep
+// them all open), then the preferences written and the program ended. When
+// the program as a whole is ending, nothing is asked.
 void toolwin::closeEvent(QCloseEvent* event)
 {
-    // When the program as a whole is ending, nothing is asked.
     const bool quitting = App::Quitting();
-    if (!quitting && !AppModule::AskYesNo(Localize::kWantQuit())) {
+    if (!quitting
+        && (!AppModule::AskYesNo(Localize::kWantQuit(), QString(), MessageIcon::Question)
+            || !App::CloseOtherWindows(this))) {
         event->ignore();
         return;
     }
     if (AppModule::gPref)
         AppModule::gPref->WriteData();
-    if (!quitting && !closeOtherWindows()) {
-        event->ignore();
-        return;
-    }
     event->accept();
     if (!quitting)
         QCoreApplication::exit(0);
-}
-
-bool toolwin::closeOtherWindows()
-{
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != this && window->isWindow() && window->isVisible() && window->windowType() != Qt::Popup)
-            windows.append(window);
-    }
-    for (const QPointer<QWidget>& window : std::as_const(windows)) {
-        if (window && window->isVisible() && !window->close())
-            return false;
-    }
-    return true;
 }
 
 void toolwin::moveEvent(QMoveEvent* event)

@@ -43,6 +43,11 @@ QString PrintedChar(int code)
     return QString(shown == u':' ? QChar(char16_t(0x100 + ':')) : shown);
 }
 
+QString LineNumber(qint64 n, LineDigits digits)
+{
+    return digits == LineDigits::Plain ? QString::number(n) : QuestLineNumString(n);
+}
+
 QString Axis(int a1)
 {
     return QString(QChar(char16_t(u'X' + a1)));
@@ -104,13 +109,13 @@ RecordLine Button(int a1)
             btn + Word(*row.word)};
 }
 
-RecordLine Goif(int a1, int a2, int a3)
+RecordLine Goif(int a1, int a2, int a3, LineDigits digits)
 {
     static const QStringList signs{QStringLiteral("="), QStringLiteral(">"), QStringLiteral("<"), QStringLiteral("!=")};
     static const QStringList* const words[] = {&L::gQEqual, &L::gQOver, &L::gQUnder, &L::gQUnequal};
     const bool known = a2 >= 0 && a2 < int(signs.size());
     const QString o = known ? signs.at(a2) : QString();
-    const QString target = QuestLineNumString(qint64(a1) + 1);
+    const QString target = LineNumber(qint64(a1) + 1, digits);
     const QString d3 = Signed(a3);
     QString steps = Word(L::gQGoif) + kJoin + QString::number(qint64(a1) + 1) + kJoin;
     if (known)
@@ -161,7 +166,7 @@ RecordLine Arithmetic(int code, int k2, int a1, int a2)
 }
 
 // The phrase and the steps after {gQSpell} " > " of a command record.
-RecordLine Command(const QuestMem& r)
+RecordLine Command(const QuestMem& r, LineDigits digits)
 {
     const int a1 = qint16(QuestModule::Word(r, 2));
     const int a2 = qint16(QuestModule::Word(r, 4));
@@ -171,7 +176,7 @@ RecordLine Command(const QuestMem& r)
     const QString v1 = argStr(k1, a1);
     const QString v2 = argStr(k2, a2);
     const QString d1 = Signed(a1);
-    const QString l = QuestLineNumString(qint64(a1) + 1);
+    const QString l = LineNumber(qint64(a1) + 1, digits);
     const auto step = [](const QStringList& list, const QString& rest = QString()) {
         return rest.isNull() ? Word(list) : Word(list) + kJoin + rest;
     };
@@ -197,7 +202,7 @@ RecordLine Command(const QuestMem& r)
     case kRND:
         return {Phrase(QStringLiteral("Random ") + v1, QStringLiteral(u"らんだむ ") + v1),
                 step(L::gQRnd, argStrSel(k1, a1, {}))};
-    case kGOIF: return Goif(a1, a2, a3);
+    case kGOIF: return Goif(a1, a2, a3, digits);
     case kEND: return {QStringLiteral("END"), step(L::gQEnd)};
     case kCLS: return {Phrase(QStringLiteral("Clear screen"), QStringLiteral(u"がめんを くりあ する")), step(L::gQCls)};
     case kPRINT: return Print(k1, a1);
@@ -276,20 +281,20 @@ QString PlainDigits(const QString& listing)
     return text;
 }
 
-QString QuestToQuest(const QuestMem& record)
+QString QuestToQuest(const QuestMem& record, LineDigits digits)
 {
     const int code = record[0];
     if (code >= kLET && code <= kMOD) {
         const RecordLine line = Arithmetic(code, (record[1] & 12) >> 2, qint16(QuestModule::Word(record, 2)), qint16(QuestModule::Word(record, 4)));
         return line.phrase + QStringLiteral(" : ") + line.steps;
     }
-    const RecordLine line = Command(record);
+    const RecordLine line = Command(record, digits);
     if (line.phrase.isEmpty() && line.steps.isEmpty())
         return QStringLiteral(" : ");
     return line.phrase + QStringLiteral(" : ") + Word(L::gQSpell) + kJoin + line.steps;
 }
 
-QString ConvHextoQuest(const QString& hex, bool showProgram, bool showSteps)
+QString ConvHextoQuest(const QString& hex, bool showProgram, bool showSteps, LineDigits digits)
 {
     QString collected;
     int n = 0;
@@ -300,7 +305,7 @@ QString ConvHextoQuest(const QString& hex, bool showProgram, bool showSteps)
         ++n;
         if (n < 10)
             collected += u' ';
-        collected += QuestLineNumString(n) + u' ' + QuestToQuest(record) + u'\n';
+        collected += LineNumber(n, digits) + u' ' + QuestToQuest(record, digits) + u'\n';
     }
 
     const QStringList pieces = collected.split(u'\n');

@@ -3,7 +3,7 @@
 // record, a phrase saying what the record does (English in variant 0, kana
 // in the others) and the operating steps, the picker choices that build the
 // same record, in the words of the variant in use. Line numbers are written
-// in the digit glyphs U+0180..U+0189.
+// in the digit glyphs U+0180..U+0189, or in plain digits for a readable file.
 
 #include "quest/questrecord.h"
 
@@ -11,12 +11,20 @@
 
 namespace QuestModule {
 
+// How a listing writes its line numbers (the lines' own and those a jump
+// goes to): in the digit glyphs, as the editor shows them, or in plain
+// digits, as a readable file holds them. A PRINT's character is shown as
+// the board's glyph either way, also for the codes 128 to 137, whose
+// glyphs the digit glyphs are.
+enum class LineDigits { Glyphs, Plain };
+
 // The record line: the phrase, " : " and the steps.
-QString QuestToQuest(const QuestMem& record);
+QString QuestToQuest(const QuestMem& record, LineDigits digits = LineDigits::Glyphs);
 // The listing of a program's hex text up to its first end record, laid out
 // in the program column (line number and phrase) and the steps column, each
 // shown or not; one line a record and one empty line after them.
-QString ConvHextoQuest(const QString& hex, bool showProgram, bool showSteps);
+QString ConvHextoQuest(const QString& hex, bool showProgram, bool showSteps,
+                       LineDigits digits = LineDigits::Glyphs);
 
 // A box name when kind is above 0, else the decimal value.
 QString argStr(int kind, qint64 value);

@@ -3,6 +3,7 @@
 #include "services/localize.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -24,6 +25,76 @@ public:
 SilentMessageService gSilent;
 MessageService* gService = &gSilent;
 
+// Hands every dialog to the installed service, one at a time: a notice that
+// comes while a dialog is open waits, and the held notices are shown, in
+// the order they came, once the outermost dialog has closed.
+class OneDialogAtATime final : public MessageService {
+    // Runs dialog as the open one (defined first: the others use its
+    // deduced type).
+    template <class Dialog>
+    auto whileOpen(Dialog dialog)
+    {
+        ++mOpen;
+        const auto answer = dialog();
+        --mOpen;
+        if (mOpen == 0) {
+            // Shown as dialogs of their own: a notice held meanwhile waits
+            // behind them.
+            while (!mHeld.isEmpty()) {
+                const MessageRequest notice = mHeld.takeFirst();
+                ++mOpen;
+                gService->show(notice);
+                --mOpen;
+            }
+        }
+        return answer;
+    }
+
+public:
+    MessageAnswer show(const MessageRequest& request) override
+    {
+        if (mOpen > 0 && request.alternateCaption.isEmpty() && request.cancelCaption.isEmpty()) {
+            mHeld.append(request);
+            return MessageAnswer::Action;
+        }
+        return whileOpen([&] { return gService->show(request); });
+    }
+    FileChoice openFile(const FileDialogRequest& request) override
+    {
+        return whileOpen([&] { return gService->openFile(request); });
+    }
+    FileChoice saveFile(const FileDialogRequest& request) override
+    {
+        return whileOpen([&] { return gService->saveFile(request); });
+    }
+    QString chooseFolder(const FileDialogRequest& request) override
+    {
+        return whileOpen([&] { return gService->chooseFolder(request); });
+    }
+    void showAbout() override
+    {
+        whileOpen([] {
+            gService->showAbout();
+            return true;
+        });
+    }
+    bool pageSetup(QPageLayout& layout) override
+    {
+        return whileOpen([&] { return gService->pageSetup(layout); });
+    }
+    QColor chooseColor(const QString& prompt, const QColor& initial) override
+    {
+        return whileOpen([&] { return gService->chooseColor(prompt, initial); });
+    }
+    void beep() override { gService->beep(); }
+
+private:
+    int mOpen = 0;
+    QList<MessageRequest> mHeld;
+};
+
+OneDialogAtATime gOneAtATime;
+
 } // namespace
 
 QString FileDialogRequest::startFolder() const
@@ -33,7 +104,7 @@ QString FileDialogRequest::startFolder() const
 
 namespace AppModule {
 
-MessageService& Messages() { return *gService; }
+MessageService& Messages() { return gOneAtATime; }
 
 void SetMessageService(MessageService* service) { gService = service ? service : &gSilent; }
 
@@ -45,10 +116,10 @@ void Message(const QString& message, const QString& explanation)
     Messages().show(request);
 }
 
-bool AskYesNo(const QString& message, const QString& explanation)
+bool AskYesNo(const QString& message, const QString& explanation, MessageIcon icon)
 {
     MessageRequest request;
-    request.icon = MessageIcon::Caution;
+    request.icon = icon;
     request.message = message;
     request.explanation = explanation;
     request.actionCaption = QCoreApplication::translate("AppModule", "Yes");

@@ -2,13 +2,18 @@
 // Every message box, question, file dialog, the about box, the page setup
 // and every beep go through the current MessageService. The program installs the widget one; tests install a
 // recorder, so no test ever waits on a modal dialog.
+//
+// One dialog at a time: a notice (a message with its OK button alone) that
+// comes while another dialog waits for the user, from a timer or the board
+// meanwhile, is held and shown when that dialog has closed, so it never
+// stands over a question that is still open.
 
 #include <QColor>
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
-enum class MessageIcon { Note, Caution, Stop };
+enum class MessageIcon { Note, Question, Caution, Stop };
 
 // A message dialog with up to three buttons. An empty caption hides that button.
 struct MessageRequest {
@@ -65,16 +70,20 @@ public:
 
 namespace AppModule {
 
-// The service in use. Until one is installed, a silent one answers every
-// dialog with its default button, cancels every file dialog and the page
-// setup, and shows no about box.
+// The service in use, through the one-dialog-at-a-time rule above. Until
+// one is installed, a silent one answers every dialog with its default
+// button, cancels every file dialog and the page setup, and shows no about
+// box.
 MessageService& Messages();
 // Installs service (not owned; nullptr restores the silent one).
 void SetMessageService(MessageService* service);
 
 // Shorthands for the common dialogs.
 void Message(const QString& message, const QString& explanation = QString());
-bool AskYesNo(const QString& message, const QString& explanation = QString());
+// A question with Yes (true) and No; the caution icon warns of what Yes
+// does, the question icon only asks.
+bool AskYesNo(const QString& message, const QString& explanation = QString(),
+              MessageIcon icon = MessageIcon::Caution);
 SaveAnswer AskSave(const QString& message, const QString& explanation = QString());
 void Beep();
 

@@ -13,6 +13,7 @@ namespace {
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
     switch (icon) {
+    case MessageIcon::Question: return QMessageBox::Question;
     case MessageIcon::Caution: return QMessageBox::Warning;
     case MessageIcon::Stop: return QMessageBox::Critical;
     case MessageIcon::Note: break;

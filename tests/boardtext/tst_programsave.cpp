@@ -58,7 +58,7 @@ private slots:
     void htmlEscapesAndFamilies();
     void aReadableSaveReadsBackAsWritten_data();
     void aReadableSaveReadsBackAsWritten();
-    void readableDigits();
+    void aReadableSaveWritesEachCharacterAsItStands();
     void pictureSizes_data();
     void pictureSizes();
     void pictureCells();
@@ -259,28 +259,31 @@ void TestProgramSave::aReadableSaveReadsBackAsWritten_data()
     QTest::newRow("ASCII LF") << int(kSaveAsciiLF);
 }
 
-// A readable listing with kana, a glyph and line numbers in number glyphs:
-// read back, it is the listing with those numbers as digits, nothing garbled.
+// A readable listing with kana, glyphs (those of codes 128 to 137 among
+// them, which a program prints as its own characters) and plain line
+// numbers: read back, it is the listing as written, nothing garbled.
 void TestProgramSave::aReadableSaveReadsBackAsWritten()
 {
     QFETCH(int, saveType);
     const QString file = path("readback.txt");
-    const QString text = QStringLiteral("'IchigonQuest JOURNEY\n\u0181 \u01B1\u0181 '\u0101\n[HEX]\nFF00000000000000");
+    const QString text =
+        QStringLiteral("'IchigonQuest JOURNEY\n1 \u01B1\u0181 '\u0101\u0180\u0189\n[HEX]\nFF00000000000000");
     QCOMPARE(Save(file, text, saveType, 0, true), file);
     const ProgramLoad load = LoadIJPK(file, 0, false);
     QVERIFY(load.isRead());
-    QCOMPARE(U16toU8(load.text, false),
-             QStringLiteral("'IchigonQuest JOURNEY\n1 \u01B11 '\u0101\n[HEX]\nFF00000000000000"));
+    QCOMPARE(U16toU8(load.text, false), text);
 }
 
-void TestProgramSave::readableDigits()
+// The readable form writes each character as it stands: a glyph of codes
+// 128 to 137 is no digit.
+void TestProgramSave::aReadableSaveWritesEachCharacterAsItStands()
 {
     const QString text = QStringLiteral("1 \u0180\u0181\u0189 \u0101\n");
     const QString file = path("readable.txt");
     QCOMPARE(Save(file, text, kSaveUtf8, 0, true), file);
-    QCOMPARE(TestFiles::ReadAll(file), QStringLiteral("\uFEFF" "1 019 \u0101\n").toUtf8());
+    QCOMPARE(TestFiles::ReadAll(file), (QStringLiteral("\uFEFF") + text).toUtf8());
     QCOMPARE(Save(file, text, kSaveAsciiCRLF, 0, true), file);
-    QCOMPARE(TestFiles::ReadAll(file), QStringLiteral("\uFEFF" "1 019 \u0101\r\n").toUtf8());
+    QCOMPARE(TestFiles::ReadAll(file), QStringLiteral("\uFEFF" "1 \u0180\u0181\u0189 \u0101\r\n").toUtf8());
     // The memory image keeps the board's own codes.
     const QString image = path("readable.bin");
     QCOMPARE(Save(image, text, kSaveMemory, 0, true), image);

@@ -10,6 +10,7 @@
 #include "controls/ijlistef.h"
 #include "menus/menurouter.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
 
@@ -56,7 +57,8 @@ private slots:
         QCOMPARE(editor->ProgramText(), QStringLiteral("10 print 1\n"));
     }
 
-    void saveIsEnabledOnceTheChangeCheckHasFoundAChange()
+    // Save follows the text as it stands, before the change check has run.
+    void saveIsEnabledAsSoonAsTheTextChanges()
     {
         EditWin* editor = mFixture->Make(1, QStringLiteral("10 A=1"), mFixture->Path("a.txt"));
         QVERIFY(!Enabled(editor, "FileSave"));
@@ -65,34 +67,64 @@ private slots:
         QVERIFY(Enabled(editor, "FilePrint"));
         Type(editor, QStringLiteral("20 B=2"));
         QVERIFY(editor->CheckDataTimer()->isActive());
-        QTRY_VERIFY(Enabled(editor, "FileSave"));
+        QVERIFY(Enabled(editor, "FileSave"));
+        QVERIFY(editor->CheckDataTimer()->isActive());
         editor->ListEF->selectAll();
         QVERIFY(Enabled(editor, "EdittoHEX"));
         editor->ListEF->moveCursor(QTextCursor::End);
         QVERIFY(!Enabled(editor, "EdittoHEX"));
     }
 
+    // Ctrl+S a moment after the last key, through the editor's own menu bar.
+    void ctrlSRightAfterTypingSavesWhatWasTyped()
+    {
+        const QString file = mFixture->Path("quick.txt");
+        QVERIFY(TestFiles::WriteAll(file, "10 A=1\n"));
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 A=1"), file);
+        QApplication::setActiveWindow(editor);
+        editor->ListEF->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        editor->ListEF->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor->ListEF, QStringLiteral("20 B=2"));
+        QVERIFY(editor->CheckDataTimer()->isActive());
+        QTest::keyClick(editor->ListEF, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(TestFiles::ReadAll(file), QByteArray("10 A=1\n20 B=2"));
+        QVERIFY(!editor->Document().mDirty);
+        QVERIFY(!Enabled(editor, "FileSave"));
+        QCOMPARE(mFixture->messages.beeps, 0);
+    }
+
     void closingAnUnsavedProgramAsksFirst_data()
     {
+        // The save-type rows chosen before the close, in order.
+        QTest::addColumn<QList<int>>("chosen");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("stillOpen");
         QTest::addColumn<QByteArray>("fileAfter");
         QTest::newRow("Save writes the program and closes")
-            << int(MessageAnswer::Action) << false << QByteArray("10 A=1\n20 B=2\n");
+            << QList<int>{} << int(MessageAnswer::Action) << false << QByteArray("10 A=1\n20 B=2\n");
+        QTest::newRow("Save with PNG chosen writes the program itself, no picture, and closes")
+            << QList<int>{7} << int(MessageAnswer::Action) << false << QByteArray("10 A=1\n20 B=2\n");
+        QTest::newRow("Save with HTML chosen after UTF-8 writes the program as UTF-8")
+            << QList<int>{2, 5} << int(MessageAnswer::Action) << false
+            << QByteArray("\xEF\xBB\xBF" "10 A=1\n20 B=2\n");
         QTest::newRow("Don't Save closes and writes nothing")
-            << int(MessageAnswer::Alternate) << false << QByteArray("10 A=1\n");
+            << QList<int>{} << int(MessageAnswer::Alternate) << false << QByteArray("10 A=1\n");
         QTest::newRow("Cancel (or the prompt dismissed) keeps the window and its changes")
-            << int(MessageAnswer::Cancel) << true << QByteArray("10 A=1\n");
+            << QList<int>{} << int(MessageAnswer::Cancel) << true << QByteArray("10 A=1\n");
     }
 
     void closingAnUnsavedProgramAsksFirst()
     {
+        QFETCH(QList<int>, chosen);
         QFETCH(int, answer);
         QFETCH(bool, stillOpen);
         QFETCH(QByteArray, fileAfter);
         const QString file = mFixture->Path("prompt.txt");
         QVERIFY(TestFiles::WriteAll(file, "10 A=1\n"));
         const QPointer<EditWin> editor = mFixture->Make(1, QStringLiteral("10 A=1"), file);
+        for (int row : chosen)
+            editor->SaveTypePU()->setCurrentIndex(row);
         Type(editor, QStringLiteral("20 B=2\n"));
         mFixture->messages.answers.enqueue(MessageAnswer(answer));
         editor->close();
@@ -105,6 +137,8 @@ private slots:
         QCOMPARE(prompt.alternateCaption, QStringLiteral("Don't Save"));
         QCOMPARE(bool(editor), stillOpen);
         QCOMPARE(TestFiles::ReadAll(file), fileAfter);
+        // The program has its file: nothing to ask, and no export asked for.
+        QVERIFY(mFixture->messages.fileDialogs.isEmpty());
         if (stillOpen) {
             QVERIFY(editor->isVisible());
             QCOMPARE(editor->ProgramText(), QStringLiteral("10 A=1\n20 B=2\n"));
@@ -112,10 +146,18 @@ private slots:
         }
     }
 
+    void aSaveThatDidNotHappenKeepsTheWindowOpen_data()
+    {
+        QTest::addColumn<int>("saveType");
+        QTest::newRow("a text type chosen") << 3;
+        QTest::newRow("an export chosen: the dialog asks for the program's file") << 5;
+    }
     void aSaveThatDidNotHappenKeepsTheWindowOpen()
     {
+        QFETCH(int, saveType);
         // A new program: Save asks for a file, and the user cancels.
         const QPointer<EditWin> editor = mFixture->Make(1);
+        editor->SaveTypePU()->setCurrentIndex(saveType);
         Type(editor, QStringLiteral("10 CLS"));
         mFixture->messages.answers.enqueue(MessageAnswer::Action);
         editor->close();

@@ -328,18 +328,21 @@ private slots:
         QCOMPARE(access.mDwnURL, QStringLiteral("http://down.example/d/"));
         QCOMPARE(access.mFtpURL, QStringLiteral("ftp://up.example/u/"));
         QCOMPARE(access.mFtpUsr, QStringLiteral("ichigo"));
-        QCOMPARE(access.mFtpPwd, QStringLiteral("jam"));
+        // The password stays in the store: the editor holds no copy of it.
+        QVERIFY(access.mFtpPwd.isEmpty());
         QVERIFY(access.mUpName.isEmpty());
         QVERIFY(!access.online);
         QVERIFY(!editor->OnlineCB()->isChecked());
         editor->OnlineCB()->setChecked(true);
+        // Changed since the editor opened: the upload takes it as it is now.
+        mFixture->pref->mLastFtpPwd = "berry";
         QStringList fields;
         UploadWatch watch([&fields](UpWin* window) {
             fields << window->SiteCB()->currentText() << window->UserNameEF()->text() << window->PassowrdEF()->text();
             window->close();
         });
         QVERIFY(editor->DoSave());
-        QCOMPARE(fields, (QStringList{"ftp://up.example/u/", "ichigo", "jam"}));
+        QCOMPARE(fields, (QStringList{"ftp://up.example/u/", "ichigo", "berry"}));
     }
 
     void theBoxShowsTheOnlineFlagBothWays()

@@ -9,6 +9,8 @@
 #include "../questwin/modalscript.h"
 #include "testmain.h"
 
+#include "boardtext/ijpkmodule.h"
+#include "boardtext/programfile.h"
 #include "boardtext/programsave.h"
 #include "boardtext/rbtmodule.h"
 #include "controls/ijlistef.h"
@@ -21,20 +23,26 @@
 #include "quest/questtojam.h"
 #include "quest/questtoquest.h"
 #include "services/filereader.h"
+#include "terminal/portlister.h"
+#include "terminal/termwin.h"
 #include "panels/comquestfunkcc.h"
+#include "palette/toolwin.h"
 #include "panels/navicc.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 
 namespace {
 
@@ -408,6 +416,49 @@ private slots:
         QCOMPARE(editor->SendProgST()->text(), QStringLiteral("0%"));
     }
 
+    // The real terminal on the simulated board, unplugged part-way through
+    // the upload: the upload stops there, the editor is free again and the
+    // user is told once that the connection was lost.
+    void aPortThatGoesAwayOnTheWayEndsTheUploadAndIsToldOnce()
+    {
+        BoardSim::Options options;
+        options.inputBufferBytes = 4096;
+        options.echo = false;
+        BoardSim board(options);
+        QVERIFY2(board.start(), qPrintable(board.errorString()));
+        PortLister::Register(board.portPath());
+        WindowDirectory::Register<Terminal>(&TermWin::instance);
+        const std::unique_ptr<TermWin> terminal(TermWin::instance());
+        const auto restore = qScopeGuard([this, &board] {
+            PortLister::Unregister(board.portPath());
+            WindowDirectory::Register<Terminal>([this] { return &mFixture->terminal; });
+        });
+        terminal->PortPM()->setCurrentIndex(terminal->PortRows().indexOf(board.portPath()));
+        terminal->DoConnect();
+        QVERIFY(terminal->Connected());
+        mFixture->messages.messages.clear();
+        EditWin* editor = Editor();
+        QTimer unplug;
+        QObject::connect(&unplug, &QTimer::timeout, &board, [&board, &unplug] {
+            if (board.received().size() >= 64) {
+                unplug.stop();
+                board.unplug();
+            }
+        });
+        unplug.start(5);
+        editor->SendBB(1)->click();
+        QVERIFY(!unplug.isActive());
+        QVERIFY(board.received().size() < 512);
+        QVERIFY(!terminal->Connected());
+        QVERIFY(!editor->IsSending());
+        QVERIFY(editor->SendBB(1)->isEnabled());
+        QVERIFY(!editor->ListEF->isReadOnly());
+        QVERIFY(!editor->SendProgBar()->isVisible());
+        QCOMPARE(mFixture->messages.messages.size(), 1);
+        QCOMPARE(mFixture->messages.messages.constFirst().message,
+                 QStringLiteral("The connection to the board was lost."));
+    }
+
     void closingTheEditorDuringTheUploadStopsIt()
     {
         FakeTerminal& terminal = mFixture->terminal;
@@ -481,6 +532,96 @@ private slots:
         const std::optional<QuestProgramFile::Opened> opened = QuestProgramFile::Read(saved);
         QVERIFY(opened);
         QCOMPARE(QuestProgram::FromBasic(opened->basic).records, Records(program));
+    }
+
+    // As a send refuses them, a save refuses records beyond the board's
+    // image in the forms that hold records; the BASIC form and the memory
+    // image hold the text as typed.
+    void aSaveOfMoreCommandsThanTheBoardHoldsIsRefused_data()
+    {
+        QTest::addColumn<int>("commands");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<int>("saveType");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("64 commands, HEX, ASCII (LF)") << 64 << 2 << int(IJPKModule::kSaveAsciiLF) << false;
+        QTest::newRow("64 commands, HEX, UTF-16") << 64 << 2 << int(IJPKModule::kSaveUtf16) << false;
+        QTest::newRow("64 commands, Journey, UTF-8") << 64 << 1 << int(IJPKModule::kSaveUtf8) << false;
+        QTest::newRow("64 commands, Journey, ASCII (CRLF)") << 64 << 1 << int(IJPKModule::kSaveAsciiCRLF) << false;
+        QTest::newRow("64 commands, Journey, HTML export") << 64 << 1 << int(IJPKModule::kSaveHtml) << false;
+        QTest::newRow("63 commands, HEX, ASCII (LF)") << 63 << 2 << int(IJPKModule::kSaveAsciiLF) << true;
+        QTest::newRow("63 commands, Journey, UTF-8") << 63 << 1 << int(IJPKModule::kSaveUtf8) << true;
+        QTest::newRow("64 commands, BASIC, ASCII (LF)") << 64 << 0 << int(IJPKModule::kSaveAsciiLF) << true;
+    }
+    void aSaveOfMoreCommandsThanTheBoardHoldsIsRefused()
+    {
+        QFETCH(int, commands);
+        QFETCH(int, form);
+        QFETCH(int, saveType);
+        QFETCH(bool, saved);
+        const QString file = mFixture->Path(QStringLiteral("long.TXT"));
+        EditWin* editor = mFixture->Make(3, QString(), file);
+        const QString hex = kLed.repeated(commands) + QStringLiteral("FF00000000000000");
+        editor->TakeQuestProgram(hex, QuestModule::ConvHextoJam(hex));
+        editor->ChangeQuestDataType(form);
+        QCOMPARE(QuestLineEditCommands(editor).size(), commands);
+        editor->SaveTypePU()->setCurrentIndex(saveType);
+        mFixture->messages.saveChoices.enqueue({mFixture->Path(QStringLiteral("long.html")), QStringLiteral("TXTHTML")});
+        QCOMPARE(editor->DoSave(), saved);
+        QCOMPARE(QFileInfo::exists(file) || QFileInfo::exists(mFixture->Path(QStringLiteral("long.html"))), saved);
+        editor->CheckDirty();
+        if (saved) {
+            QVERIFY(mFixture->messages.messages.isEmpty());
+            return;
+        }
+        QVERIFY(mFixture->messages.fileDialogs.isEmpty());
+        QVERIFY(editor->Document().mDirty);
+        QCOMPARE(mFixture->messages.messages.size(), 1);
+        QCOMPARE(mFixture->messages.messages.constFirst().message,
+                 QStringLiteral("An IchigonQuest program holds at most 63 commands."));
+    }
+
+    // A readable Journey save in each text type: its listing reads back as
+    // written, the line numbers in plain digits and the characters the
+    // PRINTs show (codes 128 to 137, whose glyphs are also the digit
+    // glyphs, among them) as the board's own; the palette opens it again as
+    // the same program in the same pane.
+    void aReadableJourneySaveReadsBackAsWritten_data()
+    {
+        QTest::addColumn<int>("saveType");
+        QTest::newRow("ASCII (CRLF)") << int(IJPKModule::kSaveAsciiCRLF);
+        QTest::newRow("UTF-16") << int(IJPKModule::kSaveUtf16);
+        QTest::newRow("UTF-8") << int(IJPKModule::kSaveUtf8);
+        QTest::newRow("ASCII (LF)") << int(IJPKModule::kSaveAsciiLF);
+    }
+    void aReadableJourneySaveReadsBackAsWritten()
+    {
+        QFETCH(int, saveType);
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const QString program = QStringLiteral(u"1 ?\"\u0180\"\n2 ?\"\u0189\"\n3 ?\"\u018A\"\n4 GOTO1");
+        EditWin* editor = Editor(program);
+        editor->Navi()->CmdQtFnCC()->QSaveReadableCB()->setChecked(true);
+        editor->SaveTypePU()->setCurrentIndex(saveType);
+        QVERIFY(editor->DoSave());
+        const QString path = mFixture->Path(QStringLiteral("quest.txt"));
+        const IJPKModule::ProgramLoad load = IJPKModule::LoadIJPK(path, 0, false);
+        QVERIFY(load.isRead());
+        const QStringList lines = IJPKModule::U16toU8(load.text, false).split(u'\n');
+        QCOMPARE(lines.mid(0, 5), (QStringList{QStringLiteral("'IchigonQuest JOURNEY"),
+                                               QStringLiteral(u" 1 Print '\u0180'   :  SPELL > PRINT > '\u0180'"),
+                                               QStringLiteral(u" 2 Print '\u0189'   :  SPELL > PRINT > '\u0189'"),
+                                               QStringLiteral(u" 3 Print '\u018A'   :  SPELL > PRINT > '\u018A'"),
+                                               QStringLiteral(u" 4 Go To 1     :  SPELL > GOTO > 1")}));
+        ProgramEditor* opened = palette->DoFileOpen(path);
+        QVERIFY(opened);
+        auto* reopened = static_cast<EditWin*>(opened->editorWindow());
+        QCOMPARE(reopened->mTargetOS, 3);
+        QCOMPARE(reopened->mQEditType, 1);
+        QCOMPARE(reopened->QHexEF()->toPlainText(), editor->QHexEF()->toPlainText());
+        QCOMPARE(reopened->ProgramText(), editor->ProgramText());
+        QCOMPARE(reopened->QPrgEF()->toPlainText(), editor->QPrgEF()->toPlainText());
+        reopened->close();
     }
 
 private:

@@ -1,7 +1,9 @@
 // Saving from the editor in every save type: the names and types the dialog
-// offers, the file written, the file and title the editor keeps, and what a
-// cancelled or failed save leaves; and the memory-stack menu's slots,
-// Append, Insert and Delete, byte for byte.
+// offers, the file written (the pictures by their signatures), the file and
+// title the editor keeps, what a cancelled or failed save leaves, and every
+// form the editor reads opened again by the palette as the same program;
+// and the memory-stack menu's slots, Append, Insert and Delete, byte for
+// byte.
 #include "editorfixture.h"
 #include "filesizelimit.h"
 #include "testenvironment.h"
@@ -12,6 +14,7 @@
 #include "boardtext/webemulator.h"
 #include "controls/ijlistef.h"
 #include "controls/txbbb.h"
+#include "palette/toolwin.h"
 #include "services/filetypes.h"
 
 #include <QComboBox>
@@ -61,9 +64,11 @@ private slots:
         QTest::newRow("Memory") << 4 << "Untitled0.bin" << "e.bin" << "Memoy TYPE"
                                 << Image("10 PRINT \"\xB1\"\n20 END\n") << true;
         QTest::newRow("HTML") << 5 << "Untitled.html" << "f.html" << "TXTHTML" << QByteArray("<") << false;
-        QTest::newRow("JPEG") << 6 << "Untitled.JPG" << "g.JPG" << "JPEGTYPE" << QByteArray("\xFF\xD8") << false;
-        QTest::newRow("PNG") << 7 << "Untitled.PNG" << "h.PNG" << "PNGTYPE" << QByteArray("\x89PNG") << false;
-        QTest::newRow("TIFF") << 8 << "Untitled.TIF" << "i.TIF" << "TIFFTYPE" << QByteArray() << false;
+        // The pictures begin with their formats' signatures.
+        QTest::newRow("JPEG") << 6 << "Untitled.JPG" << "g.JPG" << "JPEGTYPE" << QByteArray("\xFF\xD8\xFF") << false;
+        QTest::newRow("PNG") << 7 << "Untitled.PNG" << "h.PNG" << "PNGTYPE" << QByteArray("\x89PNG\r\n\x1A\n")
+                             << false;
+        QTest::newRow("TIFF") << 8 << "Untitled.TIF" << "i.TIF" << "TIFFTYPE" << QByteArray("II*\0", 4) << false;
         QTest::newRow("web emulator shortcut") << 9 << "Untitled" << "j" << "Url TYPE" << QByteArray("[") << false;
     }
 
@@ -94,8 +99,50 @@ private slots:
         editor->CheckDirty();
         // An export is no save of the program: it stays unsaved.
         QCOMPARE(editor->Document().mDirty, !bound);
-        if (saveType == 9)
-            QVERIFY(IJPKModule::RAVarURLInShortcut(TestFiles::ReadAll(written), filter).has_value());
+        if (saveType == 9) {
+            // The shortcut's address carries the program, as the web emulator reads it.
+            const std::optional<QString> url = IJPKModule::RAVarURLInShortcut(TestFiles::ReadAll(written), filter);
+            QVERIFY(url.has_value());
+            QCOMPARE(IJPKModule::MakeRAVarToAsc(*url, IJPKModule::RAVarBaseURL(0)),
+                     QByteArray("10 PRINT \"\xB1\"\n20 END\n"));
+        }
+    }
+
+    // What an editor saves in a form it reads, the palette opens as the same
+    // program into a new editor that has nothing to save.
+    void aSavedProgramReopensUnchanged_data()
+    {
+        QTest::addColumn<int>("saveType");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ASCII (CRLF)") << 0 << "a.TXT";
+        QTest::newRow("UTF-16") << 1 << "b.TXT";
+        QTest::newRow("UTF-8") << 2 << "c.TXT";
+        QTest::newRow("ASCII (LF)") << 3 << "d.TXT";
+        QTest::newRow("Memory") << 4 << "e.bin";
+    }
+    void aSavedProgramReopensUnchanged()
+    {
+        QFETCH(int, saveType);
+        QFETCH(QString, name);
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        EditWin* editor = mFixture->Make(1);
+        const QString program = QStringLiteral(u"10 PRINT \"\u01B1\u0180\u01FF\"\n20 ' abc\n30 END\n");
+        editor->SetProgramText(program);
+        editor->SaveTypePU()->setCurrentIndex(saveType);
+        const QString path = mFixture->Path(name);
+        mFixture->messages.saveChoices.enqueue({path, saveType == 4 ? "Memoy TYPE" : "TXTBASIC"});
+        QVERIFY(editor->DoSave());
+        ProgramEditor* opened = palette->DoFileOpen(path);
+        QVERIFY(opened);
+        auto* reopened = static_cast<EditWin*>(opened->editorWindow());
+        QCOMPARE(reopened->ProgramText(), program);
+        QCOMPARE(reopened->Document().mFile, path);
+        QCOMPARE(reopened->SaveTypePU()->currentIndex(), saveType == 4 ? 4 : 3);
+        reopened->CheckDirty();
+        QVERIFY(!reopened->Document().mDirty);
+        reopened->close();
     }
 
     void aBoundFileIsWrittenWithoutAsking()

@@ -3,6 +3,7 @@
 // enabling of its buttons, and answers that must not be filed wrongly.
 #include "coreterminal.h"
 #include "faketerminal.h"
+#include "filesizelimit.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
 #include "testfiles.h"
@@ -275,6 +276,55 @@ private slots:
         QTest::qWait(1);
         QVERIFY(!terminal.slotListTarget.get());
         QCOMPARE(TestFiles::ReadAll(FilePath("OnBoard0.TXT")), before);
+    }
+
+    // Every change of a note saves the list; a list file that cannot be
+    // written is told, once until a save works again (the message itself
+    // takes the list's focus, which saves again).
+    void aNoteThatCannotBeSavedIsToldOnceUntilASaveWorks()
+    {
+        RomWin* window = RomWin::instance();
+        const auto note = [window](const char* slot, const char* text) {
+            RowOf(window, QString::fromLatin1(slot))->setText(2, QString::fromLatin1(text));
+        };
+        {
+            FileSizeLimit limit(100);
+            QVERIFY(limit.isSet());
+            note("100", "first try");
+            note("101", "second try");
+        }
+        QCOMPARE(mMessages->messages.size(), 1);
+        QCOMPARE(mMessages->messages.constFirst().message,
+                 QStringLiteral("The slot list could not be saved in its list files."));
+        QVERIFY(mMessages->messages.constFirst().explanation.contains(QStringLiteral("EepRom-1.TXT")));
+        note("102", "saved");
+        QVERIFY(TestFiles::ReadAll(FilePath("EepRom-1.TXT")).contains("100\t\tfirst try\r\n101\t\tsecond try\r\n"));
+        {
+            FileSizeLimit limit(100);
+            note("103", "fails again");
+        }
+        QCOMPARE(mMessages->messages.size(), 2);
+    }
+
+    // The lines of a listing asked for another choice go into that choice's
+    // files: when they cannot be written, the user hears of it.
+    void anAnswerForAnotherChoiceThatCannotBeSavedIsTold()
+    {
+        FakeTerminal& terminal = UseFake(true);
+        RomWin* window = RomWin::instance();
+        window->DoSearch();
+        window->OnPM()->setCurrentIndex(1);
+        QVERIFY(mMessages->messages.isEmpty());
+        {
+            FileSizeLimit limit(100);
+            QVERIFY(limit.isSet());
+            terminal.slotListTarget.get()->FinishSearchROM("100 10 A\n");
+        }
+        QCOMPARE(mMessages->messages.size(), 1);
+        QCOMPARE(mMessages->messages.constFirst().message,
+                 QStringLiteral("The slot list could not be saved in its list files."));
+        QVERIFY(!TestFiles::ReadAll(FilePath("EepRom-1.TXT")).contains("10 A"));
+        QVERIFY(window->SearchBB()->isEnabled());
     }
 
 private:

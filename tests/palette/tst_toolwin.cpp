@@ -440,6 +440,8 @@ private slots:
         palette->BevelButton7()->click();
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages[0].message, Localize::kWantQuit());
+        // It asks; it warns of nothing.
+        QCOMPARE(messages.messages[0].icon, MessageIcon::Question);
         QCOMPARE(messages.messages[0].actionCaption, QString("Yes"));
         QCOMPARE(messages.messages[0].cancelCaption, QString("No"));
         QCOMPARE(palette->isVisible(), !quits);

@@ -42,6 +42,8 @@ private slots:
     void linesFromTenOnLoseTheirLeadingBlank();
     void nothingAfterTheEndRecord();
     void lineNumbersAreGlyphsThatCopyAsDigits();
+    void aReadableListingNumbersItsLinesInPlainDigits_data();
+    void aReadableListingNumbersItsLinesInPlainDigits();
 };
 
 void TestQuestToQuest::englishRecordLines_data()
@@ -210,6 +212,33 @@ void TestQuestToQuest::lineNumbersAreGlyphsThatCopyAsDigits()
     QCOMPARE(QuestModule::argStrSel(2, 3, u"3"_qs), u"ITEM > BoxC"_qs);
     QCOMPARE(QuestModule::argStr(1, 26), u"BoxZ"_qs);
     QCOMPARE(QuestModule::argStr(0, -5), u"-5"_qs);
+}
+
+// The readable form's numbers are digits; a PRINT's character is the
+// board's glyph in both forms, codes 128 to 137 (the digit glyphs) too.
+void TestQuestToQuest::aReadableListingNumbersItsLinesInPlainDigits_data()
+{
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QString>("glyphs");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("GOTO line 10") << "0500090000000000"
+                                  << u" \u0181 Go To \u0181\u0180 \n\n"_qs << u" 1 Go To 10 \n\n"_qs;
+    QTest::newRow("GOIF line 3") << "1000020001000500"
+                                 << u" \u0181 If #>5 go \u0183 \n\n"_qs << u" 1 If #>5 go 3 \n\n"_qs;
+    QTest::newRow("PRINT of code 128") << "1300800000000000"
+                                       << u" \u0181 Print '\u0180' \n\n"_qs << u" 1 Print '\u0180' \n\n"_qs;
+    QTest::newRow("PRINT of code 137") << "1300890000000000"
+                                       << u" \u0181 Print '\u0189' \n\n"_qs << u" 1 Print '\u0189' \n\n"_qs;
+}
+
+void TestQuestToQuest::aReadableListingNumbersItsLinesInPlainDigits()
+{
+    QFETCH(QString, hex);
+    QFETCH(QString, glyphs);
+    QFETCH(QString, plain);
+    const QString program = hex + QStringLiteral("FF00000000000000");
+    QCOMPARE(QuestModule::ConvHextoQuest(program, true, false), glyphs);
+    QCOMPARE(QuestModule::ConvHextoQuest(program, true, false, QuestModule::LineDigits::Plain), plain);
 }
 
 HALVICK_TEST_GUILESS_MAIN(TestQuestToQuest)

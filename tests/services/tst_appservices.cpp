@@ -1,5 +1,5 @@
 // The shared services: the event pause, the re-entry guard, the URL opener's
-// rules and the message shorthands.
+// rules, the message shorthands and the rule of one dialog at a time.
 
 #include "recordingmessageservice.h"
 #include "services/appmodule.h"
@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <utility>
 
 class TestAppServices : public QObject {
     Q_OBJECT
@@ -171,7 +173,56 @@ private slots:
         RecordingMessageService recorder;
         recorder.answers << MessageAnswer::Action << MessageAnswer::Cancel;
         QVERIFY(AppModule::AskYesNo("Quit?"));
-        QVERIFY(!AppModule::AskYesNo("Quit?"));
+        QVERIFY(!AppModule::AskYesNo("Quit?", QString(), MessageIcon::Question));
+        QCOMPARE(recorder.messages.at(0).icon, MessageIcon::Caution);
+        QCOMPARE(recorder.messages.at(1).icon, MessageIcon::Question);
+    }
+
+    // What comes while the user has a dialog before him: a notice waits for
+    // it to close, a question is asked at once (its answer is needed now).
+    void aNoticeWaitsForTheOpenDialog_data()
+    {
+        QTest::addColumn<bool>("fileDialog");
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<int>("deepest");
+        QTest::newRow("a notice during a question")
+            << false << false << QStringList{"Quit?", "late", "last"} << 1;
+        QTest::newRow("a notice during a file dialog")
+            << true << false << QStringList{"late", "last"} << 1;
+        QTest::newRow("a question during a question") << false << true << QStringList{"Quit?", "sure?", "last"} << 2;
+    }
+    void aNoticeWaitsForTheOpenDialog()
+    {
+        QFETCH(bool, fileDialog);
+        QFETCH(bool, question);
+        QFETCH(QStringList, order);
+        QFETCH(int, deepest);
+        RecordingMessageService recorder;
+        bool nestedDone = false;
+        const auto meanwhile = [&] {
+            if (std::exchange(nestedDone, true))
+                return;
+            if (question)
+                QVERIFY(AppModule::AskYesNo("sure?"));
+            else
+                AppModule::Message("late");
+        };
+        recorder.whileShown = [&](const MessageRequest& request) {
+            if (request.message == "Quit?")
+                meanwhile();
+        };
+        recorder.whileFileDialogShown = [&](const FileDialogRequest&) { meanwhile(); };
+        if (fileDialog)
+            QVERIFY(AppModule::Messages().saveFile({}).isCancelled());
+        else
+            QVERIFY(AppModule::AskYesNo("Quit?"));
+        AppModule::Message("last");
+        QStringList shown;
+        for (const MessageRequest& request : recorder.messages)
+            shown << request.message;
+        QCOMPARE(shown, order);
+        QCOMPARE(recorder.deepestNesting, deepest);
     }
 
     void chosenExtensionIsAddedToABareName_data()

@@ -4,10 +4,18 @@ RecordingMessageService::RecordingMessageService() { AppModule::SetMessageServic
 
 RecordingMessageService::~RecordingMessageService() { AppModule::SetMessageService(nullptr); }
 
+#include <algorithm>
+
 MessageAnswer RecordingMessageService::show(const MessageRequest& request)
 {
     messages.append(request);
-    return answers.isEmpty() ? MessageAnswer::Action : answers.dequeue();
+    // Answers are taken in the order the dialogs opened.
+    const MessageAnswer answer = answers.isEmpty() ? MessageAnswer::Action : answers.dequeue();
+    deepestNesting = std::max(deepestNesting, ++mOpen);
+    if (whileShown)
+        whileShown(request);
+    --mOpen;
+    return answer;
 }
 
 FileChoice RecordingMessageService::openFile(const FileDialogRequest& request)
@@ -19,7 +27,12 @@ FileChoice RecordingMessageService::openFile(const FileDialogRequest& request)
 FileChoice RecordingMessageService::saveFile(const FileDialogRequest& request)
 {
     fileDialogs.append(request);
-    return saveChoices.isEmpty() ? FileChoice{} : saveChoices.dequeue();
+    const FileChoice choice = saveChoices.isEmpty() ? FileChoice{} : saveChoices.dequeue();
+    deepestNesting = std::max(deepestNesting, ++mOpen);
+    if (whileFileDialogShown)
+        whileFileDialogShown(request);
+    --mOpen;
+    return choice;
 }
 
 QString RecordingMessageService::chooseFolder(const FileDialogRequest& request)

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+
 class RecordingMessageService final : public MessageService {
 public:
     RecordingMessageService();   // installs itself
@@ -30,7 +32,14 @@ public:
     QQueue<QPageLayout> pageSetupChoices;  // an empty queue cancels
     QQueue<QColor> colourChoices;          // an empty queue cancels
 
+    // Runs while a dialog is open, before it is answered: what the user's
+    // time at a modal dialog lets the event loop do meanwhile.
+    std::function<void(const MessageRequest&)> whileShown;
+    std::function<void(const FileDialogRequest&)> whileFileDialogShown;
+
     QList<MessageRequest> messages;
+    // The most dialogs ever open at once (two: one stood over another).
+    int deepestNesting = 0;
     QList<FileDialogRequest> fileDialogs;
     QList<QPageLayout> pageSetups;  // the layout each page setup was opened on
     struct ColourDialog {
@@ -40,4 +49,7 @@ public:
     QList<ColourDialog> colourDialogs;
     int abouts = 0;
     int beeps = 0;
+
+private:
+    int mOpen = 0;
 };

@@ -1,0 +1,188 @@
+// Quitting from the palette with the real terminal on the simulated board
+// and real editors: Yes ends the program, whose end closes the port and
+// writes the settings; a changed editor's Cancel keeps every window open; a
+// fetch that fails while the question waits does not stand over it.
+
+#include "boardsim.h"
+#include "buildpaths.h"
+#include "recordingmessageservice.h"
+#include "testenvironment.h"
+#include "testmain.h"
+
+#include "app/app.h"
+#include "app/programeditor.h"
+#include "controls/ijlistef.h"
+#include "editor/editwin.h"
+#include "monitor/monwin.h"
+#include "palette/toolwin.h"
+#include "prefs/preferclass.h"
+#include "services/appmodule.h"
+#include "services/imageset.h"
+#include "services/localize.h"
+#include "terminal/boardsequence.h"
+#include "terminal/portlister.h"
+#include "terminal/termwin.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kAnswerMs = 30000;
+
+QStringList Shown(const RecordingMessageService& messages)
+{
+    QStringList shown;
+    for (const MessageRequest& request : messages.messages)
+        shown << request.message;
+    return shown;
+}
+
+} // namespace
+
+class TestQuitting : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestEnvironment::UseCleanStandardPaths();
+        QVERIFY(TestEnvironment::RegisterBoardFonts() > 0);
+        ImageSet::SetFolder(BuildPaths::Resources());
+        TermWin::Register();
+        MonWin::Register();
+        EditWin::Register();
+        toolwin::Register();
+    }
+
+    void cleanup()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (mMessages && dynamic_cast<ProgramEditor*>(window) && window->isVisible()) {
+                mMessages->answers.enqueue(MessageAnswer::Alternate);
+                window->close();
+            }
+        }
+        delete mPalette;
+        delete TermWin::existing();
+        QTest::qWait(1);
+        if (mBoard)
+            PortLister::Unregister(mBoard->portPath());
+        mBoard.reset();
+        mMessages.reset();
+        delete AppModule::gPref;
+        AppModule::gPref = nullptr;
+    }
+
+    // Yes closes the editors and the terminal and ends the program; the
+    // program's end closes the port and writes the settings, the terminal's
+    // place with them.
+    void yesEndsTheProgramWithThePortClosedAndTheSettingsWritten()
+    {
+        StartOn({});
+        toolwin* palette = toolwin::instance();
+        const QPointer<QWidget> editor = palette->DoFileNew(1)->editorWindow();
+        TermWin* terminal = TermWin::existing();
+        terminal->move(321, 123);
+        QTimer::singleShot(0, palette, [palette] {
+            palette->BevelButton7()->click();
+            // The program did not end: the test's run of it does.
+            if (palette->isVisible())
+                QCoreApplication::exit(1);
+        });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(Shown(*mMessages), QStringList{Localize::kWantQuit()});
+        QCOMPARE(mMessages->messages.constFirst().icon, MessageIcon::Question);
+        QVERIFY(!palette->isVisible());
+        QVERIFY(!editor || !editor->isVisible());
+        QVERIFY(!terminal->isVisible());
+        QVERIFY(!terminal->Connected());
+        PreferClass written;
+        written.ReadData();
+        QCOMPARE(QPoint(int(written.termwinX), int(written.termwinY)), QPoint(321, 123));
+    }
+
+    // An unsaved editor asks; Cancel keeps it, the terminal with its port
+    // and the palette, and nothing is written.
+    void aChangedEditorsCancelKeepsEveryWindowOpen()
+    {
+        StartOn({});
+        toolwin* palette = toolwin::instance();
+        auto* editor = static_cast<EditWin*>(palette->DoFileNew(1)->editorWindow());
+        editor->SetProgramText(QStringLiteral("10 PRINT \"KEEP\"\n"));
+        TermWin* terminal = TermWin::existing();
+        mMessages->answers << MessageAnswer::Action << MessageAnswer::Cancel;
+        palette->BevelButton7()->click();
+        QCOMPARE(Shown(*mMessages),
+                 (QStringList{Localize::kWantQuit(), Localize::kSaveChangeBeforeClosing()}));
+        QVERIFY(palette->isVisible());
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 PRINT \"KEEP\"\n"));
+        QVERIFY(terminal->isVisible());
+        QVERIFY(terminal->Connected());
+        QVERIFY(!QFile::exists(PreferClass::PreferFile()));
+    }
+
+    // The palette's import waits for a board that does not answer; the
+    // quit question is asked meanwhile and the fetch gives up while it
+    // waits: its message comes once the question has been answered.
+    void aFetchThatFailsWhileTheQuestionWaitsDoesNotStandOverIt()
+    {
+        BoardSim::Options silent;
+        silent.lineProcessingMs = 600000;
+        StartOn(silent);
+        BOARDSIM_SKIP_WHEN_RELAYING(*mBoard);
+        toolwin* palette = toolwin::instance();
+        TermWin* terminal = TermWin::existing();
+        terminal->core().sequences().setAnswerTimeoutMs(300);
+        palette->ImportBB()->click();
+        QVERIFY(terminal->core().sequences().isBusy());
+        mMessages->whileShown = [terminal](const MessageRequest& request) {
+            if (request.message == Localize::kWantQuit())
+                QTest::qWaitFor([terminal] { return !terminal->core().sequences().isBusy(); }, kAnswerMs);
+        };
+        mMessages->answers << MessageAnswer::Cancel;
+        palette->BevelButton7()->click();
+        QVERIFY(!terminal->core().sequences().isBusy());
+        QCOMPARE(Shown(*mMessages), (QStringList{Localize::kWantQuit(), BoardSequence::NoAnswerMessage()}));
+        QCOMPARE(mMessages->deepestNesting, 1);
+        QVERIFY(palette->isVisible());
+        QVERIFY(terminal->isVisible());
+    }
+
+private:
+    // Fresh settings, the board on its port, the palette with the terminal
+    // beside it, connected.
+    void StartOn(const BoardSim::Options& options)
+    {
+        mMessages = std::make_unique<RecordingMessageService>();
+        AppModule::InitLineEnds();
+        AppModule::gPref = new PreferClass;
+        QFile::remove(PreferClass::PreferFile());
+        mBoard = std::make_unique<BoardSim>(options);
+        QVERIFY2(mBoard->start(), qPrintable(mBoard->errorString()));
+        PortLister::Register(mBoard->portPath());
+        mPalette = toolwin::instance();
+        TermWin* terminal = TermWin::existing();
+        QVERIFY(terminal && terminal->isVisible());
+        const int row = terminal->PortRows().indexOf(mBoard->portPath());
+        QVERIFY(row >= 0);
+        terminal->PortPM()->setCurrentIndex(row);
+        terminal->DoConnect();
+        QVERIFY(terminal->Connected());
+        QFile::remove(PreferClass::PreferFile());
+    }
+
+    std::unique_ptr<RecordingMessageService> mMessages;
+    std::unique_ptr<BoardSim> mBoard;
+    QPointer<toolwin> mPalette;
+};
+
+HALVICK_TEST_APP_MAIN(TestQuitting)
+
+#include "tst_quitting.moc"
