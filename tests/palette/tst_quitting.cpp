@@ -144,7 +144,7 @@ private slots:
         QVERIFY(terminal->core().sequences().isBusy());
         mMessages->whileShown = [terminal](const MessageRequest& request) {
             if (request.message == Localize::kWantQuit())
-                QTest::qWaitFor([terminal] { return !terminal->core().sequences().isBusy(); }, kAnswerMs);
+                (void)QTest::qWaitFor([terminal] { return !terminal->core().sequences().isBusy(); }, kAnswerMs);
         };
         mMessages->answers << MessageAnswer::Cancel;
         palette->BevelButton7()->click();
