@@ -28,7 +28,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QWebEnginePage>
 #include <QtTest>
 
 namespace {
@@ -158,7 +157,7 @@ QVariant TestRAVarWin::Evaluate(RAVarWin* window, const QString& script)
 {
     QVariant result;
     bool answered = false;
-    window->hv()->page()->runJavaScript(script, [&](const QVariant& value) {
+    window->hv()->runJavaScript(script, [&](const QVariant& value) {
         result = value;
         answered = true;
     });
