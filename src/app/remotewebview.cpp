@@ -100,7 +100,7 @@ void RemoteWebView::Receive(int view, const QJsonObject& message)
     const QString what = message.value(Str("is")).toString();
     if (what == QLatin1String("ready")) {
         const quintptr windowId = message.value(Str("window")).toString().toULongLong();
-        if (CanEmbed() && windowId)
+        if (CanEmbed() && windowId && (!mEmbedded || mEmbedded->winId() != windowId))
             Embed(windowId);
     } else if (what == QLatin1String("started")) {
         mLoading = true;
@@ -136,6 +136,11 @@ void RemoteWebView::Receive(int view, const QJsonObject& message)
 
 void RemoteWebView::Embed(quintptr windowId)
 {
+    // A window the view had before is gone with its helper's view.
+    if (mEmbedded) {
+        mEmbedded = nullptr;
+        Release();
+    }
     mEmbedded = QWindow::fromWinId(windowId);
     if (!mEmbedded)
         return;

@@ -19,20 +19,56 @@ namespace {
 
 QString Str(const char* text) { return QString::fromLatin1(text); }
 
-// Tells the program of a click on the page, so that it gives the page its
-// keyboard (its window holds the view's).
-class PressWatch : public QObject {
+// Tells the program of what happens to a view's window: a click on the page
+// (so that the program gives the page its keyboard, as its window holds the
+// view's), and, for a view the program holds in its window, the window the
+// view has: its first once the engine has put its drawing surface in (which
+// changes the kind of window the view needs, so the view gets its window
+// only then), and any new one the view gets later.
+class WindowWatch : public QObject {
 public:
-    PressWatch(std::function<void()> pressed, QObject* parent) : QObject(parent), mPressed(std::move(pressed)) {}
+    WindowWatch(QWidget* view, bool embedded, std::function<void()> pressed,
+                std::function<void(WId)> windowReady)
+        : QObject(view), mView(view), mEmbedded(embedded), mPressed(std::move(pressed)),
+          mWindowReady(std::move(windowReady))
+    {
+        view->installEventFilter(this);
+        Check();
+    }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress)
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
             mPressed();
+            break;
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished:
+        case QEvent::WinIdChange:
+            Check();
+            break;
+        default:
+            break;
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void Check()
+    {
+        if (!mEmbedded || !mView->focusProxy())
+            return;
+        const WId window = mView->winId();
+        if (window != mSent) {
+            mSent = window;
+            mWindowReady(window);
+        }
+    }
+
+    QWidget* mView;
+    bool mEmbedded;
+    WId mSent = 0;
     std::function<void()> mPressed;
+    std::function<void(WId)> mWindowReady;
 };
 
 } // namespace
@@ -173,16 +209,15 @@ void WebHostServer::Create(int id, const QJsonObject& message)
     view->setWindowTitle(message.value(Str("title")).toString());
     view->resize(qMax(64, message.value(Str("width")).toInt()), qMax(64, message.value(Str("height")).toInt()));
     const bool embed = message.value(Str("embed")).toBool();
-    if (embed) {
+    // Held in the program's window, the view shows when the program has
+    // set its window in and asks; else it is a window of its own.
+    if (embed)
         view->setWindowFlags(Qt::FramelessWindowHint);
-        // The program sets the window into its own, then asks to show it.
-        const WId window = view->winId();
-        Tell(id, {{Str("is"), Str("ready")}, {Str("window"), QString::number(window)}});
-    } else {
+    else
         view->show();
-        Tell(id, {{Str("is"), Str("ready")}});
-    }
-    view->installEventFilter(new PressWatch([this, id] { Tell(id, {{Str("is"), Str("pressed")}}); }, view));
+    new WindowWatch(
+        view, embed, [this, id] { Tell(id, {{Str("is"), Str("pressed")}}); },
+        [this, id](WId window) { Tell(id, {{Str("is"), Str("ready")}, {Str("window"), QString::number(window)}}); });
     connect(view, &QWebEngineView::renderProcessTerminated, this,
             [this, id](QWebEnginePage::RenderProcessTerminationStatus status) {
                 if (status != QWebEnginePage::NormalTerminationStatus)
