@@ -104,7 +104,6 @@ void RemoteWebView::Receive(int view, const QJsonObject& message)
             Embed(windowId);
     } else if (what == QLatin1String("started")) {
         mLoading = true;
-        emit loadStarted();
     } else if (what == QLatin1String("loaded")) {
         mLoading = false;
         if (message.contains(Str("url")))
@@ -114,10 +113,8 @@ void RemoteWebView::Receive(int view, const QJsonObject& message)
         emit loadFinished(message.value(Str("ok")).toBool());
     } else if (what == QLatin1String("url")) {
         mUrl = QUrl(message.value(Str("url")).toString());
-        emit urlChanged(mUrl);
     } else if (what == QLatin1String("title")) {
         mTitle = message.value(Str("title")).toString();
-        emit titleChanged(mTitle);
     } else if (what == QLatin1String("result")) {
         if (ScriptResult done = mCalls.take(message.value(Str("call")).toInt()))
             done(message.value(Str("value")).toVariant());

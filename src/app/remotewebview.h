@@ -50,10 +50,7 @@ public:
     bool hasPage() const { return mView != 0; }
 
 signals:
-    void loadStarted();
     void loadFinished(bool ok);
-    void urlChanged(const QUrl& url);
-    void titleChanged(const QString& title);
     // The page tried to go to url, which its kind does not allow.
     void navigationRefused(const QUrl& url);
     // A web link (http or https) clicked on a local file's page.
