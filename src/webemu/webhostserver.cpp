@@ -177,10 +177,13 @@ void WebHostServer::Create(int id, const QJsonObject& message)
     const bool isFile = message.value(Str("kind")).toString() == QLatin1String("file");
     if (isFile) {
         // No storage name: an off-the-record profile, no cache or cookies on
-        // disk; one a view, since its folder guard knows its one page.
-        auto* profile = new QWebEngineProfile(view);
+        // disk; one a view, since its folder guard knows its one page. The
+        // engine needs a page to go before its profile, so the profile goes
+        // with the page, after it.
+        auto* profile = new QWebEngineProfile;
         SafeWebPage::Restrict(profile->settings());
         auto* page = new SafeWebPage(profile, view);
+        profile->setParent(page);
         connect(page, &SafeWebPage::webLinkClicked, this, [this, id](const QUrl& url) {
             Tell(id, {{Str("is"), Str("link")}, {Str("url"), url.toString(QUrl::FullyEncoded)}});
         });

@@ -6,6 +6,8 @@
 // through the URL opener.
 
 #include "app/remotewebview.h"
+#include "app/webhostchannel.h"
+#include "buildpaths.h"
 #include "app/safehtmlviewfactory.h"
 #include "loopbackhttpserver.h"
 #include "prefs/preferclass.h"
@@ -22,6 +24,7 @@
 #include <QDir>
 #include <QImage>
 #include <QListWidget>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,6 +51,7 @@ private slots:
     void webLinksOpenInTheBrowser();
     void referenceAndPreviewShowTheChosenPage();
     void editCommandsUseTheEnginesOwnEditing();
+    void aClosedViewsPageGoesBeforeItsProfile();
 
 private:
     QString Write(const QString& name, const QByteArray& bytes)
@@ -272,6 +276,41 @@ void TestSafeWebView::editCommandsUseTheEnginesOwnEditing()
     QTRY_VERIFY_WITH_TIMEOUT(PageText(view).trimmed().isEmpty(), kWaitMs);
     view.Edit(Command::Paste);
     QTRY_COMPARE_WITH_TIMEOUT(PageText(view).trimmed(), QStringLiteral("hello page"), kWaitMs);
+}
+
+void TestSafeWebView::aClosedViewsPageGoesBeforeItsProfile()
+{
+    // Spoken to as the program does, the helper shows a local file, closes
+    // its view and ends; the engine complains on its error output when a
+    // profile is let go while its page still exists.
+    QProcess helper;
+    helper.start(BuildPaths::WebHost(), {});
+    QVERIFY(helper.waitForStarted());
+    const auto send = [&](QJsonObject message) {
+        message.insert(QStringLiteral("view"), 1);
+        helper.write(WebHostChannel::Frame(message));
+    };
+    send({{QStringLiteral("do"), QStringLiteral("create")}, {QStringLiteral("kind"), QStringLiteral("file")}});
+    send({{QStringLiteral("do"), QStringLiteral("load")},
+          {QStringLiteral("url"), QUrl::fromLocalFile(Write(QStringLiteral("a.html"), "<p>a</p>")).toString()}});
+    WebHostChannel channel;
+    bool loaded = false;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            channel.Feed(helper.readAllStandardOutput());
+            for (const QJsonObject& message : channel.TakeMessages())
+                loaded = loaded || message.value(QStringLiteral("is")).toString() == QLatin1String("loaded");
+            return loaded || helper.state() != QProcess::Running;
+        },
+        kWaitMs));
+    QVERIFY(loaded);
+    send({{QStringLiteral("do"), QStringLiteral("close")}});
+    helper.closeWriteChannel();
+    QVERIFY(QTest::qWaitFor([&] { return helper.state() == QProcess::NotRunning; }, kWaitMs));
+    QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(helper.exitCode(), 0);
+    const QByteArray complaints = helper.readAllStandardError();
+    QVERIFY2(!complaints.contains("still not deleted"), complaints.constData());
 }
 
 HALVICK_TEST_MAIN(TestSafeWebView)
