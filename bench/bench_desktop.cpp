@@ -9,7 +9,8 @@
 // time, and at most 55 MB resident.
 //
 // Runs on the display in DISPLAY; without one it starts a virtual X server
-// (Debian's xvfb) of its own for the run.
+// (Debian's xvfb) of its own for the run. Measures the build's program, or
+// the one named as the argument (another build, to compare).
 
 #include "buildpaths.h"
 
@@ -238,11 +239,12 @@ int main(int argc, char** argv)
     }
 
     const QString self = QString::fromLocal8Bit(argv[0]);
+    const QString measured = argc > 1 ? QString::fromLocal8Bit(argv[1]) : BuildPaths::Program();
     std::vector<qint64> minimalMs, programMs;
     std::vector<double> minimalMb, programMb;
     for (int round = 0; round < kRounds; ++round) {
         const std::optional<Run> minimal = Measure(watcher, self, {QString::fromLatin1(kMinimalArgument)}, true);
-        const std::optional<Run> program = Measure(watcher, BuildPaths::Program(), {}, true);
+        const std::optional<Run> program = Measure(watcher, measured, {}, true);
         if (!minimal || !program) {
             std::fprintf(stderr, "round %d: a window was not mapped in time\n", round);
             return 1;
@@ -260,8 +262,8 @@ int main(int argc, char** argv)
     const qint64 minimalMedian = Median(minimalMs);
     const qint64 programMedian = Median(programMs);
     const double programMbMedian = Median(programMb);
-    std::printf("first window mapped (ms), median (min-max) over %d rounds on %s:\n", kRounds,
-                qgetenv("DISPLAY").constData());
+    std::printf("%s\nfirst window mapped (ms), median (min-max) over %d rounds on %s:\n",
+                qPrintable(measured), kRounds, qgetenv("DISPLAY").constData());
     std::printf("  minimal Qt window with a menu: %lld (%lld-%lld)\n", static_cast<long long>(minimalMedian),
                 static_cast<long long>(range(minimalMs).first), static_cast<long long>(range(minimalMs).second));
     std::printf("  the program:                   %lld (%lld-%lld)\n", static_cast<long long>(programMedian),
