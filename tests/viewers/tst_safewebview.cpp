@@ -165,6 +165,7 @@ void TestSafeWebView::picturesComeOnlyFromThePagesFolder_data()
     QTest::newRow("in another folder") << "../other/outside.png" << false;
     QTest::newRow("in the folder above") << "../above.png" << false;
     QTest::newRow("by an absolute path elsewhere") << "OUTSIDE" << false;
+    QTest::newRow("from a web server") << "WEB" << false;
 }
 
 void TestSafeWebView::picturesComeOnlyFromThePagesFolder()
@@ -177,6 +178,15 @@ void TestSafeWebView::picturesComeOnlyFromThePagesFolder()
     const QString outside = Picture(QStringLiteral("other/outside.png"));
     if (source == QLatin1String("OUTSIDE"))
         source = QUrl::fromLocalFile(outside).toString();
+    LoopbackHttpServer server;
+    QVERIFY(server.start());
+    QFile served(outside);
+    QVERIFY(served.open(QIODevice::ReadOnly));
+    server.answerBy([picture = served.readAll()](const LoopbackHttpServer::Request&) {
+        return LoopbackHttpServer::Reply{200, "image/png", picture};
+    });
+    if (source == QLatin1String("WEB"))
+        source = server.base() + QStringLiteral("outside.png");
     const QString page = Write(QStringLiteral("page/index.html"),
                                "<html><body><img id=\"picture\" src=\"" + source.toUtf8() + "\"></body></html>");
     SafeWebView view;
@@ -186,6 +196,7 @@ void TestSafeWebView::picturesComeOnlyFromThePagesFolder()
         Evaluate(view, QStringLiteral("var p = document.getElementById('picture'); p.complete ? p.naturalWidth : -1"))
             .toInt(),
         shown ? 7 : 0, kWaitMs);
+    QVERIFY(server.requests().isEmpty());
 }
 
 void TestSafeWebView::pagesCannotMoveToOtherLocalFiles()
