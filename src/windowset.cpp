@@ -2,7 +2,6 @@
 
 #include "app/app.h"
 #include "app/folderviewer.h"
-#include "app/webemulatorlibrary.h"
 #include "app/windowdirectory.h"
 #include "aqm/aqmwin.h"
 #include "chars/chrwin.h"
@@ -28,6 +27,8 @@
 #include "viewers/htmlwin.h"
 #include "viewers/pinwin.h"
 #include "viewers/refwin.h"
+#include "webemu/ravarwin.h"
+#include "webemu/safewebview.h"
 
 namespace WindowSet {
 
@@ -56,7 +57,8 @@ void RegisterAll()
     WindowDirectory::RegisterAs<FolderViewer>(WindowName::PinWin, &PinWin::instance);
     DwnWin::Register();
     UpWin::Register();
-    WebEmulatorLibrary::Register();
+    RAVarWin::Install();
+    SafeWebView::Install();
     if (App* app = App::instance())
         app->SetSplash(&AboutWin::Splash);
 }

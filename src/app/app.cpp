@@ -15,18 +15,7 @@
 #include <QPixmap>
 #include <QPointer>
 
-namespace {
-// The web engine, loaded with the first web emulator window, shares its
-// OpenGL context with the application's; that sharing must be asked for
-// before the application object exists. It loads nothing by itself.
-int& BeforeApplication(int& argc)
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    return argc;
-}
-} // namespace
-
-App::App(int& argc, char** argv) : QApplication(BeforeApplication(argc), argv)
+App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Halvick"));
     setOrganizationName(QStringLiteral("Sendrel Utilities"));

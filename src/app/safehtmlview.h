@@ -1,8 +1,8 @@
 #pragma once
 // A view that shows one local HTML file and nothing else: JavaScript is off,
-// the page reaches no other local file and no network, and its web links
-// open in the system's browser. The web engine behind it lives in a library
-// the program loads on first use, so views are made by SafeHtmlViewFactory.
+// the page reaches no local file outside its folder and no network, and its
+// web links open in the system's browser. The web engine behind it lives in
+// the web helper, so views are made by SafeHtmlViewFactory.
 
 #include <QString>
 #include <QWidget>

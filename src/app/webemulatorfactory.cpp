@@ -8,21 +8,16 @@ namespace WebEmulatorFactory {
 
 namespace {
 Maker gMaker;
-std::function<void()> gLoader;
 ChartOpener gChartOpener;
 } // namespace
 
 void Set(Maker maker) { gMaker = std::move(maker); }
 
-void SetLoader(std::function<void()> loader) { gLoader = std::move(loader); }
-
 WebEmulator* Make()
 {
-    if (!gMaker && gLoader)
-        std::exchange(gLoader, {})();
     if (!gMaker) {
         AppModule::Message(QCoreApplication::translate("RAVarWin", "The web emulator cannot be opened."),
-                           QCoreApplication::translate("RAVarWin", "Its library was not found beside the program."));
+                           QCoreApplication::translate("RAVarWin", "No web view is part of this program."));
         return nullptr;
     }
     return gMaker();

@@ -1,9 +1,9 @@
 #pragma once
-// The one way web emulator windows come into being. The window lives in a
-// library of its own, with the web engine, which the program loads only
-// when the first window is asked for (the loader); tests set the maker
-// directly. The character chart's window registers how a chart is opened
-// for a web emulator window.
+// The one way web emulator windows come into being: the window registers
+// its maker at start-up (its page, and the web engine, live in the web
+// helper, started with the first page); tests set the maker directly. The
+// character chart's window registers how a chart is opened for a web
+// emulator window.
 
 #include <functional>
 
@@ -15,8 +15,6 @@ namespace WebEmulatorFactory {
 using Maker = std::function<WebEmulator*()>;
 // Sets the maker (an empty one unsets it).
 void Set(Maker maker);
-// Run once, by the first Make without a maker: it is expected to set one.
-void SetLoader(std::function<void()> loader);
 // A new web emulator window, shown; nullptr when none can be made (the user
 // has been told why).
 WebEmulator* Make();

@@ -1,20 +1,17 @@
 #include "webemu/ravarview.h"
 
-#include "webemu/ravarpage.h"
-
-RAVarView::RAVarView(QWidget* parent) : QWebEngineView(parent), mPage(new RAVarPage(this))
+RAVarView::RAVarView(QWidget* parent) : RemoteWebView(Kind::EmulatorPage, parent)
 {
-    setPage(mPage);
-    const std::pair<const char*, QWebEnginePage::WebAction> actions[] = {
-        {"EditCut", QWebEnginePage::Cut},
-        {"EditCopy", QWebEnginePage::Copy},
-        {"EditPaste", QWebEnginePage::Paste},
-        {"EditSelectAll", QWebEnginePage::SelectAll},
+    const std::pair<const char*, Action> actions[] = {
+        {"EditCut", Action::Cut},
+        {"EditCopy", Action::Copy},
+        {"EditPaste", Action::Paste},
+        {"EditSelectAll", Action::SelectAll},
     };
     for (const auto& [name, action] : actions) {
-        const QWebEnginePage::WebAction webAction = action;
-        mMenuHandlers.add(QString::fromLatin1(name), [this, webAction](int) {
-            triggerPageAction(webAction);
+        const Action pageAction = action;
+        mMenuHandlers.add(QString::fromLatin1(name), [this, pageAction](int) {
+            triggerAction(pageAction);
             return true;
         });
     }

@@ -2,6 +2,7 @@
 
 #include "app/toolpalette.h"
 #include "app/webemulatorfactory.h"
+#include "app/webemulatoropener.h"
 #include "app/windowdirectory.h"
 #include "controls/canvas.h"
 #include "controls/locklayout.h"
@@ -12,7 +13,6 @@
 #include "services/localize.h"
 #include "services/messageservice.h"
 #include "webemu/ravarfiles.h"
-#include "webemu/ravarpage.h"
 #include "webemu/ravarscripts.h"
 #include "webemu/ravarsites.h"
 #include "webemu/ravarview.h"
@@ -74,6 +74,15 @@ Button* Bevel(QWidget* parent, const QString& name, const QImage& picture, const
 void RAVarWin::Install()
 {
     WebEmulatorFactory::Set([]() -> WebEmulator* { return new RAVarWin(RAVarSites::MakerBase()); });
+    // The palette's way in: a new window on the chosen emulator, or on the
+    // program a file holds (the file's address names its emulator).
+    AppModule::SetRAVarWindowOpener([](int emulator, const QString& file) {
+        auto* window = new RAVarWin(RAVarSites::MakerBase());
+        if (file.isEmpty())
+            window->ShowProgram(QString(), emulator, nullptr);
+        else
+            window->DoOpenRAVar(file);
+    });
 }
 
 RAVarWin::RAVarWin(const QString& base) : QWidget(nullptr, Qt::Window), mRAVarURL(base)
@@ -179,8 +188,8 @@ void RAVarWin::createControls()
 
 void RAVarWin::createConnections()
 {
-    connect(mhv, &QWebEngineView::loadFinished, this, &RAVarWin::hv_DocumentComplete);
-    connect(mhv->emulatorPage(), &RAVarPage::navigationRefused, this, [](const QUrl& url) {
+    connect(mhv, &RemoteWebView::loadFinished, this, &RAVarWin::hv_DocumentComplete);
+    connect(mhv, &RemoteWebView::navigationRefused, this, [](const QUrl& url) {
         AppModule::Message(tr("The web emulator window shows only the web emulator's own pages."),
                            tr("It did not go to %1.").arg(url.toDisplayString()));
     });

@@ -38,7 +38,8 @@ public:
     explicit RAVarWin(const QString& base);
     ~RAVarWin() override;
 
-    // Makes WebEmulatorFactory build windows of this class on the maker's site.
+    // Makes WebEmulatorFactory build windows of this class on the maker's
+    // site, and the palette open them (AppModule::OpenRAVar).
     static void Install();
 
     // --- WebEmulator

@@ -14,7 +14,6 @@
 
 #include <QLineEdit>
 #include <QTimer>
-#include <QWebEnginePage>
 
 bool RAVarWin::ShowAddress(const QString& address)
 {
@@ -29,7 +28,7 @@ bool RAVarWin::ShowAddress(const QString& address)
     // (at once, as a move within a page is) and reloads.
     if (target.hasFragment() && !mhv->url().isEmpty()
         && mhv->url().adjusted(QUrl::RemoveFragment) == target.adjusted(QUrl::RemoveFragment)) {
-        mhv->page()->runJavaScript(QStringLiteral("location.replace(%1); location.reload();")
+        mhv->runJavaScript(QStringLiteral("location.replace(%1); location.reload();")
                                        .arg(RAVarScripts::Literal(target.toString(QUrl::FullyEncoded))));
         return true;
     }
@@ -48,9 +47,9 @@ void RAVarWin::hv_DocumentComplete(bool ok)
     emit pageLoaded(url);
 }
 
-void RAVarWin::RAVarExport() { mhv->page()->runJavaScript(RAVarScripts::Export()); }
+void RAVarWin::RAVarExport() { mhv->runJavaScript(RAVarScripts::Export()); }
 
-void RAVarWin::RAVarReload() { mhv->page()->runJavaScript(RAVarScripts::Reload()); }
+void RAVarWin::RAVarReload() { mhv->runJavaScript(RAVarScripts::Reload()); }
 
 void RAVarWin::ExportThen(std::function<void(const QString&)> done, std::function<void()> failed)
 {
@@ -67,14 +66,14 @@ void RAVarWin::ExportThen(std::function<void(const QString&)> done, std::functio
     QPointer<RAVarWin> self(this);
     // The statement ends in "true" so that a page without the button, whose
     // script throws, gives no result and is told apart.
-    mhv->page()->runJavaScript(RAVarScripts::Export() + QStringLiteral(" true;"), [self](const QVariant& result) {
+    mhv->runJavaScript(RAVarScripts::Export() + QStringLiteral(" true;"), [self](const QVariant& result) {
         if (!self || !self->mPageStepRunning)
             return;
         if (result != QVariant(true)) {
             self->EndPageStep(tr("The web emulator page did not hand its program over."));
             return;
         }
-        self->mPageStepLoad = connect(self->mhv, &QWebEngineView::loadFinished, self, [self](bool ok) {
+        self->mPageStepLoad = connect(self->mhv, &RemoteWebView::loadFinished, self, [self](bool ok) {
             if (self->mPageStepRunning)
                 self->EndPageStep(ok ? QString() : tr("The web emulator page could not be loaded again."));
         });
@@ -122,7 +121,7 @@ void RAVarWin::RAVarToHalvk(const QString& address)
     }
 }
 
-void RAVarWin::ExeJSBB_Action() { mhv->page()->runJavaScript(mExeJSEF->text()); }
+void RAVarWin::ExeJSBB_Action() { mhv->runJavaScript(mExeJSEF->text()); }
 
 void RAVarWin::RefreshCV_MouseDown() { ExportThen({}); }
 
@@ -135,5 +134,5 @@ void RAVarWin::ChrBB_Action()
 void RAVarWin::DoImport(const QByteArray& codes)
 {
     for (const QString& script : RAVarScripts::Import(codes))
-        mhv->page()->runJavaScript(script);
+        mhv->runJavaScript(script);
 }

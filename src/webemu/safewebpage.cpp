@@ -1,21 +1,46 @@
 #include "webemu/safewebpage.h"
 
-#include "services/appmodule.h"
-#include "services/messageservice.h"
-#include "services/urlopener.h"
+#include "webemu/pagefolder.h"
 
-#include <QCoreApplication>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
+
+namespace {
+
+// Every request of the page passes here: its own file and the files of its
+// folder and below go through, everything else (other folders, the
+// network) is blocked.
+class FolderGuard : public QWebEngineUrlRequestInterceptor {
+public:
+    FolderGuard(const SafeWebPage* page, QObject* parent) : QWebEngineUrlRequestInterceptor(parent), mPage(page) {}
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        const QUrl url = info.requestUrl();
+        if (url.scheme() == QLatin1String("data"))
+            return;
+        info.block(!PageFolder::Contains(mPage->file(), url));
+    }
+
+private:
+    const SafeWebPage* mPage;
+};
+
+} // namespace
 
 SafeWebPage::SafeWebPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent)
 {
     Restrict(settings());
+    setUrlRequestInterceptor(new FolderGuard(this, this));
 }
 
 void SafeWebPage::Restrict(QWebEngineSettings* settings)
 {
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    // A page's pictures beside it are local files; the folder guard keeps
+    // every file outside the page's folder out.
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
@@ -34,11 +59,8 @@ bool SafeWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, 
         return true;
     if (type == NavigationTypeLinkClicked && isMainFrame) {
         const QString scheme = url.scheme();
-        if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
-            if (!UrlOpener::Open(url))
-                AppModule::Message(QCoreApplication::translate("SafeWebPage", "The page could not be opened."),
-                                   url.toDisplayString());
-        }
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+            emit webLinkClicked(url);
     }
     return false;
 }

@@ -1,14 +1,12 @@
 #include "webemu/safewebview.h"
 
+#include "app/remotewebview.h"
 #include "app/safehtmlviewfactory.h"
-#include "webemu/safewebpage.h"
+#include "services/messageservice.h"
+#include "services/urlopener.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 void SafeWebView::Install()
 {
@@ -19,54 +17,38 @@ SafeWebView::SafeWebView(QWidget* parent) : SafeHtmlView(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    // No storage name: an off-the-record profile, no cache or cookies on disk.
-    auto* profile = new QWebEngineProfile(this);
-    SafeWebPage::Restrict(profile->settings());
-    mView = new QWebEngineView(this);
-    mPage = new SafeWebPage(profile, mView);
-    mView->setPage(mPage);
+    mView = new RemoteWebView(RemoteWebView::Kind::LocalFile, this);
     layout->addWidget(mView);
-    connect(mPage, &QWebEnginePage::loadFinished, this, &SafeWebView::Loaded);
+    connect(mView, &RemoteWebView::loadFinished, this, &SafeWebView::Loaded);
+    connect(mView, &RemoteWebView::linkClicked, this, [](const QUrl& url) {
+        if (!UrlOpener::Open(url))
+            AppModule::Message(QCoreApplication::translate("SafeWebPage", "The page could not be opened."),
+                               url.toDisplayString());
+    });
 }
 
-SafeWebView::~SafeWebView()
-{
-    delete mView;
-}
+void SafeWebView::LoadFile(const QString& path) { mView->load(QUrl::fromLocalFile(path)); }
 
-void SafeWebView::LoadFile(const QString& path)
-{
-    mPage->LoadFile(path);
-}
-
-QString SafeWebView::title() const
-{
-    return mView->title();
-}
+QString SafeWebView::title() const { return mView->title(); }
 
 void SafeWebView::Edit(EditCommand command)
 {
+    using Action = RemoteWebView::Action;
     switch (command) {
     case EditCommand::Cut:
-        mView->triggerPageAction(QWebEnginePage::Cut);
+        mView->triggerAction(Action::Cut);
         break;
     case EditCommand::Copy:
-        mView->triggerPageAction(QWebEnginePage::Copy);
+        mView->triggerAction(Action::Copy);
         break;
     case EditCommand::Paste:
-        mView->triggerPageAction(QWebEnginePage::Paste);
+        mView->triggerAction(Action::Paste);
         break;
     case EditCommand::SelectAll:
-        mView->triggerPageAction(QWebEnginePage::SelectAll);
+        mView->triggerAction(Action::SelectAll);
         break;
-    case EditCommand::Clear: {
-        // The engine has no delete action; the page takes the key as typed.
-        QWidget* target = mView->focusProxy() ? mView->focusProxy() : mView;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &press);
-        QCoreApplication::sendEvent(target, &release);
+    case EditCommand::Clear:
+        mView->triggerAction(Action::Delete);
         break;
-    }
     }
 }

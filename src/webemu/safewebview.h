@@ -1,11 +1,12 @@
 #pragma once
-// The safe HTML view made by SafeHtmlViewFactory: a web view whose page runs
-// under SafeWebPage's rules in a profile that keeps nothing on the disk.
+// The safe HTML view made by SafeHtmlViewFactory: its page lives in the web
+// helper (RemoteWebView) under SafeWebPage's rules, in a profile that keeps
+// nothing on the disk; a web link clicked there opens in the system's
+// browser.
 
 #include "app/safehtmlview.h"
 
-class QWebEngineView;
-class SafeWebPage;
+class RemoteWebView;
 
 class SafeWebView : public SafeHtmlView {
     Q_OBJECT
@@ -14,17 +15,13 @@ public:
     static void Install();
 
     explicit SafeWebView(QWidget* parent = nullptr);
-    // The page goes before its profile, as the engine needs.
-    ~SafeWebView() override;
 
     void LoadFile(const QString& path) override;
     QString title() const override;
     void Edit(EditCommand command) override;
 
-    QWebEngineView* view() const { return mView; }
-    SafeWebPage* page() const { return mPage; }
+    RemoteWebView* view() const { return mView; }
 
 private:
-    QWebEngineView* mView = nullptr;
-    SafeWebPage* mPage = nullptr;
+    RemoteWebView* mView = nullptr;
 };

@@ -14,5 +14,7 @@ QString Fixtures();     // tests/fixtures
 QString Bin2Poke();     // the bin2poke script's folder
 QString EmuStandIn();   // the emulator application's stand-in program
 QString FakeEsptool();  // the esptool stand-in script
+QString Program();      // the program itself
+QString WebHost();      // the web helper program
 
 } // namespace BuildPaths

@@ -4,6 +4,8 @@
 #include "testmain.h"
 
 #include "app/app.h"
+#include "app/webhost.h"
+#include "buildpaths.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -40,6 +42,8 @@ int ListClasses(const char* program)
 int Run(const Entry& entry, int& argc, char** argv)
 {
     entry.initMain();
+    // Web pages are shown by the build's web helper.
+    WebHost::SetProgram(BuildPaths::WebHost());
     std::optional<QApplication> widgets;
     std::optional<QCoreApplication> guiless;
     std::optional<App> halvick;

@@ -1,15 +1,17 @@
-// The viewers' windows open without the web engine: the engine's library is
-// loaded with the first page a pane shows, and the web emulator then finds
-// its window in the same library. This test sits beside the library, where
-// the program looks.
+// The viewers' windows open without the web engine: the web helper, which
+// holds the engine, starts with the first page a pane shows, the program
+// itself never loads the engine, and the web emulator then finds its pages
+// in the same helper.
 #include "app/app.h"
 #include "app/safehtmlview.h"
 #include "app/webemulator.h"
 #include "app/webemulatorfactory.h"
-#include "app/webemulatorlibrary.h"
+#include "app/webhost.h"
 #include "support/recordingmessageservice.h"
 #include "support/testfiles.h"
 #include "viewers/htmlpane.h"
+#include "webemu/ravarwin.h"
+#include "webemu/safewebview.h"
 #include "testmain.h"
 
 #include <QFile>
@@ -32,29 +34,34 @@ private slots:
     void theEngineLoadsWithTheFirstPage()
     {
         RecordingMessageService messages;
-        WebEmulatorLibrary::Register();
+        SafeWebView::Install();
+        RAVarWin::Install();
         QTemporaryDir folder;
         const QString page = folder.filePath(QStringLiteral("index.html"));
         QVERIFY(TestFiles::WriteAll(page, "<title>Index</title>"));
 
         HtmlPane pane;
         pane.show();
-        QVERIFY(!EngineLoaded());
+        QVERIFY(!WebHost::instance().isRunning());
         QSignalSpy loaded(&pane, &HtmlPane::Loaded);
         pane.LoadFile(page);
         QVERIFY(pane.view());
-        QVERIFY(EngineLoaded());
+        QVERIFY(WebHost::instance().isRunning());
         QCOMPARE(pane.view()->metaObject()->className(), "SafeWebView");
         QVERIFY(loaded.wait(30000));
         QCOMPARE(pane.view()->title(), QStringLiteral("Index"));
+        QVERIFY(!EngineLoaded());
 
+        const qint64 helper = WebHost::instance().processId();
         WebEmulator* emulator = WebEmulatorFactory::Make();
         QVERIFY(emulator);
+        emulator->ShowProgram(QString(), 0, nullptr);
+        QCOMPARE(WebHost::instance().processId(), helper);
         delete emulator->emulatorWindow();
         QVERIFY(messages.messages.isEmpty());
     }
 };
 
-// The program's own application object, which prepares for the engine.
+// The program's own application object.
 HALVICK_TEST_APP_MAIN(TestHtmlPaneLibrary)
 #include "tst_htmlpanelibrary.moc"

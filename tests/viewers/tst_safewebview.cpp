@@ -1,9 +1,15 @@
-// The viewers' HTML views: a pane makes its view, and starts the engine,
-// only when a page is shown; pages run without JavaScript, cannot move the
-// view to other local files, and their web links open in the browser through
-// the URL opener.
+// The viewers' HTML views, their pages in the web helper with the real
+// engine: a pane makes its view, and starts the helper, only when a page is
+// shown; pages run without JavaScript, show the pictures of their own folder
+// and below but nothing from other folders or the network, cannot move the
+// view to other local files, and their web links open in the browser
+// through the URL opener.
 
+#include "app/remotewebview.h"
+#include "app/webhostchannel.h"
+#include "buildpaths.h"
 #include "app/safehtmlviewfactory.h"
+#include "loopbackhttpserver.h"
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
 #include "services/urlopener.h"
@@ -12,32 +18,22 @@
 #include "viewers/datawin.h"
 #include "viewers/htmlpane.h"
 #include "viewers/htmlwin.h"
-#include "webemu/safewebpage.h"
 #include "webemu/safewebview.h"
 #include "testmain.h"
 
-#include <QClipboard>
 #include <QDir>
+#include <QImage>
 #include <QListWidget>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 #include <QtTest>
 
 #include <memory>
 #include <optional>
 
 namespace {
-
-// The page's navigation decision, reachable from the test.
-class ProbePage : public SafeWebPage {
-public:
-    using SafeWebPage::SafeWebPage;
-    using SafeWebPage::acceptNavigationRequest;
-};
-
+constexpr int kWaitMs = 30000;
 } // namespace
 
 class TestSafeWebView : public QObject {
@@ -49,16 +45,30 @@ private slots:
     void engineStartsWithTheFirstPage();
     void paneWithoutTheLibraryTellsTheUser();
     void pagesRunWithoutJavaScript();
+    void picturesComeOnlyFromThePagesFolder_data();
+    void picturesComeOnlyFromThePagesFolder();
     void pagesCannotMoveToOtherLocalFiles();
     void webLinksOpenInTheBrowser();
     void referenceAndPreviewShowTheChosenPage();
     void editCommandsUseTheEnginesOwnEditing();
+    void aClosedViewsPageGoesBeforeItsProfile();
 
 private:
     QString Write(const QString& name, const QByteArray& bytes)
     {
         const QString path = QDir(mTemp->path()).filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
         if (!TestFiles::WriteAll(path, bytes))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+    QString Picture(const QString& name)
+    {
+        const QString path = QDir(mTemp->path()).filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QImage picture(7, 5, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        if (!picture.save(path, "PNG"))
             qFatal("cannot write %s", qPrintable(path));
         return path;
     }
@@ -66,18 +76,22 @@ private:
     {
         QSignalSpy loaded(&view, &SafeHtmlView::Loaded);
         view.LoadFile(path);
-        return loaded.wait(30000) && loaded.first().first().toBool();
+        return loaded.wait(kWaitMs) && loaded.first().first().toBool();
     }
 
-    // The page's text, or an empty one when the engine gives none in time;
-    // the answer may come after that, so it lands in state of its own.
+    // What script gives in the page (beside the page's own scripts, which
+    // are off), or an invalid value when the helper gives none in time.
+    static QVariant Evaluate(const SafeWebView& view, const QString& script)
+    {
+        const auto result = std::make_shared<std::optional<QVariant>>();
+        view.view()->runJavaScript(script, [result](const QVariant& value) { *result = value; });
+        if (!QTest::qWaitFor([&] { return result->has_value(); }, kWaitMs))
+            return QVariant();
+        return **result;
+    }
     static QString PageText(const SafeWebView& view)
     {
-        const auto shown = std::make_shared<std::optional<QString>>();
-        view.view()->page()->toPlainText([shown](const QString& text) { *shown = text; });
-        if (!QTest::qWaitFor([&] { return shown->has_value(); }, 10000))
-            return QString();
-        return **shown;
+        return Evaluate(view, QStringLiteral("document.body.innerText")).toString();
     }
 
     std::unique_ptr<QTemporaryDir> mTemp;
@@ -112,17 +126,13 @@ void TestSafeWebView::engineStartsWithTheFirstPage()
     QSignalSpy loaded(&pane, &HtmlPane::Loaded);
     const QString page = Write(QStringLiteral("a.html"), "<title>A</title><p>a</p>");
     pane.LoadFile(page);
-    QVERIFY(loaded.wait(30000));
+    QVERIFY(loaded.wait(kWaitMs));
     QVERIFY(loaded.first().first().toBool());
     QCOMPARE(pane.file(), page);
     auto* view = qobject_cast<SafeWebView*>(pane.view());
     QVERIFY(view);
+    QVERIFY(view->view()->hasPage());
     QCOMPARE(view->title(), QStringLiteral("A"));
-    QWebEngineSettings* settings = view->view()->page()->settings();
-    QVERIFY(!settings->testAttribute(QWebEngineSettings::JavascriptEnabled));
-    QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
-    QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
-    QVERIFY(view->view()->page()->profile()->isOffTheRecord());
 }
 
 void TestSafeWebView::paneWithoutTheLibraryTellsTheUser()
@@ -146,46 +156,93 @@ void TestSafeWebView::pagesRunWithoutJavaScript()
     QCOMPARE(view.title(), QStringLiteral("plain"));
 }
 
+void TestSafeWebView::picturesComeOnlyFromThePagesFolder_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("beside the page") << "beside.png" << true;
+    QTest::newRow("in a folder below") << "below/below.png" << true;
+    QTest::newRow("in another folder") << "../other/outside.png" << false;
+    QTest::newRow("in the folder above") << "../above.png" << false;
+    QTest::newRow("by an absolute path elsewhere") << "OUTSIDE" << false;
+    QTest::newRow("from a web server") << "WEB" << false;
+}
+
+void TestSafeWebView::picturesComeOnlyFromThePagesFolder()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, shown);
+    Picture(QStringLiteral("page/beside.png"));
+    Picture(QStringLiteral("page/below/below.png"));
+    Picture(QStringLiteral("above.png"));
+    const QString outside = Picture(QStringLiteral("other/outside.png"));
+    if (source == QLatin1String("OUTSIDE"))
+        source = QUrl::fromLocalFile(outside).toString();
+    LoopbackHttpServer server;
+    QVERIFY(server.start());
+    QFile served(outside);
+    QVERIFY(served.open(QIODevice::ReadOnly));
+    server.answerBy([picture = served.readAll()](const LoopbackHttpServer::Request&) {
+        return LoopbackHttpServer::Reply{200, "image/png", picture};
+    });
+    if (source == QLatin1String("WEB"))
+        source = server.base() + QStringLiteral("outside.png");
+    const QString page = Write(QStringLiteral("page/index.html"),
+                               "<html><body><img id=\"picture\" src=\"" + source.toUtf8() + "\"></body></html>");
+    SafeWebView view;
+    QVERIFY(Load(view, page));
+    // A picture that came has its width; a blocked one has none.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Evaluate(view, QStringLiteral("var p = document.getElementById('picture'); p.complete ? p.naturalWidth : -1"))
+            .toInt(),
+        shown ? 7 : 0, kWaitMs);
+    QVERIFY(server.requests().isEmpty());
+}
+
 void TestSafeWebView::pagesCannotMoveToOtherLocalFiles()
 {
     const QString other = Write(QStringLiteral("secret.html"), "<title>secret</title>");
     const QString page = Write(QStringLiteral("refresh.html"),
                                "<html><head><title>first</title>"
-                               "<meta http-equiv=\"refresh\" content=\"0; url=secret.html\"></head></html>");
+                               "<meta http-equiv=\"refresh\" content=\"0; url=secret.html\"></head>"
+                               "<body><a id=\"link\" href=\"secret.html\">secret</a>"
+                               "<iframe id=\"frame\" src=\"secret.html\"></iframe></body></html>");
+    TestEnvironment::UrlRecorder recorder;
     SafeWebView view;
     QVERIFY(Load(view, page));
     QTest::qWait(500);
     QCOMPARE(view.view()->url(), QUrl::fromLocalFile(page));
-    QCOMPARE(view.view()->title(), QStringLiteral("first"));
+    QCOMPARE(view.title(), QStringLiteral("first"));
 
-    QWebEngineProfile profile;
-    ProbePage probe(&profile);
-    probe.LoadFile(page);
-    QVERIFY(probe.acceptNavigationRequest(QUrl::fromLocalFile(page), QWebEnginePage::NavigationTypeTyped, true));
-    QVERIFY(!probe.acceptNavigationRequest(QUrl::fromLocalFile(other), QWebEnginePage::NavigationTypeLinkClicked,
-                                           true));
-    QVERIFY(!probe.acceptNavigationRequest(QUrl::fromLocalFile(other), QWebEnginePage::NavigationTypeOther, false));
+    // A link to a local file is followed neither in the view nor outside.
+    Evaluate(view, QStringLiteral("document.getElementById('link').click(); true"));
+    QTest::qWait(500);
+    QCOMPARE(view.view()->url(), QUrl::fromLocalFile(page));
+    QCOMPARE(view.title(), QStringLiteral("first"));
+    QVERIFY(recorder.opened.isEmpty());
+    QVERIFY(QFileInfo::exists(other));
 }
 
 void TestSafeWebView::webLinksOpenInTheBrowser()
 {
     RecordingMessageService messages;
-    QWebEngineProfile profile;
-    ProbePage probe(&profile);
-    probe.LoadFile(Write(QStringLiteral("links.html"), "<a href=\"https://example.org/\">x</a>"));
+    const QString page = Write(QStringLiteral("links.html"),
+                               "<a id=\"web\" href=\"https://example.org/\">x</a>"
+                               "<a id=\"ftp\" href=\"ftp://example.org/\">y</a>");
+    SafeWebView view;
+    QVERIFY(Load(view, page));
     {
         TestEnvironment::UrlRecorder recorder;
-        QVERIFY(!probe.acceptNavigationRequest(QUrl(QStringLiteral("https://example.org/")),
-                                               QWebEnginePage::NavigationTypeLinkClicked, true));
-        QVERIFY(!probe.acceptNavigationRequest(QUrl(QStringLiteral("ftp://example.org/")),
-                                               QWebEnginePage::NavigationTypeLinkClicked, true));
-        QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/"))});
+        Evaluate(view, QStringLiteral("document.getElementById('ftp').click(); true"));
+        Evaluate(view, QStringLiteral("document.getElementById('web').click(); true"));
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/"))},
+                                  kWaitMs);
+        QCOMPARE(view.view()->url(), QUrl::fromLocalFile(page));
     }
     UrlOpener::SetHandler([](const QUrl&) { return false; });
-    probe.acceptNavigationRequest(QUrl(QStringLiteral("http://example.org/")),
-                                  QWebEnginePage::NavigationTypeLinkClicked, true);
+    Evaluate(view, QStringLiteral("document.getElementById('web').click(); true"));
+    QTRY_COMPARE_WITH_TIMEOUT(messages.messages.size(), 1, kWaitMs);
     UrlOpener::SetHandler({});
-    QCOMPARE(messages.messages.size(), 1);
 }
 
 void TestSafeWebView::referenceAndPreviewShowTheChosenPage()
@@ -197,7 +254,7 @@ void TestSafeWebView::referenceAndPreviewShowTheChosenPage()
     QCOMPARE(html->rlb()->count(), 1);
     QSignalSpy loaded(html->HtmlView(), &HtmlPane::Loaded);
     html->rlb()->setCurrentRow(0);
-    QVERIFY(loaded.wait(30000));
+    QVERIFY(loaded.wait(kWaitMs));
     QCOMPARE(html->HtmlView()->file(), QFileInfo(page).absoluteFilePath());
 
     const QString preview = Write(QStringLiteral("page.html"), "<title>Preview</title>");
@@ -207,7 +264,7 @@ void TestSafeWebView::referenceAndPreviewShowTheChosenPage()
     QSignalSpy previewLoaded(data->ListHV(), &HtmlPane::Loaded);
     data->DoOpenData(preview);
     QVERIFY(!data->ListHV()->isHidden());
-    QVERIFY(previewLoaded.wait(30000));
+    QVERIFY(previewLoaded.wait(kWaitMs));
     QCOMPARE(data->ListHV()->view()->title(), QStringLiteral("Preview"));
     QVERIFY(data->mTarget.isEmpty());
 }
@@ -220,18 +277,51 @@ void TestSafeWebView::editCommandsUseTheEnginesOwnEditing()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QVERIFY(Load(view, Write(QStringLiteral("edit.html"), "<html><body contenteditable>hello page</body></html>")));
-    view.view()->setFocus();
+    Evaluate(view, QStringLiteral("document.body.focus(); true"));
 
-    QGuiApplication::clipboard()->clear();
+    // Copied, deleted and pasted back through the engine's own clipboard.
     view.Edit(Command::SelectAll);
     view.Edit(Command::Copy);
-    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), QStringLiteral("hello page"), 10000);
-
     view.Edit(Command::SelectAll);
     view.Edit(Command::Clear);
-    QTRY_VERIFY_WITH_TIMEOUT(PageText(view).trimmed().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(PageText(view).trimmed().isEmpty(), kWaitMs);
     view.Edit(Command::Paste);
-    QTRY_COMPARE_WITH_TIMEOUT(PageText(view).trimmed(), QStringLiteral("hello page"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(PageText(view).trimmed(), QStringLiteral("hello page"), kWaitMs);
+}
+
+void TestSafeWebView::aClosedViewsPageGoesBeforeItsProfile()
+{
+    // Spoken to as the program does, the helper shows a local file, closes
+    // its view and ends; the engine complains on its error output when a
+    // profile is let go while its page still exists.
+    QProcess helper;
+    helper.start(BuildPaths::WebHost(), {});
+    QVERIFY(helper.waitForStarted());
+    const auto send = [&](QJsonObject message) {
+        message.insert(QStringLiteral("view"), 1);
+        helper.write(WebHostChannel::Frame(message));
+    };
+    send({{QStringLiteral("do"), QStringLiteral("create")}, {QStringLiteral("kind"), QStringLiteral("file")}});
+    send({{QStringLiteral("do"), QStringLiteral("load")},
+          {QStringLiteral("url"), QUrl::fromLocalFile(Write(QStringLiteral("a.html"), "<p>a</p>")).toString()}});
+    WebHostChannel channel;
+    bool loaded = false;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            channel.Feed(helper.readAllStandardOutput());
+            for (const QJsonObject& message : channel.TakeMessages())
+                loaded = loaded || message.value(QStringLiteral("is")).toString() == QLatin1String("loaded");
+            return loaded || helper.state() != QProcess::Running;
+        },
+        kWaitMs));
+    QVERIFY(loaded);
+    send({{QStringLiteral("do"), QStringLiteral("close")}});
+    helper.closeWriteChannel();
+    QVERIFY(QTest::qWaitFor([&] { return helper.state() == QProcess::NotRunning; }, kWaitMs));
+    QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(helper.exitCode(), 0);
+    const QByteArray complaints = helper.readAllStandardError();
+    QVERIFY2(!complaints.contains("still not deleted"), complaints.constData());
 }
 
 HALVICK_TEST_MAIN(TestSafeWebView)

@@ -1,9 +1,17 @@
 #include "emulatorpageserver.h"
 
+#include "boardtext/ijpktables.h"
+
+#include <QJsonObject>
+#include <QJsonDocument>
 #include <QTcpSocket>
+#include <QUrl>
 
 namespace {
 
+// The page; its "@@OWN@@" becomes the table of the characters the emulator
+// writes for board codes 128 to 255 in its own exports, by the character
+// this system writes for each.
 const QByteArray kPage = R"(<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>stand-in emulator</title></head><body>
 <textarea id="program"></textarea>
@@ -14,11 +22,16 @@ const QByteArray kPage = R"(<!DOCTYPE html>
 var current = "";
 try { current = decodeURIComponent(location.hash.substring(1)); } catch (e) { current = ""; }
 window.halvickTyped = "";
+window.halvickEncoding = "display";
+var own = @@OWN@@;
 window.halvickEscapes = 0;
 window.halvickProgram = function () { return current; };
 window.halvickSetProgram = function (text) { current = text; return true; };
 document.getElementById("btn_export").onclick = function () {
-    location.hash = encodeURIComponent(current);
+    var text = current;
+    if (window.halvickEncoding === "own")
+        text = Array.from(current).map(function (ch) { return own[ch] || ch; }).join("");
+    location.hash = encodeURIComponent(text);
 };
 document.getElementById("btn_import").onclick = function () {
     window.halvickTyped += document.getElementById("program").value;
@@ -29,6 +42,17 @@ if (location.pathname.indexOf("noexport") >= 0)
 </script>
 </body></html>
 )";
+
+// The character a table item ("%E2%96%98": percent-encoded UTF-8) stands for.
+QString Character(const QString& item) { return QUrl::fromPercentEncoding(item.toLatin1()); }
+
+QByteArray Page()
+{
+    QJsonObject own;
+    for (int code = 0; code < 128; ++code)
+        own.insert(Character(IJPKModule::gRAVarCode2[code]), Character(IJPKModule::gRAVarCode[code]));
+    return QByteArray(kPage).replace("@@OWN@@", QJsonDocument(own).toJson(QJsonDocument::Compact));
+}
 
 QByteArray Response(const QByteArray& status, const QByteArray& headers, const QByteArray& body)
 {
@@ -69,7 +93,7 @@ void EmulatorPageServer::serve(QTcpSocket* socket)
     if (path.startsWith("/web/redirect"))
         answer = Response("302 Found", "Location: " + origin().toUtf8() + "/elsewhere/\r\n", QByteArray());
     else if (path.startsWith("/web") || path.startsWith("/app/IchigoJam") || path.startsWith("/elsewhere"))
-        answer = Response("200 OK", "Content-Type: text/html; charset=utf-8\r\n", kPage);
+        answer = Response("200 OK", "Content-Type: text/html; charset=utf-8\r\n", Page());
     else
         answer = Response("404 Not Found", "Content-Type: text/plain\r\n", "none");
     mRequests.remove(socket);

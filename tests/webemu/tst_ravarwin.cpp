@@ -7,6 +7,7 @@
 #include "app/webemulatorfactory.h"
 #include "app/windowdirectory.h"
 #include "boardtext/rbtmodule.h"
+#include "boardtext/ijpkmodule.h"
 #include "boardtext/webemulator.h"
 #include "controls/txbbb.h"
 #include "emulatorpageserver.h"
@@ -28,7 +29,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QWebEnginePage>
 #include <QtTest>
 
 namespace {
@@ -78,6 +78,8 @@ private slots:
 
     void toEditorReplacesTheLinkedEditorsWholeText();
     void toEditorOpensOneEditorAndKeepsIt();
+    void everyBoardCodeGoesToTheEditorAndBack_data();
+    void everyBoardCodeGoesToTheEditorAndBack();
     void aPageWithoutExportChangesNothing();
     void exportStepsNeverOverlap();
     void sendsTheProgramToTheBoardLineByLine();
@@ -158,7 +160,7 @@ QVariant TestRAVarWin::Evaluate(RAVarWin* window, const QString& script)
 {
     QVariant result;
     bool answered = false;
-    window->hv()->page()->runJavaScript(script, [&](const QVariant& value) {
+    window->hv()->runJavaScript(script, [&](const QVariant& value) {
         result = value;
         answered = true;
     });
@@ -212,6 +214,41 @@ void TestRAVarWin::toEditorOpensOneEditorAndKeepsIt()
     QTRY_COMPARE_WITH_TIMEOUT(mPalette->made[1]->text, QStringLiteral("20 B\n"), kLoadWaitMs);
     QCOMPARE(mPalette->calls, QStringList({"DoFileNew 1", "DoFileNew 1"}));
     qDeleteAll(mPalette->made);
+}
+
+void TestRAVarWin::everyBoardCodeGoesToTheEditorAndBack_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("code81");  // how the page's address writes board code 0x81
+    QTest::newRow("written as this system writes them") << "display" << "%C6%81";
+    QTest::newRow("written as the emulator writes them") << "own" << "%E2%96%98";
+}
+
+void TestRAVarWin::everyBoardCodeGoesToTheEditorAndBack()
+{
+    QFETCH(QString, encoding);
+    QFETCH(QString, code81);
+    QByteArray codes = "10 PRINT \"";
+    for (int code = 128; code < 256; ++code)
+        codes.append(char(code));
+    codes.append("\"\n");
+    const QString text = IJPKModule::U16toU8(IJPKModule::ASCIItoIJPK(codes, true), true);
+    StubProgramEditor editor;
+    auto* window = new RAVarWin(mServer.makerBase());
+    window->ShowProgram(text, 0, &editor);
+    QVERIFY(WaitLoaded(window));
+    const QString onPage = Evaluate(window, QStringLiteral("halvickProgram()")).toString();
+    QCOMPARE(Evaluate(window, QStringLiteral("halvickEncoding = %1").arg(RAVarScripts::Literal(encoding))).toString(),
+             encoding);
+
+    window->IJWtoQorvBB()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(editor.text, text, kLoadWaitMs);
+    QVERIFY(window->UrlEF()->text().contains(code81));
+
+    window->ShowProgram(editor.text, 0, &editor);
+    QVERIFY(WaitLoaded(window));
+    QCOMPARE(Evaluate(window, QStringLiteral("halvickProgram()")).toString(), onPage);
+    QVERIFY(mMessages->messages.isEmpty());
 }
 
 void TestRAVarWin::aPageWithoutExportChangesNothing()
