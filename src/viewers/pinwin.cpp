@@ -78,7 +78,7 @@ void PinWin::createControls()
     mPlb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mPlb->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont tableFont = mPlb->font();
-    tableFont.setPointSize(12);
+    tableFont.setPixelSize(12);
     mPlb->setFont(tableFont);
     mPlb->setItemDelegate(new PinCellDelegate(mPlb));
     mLayout->Place(mPlb, QRect(122, 30, 512, 228), leftTop | LockEdge::Right);
@@ -87,7 +87,7 @@ void PinWin::createControls()
     mVerST->setObjectName(QStringLiteral("VerST"));
     QFont labelFont = mVerST->font();
     labelFont.setBold(true);
-    labelFont.setPointSize(16);
+    labelFont.setPixelSize(16);
     mVerST->setFont(labelFont);
     mLayout->Place(mVerST, QRect(130, 5, 496, 20), leftTop | LockEdge::Right);
 
