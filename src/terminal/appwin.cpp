@@ -16,7 +16,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -238,7 +237,7 @@ void AppWin::ClearBB_Action()
 
 void AppWin::TLSBB_Action(int index)
 {
-    mSpacing = LineSpacing::ForButton(index, QFontInfo(mResEF->font()).pointSizeF());
+    mSpacing = LineSpacing::ForButton(index, mResEF->font());
     mBinding->setBlockFormat(mSpacing.Format(mResEF->logicalDpiY()));
     for (int i = 0; i < LineSpacing::kButtonCount; ++i)
         mTLSBB[size_t(i)]->setChecked(i == index);

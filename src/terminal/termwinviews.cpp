@@ -10,7 +10,6 @@
 #include "prefs/preferclass.h"
 #include "terminal/terminalviewbinding.h"
 
-#include <QFontInfo>
 #include <QPlainTextEdit>
 
 namespace {
@@ -45,7 +44,7 @@ void TermWin::ApplyLineSpacing()
 
 void TermWin::TLSBB_Action(int index)
 {
-    mSpacing = LineSpacing::ForButton(index, QFontInfo(mResEF->font()).pointSizeF());
+    mSpacing = LineSpacing::ForButton(index, mResEF->font());
     ApplyLineSpacing();
     for (int i = 0; i < LineSpacing::kButtonCount; ++i)
         mTLSBB[size_t(i)]->setChecked(i == index);

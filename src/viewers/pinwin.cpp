@@ -73,6 +73,7 @@ void PinWin::createControls()
     mPlb->verticalHeader()->hide();
     mPlb->verticalHeader()->setDefaultSectionSize(kRowHeight);
     mPlb->verticalHeader()->setMinimumSectionSize(kRowHeight);
+    SetColumnWidths();
     mPlb->setShowGrid(false);
     mPlb->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mPlb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -130,23 +131,16 @@ void PinWin::vlb_Change()
     }
 }
 
-void PinWin::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    SetColumnWidths();
-}
-
+// The header shares the rest out itself whenever the table's width changes,
+// which the window's own resize may precede.
 void PinWin::SetColumnWidths()
 {
-    int fixed = 0;
-    int shared = 0;
-    for (int width : kColumnWidths) {
-        fixed += width;
-        shared += width == 0 ? 1 : 0;
-    }
-    const int rest = qMax(0, mPlb->viewport()->width() - fixed);
+    QHeaderView* header = mPlb->horizontalHeader();
+    header->setMinimumSectionSize(1);
     for (int column = 0; column < PinFile::kColumns; ++column) {
         const int width = kColumnWidths[size_t(column)];
-        mPlb->setColumnWidth(column, width > 0 ? width : rest / shared);
+        header->setSectionResizeMode(column, width > 0 ? QHeaderView::Fixed : QHeaderView::Stretch);
+        if (width > 0)
+            header->resizeSection(column, width);
     }
 }
