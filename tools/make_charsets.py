@@ -6,7 +6,9 @@ from them as the board families' fonts differ: the 1.2 fonts carry older
 glyphs for a handful of codes, the 1.1 fonts ("per-Kesmit" without a version)
 draw most glyphs one pixel further left, and the IchigoLatte and IchigonQuest
 fonts draw theirs one pixel lower and further right, with their own block
-pattern, "A" and a few IchigonQuest symbols.
+pattern, "A" and a few IchigonQuest symbols. The IchigonQuest set holds the
+digits 0 to 9 at codes 128 to 137, the codes its readable listings write line
+numbers and jump targets in.
 
 Writes one text file per set (numbers separated as the set requires) and a C++
 source holding them as constants.
@@ -28,6 +30,8 @@ DIFFERING_IN_11 = 181
 DIFFERING_IN_LATTE = 235
 # The IchigonQuest set's own glyphs; everything else is the IchigoLatte set.
 QUEST_OWN = [39, 96, 98, 100, *range(128, 142), *range(152, 156), 178, 180, 215, 255]
+# Among them the digits 0 to 9, drawn as the set draws "0" to "9".
+QUEST_DIGITS = range(128, 138)
 LATTE_BLOCK = [170, 85, 170, 85, 170, 85, 170, 85]
 LATTE_A = [0, 28, 34, 34, 62, 34, 34, 0]
 
@@ -113,6 +117,10 @@ def derive(ij14, mn, vi):
     drawn = redraw(latte, others, one_pixel_down_right, DIFFERING_IN_LATTE - 2)
     latte = drawn
     quest = [inverted(latte[c]) if c in QUEST_OWN else list(latte[c]) for c in range(GLYPHS)]
+    for digit, code in enumerate(QUEST_DIGITS):
+        quest[code] = list(latte[ord("0") + digit])
+        if quest[code] == latte[code]:
+            sys.exit(f"the IchigonQuest digit at {code} is the IchigoLatte glyph")
     return [ij14, ij12, ijmn12, ijvi12, ijpk, ijpkmn, latte, quest]
 
 

@@ -3,6 +3,7 @@
 #include "app/appinit.h"
 #include "app/appversion.h"
 #include "app/fontcheck.h"
+#include "app/interfacefont.h"
 #include "app/programeditor.h"
 #include "app/toolpalette.h"
 #include "app/windowdirectory.h"
@@ -20,6 +21,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Halvick"));
     setOrganizationName(QStringLiteral("Sendrel Utilities"));
     setApplicationVersion(AppVersion::ShortVersion());
+    InterfaceFont::Apply();
     registerMenuHandlers();
 }
 

@@ -40,6 +40,14 @@ void Unregister(WindowName name) { registry().erase(name); }
 
 bool Has(WindowName name) { return registry().count(name) > 0; }
 
+QList<WindowName> Names()
+{
+    QList<WindowName> names;
+    for (const auto& [name, registration] : registry())
+        names.append(name);
+    return names;
+}
+
 QWidget* Get(WindowName name)
 {
     const auto found = registry().find(name);

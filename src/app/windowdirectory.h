@@ -9,6 +9,8 @@
 #include "app/windowlink.h"
 #include "app/windowname.h"
 
+#include <QList>
+
 #include <any>
 #include <functional>
 #include <type_traits>
@@ -68,6 +70,8 @@ void Unregister(WindowName name);
 
 // True when a window of that name is registered (without creating it).
 bool Has(WindowName name);
+// The names registered, in the order of WindowName.
+QList<WindowName> Names();
 // True when the window that implements Interface is registered (without
 // creating it).
 template <class Interface>

@@ -16,7 +16,7 @@ namespace {
 
 constexpr QSize kMinimumSize(64, 64);
 constexpr QSize kMaximumSize(32000, 32000);
-constexpr int kPointSize = 11;
+constexpr int kTextPixels = 11;
 constexpr int kLabelHeight = 20;
 constexpr int kFieldHeight = 22;
 constexpr int kPopupHeight = 20;
@@ -154,7 +154,7 @@ AqmWin::AqmWin(QWidget* parent) : QWidget(parent)
     setMinimumSize(kMinimumSize);
     setMaximumSize(kMaximumSize);
     QFont font = this->font();
-    font.setPointSize(kPointSize);
+    font.setPixelSize(kTextPixels);
     setFont(font);
     resize(kDesignSize);
     createControls();

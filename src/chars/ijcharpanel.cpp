@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kLabelPointSize = 11;
-constexpr int kCreditPointSize = 8;
+constexpr int kLabelPixels = 11;
+constexpr int kCreditPixels = 8;
 constexpr int kEnlargedSize = 40;
 const QColor kDefaultGridColour(0x00, 0xB6, 0xE4);
 
@@ -41,10 +41,10 @@ Control* Named(Control* control, const QString& name)
     return control;
 }
 
-void SetPointSize(QWidget* widget, int pointSize)
+void SetPixelSize(QWidget* widget, int pixels)
 {
     QFont font = widget->font();
-    font.setPointSize(pointSize);
+    font.setPixelSize(pixels);
     widget->setFont(font);
 }
 
@@ -52,7 +52,7 @@ QLabel* CodeLabel(QWidget* parent, const QString& name, const QString& text)
 {
     auto* label = Named(new QLabel(text, parent), name);
     label->setAlignment(Qt::AlignCenter);
-    SetPointSize(label, kLabelPointSize);
+    SetPixelSize(label, kLabelPixels);
     return label;
 }
 
@@ -89,15 +89,15 @@ void IJCharPanel::createControls()
     mHexLV = CodeLabel(this, QStringLiteral("HexLV"), QStringLiteral("#00"));
     mHexLV->setGeometry(330, 100, 50, 20);
     mClose = Named(new QPushButton(Localize::kClose(), this), QStringLiteral("Close"));
-    SetPointSize(mClose, kLabelPointSize);
+    SetPixelSize(mClose, kLabelPixels);
     mClose->setGeometry(324, 277, 64, 20);
     mBwPB = Named(new QPushButton(QStringLiteral("B/W"), this), QStringLiteral("BwPB"));
     mBwPB->setToolTip(QString::fromUtf8("白黒反転"));
-    SetPointSize(mBwPB, kLabelPointSize);
+    SetPixelSize(mBwPB, kLabelPixels);
     mBwPB->setGeometry(322, 156, 64, 20);
     // The board character set's licence asks for this credit.
     mLabel1 = Named(new QLabel(tr("CC BY IchigoJam"), this), QStringLiteral("Label1"));
-    SetPointSize(mLabel1, kCreditPointSize);
+    SetPixelSize(mLabel1, kCreditPixels);
     mLabel1->setGeometry(25, 306, 100, 20);
 }
 

@@ -28,7 +28,7 @@ namespace {
 
 constexpr QSize kMinimumSize(300, 80);
 constexpr QSize kMaximumSize(32000, 32000);
-constexpr int kPointSize = 11;
+constexpr int kTextPixels = 11;
 constexpr int kTimer1PeriodMs = 1000;
 constexpr int kGridRows = 8;
 constexpr int kEightColumns = 8;
@@ -64,10 +64,10 @@ Control* Named(Control* control, const QString& name)
     return control;
 }
 
-void SetPointSize(QWidget* widget, int pointSize = kPointSize)
+void SetPixelSize(QWidget* widget, int pixels = kTextPixels)
 {
     QFont font = widget->font();
-    font.setPointSize(pointSize);
+    font.setPixelSize(pixels);
     widget->setFont(font);
 }
 
@@ -146,25 +146,25 @@ void PCGWin::createControls()
     mHexAllEF->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mHexAllEF->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mHexAllEF->setTabChangesFocus(true);
-    SetPointSize(mHexAllEF);
+    SetPixelSize(mHexAllEF);
     mLayout->Place(mHexAllEF, {20, 373, 550, 127}, kAllEdges);
     mClearButton1 = Named(new QPushButton(QString::fromUtf8("クリア"), this), QStringLiteral("ClearButton1"));
     mLayout->Place(mClearButton1, {510, 11, 60, 20}, kTopRight);
     mHexEF = Named(new QLineEdit(this), QStringLiteral("HexEF"));
     mHexEF->setReadOnly(true);
-    SetPointSize(mHexEF);
+    SetPixelSize(mHexEF);
     mLayout->Place(mHexEF, {112, 339, 458, 22}, kLeftRightBottom);
     mPCGPM = Named(new QComboBox(this), QStringLiteral("PCGPM"));
-    SetPointSize(mPCGPM);
+    SetPixelSize(mPCGPM);
     mLayout->Place(mPCGPM, {139, 11, 60, 20}, kLeftTop);
     mLabel1 = Named(new QLabel(QString::fromUtf8("読込む"), this), QStringLiteral("Label1"));
     mLabel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetPointSize(mLabel1);
+    SetPixelSize(mLabel1);
     mLayout->Place(mLabel1, {90, 11, 44, 20}, kLeftTop);
     mTypePM = Named(new QComboBox(this), QStringLiteral("TypePM"));
     mTypePM->addItems({QStringLiteral("BIN"), QStringLiteral("DEC"), QStringLiteral("HEX"), QStringLiteral("MIX")});
     mTypePM->setCurrentIndex(BoardRowList::kHex);
-    SetPointSize(mTypePM);
+    SetPixelSize(mTypePM);
     mLayout->Place(mTypePM, {20, 339, 80, 20}, kLeftTop);
     // Timer1 fires once, a second after the window opened.
     mTimer1 = new QTimer(this);
@@ -174,11 +174,11 @@ void PCGWin::createControls()
     mPopupMenu2 = Named(new QComboBox(this), QStringLiteral("PopupMenu2"));
     mPopupMenu2->addItems({QStringLiteral("5 x 8"), QStringLiteral("8 x 8")});
     mPopupMenu2->setCurrentIndex(kEightByEightRow);
-    SetPointSize(mPopupMenu2);
+    SetPixelSize(mPopupMenu2);
     mLayout->Place(mPopupMenu2, {84, 515, 104, 20}, kLeftBottom);
     mLabel2 = Named(new QLabel(QString::fromUtf8("サイズ："), this), QStringLiteral("Label2"));
     mLabel2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetPointSize(mLabel2);
+    SetPixelSize(mLabel2);
     mLayout->Place(mLabel2, {20, 515, 52, 20}, kLeftBottom);
 }
 

@@ -52,7 +52,10 @@ void AutoSendWin::createControls()
     mLabel1 = new QLabel(QStringLiteral("インターバル"), this);
     mLabel1->setObjectName(QStringLiteral("Label1"));
     mLabel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    layout->Place(mLabel1, QRect(102, 10, 63, 20), kLT);
+    // Reaches 3 pixels further left than laid out, into the gap after
+    // PushButton1, so the whole caption shows; it is right-aligned, so the
+    // text stays where it was.
+    layout->Place(mLabel1, QRect(99, 10, 66, 20), kLT);
     mIntervalEF = new QLineEdit(QStringLiteral("3"), this);
     mIntervalEF->setObjectName(QStringLiteral("IntervalEF"));
     layout->Place(mIntervalEF, QRect(177, 10, 33, 22), kLT);

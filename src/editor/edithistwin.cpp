@@ -10,15 +10,15 @@
 
 namespace {
 constexpr QSize kSize(240, 100);
-constexpr int kButtonPointSize = 11;
-constexpr int kNumberPointSize = 16;
+constexpr int kButtonPixels = 11;
+constexpr int kNumberPixels = 16;
 
 QPointer<EditHistWin> sInstance;
 
-void SetPointSize(QWidget* control, int size)
+void SetPixelSize(QWidget* control, int size)
 {
     QFont font = control->font();
-    font.setPointSize(size);
+    font.setPixelSize(size);
     control->setFont(font);
 }
 } // namespace
@@ -50,7 +50,7 @@ void EditHistWin::createControls()
         button->setGeometry(rects[size_t(index)]);
         button->setEnabled(false);
         button->setAutoDefault(false);
-        SetPointSize(button, kButtonPointSize);
+        SetPixelSize(button, kButtonPixels);
         connect(button, &QPushButton::clicked, this, [this, index] { FPbtn_Action(index); });
         mFPbtn[size_t(index)] = button;
     }
@@ -58,12 +58,12 @@ void EditHistWin::createControls()
     mNumLV->setObjectName(QStringLiteral("NumLV"));
     mNumLV->setGeometry(100, 20, 40, 20);
     mNumLV->setAlignment(Qt::AlignCenter);
-    SetPointSize(mNumLV, kNumberPointSize);
+    SetPixelSize(mNumLV, kNumberPixels);
     mPushButton3 = new QPushButton(Localize::kClose(), this);
     mPushButton3->setObjectName(QStringLiteral("PushButton3"));
     mPushButton3->setGeometry(80, 60, 80, 20);
     mPushButton3->setAutoDefault(false);
-    SetPointSize(mPushButton3, kButtonPointSize);
+    SetPixelSize(mPushButton3, kButtonPixels);
     connect(mPushButton3, &QPushButton::clicked, this, &QDialog::close);
 }
 

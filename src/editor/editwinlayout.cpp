@@ -47,10 +47,13 @@ constexpr LockEdges kLRB = LockEdge::Left | LockEdge::Right | LockEdge::Bottom;
 constexpr LockEdges kAll = LockEdge::Left | LockEdge::Top | LockEdge::Right | LockEdge::Bottom;
 constexpr LockEdges kTR = LockEdge::Top | LockEdge::Right;
 
-constexpr int kSystemPointSize = 11;
-constexpr int kPopupPointSize = 10;
+constexpr int kSystemPixels = 11;
+constexpr int kPopupPixels = 10;
 constexpr int kSSpeedStartRow = 3;       // "200"
-constexpr int kImportQuestWider = 20;    // points the IchigonQuest import button grows
+// Pixels the IchigonQuest import button grows to hold its picture and
+// "Recieve": into the place of the program-number popup, which IchigonQuest
+// editors hide.
+constexpr int kImportQuestWider = 44;
 constexpr int kLatteSlots = 64;          // "0" to "63"
 constexpr int kFirstEepromSlot = 100;
 constexpr int kLastEepromSlot = 227;
@@ -69,10 +72,10 @@ QIcon Picture(const QImage& image)
     return QIcon(QPixmap::fromImage(image));
 }
 
-void SetPointSize(QWidget* control, int size)
+void SetPixelSize(QWidget* control, int size)
 {
     QFont font = control->font();
-    font.setPointSize(size);
+    font.setPixelSize(size);
     control->setFont(font);
 }
 
@@ -109,7 +112,7 @@ void EditWin::createControls()
     frame->setSpacing(0);
     mClient = new QWidget(this);
     mClient->setMinimumSize(kMinimumSize);
-    SetPointSize(mClient, kSystemPointSize);
+    SetPixelSize(mClient, kSystemPixels);
     frame->addWidget(mClient);
     WindowMenuBar::InstallOn(this);
     mLayout = new LockLayout(kDesignSize, mClient);
@@ -155,7 +158,7 @@ void EditWin::createControls()
     mAcquirePU = new QComboBox(mClient);
     mAcquirePU->addItems(Numbers(0, kLastBoardSlotRow));
     mAcquirePU->setToolTip(QStringLiteral("Select list number for acquisition..."));
-    SetPointSize(mAcquirePU, kPopupPointSize);
+    SetPixelSize(mAcquirePU, kPopupPixels);
     place(mAcquirePU, "AcquirePU", QRect(304, 6, 52, 20), kLT);
     mImportBB = ToolButton(mClient, QString());
     mImportBB->setIcon(Picture(ImageSet::upload()));
@@ -172,7 +175,7 @@ void EditWin::createControls()
     }
     mSaveTypePU = new QComboBox(mClient);
     mSaveTypePU->addItems(ProgramSaving::SaveTypeRows(0));
-    SetPointSize(mSaveTypePU, kPopupPointSize);
+    SetPixelSize(mSaveTypePU, kPopupPixels);
     place(mSaveTypePU, "SaveTypePU", QRect(70, 6, 80, 20), kLT);
 
     mFreeLV = new QLabel(QStringLiteral("Free: 1024bytes"), mClient);

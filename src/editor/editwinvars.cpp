@@ -110,10 +110,14 @@ void EditWin::SyntaxAnalizeTimer_Action()
     }
     mClb->verticalScrollBar()->setValue(scroll);
     const QString font = AppModule::gPref->mIchigoJamFont.at(size_t(std::clamp(mTargetOS, 0, 3)));
-    mClb->setFont(QFont(font, mClb->font().pointSize()));
+    QFont listFont = mClb->font();
+    listFont.setFamily(font);
+    mClb->setFont(listFont);
     if (mTargetOS == 2)
         return;
-    mVlb->setFont(QFont(font, mVlb->font().pointSize()));
+    listFont = mVlb->font();
+    listFont.setFamily(font);
+    mVlb->setFont(listFont);
     const QListWidgetItem* chosen = mVlb->currentItem();
     const QString previous = chosen ? chosen->text() : QString();
     int again = -1;

@@ -29,7 +29,7 @@ constexpr LockEdges kLTR = LockEdge::Left | LockEdge::Top | LockEdge::Right;
 constexpr LockEdges kLB = LockEdge::Left | LockEdge::Bottom;
 constexpr LockEdges kRB = LockEdge::Right | LockEdge::Bottom;
 constexpr LockEdges kTR = LockEdge::Top | LockEdge::Right;
-constexpr int kPointSize = 11;
+constexpr int kTextPixels = 11;
 constexpr char16_t kGlyphOffset = 256;
 constexpr int kLastControlCode = 31;
 constexpr int kFirstHighCode = 128;
@@ -60,7 +60,7 @@ FindWin::FindWin(QWidget* parent) : QWidget(parent)
     setWindowTitle(Localize::kFindAndReplace());
     setMinimumSize(64, 64);
     QFont font = this->font();
-    font.setPointSize(kPointSize);
+    font.setPixelSize(kTextPixels);
     setFont(font);
     createControls();
     resize(kDesignSize);
@@ -150,8 +150,11 @@ void FindWin::createControls()
 
 void FindWin::CharPM_Open(QComboBox* popup)
 {
-    if (AppModule::gPref)
-        popup->setFont(QFont(AppModule::gPref->mIchigoJamFont[0], popup->font().pointSize()));
+    if (AppModule::gPref) {
+        QFont font = popup->font();
+        font.setFamily(AppModule::gPref->mIchigoJamFont[0]);
+        popup->setFont(font);
+    }
     const QSignalBlocker blocker(popup);
     for (int code = 0; code <= kLastControlCode; ++code)
         popup->addItem(QString(QChar(char16_t(kGlyphOffset + code))));
@@ -174,8 +177,11 @@ void FindWin::SetEditWin(int boardType, EditWin* editor)
     mEw = editor;
     if (AppModule::gPref) {
         const QString family = AppModule::gPref->mIchigoJamFont.at(size_t(std::clamp(boardType, 0, 3)));
-        for (QLineEdit* field : {mTxtToFind, mTxtToReplace})
-            field->setFont(QFont(family, field->font().pointSize()));
+        for (QLineEdit* field : {mTxtToFind, mTxtToReplace}) {
+            QFont font = field->font();
+            font.setFamily(family);
+            field->setFont(font);
+        }
     }
     setWindowTitle(windowTitle() + QStringLiteral(" (") + editor->windowTitle() + u')');
 }

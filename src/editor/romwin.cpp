@@ -28,9 +28,9 @@ namespace {
 constexpr LockEdges kLT = LockEdge::Left | LockEdge::Top;
 constexpr LockEdges kRT = LockEdge::Right | LockEdge::Top;
 constexpr LockEdges kAll = LockEdge::Left | LockEdge::Top | LockEdge::Right | LockEdge::Bottom;
-constexpr int kPointSize = 11;
-constexpr int kListPointSize = 12;
-constexpr int kHeadlinePointSize = 10;
+constexpr int kTextPixels = 11;
+constexpr int kListPixels = 12;
+constexpr int kHeadlinePixels = 10;
 constexpr int kRowHeight = 20;
 constexpr int kNumberColumn = 0;
 constexpr int kHeadlineColumn = 1;
@@ -107,7 +107,7 @@ void RomWin::createControls()
     frame->setContentsMargins(0, 0, 0, 0);
     auto* client = new QWidget(this);
     QFont font = client->font();
-    font.setPointSize(kPointSize);
+    font.setPixelSize(kTextPixels);
     client->setFont(font);
     frame->addWidget(client);
     WindowMenuBar::InstallOn(this);
@@ -128,7 +128,7 @@ void RomWin::createControls()
     rows.setColor(QPalette::AlternateBase, QColor::fromRgb(kOddRows));
     mRlb->setPalette(rows);
     QFont listFont = mRlb->font();
-    listFont.setPointSize(kListPointSize);
+    listFont.setPixelSize(kListPixels);
     mRlb->setFont(listFont);
     mRlb->header()->resizeSection(kNumberColumn, 45);
     mRlb->header()->setSectionResizeMode(kHeadlineColumn, QHeaderView::Stretch);
@@ -217,7 +217,8 @@ void RomWin::LoadROM()
     mRomPM->setCurrentIndex(eeprom + 1);
     const SlotList::Loaded loaded = SlotList::Load(folder, board, eeprom);
     mRlb->clear();
-    const QFont headlineFont(AppModule::gPref->mIchigoJamFont[0], kHeadlinePointSize);
+    QFont headlineFont(AppModule::gPref->mIchigoJamFont[0]);
+    headlineFont.setPixelSize(kHeadlinePixels);
     QList<QTreeWidgetItem*> items;
     for (const SlotList::Row& row : loaded.rows) {
         auto* item = new QTreeWidgetItem(QStringList{row.number, row.headline, row.note});

@@ -35,7 +35,7 @@ using WriterControls::MakeLabel;
 using WriterControls::Park;
 using WriterControls::ParkCaptioned;
 
-constexpr int kSmallPointSize = 10;
+constexpr int kSmallPixels = 10;
 constexpr QRgb kConnectedBackground = 0xFFE4FA;
 const QString kDisconnectCaption = QStringLiteral("Disconnect");
 
@@ -104,7 +104,7 @@ void EspWin::createControls()
     mEspToolEF = Make<QPlainTextEdit>(this, layout, "EspToolEF", QRect(80, 7, 334, 45), across);
     mEspToolEF->setPlainText(QStringLiteral("esptool"));
     mLabel5 = MakeLabel(this, layout, "Label5", QStringLiteral("Install: "), QRect(0, 136, 75, 20));
-    mBaudPM = Make<QComboBox>(this, layout, "BaudPM", QRect(80, 84, 80, 20), leftTop, kSmallPointSize);
+    mBaudPM = Make<QComboBox>(this, layout, "BaudPM", QRect(80, 84, 80, 20), leftTop, kSmallPixels);
     mBaudPM->addItems(EspTool::Rates());
     mBaudPM->setCurrentIndex(14);
     mConnectPB = MakeCaptioned<QPushButton>(this, layout, "ConnectPB", Localize::kConnect(), QRect(422, 83, 80, 20),
@@ -121,7 +121,7 @@ void EspWin::createControls()
     mLabel4 = MakeLabel(this, layout, "Label4", QStringLiteral("Priset: "), QRect(0, 111, 75, 20));
     mFirmfolderBtn = MakeCaptioned<QPushButton>(this, layout, "firmfolderBtn", Localize::kSelect(),
                                                 QRect(422, 111, 80, 20), rightTop);
-    mBaudPMs = Make<QComboBox>(this, layout, "BaudPMs", QRect(329, 84, 80, 20), leftTop, kSmallPointSize);
+    mBaudPMs = Make<QComboBox>(this, layout, "BaudPMs", QRect(329, 84, 80, 20), leftTop, kSmallPixels);
     mBaudPMs->addItems(EspMonitor::Rates());
     mBaudPMs->setCurrentIndex(10);
     mScanBtn2 = MakeCaptioned<QPushButton>(this, layout, "ScanBtn2", QStringLiteral("Clear"), QRect(0, 457, 65, 20),

@@ -1,6 +1,6 @@
 #pragma once
 // How the firmware writers make their controls: each under its own name (so
-// it can be found by it), in the writers' point size, placed at its design
+// it can be found by it), in the writers' text size, placed at its design
 // rect with its locked edges. Controls the user never reaches are parked
 // left of the window, out of the focus chain.
 
@@ -15,17 +15,17 @@ class QLabel;
 
 namespace WriterControls {
 
-constexpr int kPointSize = 11;
+constexpr int kTextPixels = 11;
 constexpr int kParkedLeft = -2000;
 
 template <class Control>
 Control* Make(QWidget* parent, LockLayout* layout, const char* name, const QRect& rect, LockEdges locks,
-              int pointSize = kPointSize)
+              int pixels = kTextPixels)
 {
     auto* control = new Control(parent);
     control->setObjectName(QLatin1String(name));
     QFont font = control->font();
-    font.setPointSize(pointSize);
+    font.setPixelSize(pixels);
     control->setFont(font);
     layout->Place(control, rect, locks);
     return control;

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kPointSize = 11;
+constexpr int kTextPixels = 11;
 constexpr int kCheckDataPeriodMs = 1000;
 const QString kLineEnd = QStringLiteral("\n");
 
@@ -43,7 +43,7 @@ Control* Named(Control* control, const QString& name, bool systemSize = false)
     control->setObjectName(name);
     if (!systemSize) {
         QFont font = control->font();
-        font.setPointSize(kPointSize);
+        font.setPixelSize(kTextPixels);
         control->setFont(font);
     }
     return control;

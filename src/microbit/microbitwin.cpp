@@ -21,14 +21,14 @@ constexpr QSize kMaximumSize(32000, 32000);
 constexpr QRect kJsEFRect(0, 32, 500, 348);
 constexpr QRect kLabel1Rect(11, 3, 284, 20);
 constexpr QRect kPushButton1Rect(411, 6, 80, 20);
-constexpr int kPointSize = 11;
+constexpr int kTextPixels = 11;
 
 QPointer<microbitWin> sMicrobitWin;
 
-void SetPointSize(QWidget* widget)
+void SetPixelSize(QWidget* widget)
 {
     QFont font = widget->font();
-    font.setPointSize(kPointSize);
+    font.setPixelSize(kTextPixels);
     widget->setFont(font);
 }
 } // namespace
@@ -86,7 +86,7 @@ void microbitWin::createControls()
     mJsEF->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mJsEF->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mJsEF->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    SetPointSize(mJsEF);
+    SetPixelSize(mJsEF);
     layout->Place(mJsEF, kJsEFRect, leftTop | LockEdge::Right | LockEdge::Bottom);
 
     mLabel1 = new QLabel(Localize::kMicroBitCopy(), this);
@@ -100,7 +100,7 @@ void microbitWin::createControls()
     mPushButton1 = new QPushButton(QStringLiteral("micro:bit"), this);
     mPushButton1->setObjectName(QStringLiteral("PushButton1"));
     mPushButton1->setAutoDefault(false);
-    SetPointSize(mPushButton1);
+    SetPixelSize(mPushButton1);
     layout->Place(mPushButton1, kPushButton1Rect, leftTop);
     connect(mPushButton1, &QPushButton::clicked, this, &microbitWin::PushButton1_Action);
 }

@@ -26,13 +26,13 @@ constexpr QRect kRunPURect(218, 5, 21, 20);
 constexpr QRect kInsBBRect(94, 4, 30, 22);
 constexpr QRect kMSizePMRect(262, 5, 224, 20);
 constexpr QRect kBtnModeCBRect(129, 5, 20, 20);
-constexpr int kCaptionPointSize = 11;
-constexpr int kPopupPointSize = 10;
+constexpr int kCaptionPixels = 11;
+constexpr int kPopupPixels = 10;
 
-void SetPointSize(QWidget* widget, int pointSize)
+void SetPixelSize(QWidget* widget, int pixels)
 {
     QFont font = widget->font();
-    font.setPointSize(pointSize);
+    font.setPixelSize(pixels);
     widget->setFont(font);
 }
 } // namespace
@@ -61,7 +61,7 @@ TxBBB* MonCC::AddButton(const char* name, const QString& caption, const QRect& r
     button->setText(caption);
     button->setGeometry(rect);
     button->setFocusPolicy(Qt::NoFocus);
-    SetPointSize(button, kCaptionPointSize);
+    SetPixelSize(button, kCaptionPixels);
     return button;
 }
 
@@ -100,7 +100,7 @@ void MonCC::createControls()
     mRunPU->setToolTip(QStringLiteral("プログラム番号"));
     mRunPU->addItems(CommandCaptions::MonitorRunRows());
     mRunPU->setCurrentIndex(-1);
-    SetPointSize(mRunPU, kPopupPointSize);
+    SetPixelSize(mRunPU, kPopupPixels);
 
     mInsBB = AddButton("InsBB", QStringLiteral("INS"), kInsBBRect);
 
@@ -111,7 +111,7 @@ void MonCC::createControls()
     for (const MonScreenSize& size : MonScreenSize::All())
         mMSizePM->addItem(size.caption);
     mMSizePM->setCurrentIndex(0);
-    SetPointSize(mMSizePM, kCaptionPointSize);
+    SetPixelSize(mMSizePM, kCaptionPixels);
 
     mBtnModeCB = new QCheckBox(this);
     mBtnModeCB->setObjectName(QStringLiteral("BtnModeCB"));

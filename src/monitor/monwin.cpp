@@ -27,7 +27,7 @@ constexpr QRect kLabel1Rect(2, 416, 29, 20);
 constexpr int kSizeBBLefts[MonWin::kZoomCount] = {28, 53, 78, 103, 128};
 constexpr int kSizeBBTop = 418;
 constexpr QSize kSizeBBSize(25, 16);
-constexpr int kPointSize = 11;
+constexpr int kTextPixels = 11;
 constexpr int kStartZoom = 2;
 // The bars beside a centred monitor: dark grey, from just above the screen
 // canvas to just below it.
@@ -44,10 +44,10 @@ QString Title(int zoom)
     return QStringLiteral("Monitor (x%1)").arg(zoom);
 }
 
-void SetPointSize(QWidget* widget)
+void SetPixelSize(QWidget* widget)
 {
     QFont font = widget->font();
-    font.setPointSize(kPointSize);
+    font.setPixelSize(kTextPixels);
     widget->setFont(font);
 }
 
@@ -156,14 +156,14 @@ void MonWin::createControls()
 
     mLabel1 = new QLabel(QStringLiteral("Size:"), this);
     mLabel1->setObjectName(QStringLiteral("Label1"));
-    SetPointSize(mLabel1);
+    SetPixelSize(mLabel1);
     layout->Place(mLabel1, kLabel1Rect, leftBottom);
 
     for (int i = 0; i < kZoomCount; ++i) {
         auto* button = new QPushButton(QStringLiteral("x%1").arg(i + 1), this);
         button->setObjectName(QStringLiteral("SizeBB%1").arg(i));
         button->setFocusPolicy(Qt::NoFocus);
-        SetPointSize(button);
+        SetPixelSize(button);
         layout->Place(button, QRect(QPoint(kSizeBBLefts[i], kSizeBBTop), kSizeBBSize), leftBottom);
         connect(button, &QPushButton::clicked, this, [this, i] { SizeBB_Action(i); });
         mSizeBB[size_t(i)] = button;

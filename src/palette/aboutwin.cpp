@@ -23,13 +23,13 @@ QLabel* picture(QWidget* parent, const QRect& place, const QImage& image)
     return label;
 }
 
-QLabel* text(QWidget* parent, const QRect& place, const QString& caption, int points,
+QLabel* text(QWidget* parent, const QRect& place, const QString& caption, int pixels,
              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto* label = new QLabel(caption, parent);
     label->setGeometry(place);
     QFont font = label->font();
-    font.setPointSize(points);
+    font.setPixelSize(pixels);
     label->setFont(font);
     label->setAlignment(alignment);
     return label;

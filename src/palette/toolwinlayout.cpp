@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -36,9 +37,9 @@ namespace {
 
 QPointer<toolwin> gInstance;
 
-constexpr int kHeadingPoints = 14;
-constexpr int kPopupPoints = 10;
-constexpr int kCommandListPoints = 11;
+constexpr int kHeadingPixels = 14;
+constexpr int kPopupPixels = 10;
+constexpr int kCommandListPixels = 11;
 // AcquirePU is made with the first slots; its opening adds the others.
 constexpr int kSlotRowsAtCreation = 4;
 // The web-emulator menu's row that opens the program list; the rows above
@@ -47,10 +48,10 @@ constexpr int kRAVarViewerRow = 3;
 
 QIcon iconNamed(const QString& name) { return QIcon(QPixmap::fromImage(ImageSet::Image(name))); }
 
-void setPoints(QWidget* widget, int points)
+void setPixels(QWidget* widget, int pixels)
 {
     QFont font = widget->font();
-    font.setPointSize(points);
+    font.setPixelSize(pixels);
     widget->setFont(font);
 }
 
@@ -123,7 +124,7 @@ QLabel* toolwin::addHeading(const QRect& place, const QString& caption)
     auto* label = new QLabel(caption, mContent);
     label->setGeometry(place);
     QFont font = label->font();
-    font.setPointSize(kHeadingPoints);
+    font.setPixelSize(kHeadingPixels);
     font.setBold(true);
     font.setUnderline(true);
     label->setFont(font);
@@ -150,7 +151,7 @@ void toolwin::createControls()
     mAcquirePU->setGeometry(82, 265, 52, 20);
     mAcquirePU->addItems(ListingImport::SlotRows().mid(0, kSlotRowsAtCreation));
     mAcquirePU->setToolTip(QStringLiteral("Select list number for acquisition..."));
-    setPoints(mAcquirePU, kPopupPoints);
+    setPixels(mAcquirePU, kPopupPixels);
 
     mTermBtn = addButton({5, 2, 130, 38}, kTerminal(), QStringLiteral("USB"));
     mBevelButton2 = addButton({5, 94, 129, 22}, kNewJam(), QStringLiteral("MeisonJar"));
@@ -164,7 +165,7 @@ void toolwin::createControls()
     mBevelButton4->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     mBevelButton4->setIcon(iconNamed(QStringLiteral("LanguageReferencesmall")));
     // A smaller caption than the other buttons', so "Command List" fits.
-    setPoints(mBevelButton4, std::min(kCommandListPoints, mBevelButton4->font().pointSize()));
+    setPixels(mBevelButton4, std::min(kCommandListPixels, QFontInfo(mBevelButton4->font()).pixelSize()));
 
     mBevelButton5 = addButton({-148, 407, 129, 22}, kPINAssign(), QStringLiteral("IJ"));
     park(mBevelButton5);
@@ -175,7 +176,7 @@ void toolwin::createControls()
     mImportTypePM->setGeometry(5, -60, 129, 20);
     mImportTypePM->addItems(ListingImport::ChoiceRows());
     mImportTypePM->setCurrentIndex(ListingImport::kEditor);
-    setPoints(mImportTypePM, kPopupPoints);
+    setPixels(mImportTypePM, kPopupPixels);
     park(mImportTypePM);
 
     mBevelButton8 = addButton({5, 432, 129, 22}, kReference(), QStringLiteral("PageSource16"));

@@ -4,6 +4,7 @@
 
 #include "pancake/paneditwin.h"
 
+#include "app/interfacefont.h"
 #include "controls/txbbb.h"
 #include "controls/backdropcanvas.h"
 #include "pancake/pancakecan.h"
@@ -243,6 +244,9 @@ void PanEditWin::createStampPages()
     createCoordinateRow(12, 5, QStringLiteral("py:"), std::array{8, 30, 50, 342, 59, 406}, 402, 0, 45, 22);
     StampLv.at(0) = OnPage(Label(QStringLiteral("si: "), nullptr), 5, QRect(0, 432, 45, 20));
     auto* stamp = OnPage(new QComboBox, 5, QRect(51, 431, 80, 20));
+    QFont standard = stamp->font();  // the interface's standard size, not the layout's
+    standard.setPixelSize(InterfaceFont::kPixelSize);
+    stamp->setFont(standard);
     StampPM.at(0) = stamp;
     sprprev.at(0) = OnPage(new BackdropCanvas, 5, QRect(152, 434, 48, 48));
     auto* select = OnPage(new QPushButton(QStringLiteral("Select")), 5, QRect(51, 458, 80, 20));

@@ -22,9 +22,8 @@ namespace {
 
 constexpr QSize kMinimumSize(64, 64);
 constexpr QSize kMaximumSize(32000, 32000);
-// The layout's text size: 11 points where a point is a pixel of its
-// coordinates, so captions fit the places the layout gives them.
-constexpr int kTextPixels = 12;
+// The layout's text size, in pixels like its coordinates.
+constexpr int kTextPixels = 11;
 constexpr int kFirstSoundPage = 14;
 constexpr int kLastMusicPage = 18;
 // The pages of the sprite strips sprcan(0) to sprcan(3).

@@ -10,7 +10,7 @@
 
 namespace {
 constexpr QSize kDesignSize(400, 44);
-constexpr int kCreationPointSize = 13;
+constexpr int kCreationPixels = 13;
 const char kCreationFont[] = "IchigoJam-per-Kesmit 1.4";
 }
 
@@ -27,7 +27,7 @@ void ChrBtnCC::createControls()
 {
     auto* layout = new LockLayout(kDesignSize, this);
     QFont font(QString::fromLatin1(kCreationFont));
-    font.setPointSize(kCreationPointSize);
+    font.setPixelSize(kCreationPixels);
     for (int column = 0; column < ChrBtnCodes::kColumns; ++column) {
         for (int index : {column, column + ChrBtnCodes::kColumns}) {
             auto* button = new QPushButton(this);

@@ -21,14 +21,14 @@
 #include <algorithm>
 
 namespace {
-constexpr int kFieldPointSize = 11;
-constexpr int kPopupPointSize = 10;
+constexpr int kFieldPixels = 11;
+constexpr int kPopupPixels = 10;
 constexpr LockEdges kLeftTop = LockEdge::Left | LockEdge::Top;
 
-void SetPointSize(QWidget* widget, int pointSize)
+void SetPixelSize(QWidget* widget, int pixels)
 {
     QFont font = widget->font();
-    font.setPointSize(pointSize);
+    font.setPixelSize(pixels);
     widget->setFont(font);
 }
 
@@ -96,7 +96,7 @@ QLineEdit* CommandPanel::AddField(const char* name, const QString& hint, const Q
     auto* field = new QLineEdit(this);
     field->setObjectName(QLatin1String(name));
     field->setPlaceholderText(hint);
-    SetPointSize(field, kFieldPointSize);
+    SetPixelSize(field, kFieldPixels);
     mLayout->Place(field, rect, kLeftTop);
     return field;
 }
@@ -107,7 +107,7 @@ QComboBox* CommandPanel::AddPopup(const char* name, const QStringList& rows, con
     popup->setObjectName(QLatin1String(name));
     popup->addItems(rows);
     popup->setCurrentIndex(-1);
-    SetPointSize(popup, kPopupPointSize);
+    SetPixelSize(popup, kPopupPixels);
     mLayout->Place(popup, rect, kLeftTop);
     return popup;
 }
@@ -118,7 +118,7 @@ QLabel* CommandPanel::AddLabel(const char* name, bool bold, const QRect& rect)
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignCenter);
     QFont font = label->font();
-    font.setPointSize(kFieldPointSize);
+    font.setPixelSize(kFieldPixels);
     font.setBold(bold);
     label->setFont(font);
     mLayout->Place(label, rect, kLeftTop);

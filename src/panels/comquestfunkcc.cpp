@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kPointSize = 11;
-constexpr int kButtonPointSize = 10;
+constexpr int kTextPixels = 11;
+constexpr int kButtonPixels = 10;
 constexpr int kJourney = 1;
 
 constexpr QRect kQDispRects[] = {QRect(125, 2, 50, 22), QRect(0, 0, 70, 22), QRect(74, 2, 50, 22)};
@@ -45,10 +45,10 @@ QStringList LanguageRows()
             QStringLiteral(u"関西"), QStringLiteral(u"北海道")};
 }
 
-void SetPointSize(QWidget* widget, int pointSize)
+void SetPixelSize(QWidget* widget, int pixels)
 {
     QFont font = widget->font();
-    font.setPointSize(pointSize);
+    font.setPixelSize(pixels);
     widget->setFont(font);
 }
 
@@ -76,7 +76,7 @@ QLabel* ComQuestFunkCC::AddLabel(const char* name, const QString& caption, bool 
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont font = label->font();
-    font.setPointSize(kPointSize);
+    font.setPixelSize(kTextPixels);
     font.setBold(bold);
     font.setUnderline(bold);
     label->setFont(font);
@@ -90,7 +90,7 @@ QComboBox* ComQuestFunkCC::AddPopup(const char* name, const QStringList& rows, c
     auto* popup = new QComboBox(this);
     popup->setObjectName(QLatin1String(name));
     popup->addItems(rows);
-    SetPointSize(popup, kPointSize);
+    SetPixelSize(popup, kTextPixels);
     popup->setGeometry(rect);
     return popup;
 }
@@ -99,7 +99,7 @@ QCheckBox* ComQuestFunkCC::AddCheckBox(const char* name, const QString& caption,
 {
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(QLatin1String(name));
-    SetPointSize(box, kPointSize);
+    SetPixelSize(box, kTextPixels);
     box->setGeometry(rect);
     return box;
 }
@@ -118,7 +118,7 @@ void ComQuestFunkCC::createControls()
         button->setCheckable(true);
         button->setChecked(index == kJourney);
         button->setAutoDefault(false);
-        SetPointSize(button, kButtonPointSize);
+        SetPixelSize(button, kButtonPixels);
         button->setGeometry(kQDispRects[index]);
         mQDispBB[size_t(index)] = button;
     }

@@ -9,7 +9,7 @@ namespace {
 constexpr QSize kDesignSize(400, 22);
 constexpr int kKeyTop = 2;
 constexpr int kKeyHeight = 18;
-constexpr int kCaptionPointSize = 11;
+constexpr int kCaptionPixels = 11;
 }
 
 KeyTypeA::KeyTypeA(QWidget* parent) : QWidget(parent)
@@ -42,7 +42,7 @@ TxBBB* KeyTypeA::AddKey(LockLayout* layout, const char* name, const char* captio
     key->setObjectName(QString::fromLatin1(name));
     key->setText(QString::fromLatin1(caption));
     QFont font = QApplication::font();
-    font.setPointSize(kCaptionPointSize);
+    font.setPixelSize(kCaptionPixels);
     key->setFont(font);
     key->setFocusPolicy(Qt::NoFocus);
     layout->Place(key, rect, LockEdge::Left | LockEdge::Top);

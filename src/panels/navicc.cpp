@@ -35,10 +35,10 @@ constexpr int kPageButtonLeft = 25;
 constexpr int kPageButtonTop = 92;
 constexpr int kPageButtonWidth = 89;
 constexpr int kPageButtonHeight = 22;
-constexpr int kPageButtonPointSize = 11;
+constexpr int kPageButtonPixels = 11;
 constexpr QRect kLeftBBRect(1, 2, 30, 86);
 constexpr QRect kRightBBRect(439, 2, 30, 86);
-constexpr int kArrowPointSize = 16;
+constexpr int kArrowPixels = 16;
 constexpr QRect kTargetOSCVRect(5, 95, 16, 16);
 constexpr int kKanaPage = 4;
 
@@ -117,7 +117,7 @@ void NaviCC::createControls()
     pageLayouts[0]->Place(mCmdQtFnCC, OnPage(kCommandPanelRect), leftTopRight);
 
     QFont system = QApplication::font();
-    system.setPointSize(kPageButtonPointSize);
+    system.setPixelSize(kPageButtonPixels);
     for (int index = 0; index < NaviPages::kPageCount; ++index) {
         auto* button = new QPushButton(kPageCaptions[size_t(index)](QString()), this);
         button->setObjectName(QStringLiteral("ChrPPBB%1").arg(index));
@@ -172,7 +172,7 @@ void NaviCC::Open()
     if (const auto& getter = TerminalGetter())
         BindTerminal(getter());
     QFont arrowFont = mLeftBB->font();
-    arrowFont.setPointSize(kArrowPointSize);
+    arrowFont.setPixelSize(kArrowPixels);
     mLeftBB->setFont(arrowFont);
     mRightBB->setFont(arrowFont);
     SetArrowFont(BoardFontName());

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
@@ -198,7 +199,8 @@ void PrefWin::OK_Action()
     PreferClass& pref = *AppModule::gPref;
     const PrefOk::Outcome outcome = PrefOk::Store(Panes(), pref);
     if (WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
-        terminal->SetTextFontSize(PrefRows::PointSize(pref.mFontSize[0], QApplication::font().pointSize()));
+        terminal->SetTextFontSize(
+            PrefRows::PointSize(pref.mFontSize[0], qRound(QFontInfo(QApplication::font()).pointSizeF())));
     if (WindowLink<ToolPalette> palette = WindowDirectory::Get<ToolPalette>())
         palette->MakeLinkMenu();
     if (outcome.glyphsRebuilt)

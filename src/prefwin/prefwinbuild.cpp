@@ -14,7 +14,7 @@ Control* named(Control* control, const QString& name, int size)
     control->setObjectName(name);
     if (size > 0) {
         QFont font = control->font();
-        font.setPointSize(size);
+        font.setPixelSize(size);
         control->setFont(font);
     }
     return control;

@@ -20,7 +20,7 @@ namespace PrefWinBuild {
 
 // Where the page panel starts in the window.
 inline constexpr int kPageTop = 35;
-// The size of most texts of the window, in points.
+// The size of most texts of the window, in pixels.
 inline constexpr int kTextSize = 11;
 
 // How a label looks: size 0 is the system's standard size.

@@ -183,7 +183,7 @@ void PrefWin::createOtherPage(QWidget* page)
     auto* range = Label(page, QStringLiteral("Label13"), QStringLiteral("700-7FF"), {63, 209, 52, 19});
     for (QWidget* never : std::initializer_list<QWidget*>{writeMem, toBoard, range})
         never->hide();
-    Label(page, QStringLiteral("Label14"), QStringLiteral("PCG data: MIT License"), {295, 42, 100, 20});
+    Label(page, QStringLiteral("Label14"), QStringLiteral("PCG: MIT License"), {295, 42, 100, 20});
     Label(page, QStringLiteral("Label39"), QStringLiteral("Programmable Character Generator"), {15, 41, 340, 20},
           Heading(14, 0x996633));
     Label(page, QStringLiteral("Label40"), QStringLiteral("Send Buffer"), {15, 231, 110, 20}, Heading(14, 0xFF00FF));

@@ -46,7 +46,7 @@ QTableWidget* List(QWidget* page, const QString& name, const QStringList& headin
     auto* list = new QTableWidget(page);
     list->setObjectName(name);
     QFont font = list->font();
-    font.setPointSize(kTextSize);
+    font.setPixelSize(kTextSize);
     list->setFont(font);
     list->setColumnCount(int(headings.size()));
     list->setHorizontalHeaderLabels(headings);
@@ -110,7 +110,9 @@ void PrefWin::createFontCharPage(QWidget* page)
         const int left = i == 11 ? 373 : lefts[i % 4];
         auto* sample = Field(page, QStringLiteral("SyntaxEF(%1)").arg(i), {left, tops[i / 4], 80, 16}, true);
         sample->setText(PrefSyntaxColours::Caption(i));
-        sample->setFont(QFont(QStringLiteral("IchigoJam-per-Kesmit 1.4"), kTextSize));
+        QFont sampleFont(QStringLiteral("IchigoJam-per-Kesmit 1.4"));
+        sampleFont.setPixelSize(kTextSize);
+        sample->setFont(sampleFont);
         sample->setAlignment(Qt::AlignCenter);
         sample->setFrame(false);
         sample->setCursor(Qt::PointingHandCursor);

@@ -10,10 +10,10 @@
 
 #include <QStringList>
 
-// The look of a picker's list: row height in pixels, font size in points.
+// The look of a picker's list: row height in pixels, font size in pixels.
 struct QuestListLook {
     int rowHeight = 25;
-    int pointSize = 14;
+    int pixelSize = 14;
     bool verticalScroll = false;
 };
 

@@ -28,7 +28,7 @@ void QuestListDialog::createControls()
     mList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mList->setVerticalScrollBarPolicy(look.verticalScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     QFont font(QString::fromUtf16(kQuestPickerFont));
-    font.setPointSize(look.pointSize);
+    font.setPixelSize(look.pixelSize);
     mList->setFont(font);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

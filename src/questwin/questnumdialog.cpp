@@ -16,8 +16,8 @@ constexpr QRect kNumRect(20, 18, 105, 24);
 constexpr QRect kUpRect(129, 17, 13, 11);
 constexpr QRect kDownRect(129, 29, 13, 11);
 constexpr QRect kDBtnRect(37, 55, 80, 20);
-constexpr int kNumPointSize = 16;
-constexpr int kDBtnPointSize = 11;
+constexpr int kNumPixels = 16;
+constexpr int kDBtnPixels = 11;
 } // namespace
 
 QuestNumDialog::QuestNumDialog(QNumWin& picker, QWidget* parent) : QDialog(parent), mPicker(picker)
@@ -35,7 +35,7 @@ void QuestNumDialog::createControls()
     mNum->setAlignment(Qt::AlignRight);
     mNum->setFrame(false);
     QFont numFont(QString::fromUtf16(kQuestPickerFont));
-    numFont.setPointSize(kNumPointSize);
+    numFont.setPixelSize(kNumPixels);
     mNum->setFont(numFont);
     QPalette white = mNum->palette();
     white.setColor(QPalette::Base, Qt::white);
@@ -57,7 +57,7 @@ void QuestNumDialog::createControls()
     mDBtn->setGeometry(kDBtnRect);
     mDBtn->setAutoDefault(false);
     QFont buttonFont = QApplication::font();
-    buttonFont.setPointSize(kDBtnPointSize);
+    buttonFont.setPixelSize(kDBtnPixels);
     mDBtn->setFont(buttonFont);
     mNum->setFocus();
 }

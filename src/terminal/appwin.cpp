@@ -28,8 +28,8 @@ namespace {
 
 constexpr LockEdges kLeftTop = LockEdge::Left | LockEdge::Top;
 constexpr LockEdges kLeftBottom = LockEdge::Left | LockEdge::Bottom;
-constexpr int kViewPointSize = 12;
-constexpr int kButtonPointSize = 11;
+constexpr int kViewPixels = 12;
+constexpr int kButtonPixels = 11;
 constexpr int kTLSLefts[] = {187, 219, 251};
 const QString kBoardFont = QStringLiteral("IchigoJam-per-Kesmit 1.4");
 
@@ -40,10 +40,10 @@ QString Tr(const char* text)
     return QCoreApplication::translate("AppWin", text);
 }
 
-void SetPointSize(QWidget* widget, int pointSize)
+void SetPixelSize(QWidget* widget, int pixels)
 {
     QFont font = widget->font();
-    font.setPointSize(pointSize);
+    font.setPixelSize(pixels);
     widget->setFont(font);
 }
 
@@ -97,13 +97,13 @@ void AppWin::createControls()
     mResEF->setAcceptRichText(false);
     mResEF->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont viewFont(kBoardFont);
-    viewFont.setPointSize(kViewPointSize);
+    viewFont.setPixelSize(kViewPixels);
     mResEF->setFont(viewFont);
     layout->Place(mResEF, QRect(0, 160, 470, 290), LockEdge::Left | LockEdge::Top | LockEdge::Right | LockEdge::Bottom);
 
     mInputField = new QLineEdit(this);
     mInputField->setObjectName(QStringLiteral("InputField"));
-    SetPointSize(mInputField, kViewPointSize);
+    SetPixelSize(mInputField, kViewPixels);
     layout->Place(mInputField, QRect(123, 454, 318, 22), LockEdge::Left | LockEdge::Right | LockEdge::Bottom);
 
     mLabel2 = new QLabel(QStringLiteral("Keymap："), this);
@@ -132,7 +132,7 @@ void AppWin::createControls()
     mClearBB->setObjectName(QStringLiteral("ClearBB"));
     mClearBB->setText(Localize::kClear());
     mClearBB->setFocusPolicy(Qt::NoFocus);
-    SetPointSize(mClearBB, kButtonPointSize);
+    SetPixelSize(mClearBB, kButtonPixels);
     layout->Place(mClearBB, QRect(20, 481, 54, 18), kLeftBottom);
 
     for (int i = 0; i < 3; ++i) {
@@ -140,7 +140,7 @@ void AppWin::createControls()
         button->setObjectName(QStringLiteral("TLSBB%1").arg(i));
         button->setText(QLatin1String(LineSpacing::Caption(i)));
         button->setCheckable(true);
-        SetPointSize(button, kButtonPointSize);
+        SetPixelSize(button, kButtonPixels);
         layout->Place(button, QRect(kTLSLefts[i], 481, 32, 18), kLeftBottom);
         mTLSBB[size_t(i)] = button;
     }
@@ -237,7 +237,7 @@ void AppWin::ClearBB_Action()
 
 void AppWin::TLSBB_Action(int index)
 {
-    mSpacing = LineSpacing::ForButton(index, mResEF->font().pointSizeF());
+    mSpacing = LineSpacing::ForButton(index, mResEF->font());
     mBinding->setBlockFormat(mSpacing.Format(mResEF->logicalDpiY()));
     for (int i = 0; i < LineSpacing::kButtonCount; ++i)
         mTLSBB[size_t(i)]->setChecked(i == index);

@@ -1,5 +1,7 @@
 #include "terminal/linespacing.h"
 
+#include <QFontInfo>
+
 namespace {
 
 constexpr double kSpacings[LineSpacing::kButtonCount] = {1.0, 1.25, 1.5};
@@ -11,6 +13,11 @@ constexpr double kPointsPerInch = 72.0;
 LineSpacing LineSpacing::ForButton(int index, double fontPt)
 {
     return {kSpacings[index], index == 0 ? fontPt + kFixedHeightAddedPt : 0};
+}
+
+LineSpacing LineSpacing::ForButton(int index, const QFont& font)
+{
+    return ForButton(index, font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF());
 }
 
 const char* LineSpacing::Caption(int index)

@@ -4,6 +4,7 @@
 // line height at the font size and a tenth of a point more; the others are
 // proportional, the height following the font.
 
+#include <QFont>
 #include <QTextBlockFormat>
 
 struct LineSpacing {
@@ -15,6 +16,9 @@ struct LineSpacing {
 
     // The spacing of button index (0 to 2) for a view whose font is fontPt.
     static LineSpacing ForButton(int index, double fontPt);
+    // The same for a view's font: the points it was given in, or for a font
+    // given in pixels (the layouts' sizes) the points those pixels make.
+    static LineSpacing ForButton(int index, const QFont& font);
     // The button captions, in order.
     static const char* Caption(int index);
     // The block format on a screen of dpiY dots per inch.

@@ -30,8 +30,8 @@ constexpr LockEdges kLeftTop = LockEdge::Left | LockEdge::Top;
 constexpr LockEdges kLeftBottom = LockEdge::Left | LockEdge::Bottom;
 constexpr LockEdges kRightBottom = LockEdge::Right | LockEdge::Bottom;
 constexpr LockEdges kAll = LockEdge::Left | LockEdge::Top | LockEdge::Right | LockEdge::Bottom;
-constexpr int kSmallPointSize = 10;
-constexpr int kHexFieldPointSize = 12;
+constexpr int kSmallPixels = 10;
+constexpr int kHexFieldPixels = 12;
 constexpr QColor kHexBackground(227, 255, 235);
 constexpr QColor kAppCaption(255, 0, 128);
 constexpr int kUARTLefts[] = {121, 142, 163};
@@ -42,10 +42,10 @@ const char* const kBaudRows[] = {"2400",  "4800",  "7200",  "9600",   "14400",  
 constexpr int kLayoutBaudRow = 10;  // "115200"
 constexpr int kLayoutLineEndRow = 2;  // LF
 
-void SetPointSize(QWidget* widget, int pointSize)
+void SetPixelSize(QWidget* widget, int pixels)
 {
     QFont font = widget->font();
-    font.setPointSize(pointSize);
+    font.setPixelSize(pixels);
     widget->setFont(font);
 }
 
@@ -96,7 +96,7 @@ void TermWin::createControls()
     mScanBtn = new QPushButton(Localize::kScan(), c);
     mScanBtn->setObjectName(QStringLiteral("ScanBtn"));
     mScanBtn->setAutoDefault(false);
-    SetPointSize(mScanBtn, kSmallPointSize);
+    SetPixelSize(mScanBtn, kSmallPixels);
     layout->Place(mScanBtn, QRect(3, 5, 55, 20), kLeftTop);
 
     mBaudPM = new QComboBox(c);
@@ -104,7 +104,7 @@ void TermWin::createControls()
     for (const char* rate : kBaudRows)
         mBaudPM->addItem(QLatin1String(rate));
     mBaudPM->setCurrentIndex(kLayoutBaudRow);
-    SetPointSize(mBaudPM, kSmallPointSize);
+    SetPixelSize(mBaudPM, kSmallPixels);
     layout->Place(mBaudPM, QRect(313, 5, 70, 20), LockEdge::Top | LockEdge::Right);
 
     // The send line end: CR LF, CR, LF.
@@ -149,7 +149,7 @@ void TermWin::createControls()
     mHexSndEF = new QLineEdit(c);
     mHexSndEF->setObjectName(QStringLiteral("HexSndEF"));
     mHexSndEF->setPlaceholderText(QStringLiteral("例：0F 00 4E 32 ... スペースは必要ない"));
-    SetPointSize(mHexSndEF, kHexFieldPointSize);
+    SetPixelSize(mHexSndEF, kHexFieldPixels);
     layout->Place(mHexSndEF, QRect(261, 151, 144, 22), kLeftTop | LockEdge::Right);
 
     for (int i = 0; i < 3; ++i) {
@@ -174,7 +174,7 @@ void TermWin::createControls()
     }
 
     mClipSndBB = ToolButton(c, "ClipSndBB", Localize::kSendClip());
-    SetPointSize(mClipSndBB, kSmallPointSize);
+    SetPixelSize(mClipSndBB, kSmallPixels);
     layout->Place(mClipSndBB, QRect(200, 151, 60, 22), kLeftTop);
 
     mLabel1 = new QLabel(QStringLiteral("UART"), c);

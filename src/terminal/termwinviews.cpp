@@ -44,7 +44,7 @@ void TermWin::ApplyLineSpacing()
 
 void TermWin::TLSBB_Action(int index)
 {
-    mSpacing = LineSpacing::ForButton(index, mResEF->font().pointSizeF());
+    mSpacing = LineSpacing::ForButton(index, mResEF->font());
     ApplyLineSpacing();
     for (int i = 0; i < LineSpacing::kButtonCount; ++i)
         mTLSBB[size_t(i)]->setChecked(i == index);

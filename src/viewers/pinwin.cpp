@@ -73,12 +73,13 @@ void PinWin::createControls()
     mPlb->verticalHeader()->hide();
     mPlb->verticalHeader()->setDefaultSectionSize(kRowHeight);
     mPlb->verticalHeader()->setMinimumSectionSize(kRowHeight);
+    SetColumnWidths();
     mPlb->setShowGrid(false);
     mPlb->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mPlb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mPlb->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont tableFont = mPlb->font();
-    tableFont.setPointSize(12);
+    tableFont.setPixelSize(12);
     mPlb->setFont(tableFont);
     mPlb->setItemDelegate(new PinCellDelegate(mPlb));
     mLayout->Place(mPlb, QRect(122, 30, 512, 228), leftTop | LockEdge::Right);
@@ -87,7 +88,7 @@ void PinWin::createControls()
     mVerST->setObjectName(QStringLiteral("VerST"));
     QFont labelFont = mVerST->font();
     labelFont.setBold(true);
-    labelFont.setPointSize(16);
+    labelFont.setPixelSize(16);
     mVerST->setFont(labelFont);
     mLayout->Place(mVerST, QRect(130, 5, 496, 20), leftTop | LockEdge::Right);
 
@@ -130,23 +131,16 @@ void PinWin::vlb_Change()
     }
 }
 
-void PinWin::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    SetColumnWidths();
-}
-
+// The header shares the rest out itself whenever the table's width changes,
+// which the window's own resize may precede.
 void PinWin::SetColumnWidths()
 {
-    int fixed = 0;
-    int shared = 0;
-    for (int width : kColumnWidths) {
-        fixed += width;
-        shared += width == 0 ? 1 : 0;
-    }
-    const int rest = qMax(0, mPlb->viewport()->width() - fixed);
+    QHeaderView* header = mPlb->horizontalHeader();
+    header->setMinimumSectionSize(1);
     for (int column = 0; column < PinFile::kColumns; ++column) {
         const int width = kColumnWidths[size_t(column)];
-        mPlb->setColumnWidth(column, width > 0 ? width : rest / shared);
+        header->setSectionResizeMode(column, width > 0 ? QHeaderView::Fixed : QHeaderView::Stretch);
+        if (width > 0)
+            header->resizeSection(column, width);
     }
 }

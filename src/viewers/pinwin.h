@@ -37,9 +37,6 @@ public:
 public slots:
     void vlb_Change();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void createControls();
     void SetColumnWidths();

@@ -81,7 +81,7 @@ void RefWin::createControls()
     mLabel1->setObjectName(QStringLiteral("Label1"));
     mLabel1->setAlignment(Qt::AlignCenter);
     QFont labelFont = mLabel1->font();
-    labelFont.setPointSize(11);
+    labelFont.setPixelSize(11);
     mLabel1->setFont(labelFont);
     mLabel1->setFocusPolicy(Qt::TabFocus);
     mLabel1->installEventFilter(this);

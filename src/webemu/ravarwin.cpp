@@ -38,9 +38,9 @@ const LockEdges kLeftTop = LockEdge::Left | LockEdge::Top;
 const LockEdges kRightTop = LockEdge::Right | LockEdge::Top;
 const LockEdges kStretchTop = LockEdge::Left | LockEdge::Right | LockEdge::Top;
 const LockEdges kAllEdges = LockEdge::Left | LockEdge::Right | LockEdge::Top | LockEdge::Bottom;
-constexpr int kCaptionPoints = 9;
-constexpr int kLargeCaptionPoints = 11;
-constexpr int kAcquirePoints = 10;
+constexpr int kCaptionPixels = 9;
+constexpr int kLargeCaptionPixels = 11;
+constexpr int kAcquirePixels = 10;
 constexpr int kInitialSpeedRow = 3;  // "200" ms
 
 QIcon Icon(const QImage& image) { return QIcon(QPixmap::fromImage(image)); }
@@ -55,7 +55,7 @@ Control* Named(Control* control, const QString& name)
 // A bevel button: a tool button with its picture, caption beside it when it has one.
 template <class Button = QToolButton>
 Button* Bevel(QWidget* parent, const QString& name, const QImage& picture, const QString& caption,
-              const QString& tip, int points = kCaptionPoints, bool bold = true)
+              const QString& tip, int pixels = kCaptionPixels, bool bold = true)
 {
     auto* button = Named(new Button(parent), name);
     button->setIcon(Icon(picture));
@@ -63,7 +63,7 @@ Button* Bevel(QWidget* parent, const QString& name, const QImage& picture, const
     button->setToolTip(tip);
     button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     QFont font = button->font();
-    font.setPointSize(points);
+    font.setPixelSize(pixels);
     font.setBold(bold);
     button->setFont(font);
     return button;
@@ -109,7 +109,7 @@ void RAVarWin::createControls()
 
     mSendProgST = Named(new QLabel(this), QStringLiteral("SendProgST"));
     QFont labelFont = mSendProgST->font();
-    labelFont.setPointSize(kLargeCaptionPoints);
+    labelFont.setPixelSize(kLargeCaptionPixels);
     mSendProgST->setFont(labelFont);
     mSendProgST->hide();
     layout->Place(mSendProgST, {476, 90, 40, 24}, kRightTop);
@@ -150,7 +150,7 @@ void RAVarWin::createControls()
     mRAvarBB->setMenu(sites);
     layout->Place(mRAvarBB, {487, 0, 10, 22}, kLeftTop);
     mChrBB = Bevel(this, QStringLiteral("ChrBB"), ImageSet::PCG(), QString(), tr("キャラ入力ウインドウ..."),
-                   kLargeCaptionPoints, false);
+                   kLargeCaptionPixels, false);
     mChrBB->setEnabled(WebEmulatorFactory::HasChartOpener());
     layout->Place(mChrBB, {0, 24, 28, 22}, kLeftTop);
     mSendBB = Bevel<TxBBB>(this, QStringLiteral("SendBB"), ImageSet::download(), tr("to board"),
@@ -159,7 +159,7 @@ void RAVarWin::createControls()
 
     mAcquirePU = Named(new QComboBox(this), QStringLiteral("AcquirePU"));
     QFont acquireFont = mAcquirePU->font();
-    acquireFont.setPointSize(kAcquirePoints);
+    acquireFont.setPixelSize(kAcquirePixels);
     mAcquirePU->setFont(acquireFont);
     mAcquirePU->setToolTip(tr("Select list number for acquisition..."));
     for (int slot = 0; slot <= 14; ++slot)
@@ -168,7 +168,7 @@ void RAVarWin::createControls()
         mAcquirePU->addItem(QString::number(slot));
     layout->Place(mAcquirePU, {462, 26, 52, 20}, kRightTop);
     mImportBB = Bevel<TxBBB>(this, QStringLiteral("ImportBB"), ImageSet::upload(), QString(), Localize::kImportSS(),
-                             kLargeCaptionPoints);
+                             kLargeCaptionPixels);
     layout->Place(mImportBB, {435, 23, 24, 24}, kRightTop);
 
     // The line delay of a send: parked out of sight, so it keeps its row.

@@ -36,6 +36,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -78,6 +79,19 @@ void PickLed(ModalScript& script)
 QStringList Records(const QString& basic)
 {
     return QuestProgram::FromBasic(basic).records;
+}
+
+// One character as font draws it, on white.
+QImage Drawn(const QFont& font, QChar glyph)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(glyph) + 2, metrics.height() + 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(1, 1 + metrics.ascent(), QString(glyph));
+    return image;
 }
 
 QPoint LinePoint(EditWin* editor, int line)
@@ -210,6 +224,24 @@ private slots:
         QCOMPARE(editor->QPrgEF()->toPlainText(), QuestModule::ConvHextoQuest(hex, true, true));
         QCOMPARE(editor->ProgramText(), kProgram + u'\n');
         QVERIFY(!editor->Document().mDirty);
+    }
+
+    // The listing writes line numbers and jump targets in the board codes
+    // 128 to 137 (U+0180 + digit); the pane's font draws them as digits.
+    void theListingShowsItsLineNumbersAsDigits()
+    {
+        EditWin* editor = Editor();
+        const QPlainTextEdit* pane = editor->QPrgEF();
+        QString shown;
+        for (const QChar glyph : pane->toPlainText()) {
+            if (glyph.unicode() >= 0x180 && glyph.unicode() <= 0x189 && !shown.contains(glyph))
+                shown += glyph;
+        }
+        QCOMPARE(shown.size(), 5);  // lines 1 to 5; GOTO1 jumps to line 4's "1"
+        for (const QChar glyph : shown) {
+            const QChar digit(u'0' + (glyph.unicode() - 0x180));
+            QVERIFY2(Drawn(pane->font(), glyph) == Drawn(pane->font(), digit), qPrintable(QString(digit)));
+        }
     }
 
     void typedBasicBecomesTheRecordsAndTheListing()

@@ -118,8 +118,9 @@ private slots:
         QCOMPARE(palette->ImportTypePM()->currentIndex(), 3);
         QCOMPARE(palette->ImportTypePM()->currentText(), QString("エディタ読込み"));
         QCOMPARE(palette->ImportBB()->text(), QString("Import  "));
-        QVERIFY(palette->BevelButton4()->font().pointSize() <= 11);
-        QVERIFY(palette->BevelButton4()->font().pointSize() <= palette->BevelButton2()->font().pointSize());
+        QVERIFY(QFontInfo(palette->BevelButton4()->font()).pixelSize() <= 11);
+        QVERIFY(QFontInfo(palette->BevelButton4()->font()).pixelSize()
+                <= QFontInfo(palette->BevelButton2()->font()).pixelSize());
         // Placed outside the content area: never seen, never focused.
         for (QWidget* parked : {static_cast<QWidget*>(palette->BevelButton5()),
                                 static_cast<QWidget*>(palette->ImportTypePM()),

@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(button->text(), caption);
         QCOMPARE(button->geometry(), rect);
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(button->font().pointSize(), 11);
+        QCOMPARE(button->font().pixelSize(), 11);
         QCOMPARE(pad.focusPolicy(), Qt::NoFocus);
     }
 

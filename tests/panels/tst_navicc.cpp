@@ -171,11 +171,11 @@ private slots:
         const QStringList captions = {"Function", "Char / Num", "Alphabet", "Character", "KataKana"};
         for (int index = 0; index < 5; ++index) {
             QCOMPARE(panel.ChrPPBB(index)->text(), captions[index]);
-            QCOMPARE(panel.ChrPPBB(index)->font().pointSize(), 11);
+            QCOMPARE(panel.ChrPPBB(index)->font().pixelSize(), 11);
         }
         QCOMPARE(panel.LeftBB()->text(), QStringLiteral("<"));
         QCOMPARE(panel.rightBB()->text(), QStringLiteral(">"));
-        QCOMPARE(panel.LeftBB()->font().pointSize(), 16);
+        QCOMPARE(panel.LeftBB()->font().pixelSize(), 16);
     }
 
     void aPageButtonShowsItsPageAndRewritesItsTooltips()

@@ -242,7 +242,8 @@ private slots:
         choose(window->FontSizePU(0), 0);
         window->OK()->click();
         QCOMPARE(AppModule::gPref->mFontSize[0], QString("0"));
-        QCOMPARE(mTerminal->calls, QStringList{QString("SetTextFontSize %1").arg(QApplication::font().pointSize())});
+        QCOMPARE(mTerminal->calls, QStringList{QString("SetTextFontSize %1")
+                                                    .arg(qRound(QFontInfo(QApplication::font()).pointSizeF()))});
     }
 
     void cancelLeavesThePreferencesAndTheirFileAlone()

@@ -114,7 +114,7 @@ const ControlRow kControls[] = {
     {2, "WriteMemPCGPB", "QPushButton", {117, 191, 80, 20}, "Write", "hidden"},
     {2, "Label12", "QLabel", {15, 191, 100, 19}, "To IchigoJam", "hidden"},
     {2, "Label13", "QLabel", {63, 209, 52, 19}, "700-7FF", "hidden"},
-    {2, "Label14", "QLabel", {295, 42, 100, 20}, "PCG data: MIT License", ""},
+    {2, "Label14", "QLabel", {295, 42, 100, 20}, "PCG: MIT License", ""},
     {2, "Label39", "QLabel", {15, 41, 340, 20}, "Programmable Character Generator", ""},
     {2, "Label40", "QLabel", {15, 231, 110, 20}, "Send Buffer", ""},
     {2, "Label41", "QLabel", {25, 250, 132, 19}, "Send data block size", ""},

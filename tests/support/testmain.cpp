@@ -4,6 +4,7 @@
 #include "testmain.h"
 
 #include "app/app.h"
+#include "app/interfacefont.h"
 #include "app/webhost.h"
 #include "buildpaths.h"
 
@@ -51,6 +52,7 @@ int Run(const Entry& entry, int& argc, char** argv)
     case AppKind::Widgets:
         widgets.emplace(argc, argv);
         widgets->setAttribute(Qt::AA_Use96Dpi, true);
+        InterfaceFont::Apply();
         break;
     case AppKind::Guiless:
         guiless.emplace(argc, argv);

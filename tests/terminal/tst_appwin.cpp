@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(window->Spacing().spacing, 1.5);
         QCOMPARE(window->Spacing().heightPt, 0.0);
         window->TLSBB(0)->click();
-        QCOMPARE(window->Spacing().heightPt, window->ResEF()->font().pointSizeF() + 0.1);
+        QCOMPARE(window->Spacing().heightPt, QFontInfo(window->ResEF()->font()).pointSizeF() + 0.1);
         QVERIFY(!window->TLSBB(2)->isChecked());
     }
 };

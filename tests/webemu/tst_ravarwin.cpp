@@ -3,6 +3,7 @@
 // through the terminal, typing into the page, the files, the site switch,
 // the File menu, and the addresses it refuses.
 #include "app/programeditor.h"
+#include "captionfit.h"
 #include "app/toolpalette.h"
 #include "app/webemulatorfactory.h"
 #include "app/windowdirectory.h"
@@ -95,6 +96,7 @@ private slots:
     void newAndLoadShowTheirPages();
     void theFileMenuActsOnTheWebEmulator();
     void closingTheWindowClosesItsChart();
+    void everyCaptionFitsItsControl();
 
 private:
     RAVarWin* OpenOn(const QString& base, const QString& address);
@@ -509,6 +511,16 @@ void TestRAVarWin::closingTheWindowClosesItsChart()
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!chart);
+}
+
+// The web emulator lives in a library of its own that the program loads on
+// first use, so the caption test over the registered windows never opens it.
+void TestRAVarWin::everyCaptionFitsItsControl()
+{
+    RAVarWin* window = OpenOn(mServer.makerBase(), mServer.makerBase() + "/");
+    QVERIFY(window);
+    const QStringList cut = CaptionFit::CutCaptions(window, QStringLiteral("RAVarWin"));
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("\n") + cut.join(u'\n')));
 }
 
 HALVICK_TEST_MAIN(TestRAVarWin)
