@@ -47,14 +47,19 @@ QString ReceiveDisplayDecoder::decode(const QByteArray& normalised)
 
 void ReceiveDisplayDecoder::shortenLine()
 {
-    // What the rest of a line looks like depends on two things only: whether
-    // the line is in code or in a string or comment (a control code shows as
-    // itself only in code), and its last two letters (REM starts a comment).
-    // A control code added to the line tells which place it is in.
-    const QString probe = Display(mLine + char(1));
-    const bool inCode = probe.back() == QChar(1);
-    qsizetype letters = 0;
-    while (letters < 2 && letters < mLine.size() && IsAsciiLetter(mLine[mLine.size() - 1 - letters]))
-        ++letters;
-    mLine = (inCode ? QByteArray() : QByteArray("'")) + mLine.right(letters);
+    // What the rest of a line looks like depends on two things only: the
+    // place the line has reached (code, a string, a comment: a control code
+    // shows as itself only in code, a quote ends a string but not a comment)
+    // and, in code, its last two letters (REM starts a comment). Control
+    // codes added to the line tell the place.
+    const QByteArray control(1, char(1));
+    if (Display(mLine + control).back() == QChar(1)) {
+        qsizetype letters = 0;
+        while (letters < 2 && letters < mLine.size() && IsAsciiLetter(mLine[mLine.size() - 1 - letters]))
+            ++letters;
+        mLine = mLine.right(letters);
+        return;
+    }
+    const bool inString = Display(mLine + '"' + control).back() == QChar(1);
+    mLine = inString ? QByteArray("\"") : QByteArray("'");
 }
