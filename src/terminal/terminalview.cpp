@@ -1,7 +1,8 @@
 #include "terminal/terminalview.h"
 
 TerminalView::TerminalView(qsizetype cutAbove, qsizetype keepAfterCut, QObject* parent)
-    : QObject(parent), mCutAbove(cutAbove), mKeepAfterCut(keepAfterCut)
+    : QObject(parent), mCutAbove(cutAbove), mKeepAfterCut(keepAfterCut),
+      mLongestLine(qMax<qsizetype>(1, cutAbove - keepAfterCut))
 {
     mFlushTimer.setSingleShot(true);
     mFlushTimer.setInterval(kFlushIntervalMs);
@@ -12,10 +13,22 @@ void TerminalView::append(const QString& text)
 {
     if (text.isEmpty())
         return;
-    if (mText.size() > mCutAbove)
-        cutFront(mText.size() - mKeepAfterCut);
-    mText.append(text);
-    mPending.append(text);
+    QStringView rest(text);
+    while (!rest.isEmpty()) {
+        if (mText.size() > mCutAbove)
+            cutFront(mText.size() - mKeepAfterCut);
+        // Everything up to the end of the line that takes the view past its
+        // limit goes in at once; the rest comes after the next cut.
+        const qsizetype room = mCutAbove - mText.size();
+        qsizetype take = rest.size();
+        if (take > room) {
+            const qsizetype lineEnd = rest.indexOf(u'\n', room);
+            take = qMin(lineEnd < 0 ? rest.size() : lineEnd + 1, room + mLongestLine);
+        }
+        mText.append(rest.first(take));
+        mPending.append(rest.first(take));
+        rest = rest.sliced(take);
+    }
     scheduleFlush();
 }
 

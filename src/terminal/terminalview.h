@@ -3,6 +3,11 @@
 // hex view of digit pairs), kept here so the views can be read, cut and
 // tested without a window. Text is only ever appended, from received bytes
 // and from the echo of sent ones alike, so both stay in the order they came.
+// A view longer than its limit is cut to what it keeps before more is
+// appended; a large text goes in piece by piece, each piece ending with the
+// line that takes the view past its limit (at most as long as a cut takes
+// away), and is cut as it goes, so the view never holds more than its limit
+// and one line, however large one read is.
 // The widget showing it is told of changes in batches, each one cut from the
 // front and one append, for one edit block; it never has to replace its
 // whole text. A batch after a quiet spell goes within a frame, so typing
@@ -47,6 +52,7 @@ private:
 
     const qsizetype mCutAbove;
     const qsizetype mKeepAfterCut;
+    const qsizetype mLongestLine;  // the most a line may take past the limit
     QString mText;
     qsizetype mShownLength = 0;     // what the widget held after the last flush
     qsizetype mRemovedFromShown = 0;
