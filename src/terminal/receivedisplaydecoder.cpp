@@ -2,6 +2,8 @@
 
 #include "boardtext/ijpkmodule.h"
 
+#include <utility>
+
 namespace {
 
 constexpr char kClearStart = 19;
@@ -32,6 +34,18 @@ QString ReceiveDisplayDecoder::decode(const QByteArray& normalised)
         mHeldClearStart = QByteArray(1, kClearStart);
         bytes.chop(1);
     }
+    return continueLine(bytes);
+}
+
+QString ReceiveDisplayDecoder::releaseClearStart()
+{
+    if (mHeldClearStart.isEmpty())
+        return {};
+    return continueLine(std::exchange(mHeldClearStart, QByteArray()));
+}
+
+QString ReceiveDisplayDecoder::continueLine(const QByteArray& bytes)
+{
     // With LF line ends and no CR, the conversions give one character per
     // byte, so the carried line's characters are exactly the first ones.
     const QByteArray withLine = mLine.isEmpty() ? bytes : mLine + bytes;

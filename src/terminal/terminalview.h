@@ -8,6 +8,10 @@
 // line that takes the view past its limit (at most as long as a cut takes
 // away), and is cut as it goes, so the view never holds more than its limit
 // and one line, however large one read is.
+// Text that may yet be withdrawn (the board's 19, whose 12 may come with the
+// next read and make the two a clear-screen pair) can be held back: it goes
+// in before anything appended after it, when the batch is handed on, or
+// never, when it is withdrawn first.
 // The widget showing it is told of changes in batches, each one cut from the
 // front and one append, for one edit block; it never has to replace its
 // whole text. A batch after a quiet spell goes within a frame, so typing
@@ -20,6 +24,8 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
+#include <functional>
 
 class TerminalView : public QObject {
     Q_OBJECT
@@ -38,6 +44,12 @@ public:
     void append(const QString& text);
     void clear();
 
+    // Text held back: release gives it when it goes in (once, if at all).
+    // Replaces any held before; the next batch is handed on in any case.
+    void holdBack(std::function<QString()> release);
+    // The held-back text will not go in (release is not called).
+    void withdrawHeld() { mHeld = nullptr; }
+
     // Hands the batch waiting now on at once.
     void flush();
 
@@ -47,6 +59,8 @@ signals:
     void changed(qsizetype removedFromFront, const QString& appended);
 
 private:
+    void releaseHeld();
+    void appendNow(QStringView text);
     void cutFront(qsizetype count);
     void scheduleFlush();
 
@@ -60,4 +74,5 @@ private:
     QTimer mFlushTimer;
     QElapsedTimer mSinceFlush;  // since the last batch was handed on
     bool mLastReplacedAll = false;  // the last batch left nothing of what the widget held
+    std::function<QString()> mHeld;
 };
