@@ -1,7 +1,8 @@
 // What the terminal window sends from its own controls, read on the board
 // simulator's side: the hex field's check and its bytes, the UART buttons,
 // the line-spacing buttons, the clipboard (button and paste, paced), keys
-// typed into the views, programs and text dropped on the text view, files
+// typed into the views (control keys and the view's clipboard keys),
+// programs and text dropped on the text view, files
 // dropped on the window, board codes 128 to 255 shown and sent back as they
 // came, and one "Not connected..." for one action without a board.
 
@@ -226,6 +227,8 @@ private slots:
         QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << QByteArray("\x09");
         QTest::newRow("Alt+1") << int(Qt::Key_1) << int(Qt::AltModifier) << QByteArray("\xe1");
         QTest::newRow("Alt+A") << int(Qt::Key_A) << int(Qt::AltModifier) << QByteArray("\xea");
+        QTest::newRow("Ctrl+B") << int(Qt::Key_B) << int(Qt::ControlModifier) << QByteArray("\x02");
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << QByteArray("\x1a");
     }
 
     void keysGoToTheBoardAsItsCodes()
@@ -251,6 +254,23 @@ private slots:
         QTest::keyClicks(window->ResEF(), u"ab"_qs);
         QTRY_COMPARE(window->ResEF()->toPlainText(), u"ab"_qs);
         QCOMPARE(bench.textView(), u"ab"_qs);
+    }
+
+    // The view's clipboard keys stay the view's: Ctrl+A selects the view's
+    // text, and nothing reaches the board.
+    void theViewsClipboardKeysSendNothing()
+    {
+        TermWinBench bench(BoardSim::Options{.echo = false});
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        bench.board.sendFromBoard("HELLO");
+        QTRY_COMPARE(window->ResEF()->toPlainText(), u"HELLO"_qs);
+        QTest::keyClick(window->ResEF(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(window->ResEF()->textCursor().selectedText(), u"HELLO"_qs);
+        QTest::keyClick(window->ResEF(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(window->ResEF(), Qt::Key_D, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), QByteArray("\x04"), TermWinBench::kWaitMs);
     }
 
     // Each program dropped goes after the break sequence; text dropped goes
