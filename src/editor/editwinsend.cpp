@@ -50,10 +50,16 @@ void EditWin::SendBB_Action(int index)
     const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
     if (!terminal)
         return;
+    const QString text = index == kSendAll ? ProgramText() : ListEF->textCursor().selection().toPlainText();
+    // A line the board would cut where its code 10 or 13 stands is not sent
+    // at all: the rest of it would run as a command (a NEW in a comment).
+    if (const RbtModule::LineEndInLine found = RbtModule::FirstLineEndInLine(text); found.line >= 0) {
+        AppModule::Message(RbtModule::LineEndInLineRefusal(found));
+        return;
+    }
     const QPointer<EditWin> self(this);
     if (!terminal->ConnectForTransfer() || !self || !terminal)
         return;
-    const QString text = index == kSendAll ? ProgramText() : ListEF->textCursor().selection().toPlainText();
     const QByteArray bytes = PacedSender::ProgramBytes(text);
     if (mTargetOS == kBasicBoard) {
         if (const qsizetype line = IJPKModule::FirstLineTooLongToType(bytes); line >= 0)

@@ -73,7 +73,10 @@ std::optional<BoardKey> TermKey(int key, Qt::KeyboardModifiers modifiers, const 
     if (text == QLatin1String("\x03") || text == QLatin1String("\n") || text == QLatin1String("\r")
         || text == QLatin1String("\r\n"))
         return BoardKey{lineEnd, true};
-    return BoardKey{RbtModule::MakeSendData(text), true};
+    const QByteArray bytes = RbtModule::MakeSendData(text);
+    if (const int code = RbtModule::LineEndCodeIn(bytes); code != 0)
+        return BoardKey{{}, true, code};
+    return BoardKey{bytes, true};
 }
 
 } // namespace KeyTranslation

@@ -10,7 +10,8 @@
 //                        Ctrl+X cut, Ctrl+V paste, Ctrl+A select all), and
 //                        Ctrl+J and Ctrl+M (LF, CR) as the send line end
 //   typed text           its board codes (kana through the board tables),
-//                        codes 3, 10, 13 and CR LF as the send line end
+//                        codes 3, 10, 13 and CR LF as the send line end;
+//                        nothing for text holding the glyph of code 10 or 13
 // Ctrl (Command) with any other key is left to the view, for its own
 // shortcuts; so are keys without text (function keys, a modifier alone).
 // Ctrl+Alt with text is AltGr typing a character.
@@ -26,6 +27,10 @@ namespace KeyTranslation {
 struct BoardKey {
     QByteArray bytes;   // empty: the key is the board's, but sends nothing
     bool echo = true;   // shown in the views when local echo is on
+    // Not 0: the key's text gives this code (10 or 13, from the glyphs
+    // U+010A and U+010D), which the board would take as the end of the line
+    // being typed; nothing is sent.
+    int refusedCode = 0;
 };
 
 // What the key press sends; nullopt when the key is not the board's.

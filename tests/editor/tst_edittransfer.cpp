@@ -1,13 +1,15 @@
 // Sending an editor's program to the board and fetching it back, through the
 // real terminal core and the board simulator (or the board program that
 // HALVICK_BOARD_COMMAND names): the bytes and pacing of Send All and Send
-// Sel., nothing lost, a program that comes back as it went, stopping a
-// transfer, and what happens without a connection.
+// Sel., nothing lost, a program that comes back as it went, a line the board
+// would cut refused, stopping a transfer, and what happens without a
+// connection.
 #include "coreterminal.h"
 #include "editorfixture.h"
 #include "testenvironment.h"
 #include "testmain.h"
 
+#include "boardtext/rbtmodule.h"
 #include "controls/ijlistef.h"
 #include "controls/txbbb.h"
 #include "editor/editwin.h"
@@ -180,6 +182,39 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(receiver->ProgramText(), program, kTransferMs);
         receiver->CheckDataTimer_Action();
         QVERIFY(receiver->Document().mDirty);
+    }
+
+    // The glyph of code 10 or 13 in a string or comment would end the line
+    // the board is typing, and the rest would run as a command (a NEW in a
+    // comment would wipe the program): the send is refused, naming the
+    // line, and nothing reaches the board.
+    void aLineTheBoardWouldCutIsNotSent_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<qsizetype>("line");
+        QTest::addColumn<int>("code");
+        QTest::newRow("code 13 in a string") << u"10 PRINT \"A\u010D?123:REM \"\n20 END"_qs << 0 << qsizetype(1) << 13;
+        QTest::newRow("code 10 in a comment") << u"10 CLS\n20 '\u010ANEW\n30 END"_qs << 0 << qsizetype(2) << 10;
+        QTest::newRow("in the selection") << u"10 CLS\n\n30 ?\"\u010D?123\""_qs << 1 << qsizetype(3) << 13;
+    }
+
+    void aLineTheBoardWouldCutIsNotSent()
+    {
+        QFETCH(QString, program);
+        QFETCH(int, button);
+        QFETCH(qsizetype, line);
+        QFETCH(int, code);
+        UseBoard();
+        EditWin* editor = Editor(1, program, QStringLiteral("cut.txt"));
+        editor->ListEF->selectAll();
+        editor->SendBB(button)->click();
+        QVERIFY(!editor->IsSending());
+        QVERIFY(!editor->ListEF->isReadOnly());
+        QCOMPARE(mFixture->messages.messages.size(), 1);
+        QCOMPARE(mFixture->messages.messages[0].message, RbtModule::LineEndInLineRefusal({line, code}));
+        QVERIFY(WaitForTransfer(editor));
+        QCOMPARE(mBoard->received(), QByteArray());
     }
 
     void stoppingATransferInterruptsTheBoard()

@@ -1,8 +1,9 @@
 // What the terminal window sends from its own controls, read on the board
 // simulator's side: the hex field's check and its bytes, the UART buttons,
 // the line-spacing buttons, the clipboard (button and paste, paced), keys
-// typed into the views (control keys and the view's clipboard keys),
-// programs and text dropped on the text view, files
+// typed into the views (control keys, the view's clipboard keys, a character
+// the board takes as a line end), programs and text dropped on the text view,
+// files
 // dropped on the window, board codes 128 to 255 shown and sent back as they
 // came, and one "Not connected..." for one action without a board.
 
@@ -271,6 +272,23 @@ private slots:
         QTest::keyClick(window->ResEF(), Qt::Key_C, Qt::ControlModifier);
         QTest::keyClick(window->ResEF(), Qt::Key_D, Qt::ControlModifier);
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), QByteArray("\x04"), TermWinBench::kWaitMs);
+    }
+
+    // A character whose board code the board takes as a line end (the
+    // glyph of 13 is also the Latin letter c with caron) is not typed.
+    void aCharacterTheBoardTakesAsALineEndIsNotTyped()
+    {
+        TermWinBench bench(BoardSim::Options{.echo = false});
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QTest::keyClick(window->ResEF(), Qt::Key_A);
+        QKeyEvent caron(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, u"\u010D"_qs);
+        QApplication::sendEvent(window->ResEF(), &caron);
+        QTest::keyClick(window->ResEF(), Qt::Key_B);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), QByteArray("ab"), TermWinBench::kWaitMs);
+        QCOMPARE(bench.messages.messages.size(), 1);
+        QCOMPARE(bench.messages.messages[0].message, RbtModule::LineEndKeyRefusal(13));
     }
 
     // Each program dropped goes after the break sequence; text dropped goes
