@@ -62,8 +62,14 @@ void EditWin::SendBB_Action(int index)
         return;
     const QByteArray bytes = PacedSender::ProgramBytes(text);
     if (mTargetOS == kBasicBoard) {
-        if (const qsizetype line = IJPKModule::FirstLineTooLongToType(bytes); line >= 0)
+        // Lines the board will answer with an error are still sent (the user
+        // may mean it), but the user hears first which line, counted as the
+        // editor shows them.
+        const QByteArray typed = RbtModule::MakeSendData(text);
+        if (const qsizetype line = IJPKModule::FirstLineTooLongToType(typed); line >= 0)
             AppModule::Message(IJPKModule::TooLongToTypeWarning(line));
+        if (const QString warning = IJPKModule::NotStoredWarning(typed, mMaxMem); !warning.isEmpty())
+            AppModule::Message(warning);
         terminal->SendData(kBreak);
         AppModule::DoEvents(kBreakPauseMs);
         if (index == kSendAll && self && terminal) {
