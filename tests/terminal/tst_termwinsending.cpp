@@ -2,10 +2,11 @@
 // simulator's side: the hex field's check and its bytes, the UART buttons,
 // the line-spacing buttons, the clipboard (button and paste, paced), keys
 // typed into the views (control keys, the view's clipboard keys, a character
-// the board takes as a line end), programs and text dropped on the text view,
-// files
-// dropped on the window, board codes 128 to 255 shown and sent back as they
-// came, and one "Not connected..." for one action without a board.
+// the board takes as a line end), their echo in order with the board's output
+// and in the font of the board switched to, programs and text dropped on the
+// text view, files dropped on the window, board codes 128 to 255 shown and
+// sent back as they came, and one "Not connected..." for one action without
+// a board.
 
 #include "termwinbench.h"
 #include "testmain.h"
@@ -13,6 +14,7 @@
 #include "boardtext/rbtmodule.h"
 #include "controls/textareaex.h"
 #include "controls/txbbb.h"
+#include "panels/navicc.h"
 #include "services/localize.h"
 
 #include <QClipboard>
@@ -20,6 +22,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -289,6 +293,51 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), QByteArray("ab"), TermWinBench::kWaitMs);
         QCOMPARE(bench.messages.messages.size(), 1);
         QCOMPARE(bench.messages.messages[0].message, RbtModule::LineEndKeyRefusal(13));
+    }
+
+    // What the board sends and the echo of what is typed meanwhile land in
+    // both views in the order they came, a 19 that ends a read included.
+    void localEchoAndTheBoardsOutputLandInOrder()
+    {
+        TermWinBench bench(BoardSim::Options{.echo = false});
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        bench.board.sendFromBoard("A\x13");
+        QTRY_COMPARE(window->core().hexView().text(), u"4113"_qs);
+        QTest::keyClick(window->ResEF(), Qt::Key_B);
+        bench.board.sendFromBoard("C\r\n");
+        QTRY_COMPARE(window->core().hexView().text(), u"411362430D0A"_qs);
+        QTRY_COMPARE(window->ResEF()->toPlainText(), u"A\u0013bC\n"_qs);
+        QCOMPARE(bench.textView(), u"A\u0013bC\n"_qs);
+        window->TabPanel1()->setCurrentIndex(1);
+        QTRY_COMPARE(window->HexEF()->toPlainText(), u"411362430D0A"_qs);
+        QCOMPARE(bench.board.received(), QByteArray("b"));
+    }
+
+    // After a board switch the echo of what is typed is drawn in the new
+    // board's font, like the rest of the view.
+    void anEchoAfterABoardSwitchIsInTheNewBoardsFont()
+    {
+        TermWinBench bench(BoardSim::Options{.echo = false});
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QTest::keyClick(window->ResEF(), Qt::Key_A);
+        QTRY_COMPARE(window->ResEF()->toPlainText(), u"a"_qs);
+        const QString before = window->ResEF()->font().family();
+        window->Navi()->ChangeOS(2);
+        const QString latte = window->ResEF()->font().family();
+        QVERIFY(latte != before);
+        QTest::keyClick(window->ResEF(), Qt::Key_B);
+        QTRY_COMPARE(window->ResEF()->toPlainText(), u"ab"_qs);
+        QTextDocument* document = window->ResEF()->document();
+        for (int position : {1, 2}) {
+            QTextCursor at(document);
+            at.setPosition(position);
+            QCOMPARE(at.charFormat().font().resolve(document->defaultFont()).family(), latte);
+        }
+        window->Navi()->ChangeOS(1);
     }
 
     // Each program dropped goes after the break sequence; text dropped goes
