@@ -22,11 +22,21 @@ QByteArray OneLineEnd(const QByteArray& bytes)
 QList<SendPiece> Typed(const QString& text, int pauseMs)
 {
     QList<SendPiece> pieces;
-    for (const QChar ch : OneLineEnd(text)) {
+    const auto type = [&pieces, pauseMs](QChar ch) {
         const QString one(ch);
         const QByteArray bytes = RbtModule::MakeSendData(one);
         if (!bytes.isEmpty())
             pieces.append({bytes, RbtModule::HexToZenKana(one), pauseMs, {}});
+    };
+    const QString lines = OneLineEnd(text);
+    const QList<QStringView> parts = QStringView(lines).split(u'\n');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (RbtModule::LineEndCodeIn(RbtModule::MakeSendData(parts[i].toString())) != 0)
+            continue;
+        for (const QChar ch : parts[i])
+            type(ch);
+        if (i + 1 < parts.size())
+            type(u'\n');
     }
     return pieces;
 }

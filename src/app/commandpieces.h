@@ -18,6 +18,9 @@ namespace CommandPieces {
 // Text character by character: each character's board codes with its echo,
 // pauseMs after each; a character with no board code is left out. Every line
 // end (CR LF, CR or LF) is one LF, which the send path makes the send line end.
+// A line the board cannot take typed (RbtModule::FirstLineEndInLine) is left
+// out whole with its line end, never cut where its code 10 or 13 stands;
+// senders that can tell the user refuse such text before.
 QList<SendPiece> Typed(const QString& text, int pauseMs);
 
 // Board bytes one by one, each with its echo, pauseMs after each; line ends

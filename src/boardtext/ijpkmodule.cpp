@@ -17,18 +17,28 @@ enum class Place { Code, String, Comment };
 // Whether ch is the ASCII letter lower in either case.
 constexpr bool IsLetterAnyCase(char16_t ch, char lower) { return (ch | 0x20) == lower; }
 
-// The place of ch, from the place before it and the two characters before it.
+// The place of ch, from the place before it and the two characters before it,
+// as the board reads a line: a comment runs to the line end whatever it holds,
+// a string ends only at its closing quote, and only code starts either.
 // REM is recognised at its M rather than at its R: R and E are printable, so
 // their units are the same in any place.
 constexpr Place PlaceOf(char16_t ch, Place before, char16_t previous, char16_t beforePrevious)
 {
+    switch (before) {
+    case Place::Comment:
+        return Place::Comment;
+    case Place::String:
+        return ch == u'"' ? Place::Code : Place::String;
+    case Place::Code:
+        break;
+    }
     if (ch == u'"')
-        return before == Place::Code ? Place::String : Place::Code;
+        return Place::String;
     if (ch == u'\'')
         return Place::Comment;
     if (IsLetterAnyCase(ch, 'm') && IsLetterAnyCase(previous, 'e') && IsLetterAnyCase(beforePrevious, 'r'))
         return Place::Comment;
-    return before;
+    return Place::Code;
 }
 
 // Printable ASCII stands as itself, every other code as its glyph.

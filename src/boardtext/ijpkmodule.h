@@ -12,9 +12,10 @@
 // their places.
 //
 // Control codes (0..31) count as glyphs inside string literals and comments.
-// A double quote opens a string in code and ends a string or a comment; an
-// apostrophe, or REM in any letter case, starts a comment; a line end returns
-// to code.
+// In code, a double quote opens a string and an apostrophe, or REM in any
+// letter case, starts a comment; a string ends at its closing quote, and a
+// comment runs to the line end whatever it holds (a quote in it included), as
+// the board reads the line; a line end returns to code.
 
 #include "boardtext/boardtext.h"
 

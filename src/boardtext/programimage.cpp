@@ -18,7 +18,9 @@ QString Refusal(const QString& text, qsizetype lineIndex) { return text.arg(line
 
 // One line of program text as the board reads it when it is typed.
 struct TypedLine {
-    enum Kind { Skipped, Program, NotALineNumber } kind = Skipped;
+    // OutOfRange: a number outside 1 to kLargestLineNumber, the board keeps
+    // no such line; NotALineNumber: a word where the number should stand.
+    enum Kind { Skipped, Program, OutOfRange, NotALineNumber } kind = Skipped;
     int number = 0;
     QByteArrayView text;   // Program: the line's text
     QByteArrayView field;  // NotALineNumber: what stands where the number should
@@ -47,7 +49,7 @@ TypedLine ReadTypedLine(QByteArrayView line)
     if (at == line.size() || (at == line.size() - 1 && line[at] == kCR))
         return {};  // a number alone, also where lines end in CR LF
     if (number < 1 || number > kLargestLineNumber)
-        return {TypedLine::NotALineNumber, 0, {}, digits};
+        return {TypedLine::OutOfRange, 0, {}, digits};
     return {TypedLine::Program, number, line.sliced(at), {}};
 }
 
@@ -90,7 +92,7 @@ ProgramImage ConvertBasicToMem(const QByteArray& text)
     QString refusal;
     ForEachLine(text, [&](qsizetype index, QByteArrayView line) {
         const TypedLine typed = ReadTypedLine(line);
-        if (typed.kind == TypedLine::NotALineNumber) {
+        if (typed.kind == TypedLine::NotALineNumber || typed.kind == TypedLine::OutOfRange) {
             refusal = Refusal(Localize::kImageNotALineNumber(), index).arg(QString::fromLatin1(typed.field));
             return false;
         }
@@ -178,6 +180,31 @@ qsizetype FirstLineTooLongToType(const QByteArray& text)
 QString TooLongToTypeWarning(qsizetype line)
 {
     return Localize::kTooLongToType().arg(line).arg(kLongestTypedLine);
+}
+
+QString NotStoredWarning(const QByteArray& text, int programArea)
+{
+    std::map<int, int> sizes;  // line number to record size, as the board holds them
+    qsizetype used = 0;
+    QString warning;
+    ForEachLine(text, [&](qsizetype index, QByteArrayView line) {
+        const TypedLine typed = ReadTypedLine(line);
+        if (typed.kind == TypedLine::OutOfRange) {
+            warning = Refusal(Localize::kImageNotALineNumber(), index).arg(QString::fromLatin1(typed.field));
+            return false;
+        }
+        if (typed.kind != TypedLine::Program)
+            return true;
+        int& size = sizes[typed.number];
+        used += RecordSize(typed.text.size()) - size;
+        size = RecordSize(typed.text.size());
+        if (used > programArea) {
+            warning = Refusal(Localize::kImageDoesNotFit(), index).arg(programArea);
+            return false;
+        }
+        return true;
+    });
+    return warning;
 }
 
 } // namespace IJPKModule

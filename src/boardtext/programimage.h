@@ -67,4 +67,12 @@ qsizetype FirstLineTooLongToType(const QByteArray& text);
 // when line `line` (its place in the text) is too long to be typed.
 QString TooLongToTypeWarning(qsizetype line);
 
+// The warning given before a program is typed into the board line by line,
+// naming the first line the board will not keep: one whose number lies
+// outside 1 to kLargestLineNumber, or the one with which the program
+// outgrows programArea bytes, counted as the board counts (each line read as
+// ConvertBasicToMem reads it, a repeated number replacing its line). Empty
+// when the board keeps every line.
+QString NotStoredWarning(const QByteArray& text, int programArea = kProgramImageSize);
+
 } // namespace IJPKModule

@@ -2,6 +2,7 @@
 
 #include "boardtext/ijpktables.h"
 #include "boardtext/zentohan.h"
+#include "services/localize.h"
 
 #include <algorithm>
 #include <array>
@@ -88,6 +89,43 @@ QByteArray MakeSendData(const QString& text)
     }
     bytes.truncate(out - begin);
     return bytes;
+}
+
+LineEndInLine FirstLineEndInLine(const QString& text)
+{
+    qsizetype place = 0;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        ++place;
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        if (const int code = LineEndCodeIn(MakeSendData(text.sliced(start, end - start))); code != 0)
+            return {place, code};
+        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
+            ++end;
+        start = end + 1;
+    }
+    return {};
+}
+
+int LineEndCodeIn(QByteArrayView bytes)
+{
+    for (const char b : bytes) {
+        if (b == '\n' || b == '\r')
+            return b;
+    }
+    return 0;
+}
+
+QString LineEndInLineRefusal(const LineEndInLine& found)
+{
+    return Localize::kLineEndInLine().arg(found.line).arg(found.code);
+}
+
+QString LineEndKeyRefusal(int code)
+{
+    return Localize::kLineEndKey().arg(code);
 }
 
 QString HexToZenKana(int code)

@@ -3,6 +3,7 @@
 // typed characters, the readable echo of board codes and the send chunk length.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace RbtModule {
@@ -30,6 +31,24 @@ QString ValToHex(qint64 value, int count, bool reverse);
 // (U+00A0..U+00DF other than the yen sign) becomes "?"; one the fold drops
 // (ideographs, emoji) gives nothing.
 QByteArray MakeSendData(const QString& text);
+
+// A line the board cannot take typed: it holds a character whose board code
+// is 10 or 13 (the display glyphs U+010A and U+010D, in a string or a
+// comment), which the board takes as the end of the typed line, so the rest
+// of the line would run as a command of its own.
+struct LineEndInLine {
+    qsizetype line = -1;  // its place in the text, 1 for the first; -1 when none
+    int code = 0;         // the code it holds first
+};
+
+// The first such line of text, whose line ends are CR LF, CR or LF.
+LineEndInLine FirstLineEndInLine(const QString& text);
+// The first code 10 or 13 in serial bytes; 0 when there is none.
+int LineEndCodeIn(QByteArrayView bytes);
+// Why text holding the line is not sent.
+QString LineEndInLineRefusal(const LineEndInLine& found);
+// Why a key whose text gives the code is not typed.
+QString LineEndKeyRefusal(int code);
 
 // The readable echo of one board code: full-width yen, punctuation and kana
 // for 160..223, the character for 32..127, LF for 10, the display glyph for

@@ -50,14 +50,26 @@ void EditWin::SendBB_Action(int index)
     const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
     if (!terminal)
         return;
+    const QString text = index == kSendAll ? ProgramText() : ListEF->textCursor().selection().toPlainText();
+    // A line the board would cut where its code 10 or 13 stands is not sent
+    // at all: the rest of it would run as a command (a NEW in a comment).
+    if (const RbtModule::LineEndInLine found = RbtModule::FirstLineEndInLine(text); found.line >= 0) {
+        AppModule::Message(RbtModule::LineEndInLineRefusal(found));
+        return;
+    }
     const QPointer<EditWin> self(this);
     if (!terminal->ConnectForTransfer() || !self || !terminal)
         return;
-    const QString text = index == kSendAll ? ProgramText() : ListEF->textCursor().selection().toPlainText();
     const QByteArray bytes = PacedSender::ProgramBytes(text);
     if (mTargetOS == kBasicBoard) {
-        if (const qsizetype line = IJPKModule::FirstLineTooLongToType(bytes); line >= 0)
+        // Lines the board will answer with an error are still sent (the user
+        // may mean it), but the user hears first which line, counted as the
+        // editor shows them.
+        const QByteArray typed = RbtModule::MakeSendData(text);
+        if (const qsizetype line = IJPKModule::FirstLineTooLongToType(typed); line >= 0)
             AppModule::Message(IJPKModule::TooLongToTypeWarning(line));
+        if (const QString warning = IJPKModule::NotStoredWarning(typed, mMaxMem); !warning.isEmpty())
+            AppModule::Message(warning);
         terminal->SendData(kBreak);
         AppModule::DoEvents(kBreakPauseMs);
         if (index == kSendAll && self && terminal) {

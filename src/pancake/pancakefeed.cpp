@@ -2,10 +2,26 @@
 
 #include <QPointer>
 
+#include <iterator>
+
 namespace {
 
 constexpr char kLead = char(0x80);
 constexpr qsizetype kShortest = 3;  // the shortest line kept, and the shortest packet
+
+// Whether a packet of the command code can have this length: each command
+// has its own (STAMPS two, MUSIC SCORE its 7 bytes and the score's).
+bool LengthFits(uchar code, int length)
+{
+    static constexpr int kLengths[] = {4, 8, 38, 14, 4, 4, 4, 5, 6, 11, 6, 0, 5, 3, 7, 4, 5, 5, 37, 5, 0, 5};
+    constexpr uchar kMusicScore = 11;
+    constexpr uchar kStamps = 20;
+    if (code == kMusicScore)
+        return length >= 7;
+    if (code == kStamps)
+        return length == 6 || length == 8;
+    return code < std::size(kLengths) && kLengths[code] == length;
+}
 
 } // namespace
 
@@ -32,11 +48,33 @@ void PanCakeFeed::Take(char byte)
             EndLine();
         return;
     }
-    if (mLine.size() == 1 && mLine[0] == kLead && uchar(byte) >= kShortest) {
-        mPacketLength = uchar(byte);
-        mLine += byte;
+    if (mLengthRead) {
+        mLengthRead = false;
+        const char length = mLine[1];
+        if (LengthFits(uchar(byte), uchar(length))) {
+            mPacketLength = uchar(length);
+            mLine += byte;
+            if (mLine.size() == mPacketLength)
+                EndLine();
+            return;
+        }
+        // Text after all (0x80 is a board graphic too): the length byte may
+        // have ended the line.
+        mLine.chop(1);
+        TakeText(length);
+        Take(byte);
         return;
     }
+    if (mLine.size() == 1 && mLine[0] == kLead && uchar(byte) >= kShortest) {
+        mLine += byte;
+        mLengthRead = true;
+        return;
+    }
+    TakeText(byte);
+}
+
+void PanCakeFeed::TakeText(char byte)
+{
     if (byte == '\r' || byte == '\n') {
         EndLine();
         return;
@@ -56,6 +94,7 @@ void PanCakeFeed::EndLine()
         Queue(mLine);
     mLine.clear();
     mPacketLength = 0;
+    mLengthRead = false;
     mOverlong = false;
 }
 
@@ -74,6 +113,7 @@ void PanCakeFeed::Clear()
     mPCData.clear();
     mLine.clear();
     mPacketLength = 0;
+    mLengthRead = false;
     mOverlong = false;
 }
 

@@ -2,10 +2,12 @@
 // The PanCake monitor's feed: the board's output, raw as it arrives from the
 // serial port, cut into lines and handed to the monitor's screen.
 //
-// A line is reassembled across reads. A line that starts with 0x80 is a
-// packet: its second byte gives its length, and it ends after that many
-// bytes whatever they hold, so a packet with a 10 or a 13 among its bytes
-// (RESET's code is 13) arrives whole. Any other line ends at CR or LF. Lines
+// A line is reassembled across reads. A line that starts with 0x80, a
+// length byte and a command code whose packet has that length is a packet:
+// it ends after that many bytes whatever they hold, so a packet with a 10 or
+// a 13 among its bytes (RESET's code is 13) arrives whole. Any other line,
+// one that starts with the board graphic 0x80 included, is text and ends at
+// CR or LF, so the commands after it are never swallowed. Lines
 // of two bytes or fewer ("OK", empty lines) are dropped, and a line that
 // grows past kLineLimit without ending is dropped up to its end.
 //
@@ -45,6 +47,7 @@ public:
 
 private:
     void Take(char byte);
+    void TakeText(char byte);
     void EndLine();
     void Queue(const QByteArray& line);
     // The timer's tick: every line waiting now goes to the executor.
@@ -54,6 +57,7 @@ private:
     std::deque<QByteArray> mPCData;
     QByteArray mLine;
     int mPacketLength = 0;  // the length byte of the packet being received, 0 for a text line
+    bool mLengthRead = false;  // the line is 0x80 and a length byte: its code tells whether it is a packet
     bool mOverlong = false;  // dropping the rest of a line that grew too long
     qint64 mDropped = 0;
     QTimer mTimer;

@@ -35,6 +35,12 @@ BoardKey Code(int code, bool echo)
     return {QByteArray(1, char(code)), echo};
 }
 
+// The view's clipboard keys (Copy, Cut, Paste, Select All) stay the view's.
+bool IsViewShortcut(int key)
+{
+    return key == Qt::Key_C || key == Qt::Key_X || key == Qt::Key_V || key == Qt::Key_A;
+}
+
 } // namespace
 
 std::optional<BoardKey> TermKey(int key, Qt::KeyboardModifiers modifiers, const QString& text,
@@ -55,12 +61,22 @@ std::optional<BoardKey> TermKey(int key, Qt::KeyboardModifiers modifiers, const 
         return BoardKey{lineEnd, true};
     if (const int code = SpecialKeyCode(key); code >= 0)
         return Code(code, true);
-    if (text.isEmpty() || (control && !alt))
+    if (control && !alt) {
+        if (key == Qt::Key_J || key == Qt::Key_M)
+            return BoardKey{lineEnd, true};
+        if (key >= Qt::Key_A && key <= Qt::Key_Z && !IsViewShortcut(key))
+            return Code(key - Qt::Key_A + 1, true);
+        return std::nullopt;
+    }
+    if (text.isEmpty())
         return std::nullopt;
     if (text == QLatin1String("\x03") || text == QLatin1String("\n") || text == QLatin1String("\r")
         || text == QLatin1String("\r\n"))
         return BoardKey{lineEnd, true};
-    return BoardKey{RbtModule::MakeSendData(text), true};
+    const QByteArray bytes = RbtModule::MakeSendData(text);
+    if (const int code = RbtModule::LineEndCodeIn(bytes); code != 0)
+        return BoardKey{{}, true, code};
+    return BoardKey{bytes, true};
 }
 
 } // namespace KeyTranslation

@@ -30,7 +30,7 @@ struct Action {
     Kind kind = Kind::NotACommand;
     bool secure = false;      // https (GETS, POSTS)
     bool keyService = false;  // the address is a key under the key service (GKP, PKP)
-    bool typeList = false;    // PKP: type "LIST" into the board after starting
+    bool typeList = false;    // PKP: ask the board for its listing after starting
     QByteArray argument;      // the address, the key or the content type
     QByteArray reply;         // what Reply types; for MACADDR and MAC the prefix
     bool wantsMac = false;    // the reply is reply + the MAC address + LF (none without one)

@@ -1,5 +1,7 @@
 #include "terminal/mixjuicesim.h"
 
+#include "terminal/listingacquisition.h"
+
 #include <QNetworkInterface>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -36,14 +38,28 @@ MixJuiceSim::MixJuiceSim(QObject* parent) : QObject(parent)
 void MixJuiceSim::DoMixJuiceData(const QByteArray& text)
 {
     ++mReads;
-    mPartial.append(text);
     qsizetype start = 0;
-    for (qsizetype end = mPartial.indexOf('\n'); end >= 0; end = mPartial.indexOf('\n', start)) {
-        mLines.append({mPartial.mid(start, end - start), mReads});
+    for (qsizetype end = text.indexOf('\n'); end >= 0; end = text.indexOf('\n', start)) {
+        takeLinePart(QByteArrayView(text).sliced(start, end - start));
+        mLines.append({mPartial, mReads, mOverlong});
+        mPartial.clear();
+        mOverlong = false;
         start = end + 1;
     }
-    mPartial.remove(0, start);
+    takeLinePart(QByteArrayView(text).sliced(start));
     handleLines();
+}
+
+void MixJuiceSim::takeLinePart(QByteArrayView part)
+{
+    if (mOverlong)
+        return;
+    if (mPartial.size() + part.size() > kLongestLineBytes) {
+        mPartial.clear();
+        mOverlong = true;
+        return;
+    }
+    mPartial.append(part);
 }
 
 void MixJuiceSim::handleLines()
@@ -57,6 +73,12 @@ void MixJuiceSim::handleLines()
 
 bool MixJuiceSim::handle(const Line& line)
 {
+    if (line.overlong) {
+        // Too long for any command; as a body line it makes the body too large.
+        if (mPostStart)
+            mBodyTooLarge = true;
+        return true;
+    }
     const Action action = MixJuiceCommand::Parse(line.text);
     bool noKeyService = false;
     switch (action.kind) {
@@ -97,7 +119,7 @@ bool MixJuiceSim::handle(const Line& line)
                                                 + QString::fromLatin1(action.argument)
                                           : QString::fromLatin1(action.argument));
         if (action.typeList && mType)
-            mType(QStringLiteral("LIST\n"));
+            mType(QString::fromLatin1(ListingAcquisition::kListCommand + '\n'));
         return true;
     case Kind::PostEnd:
         if (!mPostStart || mPostURL.isEmpty())

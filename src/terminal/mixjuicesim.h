@@ -9,11 +9,16 @@
 // after a silence of timeoutMs and read no more than kLargestAnswerBytes; the
 // board is then told with a comment line ("'NG: timeout", "'NG: too large"),
 // which its BASIC does not run. A POST body is collected from the lines
-// after its START, up to kLargestBodyBytes.
+// after its START, up to kLargestBodyBytes. A line is held until its end
+// comes, up to kLongestLineBytes: a longer one is dropped up to its end (it
+// can be no command, and a body holding it is too large). PKP asks for the
+// whole listing, as the listing fetch does (a plain LIST hides the lines
+// from 16384 on).
 
 #include "terminal/mixjuicecommand.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -39,6 +44,7 @@ public:
     static constexpr int kDefaultTimeoutMs = 20000;
     static constexpr qsizetype kLargestAnswerBytes = 64 * 1024;
     static constexpr qsizetype kLargestBodyBytes = 64 * 1024;
+    static constexpr qsizetype kLongestLineBytes = kLargestBodyBytes;
     static const QByteArray kTimeoutReply;
     static const QByteArray kTooLargeReply;
     static const QByteArray kNoKeyServiceReply;
@@ -46,8 +52,8 @@ public:
     explicit MixJuiceSim(QObject* parent = nullptr);
 
     // Where the simulator types its replies (the terminal's SendData), how
-    // it types a command for the board ("LIST" for PKP), and where it reads
-    // its settings, at every request.
+    // it types a command for the board (the listing command for PKP), and
+    // where it reads its settings, at every request.
     void setReply(std::function<void(const QByteArray&)> reply) { mReply = std::move(reply); }
     void setTypeCommand(std::function<void(const QString&)> type) { mType = std::move(type); }
     void setSettings(std::function<MixJuiceSettings()> settings) { mSettings = std::move(settings); }
@@ -61,6 +67,8 @@ public:
     QByteArray postData() const { return mPostData; }
     QByteArray postContentType() const { return mPostContentType; }
     bool isWaiting() const { return !mPending.isNull(); }
+    // The bytes held of a line whose end has not come yet.
+    qsizetype unfinishedLineBytes() const { return mPartial.size(); }
 
     // The MAC address of the first network interface that has one, not
     // the loopback; empty when there is none.
@@ -74,8 +82,10 @@ private:
     struct Line {
         QByteArray text;
         quint64 read;  // which read completed it
+        bool overlong;  // longer than kLongestLineBytes: its text was dropped
     };
 
+    void takeLinePart(QByteArrayView part);
     void handleLines();
     // Handles one line; false when the rest of its read is to be dropped.
     bool handle(const Line& line);
@@ -96,6 +106,7 @@ private:
     int mTimeoutMs = kDefaultTimeoutMs;
 
     QByteArray mPartial;   // a line whose end has not come yet
+    bool mOverlong = false;  // the line under way grew too long: the rest of it is dropped
     QList<Line> mLines;    // complete lines waiting their turn
     quint64 mReads = 0;
     QPointer<QNetworkReply> mPending;

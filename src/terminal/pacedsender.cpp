@@ -15,13 +15,13 @@ QByteArray PacedSender::ProgramBytes(const QString& text)
 {
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    // Blank lines are judged after the conversion: a line of characters the
-    // board has no code for becomes empty and is left out as well.
-    const QList<QByteArray> converted = RbtModule::MakeSendData(lines).split('\n');
     QByteArray bytes;
-    for (const QByteArray& line : converted) {
-        if (!line.isEmpty())
-            bytes.append(line).append('\n');
+    for (const QStringView line : QStringView(lines).split(u'\n')) {
+        // Blank lines are judged after the conversion: a line of characters
+        // the board has no code for becomes empty and is left out as well.
+        const QByteArray converted = RbtModule::MakeSendData(line.toString());
+        if (!converted.isEmpty() && RbtModule::LineEndCodeIn(converted) == 0)
+            bytes.append(converted).append('\n');
     }
     return bytes;
 }

@@ -2,6 +2,8 @@
 
 #include "boardtext/ijpkmodule.h"
 
+#include <utility>
+
 namespace {
 
 constexpr char kClearStart = 19;
@@ -32,6 +34,18 @@ QString ReceiveDisplayDecoder::decode(const QByteArray& normalised)
         mHeldClearStart = QByteArray(1, kClearStart);
         bytes.chop(1);
     }
+    return continueLine(bytes);
+}
+
+QString ReceiveDisplayDecoder::releaseClearStart()
+{
+    if (mHeldClearStart.isEmpty())
+        return {};
+    return continueLine(std::exchange(mHeldClearStart, QByteArray()));
+}
+
+QString ReceiveDisplayDecoder::continueLine(const QByteArray& bytes)
+{
     // With LF line ends and no CR, the conversions give one character per
     // byte, so the carried line's characters are exactly the first ones.
     const QByteArray withLine = mLine.isEmpty() ? bytes : mLine + bytes;
@@ -47,14 +61,19 @@ QString ReceiveDisplayDecoder::decode(const QByteArray& normalised)
 
 void ReceiveDisplayDecoder::shortenLine()
 {
-    // What the rest of a line looks like depends on two things only: whether
-    // the line is in code or in a string or comment (a control code shows as
-    // itself only in code), and its last two letters (REM starts a comment).
-    // A control code added to the line tells which place it is in.
-    const QString probe = Display(mLine + char(1));
-    const bool inCode = probe.back() == QChar(1);
-    qsizetype letters = 0;
-    while (letters < 2 && letters < mLine.size() && IsAsciiLetter(mLine[mLine.size() - 1 - letters]))
-        ++letters;
-    mLine = (inCode ? QByteArray() : QByteArray("'")) + mLine.right(letters);
+    // What the rest of a line looks like depends on two things only: the
+    // place the line has reached (code, a string, a comment: a control code
+    // shows as itself only in code, a quote ends a string but not a comment)
+    // and, in code, its last two letters (REM starts a comment). Control
+    // codes added to the line tell the place.
+    const QByteArray control(1, char(1));
+    if (Display(mLine + control).back() == QChar(1)) {
+        qsizetype letters = 0;
+        while (letters < 2 && letters < mLine.size() && IsAsciiLetter(mLine[mLine.size() - 1 - letters]))
+            ++letters;
+        mLine = mLine.right(letters);
+        return;
+    }
+    const bool inString = Display(mLine + '"' + control).back() == QChar(1);
+    mLine = inString ? QByteArray("\"") : QByteArray("'");
 }

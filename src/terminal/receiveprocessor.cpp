@@ -8,6 +8,11 @@ ReceiveProcessor::ReceiveProcessor(TerminalView& textView, TerminalView& hexView
 {
 }
 
+ReceiveProcessor::~ReceiveProcessor()
+{
+    mTextView.withdrawHeld();
+}
+
 void ReceiveProcessor::startRecording()
 {
     mRecord.clear();
@@ -26,7 +31,12 @@ void ReceiveProcessor::SetReceiveData(const QByteArray& bytes, ReceiveSource sou
     // The views come before the feeds: what a feed sends in answer (the
     // MixJuice simulator does) is echoed after the text it answers.
     if (mDisplayOn) {
+        // A 19 held back at the end of the last read is the decoder's again:
+        // it knows now whether a 12 follows.
+        mTextView.withdrawHeld();
         mTextView.append(mDecoder.decode(normalised));
+        if (mDecoder.holdsClearStart())
+            mTextView.holdBack([this] { return mDecoder.releaseClearStart(); });
         mHexView.append(RbtModule::StrToHex(bytes));
     }
     // A feed may run the event loop or switch feeds: each is taken afresh,

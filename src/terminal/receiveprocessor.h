@@ -3,7 +3,9 @@
 // standing in for it) sends goes through SetReceiveData. While recording, a
 // batch only lengthens the record, unchanged. Otherwise its line ends are
 // made LF, it is shown (when the display switch is on) in the text view as
-// display text and in the hex view as the bytes received, and it is then
+// display text (a 19 that ends it held back in the view until the next batch
+// shows whether it starts the board's clear-screen pair 19 12, or the view
+// hands its batch on) and in the hex view as the bytes received, and it is then
 // handed to the screen monitor (board output only, as received), the PanCake
 // monitor and the MixJuice simulator (with LF line ends), whichever are on. A
 // feed that is not set is off.
@@ -25,6 +27,9 @@ public:
 
     // The views are cut by their own limits as batches arrive.
     ReceiveProcessor(TerminalView& textView, TerminalView& hexView);
+    ~ReceiveProcessor();
+    ReceiveProcessor(const ReceiveProcessor&) = delete;
+    ReceiveProcessor& operator=(const ReceiveProcessor&) = delete;
 
     void setMonitorFeed(Feed feed) { mMonitor = std::move(feed); }
     void setPanCakeFeed(Feed feed) { mPanCake = std::move(feed); }

@@ -11,18 +11,21 @@ bool IsLineEnd(char byte)
 
 void RelayEchoFilter::expect(const QByteArray& bytes)
 {
+    const qsizetype before = mExpected.size();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
             continue;
         mExpected.append(IsLineEnd(bytes[i]) ? '\n' : bytes[i]);
     }
+    if (mExpected.size() > before)
+        mRelays.append(mExpected.size() - before);
     mSince.start();
 }
 
 QByteArray RelayEchoFilter::filter(const QByteArray& incoming)
 {
     if (!mExpected.isEmpty() && mSince.hasExpired(kEchoWithinMs))
-        mExpected.clear();
+        forget();
     qsizetype matched = 0;
     qsizetype i = 0;
     for (; i < incoming.size(); ++i) {
@@ -33,12 +36,29 @@ QByteArray RelayEchoFilter::filter(const QByteArray& incoming)
             break;
         const char expected = mExpected[matched];
         if (IsLineEnd(byte) ? expected != '\n' : expected != byte) {
-            matched = mExpected.size();
-            break;
+            // Not the echo: what matched so far of this line's echo was the
+            // side's own output after all.
+            const QByteArray own = mHeld + incoming.mid(i);
+            forget();
+            return own;
         }
         ++matched;
+        mHeld.append(byte);
         mAfterCR = byte == '\r';
+        // A whole line, or a whole relay, of echo was the echo.
+        const bool relayDone = --mRelays.front() == 0;
+        if (relayDone)
+            mRelays.removeFirst();
+        if (relayDone || expected == '\n')
+            mHeld.clear();
     }
     mExpected.remove(0, matched);
     return incoming.mid(i);
+}
+
+void RelayEchoFilter::forget()
+{
+    mExpected.clear();
+    mRelays.clear();
+    mHeld.clear();
 }

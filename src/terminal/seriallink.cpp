@@ -1,12 +1,8 @@
 #include "terminal/seriallink.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 
 namespace {
-
-// However many bytes a write holds, it waits no longer than this.
-constexpr qint64 kLongestWriteWaitMs = 10000;
 
 QString Tr(const char* text)
 {
@@ -35,6 +31,10 @@ SerialLink::SerialLink(QObject* parent) : QObject(parent)
 {
     connect(&mPort, &QSerialPort::readyRead, this, &SerialLink::readAvailable);
     connect(&mPort, &QSerialPort::errorOccurred, this, &SerialLink::handleError);
+    connect(&mPort, &QSerialPort::bytesWritten, this, &SerialLink::watchWaitingBytes);
+    mStuckTimer.setSingleShot(true);
+    mStuckTimer.setInterval(kStuckAfterMs);
+    connect(&mStuckTimer, &QTimer::timeout, this, [this] { setStuck(mState == State::Open && bytesWaiting() > 0); });
 }
 
 bool SerialLink::open(const SerialSettings& settings)
@@ -104,6 +104,8 @@ void SerialLink::close()
     if (mState != State::Open)
         return;
     setState(State::Closing);
+    // What the port can still take goes; the rest is dropped with the port.
+    mPort.flush();
     mPort.close();
     setState(State::Closed);
 }
@@ -114,16 +116,34 @@ bool SerialLink::write(const QByteArray& bytes)
         return false;
     if (bytes.isEmpty())
         return true;
+    // Queued: the event loop hands the bytes on as the port takes them.
     if (mPort.write(bytes) != bytes.size())
         return false;
-    // Ten bits a byte on the line (start, eight data, stop), twice over.
-    const qint64 transmitMs = 2 * 10 * 1000 * bytes.size() / qMax<qint64>(1, mPort.baudRate());
-    const QDeadlineTimer deadline(qMin<qint64>(kWriteMarginMs + transmitMs, kLongestWriteWaitMs));
-    while (mState == State::Open && mPort.bytesToWrite() > 0 && !deadline.hasExpired()) {
-        if (!mPort.waitForBytesWritten(int(deadline.remainingTime())))
-            break;
-    }
-    return mState == State::Open && mPort.bytesToWrite() == 0;
+    if (!mStuckTimer.isActive())
+        mStuckTimer.start();
+    return true;
+}
+
+qint64 SerialLink::bytesWaiting() const
+{
+    return mPort.isOpen() ? mPort.bytesToWrite() : 0;
+}
+
+void SerialLink::watchWaitingBytes()
+{
+    setStuck(false);
+    if (mState == State::Open && bytesWaiting() > 0)
+        mStuckTimer.start();
+    else
+        mStuckTimer.stop();
+}
+
+void SerialLink::setStuck(bool stuck)
+{
+    if (mStuck == stuck)
+        return;
+    mStuck = stuck;
+    emit stuckChanged(stuck);
 }
 
 void SerialLink::setState(State state)
@@ -131,6 +151,8 @@ void SerialLink::setState(State state)
     if (mState == state)
         return;
     mState = state;
+    if (state != State::Open)
+        watchWaitingBytes();
     emit stateChanged(state);
 }
 

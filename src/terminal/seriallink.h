@@ -1,14 +1,21 @@
 #pragma once
 // The one serial connection to the board (the terminal's MySerial): opens a
-// port with the stored line settings, writes with a bounded wait, hands on
-// every byte received, and closes cleanly when the port goes away, saying so
-// once. Received bytes are never discarded: nothing here clears the port's
-// input.
+// port with the stored line settings, writes without ever waiting for the
+// port, hands on every byte received, and closes cleanly when the port goes
+// away, saying so once. Received bytes are never discarded: nothing here
+// clears the port's input.
+//
+// A write queues the bytes, in order, for the event loop to pass on as the
+// port takes them; the program goes on meanwhile. A port that takes none of
+// the queued bytes for kStuckAfterMs (flow control held, a device that
+// stopped reading) is stuck until it takes them again or the link closes,
+// which drops them.
 
 #include "terminal/serialsettings.h"
 
 #include <QObject>
 #include <QSerialPort>
+#include <QTimer>
 
 class SerialLink : public QObject {
     Q_OBJECT
@@ -16,8 +23,8 @@ public:
     enum class State { Closed, Opening, Open, Closing };
     Q_ENUM(State)
 
-    // The least time a write may wait for the port to take its bytes.
-    static constexpr int kWriteMarginMs = 250;
+    // How long queued bytes may wait for the port before it counts as stuck.
+    static constexpr int kStuckAfterMs = 1000;
 
     explicit SerialLink(QObject* parent = nullptr);
 
@@ -35,14 +42,18 @@ public:
     bool open(const SerialSettings& settings);
     void close();
 
-    // Writes the bytes and waits until the port has taken them, at most as
-    // long as they take at the port's rate plus kWriteMarginMs, so a stuck
-    // port never hangs the program. false when the link is not open or the
-    // port did not take them in time (they stay queued in order).
+    // Queues the bytes for the port, which the event loop hands them to as
+    // it takes them; never waits. false when the link is not open (nothing
+    // is sent).
     bool write(const QByteArray& bytes);
+    // Bytes written that the port has not taken yet.
+    qint64 bytesWaiting() const;
+    bool isStuck() const { return mStuck; }
 
 signals:
     void stateChanged(SerialLink::State state);
+    // The port stopped taking the bytes written to it, or took them again.
+    void stuckChanged(bool stuck);
     void received(const QByteArray& bytes);
     // The port went away (unplugged, failed); the link is closed by the time
     // the receivers run. Sent once per connection.
@@ -56,8 +67,13 @@ private:
     void readAvailable();
     void handleError(QSerialPort::SerialPortError error);
     void finishLoss(const QString& reason);
+    // The port took bytes, or the link closed: the wait for it starts anew.
+    void watchWaitingBytes();
+    void setStuck(bool stuck);
 
     QSerialPort mPort;
+    QTimer mStuckTimer;  // runs while bytes wait for the port
+    bool mStuck = false;
     State mState = State::Closed;
     QString mLocation;
     QString mErrorString;

@@ -93,7 +93,18 @@ void TerminalCore::DoSendHexAscRaw(const QByteArray& raw, const QString& display
 
 bool TerminalCore::DoSendPlain(const QString& text)
 {
+    if (!AcceptsTyped(text))
+        return false;
     return SendPieces(CommandPieces::Typed(text, kPlainPauseMs));
+}
+
+bool TerminalCore::AcceptsTyped(const QString& text)
+{
+    const RbtModule::LineEndInLine found = RbtModule::FirstLineEndInLine(text);
+    if (found.line < 0)
+        return true;
+    AppModule::Message(RbtModule::LineEndInLineRefusal(found));
+    return false;
 }
 
 bool TerminalCore::DoSendHide(const QByteArray& bytes)
@@ -111,7 +122,7 @@ bool TerminalCore::SendPieces(const QList<SendPiece>& pieces)
 
 bool TerminalCore::DoSend(const QString& text)
 {
-    if (!CheckCanSend())
+    if (!AcceptsTyped(text) || !CheckCanSend())
         return false;
     // A line longer than the board takes as typed is still sent (the user may
     // mean it), but the user hears first that the board will answer "Too long".
@@ -144,6 +155,10 @@ bool TerminalCore::TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const Q
         KeyTranslation::TermKey(key, modifiers, text, AppModule::gRTR);
     if (!boardKey)
         return false;
+    if (boardKey->refusedCode != 0) {
+        AppModule::Message(RbtModule::LineEndKeyRefusal(boardKey->refusedCode));
+        return true;
+    }
     if (boardKey->bytes.isEmpty() || !CheckCanSend())
         return true;
     if (boardKey->bytes == "\x1b")

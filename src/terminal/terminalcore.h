@@ -110,7 +110,9 @@ public:
     // As DoSendHexAsc, but raw goes unchanged, line ends and all (SendRoute::Raw).
     void DoSendHexAscRaw(const QByteArray& raw, const QString& display);
     // Text character by character, each echoed, kPlainPauseMs after each.
-    // A line end goes as one piece, the send line end once.
+    // A line end goes as one piece, the send line end once. Text holding a
+    // line the board cannot take typed (RbtModule::FirstLineEndInLine) is
+    // refused with a message naming the line: nothing is sent, false.
     bool DoSendPlain(const QString& text);
     // Bytes one by one without echo, kHidePauseMs after each; a line end
     // (CR LF, CR or LF) goes as one piece, the send line end once.
@@ -121,14 +123,15 @@ public:
     bool SendPieces(const QList<SendPiece>& pieces) override;
     // A paced send of text (a program, the clipboard): one line or chunk of
     // RbtModule::gSSize bytes every kProgramPeriodMs, echoed; replaces a
-    // paced send under way.
+    // paced send under way. Refused as DoSendPlain refuses.
     bool DoSend(const QString& text);
     // The bytes of an accepted hex-field text (HexField::Bytes) one by one,
     // each echoed, kHexBytePauseMs after each. false when there are none.
     bool SendHexField(const QString& fieldText);
     // A key typed into a view (KeyTranslation::TermKey): true when it was the
     // board's, so the view must not use it. Its echo, with local echo on,
-    // goes into the views here; the view inserts nothing itself.
+    // goes into the views here; the view inserts nothing itself. A key whose
+    // text the board would take as a line end is not sent, with a message.
     bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) override;
     QByteArray KeyBytes(int key, Qt::KeyboardModifiers modifiers, const QString& text) const override;
 
@@ -168,6 +171,8 @@ public:
     void AddNote(const QString& note);
 
 private:
+    // Whether the board can take the text typed; if not, the user is told.
+    static bool AcceptsTyped(const QString& text);
     void receiveFromLink(const QByteArray& bytes);
     bool runInTurn(BoardSequence* sequence);
     void sendPiece(const SendPiece& piece);

@@ -1,7 +1,10 @@
 #include "terminal/terminalview.h"
 
+#include <utility>
+
 TerminalView::TerminalView(qsizetype cutAbove, qsizetype keepAfterCut, QObject* parent)
-    : QObject(parent), mCutAbove(cutAbove), mKeepAfterCut(keepAfterCut)
+    : QObject(parent), mCutAbove(cutAbove), mKeepAfterCut(keepAfterCut),
+      mLongestLine(qMax<qsizetype>(1, cutAbove - keepAfterCut))
 {
     mFlushTimer.setSingleShot(true);
     mFlushTimer.setInterval(kFlushIntervalMs);
@@ -10,21 +13,53 @@ TerminalView::TerminalView(qsizetype cutAbove, qsizetype keepAfterCut, QObject* 
 
 void TerminalView::append(const QString& text)
 {
+    releaseHeld();
+    appendNow(text);
+}
+
+void TerminalView::appendNow(QStringView text)
+{
     if (text.isEmpty())
         return;
-    if (mText.size() > mCutAbove)
-        cutFront(mText.size() - mKeepAfterCut);
-    mText.append(text);
-    mPending.append(text);
+    while (!text.isEmpty()) {
+        if (mText.size() > mCutAbove)
+            cutFront(mText.size() - mKeepAfterCut);
+        // Everything up to the end of the line that takes the view past its
+        // limit goes in at once; the rest comes after the next cut.
+        const qsizetype room = mCutAbove - mText.size();
+        qsizetype take = text.size();
+        if (take > room) {
+            const qsizetype lineEnd = text.indexOf(u'\n', room);
+            take = qMin(lineEnd < 0 ? text.size() : lineEnd + 1, room + mLongestLine);
+        }
+        mText.append(text.first(take));
+        mPending.append(text.first(take));
+        text = text.sliced(take);
+    }
     scheduleFlush();
 }
 
 void TerminalView::clear()
 {
+    releaseHeld();
     if (mText.isEmpty())
         return;
     cutFront(mText.size());
     scheduleFlush();
+}
+
+void TerminalView::holdBack(std::function<QString()> release)
+{
+    mHeld = std::move(release);
+    scheduleFlush();
+}
+
+void TerminalView::releaseHeld()
+{
+    if (!mHeld)
+        return;
+    const std::function<QString()> release = std::exchange(mHeld, nullptr);
+    appendNow(release());
 }
 
 void TerminalView::cutFront(qsizetype count)
@@ -48,6 +83,7 @@ void TerminalView::scheduleFlush()
 
 void TerminalView::flush()
 {
+    releaseHeld();
     mFlushTimer.stop();
     if (mRemovedFromShown == 0 && mPending.isEmpty())
         return;

@@ -3,6 +3,15 @@
 // hex view of digit pairs), kept here so the views can be read, cut and
 // tested without a window. Text is only ever appended, from received bytes
 // and from the echo of sent ones alike, so both stay in the order they came.
+// A view longer than its limit is cut to what it keeps before more is
+// appended; a large text goes in piece by piece, each piece ending with the
+// line that takes the view past its limit (at most as long as a cut takes
+// away), and is cut as it goes, so the view never holds more than its limit
+// and one line, however large one read is.
+// Text that may yet be withdrawn (the board's 19, whose 12 may come with the
+// next read and make the two a clear-screen pair) can be held back: it goes
+// in before anything appended after it, when the batch is handed on, or
+// never, when it is withdrawn first.
 // The widget showing it is told of changes in batches, each one cut from the
 // front and one append, for one edit block; it never has to replace its
 // whole text. A batch after a quiet spell goes within a frame, so typing
@@ -15,6 +24,8 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
+#include <functional>
 
 class TerminalView : public QObject {
     Q_OBJECT
@@ -33,6 +44,12 @@ public:
     void append(const QString& text);
     void clear();
 
+    // Text held back: release gives it when it goes in (once, if at all).
+    // Replaces any held before; the next batch is handed on in any case.
+    void holdBack(std::function<QString()> release);
+    // The held-back text will not go in (release is not called).
+    void withdrawHeld() { mHeld = nullptr; }
+
     // Hands the batch waiting now on at once.
     void flush();
 
@@ -42,11 +59,14 @@ signals:
     void changed(qsizetype removedFromFront, const QString& appended);
 
 private:
+    void releaseHeld();
+    void appendNow(QStringView text);
     void cutFront(qsizetype count);
     void scheduleFlush();
 
     const qsizetype mCutAbove;
     const qsizetype mKeepAfterCut;
+    const qsizetype mLongestLine;  // the most a line may take past the limit
     QString mText;
     qsizetype mShownLength = 0;     // what the widget held after the last flush
     qsizetype mRemovedFromShown = 0;
@@ -54,4 +74,5 @@ private:
     QTimer mFlushTimer;
     QElapsedTimer mSinceFlush;  // since the last batch was handed on
     bool mLastReplacedAll = false;  // the last batch left nothing of what the widget held
+    std::function<QString()> mHeld;
 };

@@ -201,6 +201,7 @@ private:
     void BaudPM_Open();
     void ShowConnection();
     void ConnectionLost(const QString& reason);
+    void ShowStuck(bool stuck);
     // termwinviews.cpp
     void ResEF_Open();
     void ApplyLineSpacing();

@@ -223,6 +223,7 @@ void TermWin::createConnections()
 {
     connect(&mCore.MySerial(), &SerialLink::stateChanged, this, &TermWin::ShowConnection);
     connect(&mCore.MySerial(), &SerialLink::connectionLost, this, &TermWin::ConnectionLost);
+    connect(&mCore.MySerial(), &SerialLink::stuckChanged, this, &TermWin::ShowStuck);
     connect(mPortPM, &QComboBox::currentIndexChanged, this, &TermWin::PortPM_Change);
     connect(mConnectPB, &QPushButton::clicked, this, &TermWin::ConnectPB_Action);
     connect(mScanBtn, &QPushButton::clicked, this, &TermWin::MakeSerialPortPopupMenu);

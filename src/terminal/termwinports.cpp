@@ -128,6 +128,15 @@ void TermWin::ConnectionLost(const QString& reason)
     AppModule::Message(Tr("The connection to the board was lost."), reason);
 }
 
+// A port that takes none of the bytes sent (flow control held, a device
+// that stopped reading) is shown in the title; what was sent waits in order
+// and goes when the port takes it again, or is dropped by a disconnect.
+void TermWin::ShowStuck(bool stuck)
+{
+    setWindowTitle(stuck ? Tr("%1 (the port takes nothing: sent bytes wait)").arg(Localize::kTerminalCenter())
+                         : Localize::kTerminalCenter());
+}
+
 bool TermWin::ConnectForTransfer()
 {
     if (mCore.sendPath().canDeliver())

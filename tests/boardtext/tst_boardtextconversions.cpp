@@ -88,10 +88,14 @@ private slots:
         QTest::newRow("rem") << u"rem\u0007"_qs << AsciiUnits("rem", {7 + kGlyph});
         QTest::newRow("REM") << u"REM\u0007"_qs << AsciiUnits("REM", {7 + kGlyph});
         QTest::newRow("Rem within a word") << u"XRemY\u0007"_qs << AsciiUnits("XRemY", {7 + kGlyph});
-        QTest::newRow("quote ends a comment")
-            << u"'\"\u0007\"\u0007"_qs << QList<int>{'\'', '"', 7, '"', 7 + kGlyph};
-        QTest::newRow("apostrophe in a string starts a comment")
+        QTest::newRow("a quote inside a comment leaves it a comment")
+            << u"'\"\u0007\"\u0007"_qs << QList<int>{'\'', '"', 7 + kGlyph, '"', 7 + kGlyph};
+        QTest::newRow("a quote after REM leaves it a comment")
+            << u"REM \"\u0007"_qs << AsciiUnits("REM \"", {7 + kGlyph});
+        QTest::newRow("apostrophe in a string stays in the string")
             << u"\"'\u0007\"\u0007"_qs << QList<int>{'"', '\'', 7 + kGlyph, '"', 7};
+        QTest::newRow("REM in a string stays in the string")
+            << u"\"REM\"\u0007"_qs << QList<int>{'"', 'R', 'E', 'M', '"', 7};
         QTest::newRow("line end returns to code")
             << u"\"A\n\u0007"_qs << QList<int>{'"', 'A', 10, 7};
         QTest::newRow("half-width kana") << u"ｱ"_qs << QList<int>{433};
@@ -165,6 +169,10 @@ private slots:
             << QByteArray("\"\x07\"") << QList<int>{'"', 7 + kGlyph, '"'};
         QTest::newRow("control in code") << QByteArray("\x07") << QList<int>{7};
         QTest::newRow("rem in bytes") << QByteArray("rEm\x07") << AsciiUnits("rEm", {7 + kGlyph});
+        QTest::newRow("a quote inside a comment in bytes")
+            << QByteArray("' \"\x07") << AsciiUnits("' \"", {7 + kGlyph});
+        QTest::newRow("REM in a string in bytes")
+            << QByteArray("\"REM\"\x07") << AsciiUnits("\"REM\"", {7});
         QTest::newRow("space stays plain") << QByteArray(" ") << QList<int>{32};
         QTest::newRow("empty") << QByteArray() << QList<int>{};
     }

@@ -1,16 +1,20 @@
 // Sending an editor's program to the board and fetching it back, through the
 // real terminal core and the board simulator (or the board program that
 // HALVICK_BOARD_COMMAND names): the bytes and pacing of Send All and Send
-// Sel., nothing lost, a program that comes back as it went, stopping a
-// transfer, and what happens without a connection.
+// Sel., nothing lost, a program that comes back as it went, a line the board
+// would cut refused and lines the board will not keep named first, stopping
+// a transfer, and what happens without a connection.
 #include "coreterminal.h"
 #include "editorfixture.h"
 #include "testenvironment.h"
 #include "testmain.h"
 
+#include "boardtext/programimage.h"
+#include "boardtext/rbtmodule.h"
 #include "controls/ijlistef.h"
 #include "controls/txbbb.h"
 #include "editor/editwin.h"
+#include "services/localize.h"
 #include "terminal/pacedsender.h"
 
 #include <QComboBox>
@@ -180,6 +184,84 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(receiver->ProgramText(), program, kTransferMs);
         receiver->CheckDataTimer_Action();
         QVERIFY(receiver->Document().mDirty);
+    }
+
+    // The glyph of code 10 or 13 in a string or comment would end the line
+    // the board is typing, and the rest would run as a command (a NEW in a
+    // comment would wipe the program): the send is refused, naming the
+    // line, and nothing reaches the board.
+    void aLineTheBoardWouldCutIsNotSent_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<qsizetype>("line");
+        QTest::addColumn<int>("code");
+        QTest::newRow("code 13 in a string") << u"10 PRINT \"A\u010D?123:REM \"\n20 END"_qs << 0 << qsizetype(1) << 13;
+        QTest::newRow("code 10 in a comment") << u"10 CLS\n20 '\u010ANEW\n30 END"_qs << 0 << qsizetype(2) << 10;
+        QTest::newRow("in the selection") << u"10 CLS\n\n30 ?\"\u010D?123\""_qs << 1 << qsizetype(3) << 13;
+    }
+
+    void aLineTheBoardWouldCutIsNotSent()
+    {
+        QFETCH(QString, program);
+        QFETCH(int, button);
+        QFETCH(qsizetype, line);
+        QFETCH(int, code);
+        UseBoard();
+        EditWin* editor = Editor(1, program, QStringLiteral("cut.txt"));
+        editor->ListEF->selectAll();
+        editor->SendBB(button)->click();
+        QVERIFY(!editor->IsSending());
+        QVERIFY(!editor->ListEF->isReadOnly());
+        QCOMPARE(mFixture->messages.messages.size(), 1);
+        QCOMPARE(mFixture->messages.messages[0].message, RbtModule::LineEndInLineRefusal({line, code}));
+        QVERIFY(WaitForTransfer(editor));
+        QCOMPARE(mBoard->received(), QByteArray());
+    }
+
+    // A program the board will not keep whole is still sent, but the user
+    // hears first which line, counted as the editor shows them: a number
+    // outside 1 to 32767, the line with which the program outgrows the
+    // board's memory, or a line longer than the board takes typed.
+    void linesTheBoardWillNotKeepAreNamedBeforeSending_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("a program that fits") << u"10 CLS\n20 END"_qs << QString();
+        QTest::newRow("a line number above 32767")
+            << u"10 CLS\n40000 PRINT 1\n50 END"_qs << Localize::kImageNotALineNumber().arg(2).arg(u"40000"_qs);
+        QTest::newRow("line number 0") << u"0 PRINT 1\n10 END"_qs
+                                       << Localize::kImageNotALineNumber().arg(1).arg(u"0"_qs);
+        // Each line takes 52 bytes of the board's 1024: the twentieth is too many.
+        QStringList lines;
+        for (int number = 1; number <= 25; ++number)
+            lines << QStringLiteral("%1 PRINT \"%2\"").arg(number * 10, 3, 10, QChar(u'0')).arg(QString(40, u'X'));
+        QTest::newRow("a program larger than the board's memory")
+            << lines.join(u'\n') << Localize::kImageDoesNotFit().arg(20).arg(1024);
+        QTest::newRow("a line too long to type, counted as the editor shows it")
+            << (u"10 CLS\n\n30 ?\""_qs + QString(200, u'A') + u'"') << IJPKModule::TooLongToTypeWarning(3);
+        QTest::newRow("a line replaced counts once")
+            << (QStringList(19, lines.first()).join(u'\n') + u"\n20 END"_qs) << QString();
+    }
+
+    void linesTheBoardWillNotKeepAreNamedBeforeSending()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, warning);
+        UseBoard();
+        EditWin* editor = Editor(1, program, QStringLiteral("limits.txt"));
+        editor->SSpeedPU()->setCurrentText(QStringLiteral("500"));
+        editor->SendBB(0)->click();
+        QVERIFY(editor->IsSending());
+        const QStringList expected = warning.isEmpty() ? QStringList() : QStringList{warning};
+        QStringList shown;
+        for (const MessageRequest& message : mFixture->messages.messages)
+            shown << message.message;
+        QCOMPARE(shown, expected);
+        // Told before the program's first line went out.
+        QVERIFY(!mBoard->received().contains(program.left(3).toLatin1()));
+        editor->StopSendBB()->click();
+        QVERIFY(WaitForTransfer(editor));
     }
 
     void stoppingATransferInterruptsTheBoard()

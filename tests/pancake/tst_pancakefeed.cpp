@@ -1,5 +1,6 @@
 // The PanCake monitor's feed: lines cut from the raw board output, packets
-// by their length whatever bytes they hold, lines reassembled across reads,
+// by their length whatever bytes they hold when the length is their
+// command's (a board graphic 0x80 otherwise), lines reassembled across reads,
 // short lines dropped, a bounded queue drained whole at each tick, and a
 // clear that forgets everything waiting.
 
@@ -54,8 +55,24 @@ private slots:
                                                  << QByteArrayList{Bytes({0x80, 8, 1, 10, 13, 13, 10, 2})};
         QTest::newRow("a packet followed by text") << QByteArrayList{Bytes({0x80, 4, 0, 12}) + "PC RESET\n"}
                                                    << QByteArrayList{Bytes({0x80, 4, 0, 12}), "PC RESET"};
-        QTest::newRow("a packet whose length is 10") << QByteArrayList{Bytes({0x80, 10, 1, 2, 3, 4, 5, 6, 7, 8})}
-                                                     << QByteArrayList{Bytes({0x80, 10, 1, 2, 3, 4, 5, 6, 7, 8})};
+        QTest::newRow("a packet whose length is 10")
+            << QByteArrayList{Bytes({0x80, 10, 11, 0, 1, 2, 3, 'C', 'D', 'E'})}
+            << QByteArrayList{Bytes({0x80, 10, 11, 0, 1, 2, 3, 'C', 'D', 'E'})};
+        QTest::newRow("stamps packets of both lengths")
+            << QByteArrayList{Bytes({0x80, 6, 20, 1, 2, 3, 0x80, 8, 20, 1, 2, 3, 4, 5})}
+            << QByteArrayList{Bytes({0x80, 6, 20, 1, 2, 3}), Bytes({0x80, 8, 20, 1, 2, 3, 4, 5})};
+        QTest::newRow("a graphic and a space before commands")
+            << QByteArrayList{"\x80\x20\nPC CLEAR 0C\nPC RESET\nPC LINE 00 00 4F 2C 01\n"}
+            << QByteArrayList{"PC CLEAR 0C", "PC RESET", "PC LINE 00 00 4F 2C 01"};
+        QTest::newRow("a graphic before a command on its line")
+            << QByteArrayList{"\x80PC CLEAR 0C\nPC RESET\nPC LINE 00 00 4F 2C 01\n"}
+            << QByteArrayList{"\x80PC CLEAR 0C", "PC RESET", "PC LINE 00 00 4F 2C 01"};
+        QTest::newRow("a length that is not its command's")
+            << QByteArrayList{Bytes({0x80, 5, 0, 12}) + "\nPC RESET\n"}
+            << QByteArrayList{Bytes({0x80, 5, 0, 12}), "PC RESET"};
+        QTest::newRow("a graphic, a line end as length, then a graphic packet")
+            << QByteArrayList{Bytes({0x80, 10, 0x80, 4, 0, 12})}
+            << QByteArrayList{Bytes({0x80, 4, 0, 12})};
         QTest::newRow("0x80 and a length too small is text")
             << QByteArrayList{Bytes({0x80, 2}) + "ab\n"} << QByteArrayList{Bytes({0x80, 2}) + "ab"};
         QTest::newRow("0x80 inside a line is text") << QByteArrayList{"ab" + Bytes({0x80, 3}) + "cd\n"}

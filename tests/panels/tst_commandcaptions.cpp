@@ -155,6 +155,14 @@ private slots:
         QCOMPARE(pieces[1].echo, std::optional<QString>(u"\n"_qs));
     }
 
+    // A line holding the glyph of code 10 or 13 is left out with its line
+    // end: typed, the board would end the line there and run the rest.
+    void typedTextLeavesOutALineTheBoardWouldCut()
+    {
+        const QList<SendPiece> pieces = CommandPieces::Typed(u"A\r\n?\"\u010DNEW\"\nB\n"_qs, 10);
+        QCOMPARE(Described(pieces), Typed("A\nB\n"));
+    }
+
     void hiddenBytesHaveNoEcho()
     {
         const QList<SendPiece> pieces = CommandPieces::Hidden(PanelCommand::kBreak, 20);

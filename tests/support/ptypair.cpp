@@ -41,6 +41,13 @@ void PtyPair::sendFromBoard(const QByteArray& bytes)
         (void)::write(mMaster, bytes.constData(), size_t(bytes.size()));
 }
 
+void PtyPair::setReading(bool on)
+{
+    if (!mNotifier)
+        return;
+    mNotifier->setEnabled(on);
+}
+
 void PtyPair::unplug()
 {
     delete mNotifier;

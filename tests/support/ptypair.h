@@ -1,7 +1,8 @@
 #pragma once
 // A pseudo-terminal standing in for the board's USB port in link tests: the
 // link opens slavePath(); this side reads what the link writes, timestamped
-// as it arrives, writes what the board would send, and can pull the plug.
+// as it arrives (or stops reading, so the link's writes stall), writes what
+// the board would send, and can pull the plug.
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -29,6 +30,10 @@ public:
     qint64 nowUs() const { return mClock.nsecsElapsed() / 1000; }
 
     void sendFromBoard(const QByteArray& bytes);
+    // While off, this side reads nothing: once the pseudo-terminal is full,
+    // the link's writes wait, as at a port that stopped taking bytes. On
+    // again, everything waiting is read.
+    void setReading(bool on);
     // Closes this side, as when the board's cable is pulled.
     void unplug();
 

@@ -105,7 +105,12 @@ private slots:
                                                      << QByteArray("B");
         QTest::newRow("not an echo") << QByteArray("A\n") << QList<QByteArray>{"XA\n"} << QByteArray("XA\n");
         QTest::newRow("an echo that stops short") << QByteArray("ABC\n") << QList<QByteArray>{"AB", "Z"}
-                                                  << QByteArray("Z");
+                                                  << QByteArray("ABZ");
+        QTest::newRow("output that starts like the echo") << QByteArray("AB\n")
+                                                          << QList<QByteArray>{"AX-board-output\n"}
+                                                          << QByteArray("AX-board-output\n");
+        QTest::newRow("a whole line of echo stays out when the next stops short")
+            << QByteArray("A\nBC\n") << QList<QByteArray>{"A\r", "\nBX"} << QByteArray("BX");
         QTest::newRow("nothing relayed") << QByteArray() << QList<QByteArray>{"OK\r\n"} << QByteArray("OK\r\n");
     }
 
@@ -120,6 +125,17 @@ private slots:
         for (const QByteArray& read : incoming)
             out += filter.filter(read);
         QCOMPARE(out, passed);
+    }
+
+    // The echo of an earlier relay stays out when output follows it in the
+    // middle of a later relay's echo.
+    void aWholeEchoStaysOutWhenTheNextStopsShort()
+    {
+        RelayEchoFilter filter;
+        filter.expect("AB\n");
+        filter.expect("CD\n");
+        QCOMPARE(filter.filter("AB\r\nC"), QByteArray());
+        QCOMPARE(filter.filter("X\n"), QByteArray("CX\n"));
     }
 
     void anEchoLongOverdueIsExpectedNoLonger()

@@ -64,6 +64,12 @@ private slots:
             QByteArray());
         row("AltGr types its character", Qt::Key_At, Qt::AltModifier | Qt::ControlModifier, u"@"_qs, lf, "@");
         row("ideograph gives nothing", Qt::Key_unknown, none, u"漢"_qs, lf, QByteArray());
+        row("Ctrl+B is code 2", Qt::Key_B, Qt::ControlModifier, u"\x02"_qs, lf, "\x02");
+        row("Ctrl+M is the line end", Qt::Key_M, Qt::ControlModifier, u"\r"_qs, crlf, crlf);
+        row("Ctrl+J is the line end", Qt::Key_J, Qt::ControlModifier, u"\n"_qs, crlf, crlf);
+        row("Ctrl+Z is code 26", Qt::Key_Z, Qt::ControlModifier, u"\x1a"_qs, lf, "\x1a");
+        row("Ctrl+Shift+D is code 4", Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier, u"\x04"_qs, lf, "\x04");
+        row("Meta+E is code 5", Qt::Key_E, Qt::MetaModifier, u"\x05"_qs, lf, "\x05");
     }
 
     void keysSendTheBoardsCodes()
@@ -92,6 +98,10 @@ private slots:
                                        << u"\x03"_qs;
         QTest::newRow("Ctrl+V pastes") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier)
                                        << u"\x16"_qs;
+        QTest::newRow("Ctrl+X cuts") << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::ControlModifier) << u"\x18"_qs;
+        QTest::newRow("Ctrl+A selects all") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                            << u"\x01"_qs;
+        QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << Qt::KeyboardModifiers(Qt::ControlModifier) << QString();
     }
 
     void keysThatAreNotTheBoardsAreLeftToTheView()

@@ -1,10 +1,11 @@
 // The MixJuice simulator: what each command line asks (a table), and the
 // answers it gets from a web server on 127.0.0.1 typed back to the board:
 // GET, POST with its body and content type, the key service, MAC replies,
-// unknown commands, lines split between reads, and a server that never
-// answers or answers too much (the board told with a comment line). At the
-// end a program on the simulated board prints a command and gets the answer
-// typed back on the serial line.
+// unknown commands, lines split between reads, a line that never ends, and a
+// server that never answers or answers too much (the board told with a
+// comment line). At the end a program on the simulated board prints a
+// command and gets the answer typed back on the serial line, and posts its
+// whole listing under a key.
 
 #include "boardsim.h"
 #include "loopbackhttpserver.h"
@@ -283,7 +284,8 @@ private slots:
         QCOMPARE(sim.replies, QList<QByteArray>{"kept\n"});
     }
 
-    // PKP types LIST, collects the board's answer and posts it at END.
+    // PKP asks for the whole listing, collects the board's answer and posts
+    // it at END.
     void aListingIsPostedUnderAKey()
     {
         LoopbackHttpServer server;
@@ -291,11 +293,71 @@ private slots:
         Sim sim;
         sim.settings.keyHost = QString::fromLatin1(server.hostAndPort());
         sim.sim.DoMixJuiceData("MJ PKP k1\n");
-        QCOMPARE(sim.typed, QStringList{u"LIST\n"_qs});
-        sim.sim.DoMixJuiceData("LIST\n10 ?1\nOK\nMJ POST END\n");
+        QCOMPARE(sim.typed, QStringList{u"LIST 0,32767\n"_qs});
+        sim.sim.DoMixJuiceData("LIST 0,32767\n10 ?1\nOK\nMJ POST END\n");
         QVERIFY(sim.waitForRequestEnd());
         QCOMPARE(server.requests()[0].path, QByteArray("/mj/k1"));
-        QCOMPARE(server.requests()[0].body, QByteArray("LIST\r\n10 ?1\r\nOK\r\n"));
+        QCOMPARE(server.requests()[0].body, QByteArray("LIST 0,32767\r\n10 ?1\r\nOK\r\n"));
+    }
+
+    // A program's lines from 16384 up, which a plain LIST leaves out, reach
+    // the key service too: the board's program prints PKP, the simulator
+    // asks the board for its listing through the terminal, and END posts it.
+    void aPostedListingHoldsTheHighLines()
+    {
+        LoopbackHttpServer server;
+        QVERIFY(server.start());
+        BoardSim board;
+        QVERIFY2(board.start(), qPrintable(board.errorString()));
+        BOARDSIM_SKIP_WHEN_RELAYING(board);
+        TerminalCore core;
+        SerialSettings settings;
+        settings.location = board.portPath();
+        QVERIFY(core.MySerial().open(settings));
+        MixJuiceSim sim;
+        sim.setReply([&core](const QByteArray& bytes) { core.SendData(bytes); });
+        sim.setTypeCommand([&core](const QString& text) { core.DoSendPlain(text); });
+        sim.setSettings([&server] {
+            MixJuiceSettings mixJuice;
+            mixJuice.keyHost = QString::fromLatin1(server.hostAndPort());
+            return mixJuice;
+        });
+        core.receiver().setMixJuiceFeed([&sim](const QByteArray& text) { sim.DoMixJuiceData(text); });
+        QVERIFY(core.DoSendPlain(u"10 ?1\n20000 ?2\n?\"MJ PKP k1\"\n"_qs));
+        QTRY_VERIFY_WITH_TIMEOUT(board.sent().contains("20000 ?2\r\nOK"), kWaitMs);
+        QVERIFY(core.DoSendPlain(u"?\"MJ POST END\"\n"_qs));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, kWaitMs);
+        QCOMPARE(server.requests()[0].path, QByteArray("/mj/k1"));
+        QVERIFY2(server.requests()[0].body.contains("10 ?1\r\n20000 ?2\r\nOK\r\n"),
+                 server.requests()[0].body.constData());
+    }
+
+    // A line that never ends is not held without bound: it is dropped up to
+    // its end, and the lines after it are handled.
+    void aLineWithoutEndIsCapped()
+    {
+        Sim sim;
+        const QByteArray flood(4 * MixJuiceSim::kLongestLineBytes, 'A');
+        sim.sim.DoMixJuiceData(flood);
+        sim.sim.DoMixJuiceData(flood);
+        QVERIFY(sim.sim.unfinishedLineBytes() <= MixJuiceSim::kLongestLineBytes);
+        sim.sim.DoMixJuiceData("AAA\nMJ APS\n");
+        QCOMPARE(sim.sim.unfinishedLineBytes(), 0);
+        QCOMPARE(sim.replies, QList<QByteArray>{"1\n"});
+    }
+
+    // An overlong line inside a body makes the body too large to post.
+    void anOverlongBodyLineIsNotPosted()
+    {
+        LoopbackHttpServer server;
+        QVERIFY(server.start());
+        Sim sim;
+        sim.sim.DoMixJuiceData("MJ POST START " + server.hostAndPort() + "/p\n");
+        sim.sim.DoMixJuiceData(QByteArray(2 * MixJuiceSim::kLongestLineBytes, 'B'));
+        sim.sim.DoMixJuiceData("\nMJ POST END\n");
+        QCOMPARE(sim.replies, QList<QByteArray>{MixJuiceSim::kTooLargeReply});
+        QVERIFY(!sim.sim.isCollecting());
+        QVERIFY(server.requests().isEmpty());
     }
 
     void macRepliesNameTheFirstHardwareInterface()

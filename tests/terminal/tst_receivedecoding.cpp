@@ -99,6 +99,11 @@ private slots:
                                              << u"\""_qs + longDisplay + u"\u0101"_qs;
         QTest::newRow("long line in code") << Reads{longLine, "\x01"} << longDisplay + u"\u0001"_qs;
         QTest::newRow("comment ends at the line end") << Reads{"'\x01\n", "\x01"} << u"'\u0101\n\u0001"_qs;
+        QTest::newRow("a quote inside a comment") << Reads{"10 ' \"\x07"} << u"10 ' \"\u0107"_qs;
+        QTest::newRow("a long comment holding a quote runs on")
+            << Reads{"10 '" + longLine + "\"", "\x07"} << u"10 '"_qs + longDisplay + u"\"\u0107"_qs;
+        QTest::newRow("a long string ends at its quote")
+            << Reads{"10 ?\"" + longLine, "\"\x07"} << u"10 ?\""_qs + longDisplay + u"\"\u0007"_qs;
     }
 
     void displayTextAcrossReads()

@@ -1,5 +1,6 @@
-// The receive path: record-only mode, the display switch, the views and the
-// feeds of the monitors and the MixJuice simulator.
+// The receive path: record-only mode, the display switch, the views (a 19
+// that ends a read among them) and the feeds of the monitors and the
+// MixJuice simulator.
 
 #include "terminal/receiveprocessor.h"
 #include "terminal/terminalcore.h"
@@ -85,6 +86,62 @@ private slots:
         QCOMPARE(path.text.text(), u"beforeafter"_qs);
         path.processor.startRecording();
         QVERIFY(path.processor.record().isEmpty());
+    }
+
+    // A 19 that ends a read waits for the next, which may make it the
+    // board's clear-screen pair 19 12; when the view hands its batch on
+    // first, the 19 shows, before whatever came after it.
+    void aReadEndingIn19_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("reads");
+        QTest::addColumn<bool>("handedOnBetween");
+        QTest::addColumn<QString>("text");
+        using Reads = QList<QByteArray>;
+        QTest::newRow("alone, shown when the batch is handed on") << Reads{"A\x13"} << false << u"A\u0013"_qs;
+        QTest::newRow("its 12 in the next read") << Reads{"A\x13", "\x0c" "B"} << false << u"AB"_qs;
+        QTest::newRow("the next read after the batch") << Reads{"A\x13", "B"} << true << u"A\u0013B"_qs;
+        QTest::newRow("a 12 after the batch is a 12 of its own")
+            << Reads{"A\x13", "\x0c"} << true << u"A\u0013\u000c"_qs;
+        QTest::newRow("in a string") << Reads{"?\"\x13"} << false << u"?\"\u0113"_qs;
+    }
+
+    void aReadEndingIn19()
+    {
+        QFETCH(QList<QByteArray>, reads);
+        QFETCH(bool, handedOnBetween);
+        QFETCH(QString, text);
+        Path path;
+        for (const QByteArray& read : reads) {
+            path.processor.SetReceiveData(read, ReceiveSource::Board);
+            if (handedOnBetween)
+                path.text.flush();
+        }
+        path.text.flush();
+        QCOMPARE(path.text.text(), text);
+    }
+
+    // Nothing more comes: the 19 reaches the view by itself.
+    void aLast19ShowsWithoutAnotherRead()
+    {
+        TerminalCore core;
+        QList<QString> handedOn;
+        connect(&core.textView(), &TerminalView::changed, this,
+                [&handedOn](qsizetype, const QString& appended) { handedOn << appended; });
+        core.SetReceiveData("OK\r\n\x13", ReceiveSource::Board);
+        QTRY_COMPARE(core.textView().text(), u"OK\n\u0013"_qs);
+        QTRY_COMPARE(handedOn.join(QString()), u"OK\n\u0013"_qs);
+    }
+
+    // The echo of what is typed meanwhile comes after the 19 it followed.
+    void anEchoAfterA19ComesAfterIt()
+    {
+        TerminalCore core;
+        core.SetReceiveData("A\x13", ReceiveSource::Board);
+        core.DoSendHexAsc("b", u"b"_qs);
+        core.SetReceiveData("C", ReceiveSource::Board);
+        core.textView().flush();
+        QCOMPARE(core.textView().text(), u"A\u0013bC"_qs);
+        QCOMPARE(core.hexView().text(), u"41136243"_qs);
     }
 
     void aCRLFSplitAcrossBatchesIsOneLineEnd()

@@ -93,6 +93,10 @@ private slots:
         QTest::newRow("full-width letters folded") << u"ＰＲＩＮＴ"_qs << QByteArray("PRINT\n");
         QTest::newRow("a line with no board character") << u"A\n漢字\nB"_qs << QByteArray("A\nB\n");
         QTest::newRow("spaces are a line") << u"A\n \nB"_qs << QByteArray("A\n \nB\n");
+        QTest::newRow("a line holding the glyph of code 13 is left out whole")
+            << u"10 ?1\n20 ?\"A\u010D?123:REM \"\n30 ?3"_qs << QByteArray("10 ?1\n30 ?3\n");
+        QTest::newRow("a line holding the glyph of code 10 is left out whole")
+            << u"10 ?1\r\n20 '\u010ANEW"_qs << QByteArray("10 ?1\n");
         QTest::newRow("empty") << QString() << QByteArray();
     }
 

@@ -1,5 +1,6 @@
 // The serial link on a real pseudo-terminal: opening with the line settings,
-// exact bytes both ways, RTS and DTR a pseudo-terminal cannot set, and an
+// exact bytes both ways, RTS and DTR a pseudo-terminal cannot set, a port
+// that stops taking bytes (never waited for, reported stuck and back), and an
 // unplugged port closed cleanly and reported once.
 
 #include "ptypair.h"
@@ -116,6 +117,39 @@ private slots:
         }
         QTRY_COMPARE(received, sent);
         QTRY_COMPARE(pty.received(), QByteArray(200, '?'));
+    }
+
+    // A port that takes nothing never holds the caller: the write returns at
+    // once with its bytes waiting, the link says it is stuck, and when the
+    // port takes bytes again they all go in order and it is stuck no more.
+    // A close drops what still waits and ends the stuck state.
+    void aStuckPortIsNeverWaitedFor()
+    {
+        PtyPair pty;
+        QVERIFY(pty.start());
+        SerialLink link;
+        QSignalSpy stuck(&link, &SerialLink::stuckChanged);
+        QVERIFY(link.open(SettingsFor(pty)));
+        pty.setReading(false);
+        const QByteArray flood(4 * 1024 * 1024, 'A');
+        QVERIFY(link.write(flood));
+        QVERIFY(link.write("B"));
+        QVERIFY(link.bytesWaiting() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(link.isStuck(), 10000);
+        QCOMPARE(stuck.size(), 1);
+        pty.setReading(true);
+        QTRY_COMPARE_WITH_TIMEOUT(pty.received().size(), flood.size() + 1, 30000);
+        QVERIFY(pty.received() == flood + 'B');
+        QTRY_VERIFY(!link.isStuck());
+        QCOMPARE(stuck.size(), 2);
+        QCOMPARE(stuck[1][0].toBool(), false);
+
+        pty.setReading(false);
+        QVERIFY(link.write(flood));
+        QTRY_VERIFY_WITH_TIMEOUT(link.isStuck(), 10000);
+        link.close();
+        QVERIFY(!link.isStuck());
+        QCOMPARE(link.bytesWaiting(), 0);
     }
 
     void anUnpluggedPortClosesAndIsReportedOnce()

@@ -1,8 +1,10 @@
 // The terminal's sends and receives on a pseudo-terminal standing in for the
 // board: exact bytes, each after its pause (read on the board's side), the
-// echo in the views, one "Not connected..." per action, and the sends that
-// stop when the port goes away.
+// echo in the views, one "Not connected..." per action, text the board would
+// cut at a line-end code refused on every road (on the board simulator), and
+// the sends that stop when the port goes away.
 
+#include "boardsim.h"
 #include "services/appmodule.h"
 #include "boardtext/rbtmodule.h"
 #include "services/localize.h"
@@ -270,6 +272,48 @@ private slots:
         QCOMPARE(toEmulator, QByteArray("RUN\n"));
         QTest::qWait(20);
         QVERIFY(messages.messages.isEmpty());
+    }
+
+    // The glyph of code 10 or 13 in a string or comment would end the line
+    // the board is typing, and the rest would run as a command: every road
+    // that types text refuses it, naming the line, and nothing goes.
+    void aLineTheBoardWouldCutIsRefused_data()
+    {
+        QTest::addColumn<int>("road");  // 0 typed (DoSendPlain), 1 paced (DoSend), 2 a key
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("typed, code 13 in a string")
+            << 0 << u"10 PRINT \"A\u010D?123:REM \"\n"_qs << RbtModule::LineEndInLineRefusal({1, 13});
+        QTest::newRow("paced, code 10 in a comment of the second line")
+            << 1 << u"10 CLS\r\n20 '\u010A?123"_qs << RbtModule::LineEndInLineRefusal({2, 10});
+        QTest::newRow("paced, after a blank line") << 1 << u"10 CLS\n\n30 ?\"\u010D?123"_qs
+                                                   << RbtModule::LineEndInLineRefusal({3, 13});
+        QTest::newRow("a key that gives code 13") << 2 << u"\u010D"_qs << RbtModule::LineEndKeyRefusal(13);
+    }
+
+    void aLineTheBoardWouldCutIsRefused()
+    {
+        QFETCH(int, road);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        RecordingMessageService messages;
+        BoardSim board;
+        QVERIFY2(board.start(), qPrintable(board.errorString()));
+        TerminalCore core;
+        SerialSettings settings;
+        settings.location = board.portPath();
+        QVERIFY(core.MySerial().open(settings));
+        switch (road) {
+        case 0: QVERIFY(!core.DoSendPlain(text)); break;
+        case 1: QVERIFY(!core.DoSend(text)); break;
+        default: QVERIFY(core.TermKeyDown(Qt::Key_unknown, Qt::NoModifier, text)); break;
+        }
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, message);
+        QVERIFY(core.pieceQueue().isIdle());
+        QVERIFY(!core.programSender().isSending());
+        QTest::qWait(20);
+        QCOMPARE(board.received(), QByteArray());
     }
 
     void sendsStopWhenThePortGoesAway()

@@ -1,5 +1,6 @@
-// The contents of the terminal's views: cut by their limits, and handed to
-// the widget in batches that bring it level with the model.
+// The contents of the terminal's views: cut by their limits (also within one
+// large read), and handed to the widget in batches that bring it level with
+// the model.
 
 #include "terminal/terminalcore.h"
 #include "terminal/terminalview.h"
@@ -64,6 +65,51 @@ private slots:
         QCOMPARE(view.text().size(), after);
         QVERIFY(view.text().endsWith(u"XY"_qs));
         QVERIFY(old.endsWith(view.text().chopped(2)));  // only the oldest text goes
+    }
+
+    // One read far larger than the views keep is cut as it is appended:
+    // neither view, nor any batch handed to its widget, ever holds more
+    // than its limit and one line (a line there no longer than a cut takes
+    // away), and each keeps the read's end.
+    void aReadLargerThanTheLimitsIsCutWithinIt_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<qsizetype>("textLine");  // the longest line the text view may add past its limit
+        QTest::newRow("lines") << QByteArray("10 PRINT \"HELLO\"\r\n") << qsizetype(17);
+        QTest::newRow("no line end at all") << QByteArray("ABCDEFGHIJ")
+                                            << TerminalCore::kTextViewCutAbove - TerminalCore::kTextViewKeep;
+    }
+
+    void aReadLargerThanTheLimitsIsCutWithinIt()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(qsizetype, textLine);
+        TerminalCore core;
+        Mirror text(core.textView());
+        Mirror hex(core.hexView());
+        qsizetype largestTextBatch = 0;
+        qsizetype largestHexBatch = 0;
+        connect(&core.textView(), &TerminalView::changed, this, [&](qsizetype, const QString& appended) {
+            largestTextBatch = qMax(largestTextBatch, appended.size());
+        });
+        connect(&core.hexView(), &TerminalView::changed, this, [&](qsizetype, const QString& appended) {
+            largestHexBatch = qMax(largestHexBatch, appended.size());
+        });
+        const QByteArray read = line.repeated(4 * 1024 * 1024 / line.size()) + "END";
+        core.SetReceiveData(read, ReceiveSource::Board);
+        const qsizetype textLimit = TerminalCore::kTextViewCutAbove + textLine;
+        const qsizetype hexLimit = TerminalCore::kHexViewCutAbove + TerminalCore::kHexViewCutAbove
+                                   - TerminalCore::kHexViewKeep;
+        QVERIFY2(core.textView().text().size() <= textLimit, qPrintable(QString::number(core.textView().text().size())));
+        QVERIFY2(core.hexView().text().size() <= hexLimit, qPrintable(QString::number(core.hexView().text().size())));
+        core.textView().flush();
+        core.hexView().flush();
+        QVERIFY(largestTextBatch <= textLimit);
+        QVERIFY(largestHexBatch <= hexLimit);
+        QVERIFY(core.textView().text().endsWith(u"END"_qs));
+        QVERIFY(core.hexView().text().endsWith(u"454E44"_qs));
+        QCOMPARE(text.text, core.textView().text());
+        QCOMPARE(hex.text, core.hexView().text());
     }
 
     void appendsReachTheWidgetInOneBatch()

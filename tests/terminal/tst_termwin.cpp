@@ -2,9 +2,10 @@
 // of a new window, the port list with a pseudo-terminal among the ports,
 // connecting and disconnecting (caption, palette icon, what is remembered and
 // written), a port typed as its device path, a failed open, the board
-// unplugged while connected, the close box that only hides, the program's
-// end, the port settings and the two views.
+// unplugged while connected, a port that stops taking bytes, the close box
+// that only hides, the program's end, the port settings and the two views.
 
+#include "ptypair.h"
 #include "termwinbench.h"
 #include "testmain.h"
 
@@ -220,6 +221,39 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(bench.messages.messages.size(), 1);
         QVERIFY(!window->core().programSender().isSending());
+    }
+
+    // A port that stops taking bytes (its far side reads nothing) never holds
+    // the window: a send returns with its bytes waiting, the title says the
+    // port is stuck, keys are still typed and echoed, and once the port takes
+    // bytes again everything goes in order and the title is plain again.
+    void aStuckPortLeavesTheWindowLive()
+    {
+        TermWinBench bench;
+        PtyPair port;
+        QVERIFY(port.start());
+        PortLister::Register(port.portPath());
+        TermWin* window = bench.terminal();
+        window->DoConnect(port.portPath());
+        QVERIFY(window->Connected());
+        port.setReading(false);
+        // Far more than a pseudo-terminal holds.
+        const QByteArray flood(4 * 1024 * 1024, 'A');
+        window->SendData(flood);
+        QVERIFY(window->core().MySerial().bytesWaiting() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(window->core().MySerial().isStuck(), TermWinBench::kWaitMs);
+        QVERIFY(window->windowTitle().startsWith(Localize::kTerminalCenter()));
+        QVERIFY(window->windowTitle() != Localize::kTerminalCenter());
+        QTest::keyClick(window->ResEF(), Qt::Key_B);
+        QTRY_COMPARE(window->ResEF()->toPlainText(), u"b"_qs);
+        QVERIFY(bench.messages.messages.isEmpty());
+        port.setReading(true);
+        QTRY_COMPARE_WITH_TIMEOUT(port.received().size(), flood.size() + 1, 4 * TermWinBench::kWaitMs);
+        QVERIFY(port.received() == flood + 'b');
+        QTRY_COMPARE(window->windowTitle(), Localize::kTerminalCenter());
+        QVERIFY(!window->core().MySerial().isStuck());
+        window->DoDisconnect();
+        PortLister::Unregister(port.portPath());
     }
 
     // The close box hides the window; the connection and the views stay and

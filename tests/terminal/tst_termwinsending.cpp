@@ -1,11 +1,13 @@
 // What the terminal window sends from its own controls, read on the board
 // simulator's side: the hex field's check and its bytes, the UART buttons,
 // the line-spacing buttons, the clipboard (button and paste, paced), keys
-// typed into the views, programs and text dropped on the text view, files
-// dropped on the window, board codes 128 to 255 shown and sent back as they
-// came, one "Not connected..." for one action without a board, and an
-// editor's transfers through the window: what it sends, and the word when
-// no connection can be had.
+// typed into the views (control keys, the view's clipboard keys, a character
+// the board takes as a line end), their echo in order with the board's output
+// and in the font of the board switched to, programs and text dropped on the
+// text view, files dropped on the window, board codes 128 to 255 shown and
+// sent back as they came, one "Not connected..." for one action without a
+// board, and an editor's transfers through the window: what it sends, and
+// the word when no connection can be had.
 
 #include "termwinbench.h"
 #include "testmain.h"
@@ -26,7 +28,9 @@
 #include <QLineEdit>
 #include <QComboBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -249,6 +253,8 @@ private slots:
         QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << QByteArray("\x09");
         QTest::newRow("Alt+1") << int(Qt::Key_1) << int(Qt::AltModifier) << QByteArray("\xe1");
         QTest::newRow("Alt+A") << int(Qt::Key_A) << int(Qt::AltModifier) << QByteArray("\xea");
+        QTest::newRow("Ctrl+B") << int(Qt::Key_B) << int(Qt::ControlModifier) << QByteArray("\x02");
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << QByteArray("\x1a");
     }
 
     void keysGoToTheBoardAsItsCodes()
@@ -274,6 +280,85 @@ private slots:
         QTest::keyClicks(window->ResEF(), u"ab"_qs);
         QTRY_COMPARE(window->ResEF()->toPlainText(), u"ab"_qs);
         QCOMPARE(bench.textView(), u"ab"_qs);
+    }
+
+    // The view's clipboard keys stay the view's: Ctrl+A selects the view's
+    // text, and nothing reaches the board.
+    void theViewsClipboardKeysSendNothing()
+    {
+        TermWinBench bench(BoardSim::Options{.echo = false});
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        bench.board.sendFromBoard("HELLO");
+        QTRY_COMPARE(window->ResEF()->toPlainText(), u"HELLO"_qs);
+        QTest::keyClick(window->ResEF(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(window->ResEF()->textCursor().selectedText(), u"HELLO"_qs);
+        QTest::keyClick(window->ResEF(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(window->ResEF(), Qt::Key_D, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), QByteArray("\x04"), TermWinBench::kWaitMs);
+    }
+
+    // A character whose board code the board takes as a line end (the
+    // glyph of 13 is also the Latin letter c with caron) is not typed.
+    void aCharacterTheBoardTakesAsALineEndIsNotTyped()
+    {
+        TermWinBench bench(BoardSim::Options{.echo = false});
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QTest::keyClick(window->ResEF(), Qt::Key_A);
+        QKeyEvent caron(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, u"\u010D"_qs);
+        QApplication::sendEvent(window->ResEF(), &caron);
+        QTest::keyClick(window->ResEF(), Qt::Key_B);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), QByteArray("ab"), TermWinBench::kWaitMs);
+        QCOMPARE(bench.messages.messages.size(), 1);
+        QCOMPARE(bench.messages.messages[0].message, RbtModule::LineEndKeyRefusal(13));
+    }
+
+    // What the board sends and the echo of what is typed meanwhile land in
+    // both views in the order they came, a 19 that ends a read included.
+    void localEchoAndTheBoardsOutputLandInOrder()
+    {
+        TermWinBench bench(BoardSim::Options{.echo = false});
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        bench.board.sendFromBoard("A\x13");
+        QTRY_COMPARE(window->core().hexView().text(), u"4113"_qs);
+        QTest::keyClick(window->ResEF(), Qt::Key_B);
+        bench.board.sendFromBoard("C\r\n");
+        QTRY_COMPARE(window->core().hexView().text(), u"411362430D0A"_qs);
+        QTRY_COMPARE(window->ResEF()->toPlainText(), u"A\u0013bC\n"_qs);
+        QCOMPARE(bench.textView(), u"A\u0013bC\n"_qs);
+        window->TabPanel1()->setCurrentIndex(1);
+        QTRY_COMPARE(window->HexEF()->toPlainText(), u"411362430D0A"_qs);
+        QCOMPARE(bench.board.received(), QByteArray("b"));
+    }
+
+    // After a board switch the echo of what is typed is drawn in the new
+    // board's font, like the rest of the view.
+    void anEchoAfterABoardSwitchIsInTheNewBoardsFont()
+    {
+        TermWinBench bench(BoardSim::Options{.echo = false});
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QTest::keyClick(window->ResEF(), Qt::Key_A);
+        QTRY_COMPARE(window->ResEF()->toPlainText(), u"a"_qs);
+        const QString before = window->ResEF()->font().family();
+        window->Navi()->ChangeOS(2);
+        const QString latte = window->ResEF()->font().family();
+        QVERIFY(latte != before);
+        QTest::keyClick(window->ResEF(), Qt::Key_B);
+        QTRY_COMPARE(window->ResEF()->toPlainText(), u"ab"_qs);
+        QTextDocument* document = window->ResEF()->document();
+        for (int position : {1, 2}) {
+            QTextCursor at(document);
+            at.setPosition(position);
+            QCOMPARE(at.charFormat().font().resolve(document->defaultFont()).family(), latte);
+        }
+        window->Navi()->ChangeOS(1);
     }
 
     // Each program dropped goes after the break sequence; text dropped goes
