@@ -1,11 +1,7 @@
 #include "terminal/mixjuicesim.h"
 
+#include "services/networkmodule.h"
 #include "terminal/listingacquisition.h"
-
-#include <QNetworkInterface>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 using MixJuiceCommand::Action;
 using MixJuiceCommand::Kind;
@@ -30,10 +26,7 @@ quint16 LeadingNumber(const QString& text)
 
 } // namespace
 
-MixJuiceSim::MixJuiceSim(QObject* parent) : QObject(parent)
-{
-    mNetwork.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-}
+MixJuiceSim::MixJuiceSim(QObject* parent) : QObject(parent) {}
 
 void MixJuiceSim::DoMixJuiceData(const QByteArray& text)
 {
@@ -171,72 +164,67 @@ std::optional<QUrl> MixJuiceSim::UrlOf(const Action& action, bool* noKeyService)
     return url;
 }
 
-void MixJuiceSim::prepare(QNetworkRequest& request)
-{
-    request.setHeader(QNetworkRequest::UserAgentHeader, MixJuiceCommand::kUserAgent);
-    request.setTransferTimeout(mTimeoutMs);
-    const MixJuiceSettings settings = mSettings ? mSettings() : MixJuiceSettings();
-    if (settings.proxyAddress.isEmpty())
-        mNetwork.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-    else
-        mNetwork.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, settings.proxyAddress,
-                                        LeadingNumber(settings.proxyPort)));
-}
-
 void MixJuiceSim::get(const QUrl& url)
 {
-    QNetworkRequest request(url);
-    prepare(request);
-    watch(mNetwork.get(request), true);
+    WebRequest request;
+    request.url = url;
+    start(request, true);
 }
 
 void MixJuiceSim::post(const QUrl& url)
 {
-    QNetworkRequest request(url);
-    prepare(request);
+    WebRequest request;
+    request.url = url;
+    request.post = true;
     if (mPostContentType.isEmpty())
         mPostContentType = QByteArrayLiteral("text/plain");
-    request.setHeader(QNetworkRequest::ContentTypeHeader, mPostContentType);
-    watch(mNetwork.post(request, mPostData), false);
+    request.contentType = mPostContentType;
+    request.body = mPostData;
+    start(request, false);
 }
 
-void MixJuiceSim::watch(QNetworkReply* request, bool typeAnswer)
+void MixJuiceSim::start(WebRequest request, bool typeAnswer)
 {
-    mPending = request;
+    request.userAgent = MixJuiceCommand::kUserAgent;
+    request.timeoutMs = mTimeoutMs;
+    const MixJuiceSettings settings = mSettings ? mSettings() : MixJuiceSettings();
+    request.proxyAddress = settings.proxyAddress;
+    request.proxyPort = LeadingNumber(settings.proxyPort);
     mAnswer.clear();
     mTooLarge = false;
-    connect(request, &QNetworkReply::readyRead, this, [this, request, typeAnswer] {
-        const QByteArray bytes = request->readAll();
-        if (!typeAnswer || mTooLarge)
-            return;
-        if (mAnswer.size() + bytes.size() > kLargestAnswerBytes) {
-            mTooLarge = true;
-            request->abort();
-            return;
-        }
-        mAnswer.append(bytes);
-    });
-    connect(request, &QNetworkReply::finished, this, [this, request, typeAnswer] { finished(request, typeAnswer); });
+    NetworkAccess* network = NetworkModule::Access();
+    if (!network) {
+        finished(WebOutcome::Failed, typeAnswer);
+        return;
+    }
+    mPending = network->Start(
+        request, [this, typeAnswer](const QByteArray& bytes) { received(bytes, typeAnswer); },
+        [this, typeAnswer](WebOutcome outcome) { finished(outcome, typeAnswer); });
 }
 
-void MixJuiceSim::finished(QNetworkReply* request, bool typeAnswer)
+void MixJuiceSim::received(const QByteArray& bytes, bool typeAnswer)
 {
-    request->deleteLater();
-    if (request != mPending)
+    if (!typeAnswer || mTooLarge)
         return;
-    const QNetworkReply::NetworkError error = request->error();
-    if (typeAnswer && !mTooLarge && error == QNetworkReply::NoError)
-        mAnswer.append(request->readAll());
-    const bool timedOut = !mTooLarge
-        && (error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError);
-    mPending = nullptr;
+    if (mAnswer.size() + bytes.size() > kLargestAnswerBytes) {
+        mTooLarge = true;
+        mPending->Abort();
+        return;
+    }
+    mAnswer.append(bytes);
+}
+
+void MixJuiceSim::finished(WebOutcome outcome, bool typeAnswer)
+{
+    const bool timedOut = !mTooLarge && outcome == WebOutcome::TimedOut;
+    mPending.reset();
     if (!typeAnswer)
         stopCollecting();
     if (mTooLarge)
         reply(kTooLargeReply);
     else if (timedOut)
         reply(kTimeoutReply);
-    else if (typeAnswer && error == QNetworkReply::NoError && !mAnswer.isEmpty())
+    else if (typeAnswer && outcome == WebOutcome::Answered && !mAnswer.isEmpty())
         reply(mAnswer);
     mAnswer.clear();
     emit requestEnded();
@@ -251,12 +239,6 @@ void MixJuiceSim::reply(const QByteArray& bytes)
 
 QString MixJuiceSim::MacAddress()
 {
-    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
-        if (interface.flags().testFlag(QNetworkInterface::IsLoopBack))
-            continue;
-        const QString address = interface.hardwareAddress();
-        if (!address.isEmpty() && address != QLatin1String("00:00:00:00:00:00"))
-            return address;
-    }
-    return {};
+    NetworkAccess* network = NetworkModule::Access();
+    return network ? network->MacAddress() : QString();
 }

@@ -15,22 +15,19 @@
 // whole listing, as the listing fetch does (a plain LIST hides the lines
 // from 16384 on).
 
+#include "services/networkaccess.h"
 #include "terminal/mixjuicecommand.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
-
-class QNetworkReply;
-class QNetworkRequest;
 
 struct MixJuiceSettings {
     QString proxyAddress;  // empty: a direct connection
@@ -66,7 +63,7 @@ public:
     QString postUrl() const { return mPostURL; }
     QByteArray postData() const { return mPostData; }
     QByteArray postContentType() const { return mPostContentType; }
-    bool isWaiting() const { return !mPending.isNull(); }
+    bool isWaiting() const { return mPending != nullptr; }
     // The bytes held of a line whose end has not come yet.
     qsizetype unfinishedLineBytes() const { return mPartial.size(); }
 
@@ -94,12 +91,11 @@ private:
     std::optional<QUrl> UrlOf(const MixJuiceCommand::Action& action, bool* noKeyService) const;
     void get(const QUrl& url);
     void post(const QUrl& url);
-    void watch(QNetworkReply* request, bool typeAnswer);
-    void prepare(QNetworkRequest& request);
-    void finished(QNetworkReply* request, bool typeAnswer);
+    void start(WebRequest request, bool typeAnswer);
+    void received(const QByteArray& bytes, bool typeAnswer);
+    void finished(WebOutcome outcome, bool typeAnswer);
     void reply(const QByteArray& bytes);
 
-    QNetworkAccessManager mNetwork;
     std::function<void(const QByteArray&)> mReply;
     std::function<void(const QString&)> mType;
     std::function<MixJuiceSettings()> mSettings;
@@ -109,7 +105,7 @@ private:
     bool mOverlong = false;  // the line under way grew too long: the rest of it is dropped
     QList<Line> mLines;    // complete lines waiting their turn
     quint64 mReads = 0;
-    QPointer<QNetworkReply> mPending;
+    std::unique_ptr<WebExchange> mPending;
     QByteArray mAnswer;
     bool mTooLarge = false;
 

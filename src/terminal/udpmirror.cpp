@@ -1,29 +1,19 @@
 #include "terminal/udpmirror.h"
 
+#include "services/networkmodule.h"
+
 bool UdpMirror::start(quint16 localPort, const QString& remoteAddress, quint16 remotePort)
 {
     stop();
-    const QHostAddress remote(remoteAddress);
-    if (remote.isNull() || remotePort == 0)
-        return false;
-    if (!mSocket.bind(QHostAddress::AnyIPv4, localPort))
-        return false;
-    mSocket.setSocketOption(QAbstractSocket::MulticastTtlOption, kHopLimit);
-    mSocket.setSocketOption(QAbstractSocket::MulticastLoopbackOption, 0);
-    mRemote = remote;
-    mRemotePort = remotePort;
-    mOn = true;
-    return true;
+    if (NetworkAccess* network = NetworkModule::Access())
+        mSender = network->OpenDatagramSender(localPort, remoteAddress, remotePort, kHopLimit);
+    return isOn();
 }
 
-void UdpMirror::stop()
-{
-    mOn = false;
-    mSocket.close();
-}
+void UdpMirror::stop() { mSender.reset(); }
 
 void UdpMirror::send(const QByteArray& bytes)
 {
-    if (mOn)
-        mSocket.writeDatagram(bytes, mRemote, mRemotePort);
+    if (mSender)
+        mSender->Send(bytes);
 }

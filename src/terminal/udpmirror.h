@@ -4,9 +4,11 @@
 // palette's UDP buttons switch it; the address and ports come from the
 // preferences (off until the user turns it on).
 
-#include <QHostAddress>
+#include "services/networkaccess.h"
+
 #include <QObject>
-#include <QUdpSocket>
+
+#include <memory>
 
 class UdpMirror : public QObject {
     Q_OBJECT
@@ -17,17 +19,15 @@ public:
     using QObject::QObject;
 
     // Binds localPort and aims at remoteAddress:remotePort; false (and off)
-    // when the address is none or the port cannot be bound. A mirror that
+    // when the address is none, the port cannot be bound or the network
+    // cannot be loaded. A mirror that
     // was on is first turned off.
     bool start(quint16 localPort, const QString& remoteAddress, quint16 remotePort);
     void stop();
-    bool isOn() const { return mOn; }
+    bool isOn() const { return mSender != nullptr; }
     // One datagram holding bytes; nothing while off.
     void send(const QByteArray& bytes);
 
 private:
-    QUdpSocket mSocket;
-    QHostAddress mRemote;
-    quint16 mRemotePort = 0;
-    bool mOn = false;
+    std::unique_ptr<DatagramSender> mSender;  // while on
 };

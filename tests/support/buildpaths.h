@@ -16,5 +16,6 @@ QString EmuStandIn();   // the emulator application's stand-in program
 QString FakeEsptool();  // the esptool stand-in script
 QString Program();      // the program itself
 QString WebHost();      // the web helper program
+QString NetworkModule(); // the network module the program loads on first use
 
 } // namespace BuildPaths

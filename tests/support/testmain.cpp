@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/interfacefont.h"
 #include "app/webhost.h"
+#include "services/networkmodule.h"
 #include "buildpaths.h"
 
 #include <QApplication>
@@ -43,8 +44,9 @@ int ListClasses(const char* program)
 int Run(const Entry& entry, int& argc, char** argv)
 {
     entry.initMain();
-    // Web pages are shown by the build's web helper.
+    // Web pages are shown by the build's web helper, and the network is the build's module.
     WebHost::SetProgram(BuildPaths::WebHost());
+    NetworkModule::SetPath(BuildPaths::NetworkModule());
     std::optional<QApplication> widgets;
     std::optional<QCoreApplication> guiless;
     std::optional<App> halvick;

@@ -1,0 +1,48 @@
+#include "services/networkmodule.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPluginLoader>
+
+namespace NetworkModule {
+namespace {
+
+const QString kFileName = QStringLiteral("libhalvick_network.so");
+
+QString& PathOverride()
+{
+    static QString path;
+    return path;
+}
+
+QString ModulePath()
+{
+    if (!PathOverride().isEmpty())
+        return PathOverride();
+    const QString folder = QCoreApplication::applicationDirPath();
+    for (const QString& path : {folder + QLatin1Char('/') + kFileName,
+                                folder + QStringLiteral("/../lib/halvick/") + kFileName}) {
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return folder + QLatin1Char('/') + kFileName;
+}
+
+} // namespace
+
+NetworkAccess* Access()
+{
+    // Loaded once and kept: replies and sockets of the module may live until the end.
+    static NetworkAccess* access = [] {
+        QPluginLoader loader(ModulePath());
+        NetworkAccess* loaded = qobject_cast<NetworkAccess*>(loader.instance());
+        if (!loaded)
+            qWarning("The network cannot be used: %s", qPrintable(loader.errorString()));
+        return loaded;
+    }();
+    return access;
+}
+
+void SetPath(const QString& path) { PathOverride() = path; }
+
+} // namespace NetworkModule
