@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QImageReader>
 
 namespace ImageSet {
 namespace {
@@ -119,7 +120,12 @@ QImage Image(const QString& name)
     const QString folder = Folder();
     if (file.isEmpty() || folder.isEmpty())
         return QImage();
-    const QImage picture(QDir(folder).filePath(file), "PNG");
+    // Every picture is a PNG. Read as one, without asking each installed
+    // image plugin whether it reads the file: that loaded all of them, with
+    // the TIFF, WebP, JPEG and MNG libraries, at every start.
+    QImageReader reader(QDir(folder).filePath(file), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
     if (!picture.isNull())
         cache().insert(name, picture);
     return picture;

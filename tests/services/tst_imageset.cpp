@@ -1,6 +1,7 @@
-// The image set: each picture read from its file once and shared, a missing
-// file tried again later, file names found exactly as written, and the
-// PanCake sheets drawn to the geometry their readers cut from.
+// The image set: each picture read from its file once and shared (as a PNG,
+// without the image plugins), a missing file tried again later, file names
+// found exactly as written, and the PanCake sheets drawn to the geometry
+// their readers cut from.
 
 #include "services/imageset.h"
 #include "buildpaths.h"
@@ -15,6 +16,21 @@ class TestImageSet : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { ImageSet::SetFolder(QString()); }
+
+    // First, while the process has loaded no image plugin yet: reading a
+    // picture must not load them all (with the TIFF, WebP, JPEG and MNG
+    // libraries), which cost every start several milliseconds.
+    void aPictureLoadsNoImagePlugin()
+    {
+        const auto mappedPlugins = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) ? maps.readAll().count("/imageformats/") : -1;
+        };
+        QCOMPARE(mappedPlugins(), 0);
+        ImageSet::SetFolder(BuildPaths::Resources());
+        QVERIFY(!ImageSet::brolmicon128().isNull());
+        QCOMPARE(mappedPlugins(), 0);
+    }
 
     void namesAndFilesAreFixedPairs_data()
     {
