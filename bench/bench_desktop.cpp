@@ -5,6 +5,8 @@
 // mapped, and the program's resident memory 5 s after its start, with the
 // palette and the terminal shown. Each round starts a fresh process of each
 // kind, with fresh preferences; the figures are medians with their ranges.
+// Times vary by several milliseconds from one start to the next, so they are
+// taken over more rounds than the memory, which hardly varies.
 // Targets: the program's window mapped within 1.1 times the minimal window's
 // time, and at most 55 MB resident.
 //
@@ -37,7 +39,8 @@
 
 namespace {
 
-constexpr int kRounds = 7;
+constexpr int kRounds = 21;
+constexpr int kMemoryRounds = 3;
 constexpr int kMapWaitMs = 30000;
 constexpr int kMemoryAfterMs = 5000;
 constexpr double kTimeFactor = 1.1;
@@ -243,16 +246,19 @@ int main(int argc, char** argv)
     std::vector<qint64> minimalMs, programMs;
     std::vector<double> minimalMb, programMb;
     for (int round = 0; round < kRounds; ++round) {
-        const std::optional<Run> minimal = Measure(watcher, self, {QString::fromLatin1(kMinimalArgument)}, true);
-        const std::optional<Run> program = Measure(watcher, measured, {}, true);
+        const bool memory = round < kMemoryRounds;
+        const std::optional<Run> minimal = Measure(watcher, self, {QString::fromLatin1(kMinimalArgument)}, memory);
+        const std::optional<Run> program = Measure(watcher, measured, {}, memory);
         if (!minimal || !program) {
             std::fprintf(stderr, "round %d: a window was not mapped in time\n", round);
             return 1;
         }
         minimalMs.push_back(minimal->mapMs);
         programMs.push_back(program->mapMs);
-        minimalMb.push_back(minimal->residentMb);
-        programMb.push_back(program->residentMb);
+        if (memory) {
+            minimalMb.push_back(minimal->residentMb);
+            programMb.push_back(program->residentMb);
+        }
     }
 
     const auto range = [](auto values) {
@@ -270,7 +276,7 @@ int main(int argc, char** argv)
                 static_cast<long long>(range(programMs).first), static_cast<long long>(range(programMs).second));
     const double ratio = minimalMedian > 0 ? double(programMedian) / double(minimalMedian) : 0;
     std::printf("  ratio %.2f; target at most %.2f: %s\n", ratio, kTimeFactor, ratio <= kTimeFactor ? "met" : "MISSED");
-    std::printf("resident memory 5 s after start (MB), median (min-max):\n");
+    std::printf("resident memory 5 s after start (MB), median (min-max) over %d rounds:\n", kMemoryRounds);
     std::printf("  minimal Qt window with a menu: %.1f (%.1f-%.1f)\n", Median(minimalMb), range(minimalMb).first,
                 range(minimalMb).second);
     std::printf("  the program, palette and terminal shown: %.1f (%.1f-%.1f); target at most %.0f: %s\n",
