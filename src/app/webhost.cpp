@@ -1,6 +1,7 @@
 #include "app/webhost.h"
 
 #include "boardtext/webemulator.h"
+#include "services/besideapplication.h"
 #include "services/messageservice.h"
 
 #include <QCoreApplication>
@@ -15,15 +16,7 @@ QString gProgram;
 
 QString HelperProgram()
 {
-    if (!gProgram.isEmpty())
-        return gProgram;
-    const QString folder = QCoreApplication::applicationDirPath();
-    for (const QString& path : {folder + QStringLiteral("/halvick_webhost"),
-                                folder + QStringLiteral("/../lib/halvick/halvick_webhost")}) {
-        if (QFileInfo(path).isExecutable())
-            return path;
-    }
-    return folder + QStringLiteral("/halvick_webhost");
+    return gProgram.isEmpty() ? BesideApplication::HelperFile(QStringLiteral("halvick_webhost")) : gProgram;
 }
 
 QString Tr(const char* text) { return QCoreApplication::translate("WebHost", text); }

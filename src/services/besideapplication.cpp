@@ -37,4 +37,15 @@ QString Folder(const QString& appFolder, const QString& folder)
 
 QString Folder(const QString& folder) { return Folder(QCoreApplication::applicationDirPath(), folder); }
 
+QString HelperFile(const QString& appFolder, const QString& fileName)
+{
+    const QDir app(appFolder);
+    const QString installed = app.filePath(QLatin1String("../lib/halvick/") + fileName);
+    if (!QFileInfo(app.filePath(fileName)).isFile() && QFileInfo(installed).isFile())
+        return QDir::cleanPath(installed);
+    return app.filePath(fileName);
+}
+
+QString HelperFile(const QString& fileName) { return HelperFile(QCoreApplication::applicationDirPath(), fileName); }
+
 } // namespace BesideApplication

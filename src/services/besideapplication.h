@@ -1,6 +1,7 @@
 #pragma once
 // Folders and outside programs that ship beside the program: in the program's
-// own folder, or under share/halvick once installed.
+// own folder, or under share/halvick (lib/halvick for its helper program and
+// modules) once installed.
 
 #include <QString>
 
@@ -15,5 +16,12 @@ QString Program(const QString& appFolder, const QString& folder, const QString& 
 QString Folder(const QString& appFolder, const QString& folder);
 // The same beside the running program.
 QString Folder(const QString& folder);
+
+// The helper program or module fileName in appFolder, else in appFolder's
+// ../lib/halvick (the installed layout); the one in appFolder when neither
+// exists, so that a failure names the expected place.
+QString HelperFile(const QString& appFolder, const QString& fileName);
+// The same beside the running program.
+QString HelperFile(const QString& fileName);
 
 } // namespace BesideApplication

@@ -1,7 +1,7 @@
 #include "services/networkmodule.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
+#include "services/besideapplication.h"
+
 #include <QPluginLoader>
 
 namespace NetworkModule {
@@ -17,15 +17,7 @@ QString& PathOverride()
 
 QString ModulePath()
 {
-    if (!PathOverride().isEmpty())
-        return PathOverride();
-    const QString folder = QCoreApplication::applicationDirPath();
-    for (const QString& path : {folder + QLatin1Char('/') + kFileName,
-                                folder + QStringLiteral("/../lib/halvick/") + kFileName}) {
-        if (QFileInfo(path).isFile())
-            return path;
-    }
-    return folder + QLatin1Char('/') + kFileName;
+    return PathOverride().isEmpty() ? BesideApplication::HelperFile(kFileName) : PathOverride();
 }
 
 } // namespace

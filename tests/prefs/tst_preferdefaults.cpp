@@ -359,6 +359,25 @@ private slots:
         QCOMPARE(BesideApplication::Folder(bin, "Resources"), root.filePath("bin/Resources"));  // beside first
         QCOMPARE(BesideApplication::Folder(bin, "IchigoJam-Pin"), QString());
     }
+
+    // The web helper and the network module: beside the program in the
+    // build, in lib/halvick once installed.
+    void helpersOfAnInstalledProgram()
+    {
+        QTemporaryDir prefix;
+        const QDir root(prefix.path());
+        QVERIFY(root.mkpath("bin") && root.mkpath("lib/halvick"));
+        const QString bin = root.filePath("bin");
+        const auto make = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly);
+        };
+        QCOMPARE(BesideApplication::HelperFile(bin, "helper"), bin + "/helper");  // neither: the expected place
+        QVERIFY(make(root.filePath("lib/halvick/helper")));
+        QCOMPARE(BesideApplication::HelperFile(bin, "helper"), root.filePath("lib/halvick/helper"));
+        QVERIFY(make(bin + "/helper"));
+        QCOMPARE(BesideApplication::HelperFile(bin, "helper"), bin + "/helper");  // beside first
+    }
 };
 
 HALVICK_TEST_MAIN(TestPreferDefaults)
