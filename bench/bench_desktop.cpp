@@ -14,6 +14,7 @@
 // (Debian's xvfb) of its own for the run. Measures the build's program, or
 // the one named as the argument (another build, to compare).
 
+#include "benchreport.h"
 #include "buildpaths.h"
 
 #include <QApplication>
@@ -216,13 +217,6 @@ std::optional<Run> Measure(MapWatcher& watcher, const QString& program, const QS
     return run;
 }
 
-template <class T>
-T Median(std::vector<T> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -261,26 +255,22 @@ int main(int argc, char** argv)
         }
     }
 
-    const auto range = [](auto values) {
-        const auto [low, high] = std::minmax_element(values.begin(), values.end());
-        return std::make_pair(*low, *high);
-    };
     const qint64 minimalMedian = Median(minimalMs);
     const qint64 programMedian = Median(programMs);
     const double programMbMedian = Median(programMb);
     std::printf("%s\nfirst window mapped (ms), median (min-max) over %d rounds on %s:\n",
                 qPrintable(measured), kRounds, qgetenv("DISPLAY").constData());
     std::printf("  minimal Qt window with a menu: %lld (%lld-%lld)\n", static_cast<long long>(minimalMedian),
-                static_cast<long long>(range(minimalMs).first), static_cast<long long>(range(minimalMs).second));
+                static_cast<long long>(Range(minimalMs).first), static_cast<long long>(Range(minimalMs).second));
     std::printf("  the program:                   %lld (%lld-%lld)\n", static_cast<long long>(programMedian),
-                static_cast<long long>(range(programMs).first), static_cast<long long>(range(programMs).second));
+                static_cast<long long>(Range(programMs).first), static_cast<long long>(Range(programMs).second));
     const double ratio = minimalMedian > 0 ? double(programMedian) / double(minimalMedian) : 0;
     std::printf("  ratio %.2f; target at most %.2f: %s\n", ratio, kTimeFactor, ratio <= kTimeFactor ? "met" : "MISSED");
     std::printf("resident memory 5 s after start (MB), median (min-max) over %d rounds:\n", kMemoryRounds);
-    std::printf("  minimal Qt window with a menu: %.1f (%.1f-%.1f)\n", Median(minimalMb), range(minimalMb).first,
-                range(minimalMb).second);
+    std::printf("  minimal Qt window with a menu: %.1f (%.1f-%.1f)\n", Median(minimalMb), Range(minimalMb).first,
+                Range(minimalMb).second);
     std::printf("  the program, palette and terminal shown: %.1f (%.1f-%.1f); target at most %.0f: %s\n",
-                programMbMedian, range(programMb).first, range(programMb).second, kTargetMegabytes,
+                programMbMedian, Range(programMb).first, Range(programMb).second, kTargetMegabytes,
                 programMbMedian <= kTargetMegabytes ? "met" : "MISSED");
     return 0;
 }

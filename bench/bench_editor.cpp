@@ -5,6 +5,7 @@
 // under 5 ms; opening a 64 KB program into a new editor under 100 ms. Each
 // is measured several times; the median and the range are reported.
 
+#include "benchreport.h"
 #include "app/boardfonts.h"
 #include "app/editorfactory.h"
 #include "benchprogram.h"
@@ -29,12 +30,6 @@ constexpr int kKeystrokes = 20;
 constexpr double kKeystrokeLimitMs = 16.0;
 constexpr double kColouring4KBLimitMs = 5.0;
 constexpr double kOpening64KBLimitMs = 100.0;
-
-QTextStream& Out()
-{
-    static QTextStream out(stdout);
-    return out;
-}
 
 EditWin* Open(const QString& text)
 {

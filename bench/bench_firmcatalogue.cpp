@@ -4,6 +4,7 @@
 // Reading must grow in step with the file: each 10 times larger file may
 // take at most 20 times longer.
 
+#include "benchreport.h"
 #include "firmware/firmcatalogue.h"
 
 #include <QElapsedTimer>
@@ -17,12 +18,6 @@ namespace {
 
 constexpr int kRounds = 3;
 constexpr double kLinearGrowthLimit = 20.0;
-
-QTextStream& Out()
-{
-    static QTextStream out(stdout);
-    return out;
-}
 
 QByteArray Description(qsizetype size)
 {

@@ -4,6 +4,7 @@
 // measured alongside; and while the board floods the monitor, its screen
 // canvas repaints at most once a frame.
 
+#include "benchreport.h"
 #include "monitor/moncc.h"
 #include "monitor/moninterpreter.h"
 #include "monitor/monscreen.h"
@@ -28,12 +29,6 @@ constexpr double kInterpreterTargetMBPerSecond = 50.0;
 constexpr int kFloodMs = 1000;
 constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr int kRounds = 5;
-
-QTextStream& Out()
-{
-    static QTextStream out(stdout);
-    return out;
-}
 
 // What a running program writes: text mostly, line ends, cursor moves and
 // positions, backspaces, deletes, clears and scrolls; seeded, so every run

@@ -5,6 +5,7 @@
 // lines without a pause at 115200 baud brings: each round's stream is
 // measured against the lines that many bytes would carry.
 
+#include "benchreport.h"
 #include "pancake/pancakecan.h"
 #include "pancake/pancakefeed.h"
 #include "pancake/pancakemodule.h"
@@ -29,12 +30,6 @@ constexpr double kBytesPerSecond = 115200.0 / 10;  // 8 data bits, a start and a
 constexpr double kHeadroomTarget = 50.0;
 constexpr int kRounds = 7;
 constexpr qsizetype kWaitingAtMost = 1000;
-
-QTextStream& Out()
-{
-    static QTextStream out(stdout);
-    return out;
-}
 
 QByteArray Hex(quint32 value)
 {
@@ -106,12 +101,6 @@ struct Round {
     int paints = 0;
 };
 
-double Median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void Report(const char* what, const QList<Round>& rounds, double boardLinesPerSecond, bool withPaints)
 {
     QList<double> rates;
@@ -121,9 +110,9 @@ void Report(const char* what, const QList<Round>& rounds, double boardLinesPerSe
         paints << round.paints;
     }
     const double median = Median(rates);
-    const auto [low, high] = std::minmax_element(rates.begin(), rates.end());
-    Out() << QString::asprintf("%-34s median %9.0f lines/s (%.0f .. %.0f), %5.0fx the board", what, median, *low,
-                               *high, median / boardLinesPerSecond);
+    const auto [low, high] = Range(rates);
+    Out() << QString::asprintf("%-34s median %9.0f lines/s (%.0f .. %.0f), %5.0fx the board", what, median, low,
+                               high, median / boardLinesPerSecond);
     if (withPaints)
         Out() << QString::asprintf(", median %.0f repaints", Median(paints));
     Out() << QString::asprintf("  %s\n", median / boardLinesPerSecond >= kHeadroomTarget ? "ok" : "BELOW TARGET");

@@ -9,6 +9,7 @@
 // busy machine the drain rate is bounded by the processor time the terminal
 // gets: the megabytes per processor second tell what one free core gives.
 
+#include "benchreport.h"
 #include "app/boardfonts.h"
 #include "app/windowdirectory.h"
 #include "prefs/preferclass.h"
@@ -215,12 +216,6 @@ double SteadyCpuPercent(TermWin& window)
     waitpid(writer, nullptr, 0);
     window.core().MySerial().close();
     return percent;
-}
-
-double Median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // it: each must grow in step with its length), and the number-base
 // conversion of a selection (at least 100 MB/s).
 
+#include "benchreport.h"
 #include "benchprogram.h"
 #include "boardtext/numbernotation.h"
 #include "syntax/numberselection.h"
@@ -27,12 +28,6 @@ constexpr double kConversionTargetMBPerSecond = 100.0;
 // A text 16 times longer may take this many times longer and still count
 // as growing in step with its length.
 constexpr double kLinearGrowthLimit = 32.0;
-
-QTextStream& Out()
-{
-    static QTextStream out(stdout);
-    return out;
-}
 
 // The best time of several rounds, in milliseconds.
 double BestMs(const std::function<void()>& run)
