@@ -111,10 +111,10 @@ double QuestTokenValue(const QString& token)
     return std::isfinite(value) ? value : 0;
 }
 
-bool IsBoxBeyondRecord(const QString& token)
+bool IsBoxBeyond(const QString& token, int last)
 {
     const QRegularExpressionMatch numbered = NumberedBox().match(token);
-    return numbered.hasMatch() && NumberedBoxValue(numbered.captured(1)) > kLastNumberedBox;
+    return numbered.hasMatch() && NumberedBoxValue(numbered.captured(1)) > last;
 }
 
 int QuestNumRange(const QString& token, int min, int max)

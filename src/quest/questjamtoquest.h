@@ -16,10 +16,12 @@ bool IsBoxZero(const QString& token);
 // Whether a token names a box as BASIC writes boxes: box 0, a letter A to
 // Z in either case, or "[n]".
 bool IsBoxName(const QString& token);
-// The highest box a record's argument can name, "[65535]".
+// The highest box a record's 16-bit argument can name, "[65535]".
 inline constexpr int kLastNumberedBox = 0xFFFF;
-// Whether a token names a box "[n]" above kLastNumberedBox.
-bool IsBoxBeyondRecord(const QString& token);
+// The highest box an argument the board reads by its low byte can name.
+inline constexpr int kLastByteBox = 0xFF;
+// Whether a token names a box "[n]" above last.
+bool IsBoxBeyond(const QString& token, int last);
 // Whether a token is a number: an optionally signed decimal number, with or
 // without fraction and exponent.
 bool IsQuestNumber(const QString& token);

@@ -100,4 +100,19 @@ bool IsBox(const QuestMem& mem, int argument)
     return (mem[1] >> (2 * (argument - 1))) & 1;
 }
 
+bool IsByteArgument(int code, int argument)
+{
+    switch (code) {
+    case kLED: case kPWM: case kIN: case kANA: case kBTN: case kLET: case kADD: case kSUB:
+    case kMUL: case kDIV: case kMOD: case kPRINT: case kLRUN: case kACCEL: case kMAGNET:
+        return argument == 1;
+    case kLC: case kSCR: case kOUTP:
+        return argument == 1 || argument == 2;
+    case kGOIF: // its comparison
+        return argument == 2;
+    default:
+        return false;
+    }
+}
+
 } // namespace QuestModule

@@ -60,5 +60,9 @@ QString RecordText(const QuestMem& mem);
 int Word(const QuestMem& mem, int index);
 // Whether a record's argument (1 to 3) is marked as a box by its lower flag bit.
 bool IsBox(const QuestMem& mem, int argument);
+// Whether the board reads argument (1 to 3) of a command by its low byte
+// alone (a port, the box to set, a character, a screen position): such a
+// field holds 0 to 255, whatever the record's high byte says.
+bool IsByteArgument(int code, int argument);
 
 } // namespace QuestModule

@@ -64,9 +64,9 @@ int QuestStatementReader::numberOrBox(int index, int min, int max, int n)
 {
     const QString token = t(index);
     bool isBox = false;
-    const int value = QuestNumRange(token, min, max, isBox);
+    int value = QuestNumRange(token, min, max, isBox);
     if (isBox)
-        checkBoxName(token, value);
+        value = box(token, value, n);
     else
         checkRange(token, min, max, value);
     QuestSetBoxValue(mem, value, isBox, n);
@@ -115,12 +115,15 @@ void QuestStatementReader::checkRange(const QString& token, int min, int max, in
         note(tr("%1 is no whole number: written as %2.").arg(token).arg(value));
 }
 
-void QuestStatementReader::checkBoxName(const QString& token, int box)
+int QuestStatementReader::box(const QString& token, int named, int n)
 {
+    const int last = IsByteArgument(mem[0], n) ? kLastByteBox : kLastNumberedBox;
+    const int held = std::min(named, last);
     if (!IsBoxName(token))
-        note(tr("\"%1\" is neither a number nor a box: read as box %2.").arg(token).arg(box));
-    else if (IsBoxBeyondRecord(token))
-        note(tr("%1 lies beyond boxes 0 to %2: written as box %3.").arg(token).arg(kLastNumberedBox).arg(box));
+        note(tr("\"%1\" is neither a number nor a box: read as box %2.").arg(token).arg(held));
+    else if (IsBoxBeyond(token, last))
+        note(tr("%1 lies beyond boxes 0 to %2: written as box %3.").arg(token).arg(last).arg(held));
+    return held;
 }
 
 // The dot rows of DRAW: a quoted text of ten hex digits, two a row.
@@ -146,12 +149,12 @@ void QuestStatementReader::ReadPrint()
 {
     const QString token = t(1);
     bool isBox = false;
-    const int value = QuestStrRange(token, isBox);
+    int value = QuestStrRange(token, isBox);
     if (isBox) {
         if (IsQuestNumber(token))
             note(tr("PRINT takes a character in quotes or a box, not %1: read as box %2.").arg(token).arg(value));
         else
-            checkBoxName(token, value);
+            value = box(token, value, 1);
     } else if (token.size() > 3) {
         note(tr("PRINT shows one character: only the first of %1 is kept.").arg(token));
     }
@@ -230,13 +233,14 @@ void QuestStatementReader::ReadBoxArithmetic(int commandCode)
 {
     code(commandCode);
     const QString target = t(0);
+    int targetBox = ConvHakoToNum(target);
     if (!IsBoxName(target))
-        note(tr("\"%1\" is no box: read as box %2.").arg(target).arg(ConvHakoToNum(target)));
+        note(tr("\"%1\" is no box: read as box %2.").arg(target).arg(targetBox));
     else
-        checkBoxName(target, ConvHakoToNum(target));
+        targetBox = box(target, targetBox, 1);
     if (!need(3))
         return;
-    QuestSetBoxValue(mem, ConvHakoToNum(target), false, 1);
+    QuestSetBoxValue(mem, targetBox, false, 1);
     numberOrBox(2, 0, kMaxValue, 2);
     rest(3);
 }

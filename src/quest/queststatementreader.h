@@ -51,7 +51,10 @@ public:
 
 private:
     void checkRange(const QString& token, int min, int max, int value);
-    void checkBoxName(const QString& token, int box);
+    // The box a token names, held to what argument n can name (a field
+    // the board reads by its low byte holds boxes 0 to 255 only); notes a
+    // token that names no box, or a box beyond the field.
+    int box(const QString& token, int named, int n);
 
     QStringList mTokens;
     QStringList* mProblems;

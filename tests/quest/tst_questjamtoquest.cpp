@@ -106,10 +106,15 @@ void TestQuestJamToQuest::statementsGiveTheirRecords_data()
     row("A + 1", "A + 1", "0A 00 0100 0100 0000", false);
     row("B * 2", "B * 2", "0C 00 0200 0200 0000", false);
     row("Z beyond G", "Z % 3", "0E 00 1A00 0300 0000", false);
-    row("a numbered box", "[300] = 5", "09 00 2C01 0500 0000", false);
-    row("the highest numbered box", "[65535] = [65535]", "09 04 FFFF FFFF 0000", false);
-    row("a box beyond a record's argument", "[99999] = 5", "09 00 FFFF 0500 0000", true);
-    row("a box of many digits beyond a record's argument", "LED [123456789012]", "01 01 FFFF 0000 0000", true);
+    row("a numbered box to set", "[200] = 5", "09 00 C800 0500 0000", false);
+    row("a numbered box as a value", "A = [300]", "09 04 0100 2C01 0000", false);
+    row("the highest boxes of either field", "[255] = [65535]", "09 04 FF00 FFFF 0000", false);
+    row("a box to set beyond its byte", "[300] = 5", "09 00 FF00 0500 0000", true);
+    row("a box beyond a record's argument", "[99999] = 5", "09 00 FF00 0500 0000", true);
+    row("a box value beyond a record's argument", "RND [99999]", "0F 01 FFFF 0000 0000", true);
+    row("a box of many digits beyond a record's argument", "LED [123456789012]", "01 01 FF00 0000 0000", true);
+    row("a box to print beyond its byte", "? [256]", "13 01 FF00 0000 0000", true);
+    row("a position beyond its byte", "LC [300] , [301]", "14 05 FF00 FF00 0000", true);
     row("FOR", "FOR I = 1 TO 3", "00 00 0000 0000 0000", true);
 }
 
@@ -170,12 +175,20 @@ void TestQuestJamToQuest::whatARecordCannotHoldIsReported_data()
     QTest::newRow("a fraction") << "WAIT 2.5" << "2.5 is no whole number: written as 2.";
     QTest::newRow("a box where only a number fits") << "IN A" << "IN takes a number here, not the box A: written as 1.";
     QTest::newRow("a missing argument") << "RND" << "RND lacks an argument.";
-    QTest::newRow("a box beyond a record's argument")
-        << "[99999] = 5" << "[99999] lies beyond boxes 0 to 65535: written as box 65535.";
+    QTest::newRow("a box to set beyond its byte") << "[300] = 5" << "[300] lies beyond boxes 0 to 255: written as box 255.";
+    QTest::newRow("a box to set beyond a record's argument")
+        << "[99999] = 5" << "[99999] lies beyond boxes 0 to 255: written as box 255.";
     QTest::newRow("a box beyond a record's argument as the value")
         << "A = [70000]" << "[70000] lies beyond boxes 0 to 65535: written as box 65535.";
-    QTest::newRow("a box beyond a record's argument to print")
-        << "PRINT [70000]" << "[70000] lies beyond boxes 0 to 65535: written as box 65535.";
+    QTest::newRow("a box to print beyond its byte")
+        << "PRINT [70000]" << "[70000] lies beyond boxes 0 to 255: written as box 255.";
+    QTest::newRow("a LED box beyond its byte") << "LED [256]" << "[256] lies beyond boxes 0 to 255: written as box 255.";
+    QTest::newRow("a column box beyond its byte")
+        << "LC [300] , [3]" << "[300] lies beyond boxes 0 to 255: written as box 255.";
+    QTest::newRow("a row box beyond its byte")
+        << "LC [3] , [301]" << "[301] lies beyond boxes 0 to 255: written as box 255.";
+    QTest::newRow("a level box beyond its byte")
+        << "OUT 1 , [256]" << "[256] lies beyond boxes 0 to 255: written as box 255.";
     QTest::newRow("neither number nor box") << "LED ON" << "\"ON\" is neither a number nor a box: read as box 15.";
     QTest::newRow("a compared box other than box 0") << "IF A = 5 GOTO 3" << "IF compares box 0 only, not A.";
     QTest::newRow("a jump beyond the program") << "GOTO 70" << "Line 70 lies beyond the program's 64 lines.";

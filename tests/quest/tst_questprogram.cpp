@@ -118,8 +118,8 @@ void TestQuestProgram::whatNoRecordHoldsAsWrittenIsReported_data()
     QTest::newRow("brackets alone on a line without number")
         << "CLS\n()" << QStringList{kCls} << "\"()\" is no IchigonQuest command.";
     QTest::newRow("a box beyond a record's argument")
-        << "1 [99999]=5" << QStringList{"0900FFFF05000000"}
-        << "[99999] lies beyond boxes 0 to 65535: written as box 65535.";
+        << "1 [99999]=5" << QStringList{"0900FF0005000000"}
+        << "[99999] lies beyond boxes 0 to 255: written as box 255.";
     QTest::newRow("RND without its argument") << "1 [0]=RND()" << QStringList{"0F00010000000000"}
                                               << "RND lacks an argument.";
     QTest::newRow("PWM without its arguments") << "1 PWM" << QStringList{"0300020000000000"}
