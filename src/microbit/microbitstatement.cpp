@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 namespace MicroBitModule {
 namespace {
@@ -122,6 +123,23 @@ StatementResult ConvertPrint(std::span<const Piece> pieces)
     return {{QStringLiteral("basic.showString(") + parts.join(QStringLiteral(" + ")) + u')'}};
 }
 
+// The ticks a WAIT literal gives the board. The board reads a number's
+// digits into 16 bits, so a longer literal wraps as it does there; one the
+// board holds whole keeps its fraction, as before.
+double BoardTicks(const QString& literal)
+{
+    const double value = literal.toDouble();
+    if (value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max())
+        return value;
+    quint16 digits = 0;
+    for (const QChar c : QStringView(literal).sliced(literal.startsWith(u'-') ? 1 : 0)) {
+        if (!c.isDigit())
+            break;
+        digits = quint16(digits * 10u + quint16(c.digitValue()));
+    }
+    return qint16(literal.startsWith(u'-') ? quint16(0u - digits) : digits);
+}
+
 StatementResult ConvertWait(std::span<const Piece> pieces)
 {
     const ExpressionList list = ConvertExpressions(pieces);
@@ -131,7 +149,7 @@ StatementResult ConvertWait(std::span<const Piece> pieces)
     if (ticks.text.isEmpty())
         return Problem(ExpressionProblem::Malformed);
     if (ticks.number) {
-        const double milliseconds = std::floor(ticks.text.toDouble() * kMillisecondsPerSecond / kTicksPerSecond);
+        const double milliseconds = std::floor(BoardTicks(ticks.text) * kMillisecondsPerSecond / kTicksPerSecond);
         return {{QStringLiteral("basic.pause(%1)").arg(qint64(milliseconds))}};
     }
     return {{QStringLiteral("basic.pause(1000*(%1)/60)").arg(ticks.text)}};
