@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <array>
 
@@ -220,6 +221,8 @@ void FirmCatalogue::readType1(const QString& text, const QString& path)
     std::array<QString, DefaultCount> defaults;
     FirmClass open;
     bool isOpen = false;
+    // A record that names one folder again adds its script's commands once.
+    QSet<QString> scriptsRead;
     const QStringList lines = FirmText::Lines(text);
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
@@ -228,6 +231,7 @@ void FirmCatalogue::readType1(const QString& text, const QString& path)
         if (line == QLatin1String("{") || IsLine(line, "\"firmware_category\": {")) {
             open = FirmClass();
             open.mType = 1;
+            scriptsRead.clear();
             for (int d = 0; d < DefaultCount; ++d)
                 Field(open, d) = defaults[size_t(d)];
             isOpen = true;
@@ -265,7 +269,10 @@ void FirmCatalogue::readType1(const QString& text, const QString& path)
         if (key == QLatin1String("path")) {
             if (isOpen) {
                 open.mPath = FirmText::QuotedValue(line);
-                FlashScript::LoadFlashCmd(open, folder);
+                if (!scriptsRead.contains(open.mPath)) {
+                    scriptsRead.insert(open.mPath);
+                    FlashScript::LoadFlashCmd(open, folder);
+                }
             }
         } else if (key == QLatin1String("default_baud")) {
             if (isOpen)

@@ -285,6 +285,23 @@ private slots:
         QVERIFY(!QFile::exists(files.path("cat/core2/flash.sh")));  // a made script is never left behind
     }
 
+    void aRecordThatNamesItsFolderAgainReadsItsScriptOnce()
+    {
+        FirmFiles files;
+        files.write("cat/core/flash.sh", "esptool.py --chip esp32 write_flash 0x1000 boot.bin\n");
+        files.write("cat/extra/flash.sh", "esptool.py --chip esp32 write_flash 0x9000 extra.bin\n");
+        QByteArray record = "x\n\"firmware_category\": {\n";
+        for (int i = 0; i < 1000; ++i)
+            record += "\"path\": \"core\",\n";
+        record += "\"path\": \"extra\",\n\"path\": \"core\",\n}\n";
+        FirmCatalogue catalogue;
+        catalogue.LoadFirmJsonFile(files.write("cat/catalogue.json", record), false);
+        QCOMPARE(catalogue.records().size(), 1);
+        const QStringList commands = catalogue.records()[0].mCommand;
+        QCOMPARE(commands.size(), 2);
+        QVERIFY2(commands[0].contains("boot.bin") && commands[1].contains("extra.bin"), qPrintable(commands.join('|')));
+    }
+
     void catalogueLinesAsTheyAreWritten_data()
     {
         QTest::addColumn<QByteArray>("text");
