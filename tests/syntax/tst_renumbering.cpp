@@ -1,7 +1,8 @@
 // Renumbering with labels, plain renumbering and line-number removal: the
 // worked programs, the refusals, and the faults they must never have: a jump
 // that loses its line, a number rewritten inside a string or comment, a
-// line end taken for a gap between a jump word and its target, a line
+// line end taken for a gap between a jump word and its target, a jump the
+// board reads over blanks inside it ("GO TO 3 0") left behind, a line
 // number above the board's largest, code turned into a comment.
 
 #include "syntax/renumbering.h"
@@ -153,6 +154,16 @@ void TstRenumbering::renumberingWithLabels_data()
         << Program({QStringLiteral("100 PRINT \"\u01B1\u01B2\":'\u0180")});
     QTest::newRow("the board's largest line number is accepted")
         << Program({"10 A"}) << Renum2Args{false, 10, 32767, 1, false} << Program({"32767 A"});
+    // As the board's RENUM 100,10 gives them, blanks aside.
+    QTest::newRow("blanks inside the jump words")
+        << Program({"10 GO TO 30", "20 GO SUB 10", "30 G S B 20"}) << Renum2Args{}
+        << Program({"100 GO TO 120", "110 GO SUB 100", "120 G S B 110"});
+    QTest::newRow("blanks inside the targets")
+        << Program({"10 GOTO 3 0", "20 GOSUB # 1 4:GOTO ` 1 0 1 0", "30 RETURN"}) << Renum2Args{}
+        << Program({"100 GOTO 120", "110 GOSUB 110:GOTO 100", "120 RETURN"});
+    QTest::newRow("a hexadecimal target ends before ELSE and AND")
+        << Program({"10 IF A GOTO #14ELSE GOTO #A", "20 GOTO #A AND 255"}) << Renum2Args{}
+        << Program({"100 IF A GOTO 110ELSE GOTO 100", "110 GOTO 100 AND 255"});
 }
 
 void TstRenumbering::renumberingWithLabels()
@@ -370,6 +381,10 @@ void TstRenumbering::plainRenumbering_data()
         << Program({"5 A", "7 GOTO 05:GOTO #7:GOTO `101"}) << 10 << Program({"10 A", "20 GOTO 10:GOTO 20:GOTO 10"});
     QTest::newRow("REM inside a label starts no comment")
         << Program({"5 GOSUB @REMOTE:GOTO 7", "7 END"}) << 10 << Program({"10 GOSUB @REMOTE:GOTO 20", "20 END"});
+    // As the board's RENUM 10,10 gives it, blanks aside.
+    QTest::newRow("blanks inside jump words and targets")
+        << Program({"5 GO TO 9", "7 GO SUB 5", "9 GOTO 7:GOTO 9 0 0", "900 RETURN"}) << 10
+        << Program({"10 GO TO 30", "20 GO SUB 10", "30 GOTO 20:GOTO 40", "40 RETURN"});
 }
 
 void TstRenumbering::plainRenumbering()
@@ -432,6 +447,9 @@ void TstRenumbering::lineNumberRemoval_data()
         << Program({"1 GOTO 12345", "12345 A"}) << Program({"GOTO @LV12345", "@LV12345", "A"});
     QTest::newRow("a comment label with more text stays a comment")
         << Program({"10 '@END OF GAME"}) << Program({"'@END OF GAME"});
+    QTest::newRow("blanks inside jump words and targets")
+        << Program({"10 GO TO 30", "20 G S B 3 0", "30 RETURN"})
+        << Program({"GO TO @LV0030", "G S B @LV0030", "@LV0030", "RETURN"});
 }
 
 void TstRenumbering::lineNumberRemoval()
