@@ -82,7 +82,8 @@ QString LeadingLabel(QStringView text)
     return end > 1 ? text.first(end).toString() : QString();
 }
 
-// Whether each unit stands in code, not in a string literal or a comment.
+// Whether each unit stands in code, not in a string literal, a comment or
+// the name of a label.
 QList<bool> CodePlaces(QStringView units)
 {
     QList<bool> code(units.size(), false);
@@ -94,10 +95,11 @@ QList<bool> CodePlaces(QStringView units)
             continue;
         }
         if (unit == u'@') {
-            // A label is code to its end, REM inside it too.
+            // A label is a name to its end: the letters of a jump word or of
+            // REM inside it are neither a jump nor a comment.
             code[i] = true;
             while (i + 1 < units.size() && IsWordCharacter(units[i + 1].unicode()))
-                code[++i] = true;
+                ++i;
             continue;
         }
         const bool remAt = AsciiLower(unit) == u'r' && i + 2 < units.size()

@@ -61,9 +61,9 @@ LineLabel LabelOf(QStringView content);
 // ("010" is 10), hexadecimal after "#" or binary after "`", blanks between
 // its digits ("3 0" is 30), a hexadecimal number giving back its last digit
 // to an L or N after it ("#1EELSE" is #1E); a number of value 0 is no
-// target. Jump words inside string literals and comments are no jumps; a
-// comment begins at "'" or at REM, but not at the letters REM inside a
-// label ("@REMOTE").
+// target. Jump words inside string literals, comments and labels ("@GSB1"
+// is a name) are no jumps; a comment begins at "'" or at REM, but not at
+// the letters REM inside a label ("@REMOTE").
 struct JumpTarget {
     qsizetype start = 0;  // of the target, in the text searched
     qsizetype length = 0;

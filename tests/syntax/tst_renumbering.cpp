@@ -2,8 +2,9 @@
 // worked programs, the refusals, and the faults they must never have: a jump
 // that loses its line, a number rewritten inside a string or comment, a
 // line end taken for a gap between a jump word and its target, a jump the
-// board reads over blanks inside it ("GO TO 3 0") left behind, a line
-// number above the board's largest, code turned into a comment.
+// board reads over blanks inside it ("GO TO 3 0") left behind, a jump word
+// inside a label's name ("@GSB1") taken for a jump, a line number above the
+// board's largest, code turned into a comment.
 
 #include "syntax/renumbering.h"
 #include "testmain.h"
@@ -164,6 +165,14 @@ void TstRenumbering::renumberingWithLabels_data()
     QTest::newRow("a hexadecimal target ends before ELSE and AND")
         << Program({"10 IF A GOTO #14ELSE GOTO #A", "20 GOTO #A AND 255"}) << Renum2Args{}
         << Program({"100 IF A GOTO 110ELSE GOTO 100", "110 GOTO 100 AND 255"});
+    // The board's own RENUM reads a label's name as code here and breaks it.
+    const QString jumpWordInLabel = Program({"1 PRINT 0", "10 @GSB1:PRINT 1", "20 GOTO @GSB1"});
+    QTest::newRow("a jump word inside a label is part of its name, label mode")
+        << jumpWordInLabel << Renum2Args{true, 10, 100, 1, false}
+        << Program({"100 PRINT 0", "110 @GSB1:PRINT 1", "120 GOTO @GSB1"});
+    QTest::newRow("a jump word inside a label is part of its name, number mode")
+        << jumpWordInLabel << Renum2Args{}
+        << Program({"100 PRINT 0", "110 @GSB1:PRINT 1", "120 GOTO 110"});
 }
 
 void TstRenumbering::renumberingWithLabels()
@@ -385,6 +394,9 @@ void TstRenumbering::plainRenumbering_data()
     QTest::newRow("blanks inside jump words and targets")
         << Program({"5 GO TO 9", "7 GO SUB 5", "9 GOTO 7:GOTO 9 0 0", "900 RETURN"}) << 10
         << Program({"10 GO TO 30", "20 GO SUB 10", "30 GOTO 20:GOTO 40", "40 RETURN"});
+    QTest::newRow("a jump word inside a label is part of its name")
+        << Program({"1 PRINT 0", "10 @GSB1:PRINT 1", "20 GOTO @GSB1"}) << 10
+        << Program({"10 PRINT 0", "20 @GSB1:PRINT 1", "30 GOTO @GSB1"});
 }
 
 void TstRenumbering::plainRenumbering()
@@ -450,6 +462,9 @@ void TstRenumbering::lineNumberRemoval_data()
     QTest::newRow("blanks inside jump words and targets")
         << Program({"10 GO TO 30", "20 G S B 3 0", "30 RETURN"})
         << Program({"GO TO @LV0030", "G S B @LV0030", "@LV0030", "RETURN"});
+    QTest::newRow("a jump word inside a label is part of its name")
+        << Program({"1 PRINT 0", "10 @GSB1:PRINT 1", "20 GOTO 10"})
+        << Program({"PRINT 0", "@GSB1:PRINT 1", "GOTO @GSB1"});
 }
 
 void TstRenumbering::lineNumberRemoval()
