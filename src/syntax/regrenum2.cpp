@@ -17,9 +17,10 @@ const char kUnnumberedLineMessage[] =
 struct Entry {
     ProgramLine line;
     LineLabel label;
-    bool below = false;    // keeps its number
-    bool dropped = false;  // a label line that goes
-    qint64 newNumber = -1; // for a dropped line: that of the line after it
+    QList<JumpTarget> targets; // the jumps in its content
+    bool below = false;        // keeps its number
+    bool dropped = false;      // a label line that goes
+    qint64 newNumber = -1;     // for a dropped line: that of the line after it
 };
 
 // Where jumps land: the first line of each number and of each label.
@@ -57,16 +58,41 @@ private:
     QSet<QString> mStatements;
 };
 
-bool IsNamedByAJump(const Entry& entry, const QList<Entry>& entries)
-{
-    for (const Entry& other : entries) {
-        for (const JumpTarget& target : JumpTargets(other.line.content())) {
-            if (target.label.isEmpty() ? entry.line.numbered() && target.number == entry.line.number
-                                       : SameLabel(target.label, entry.label.label))
-                return true;
+// The numbers and labels that the program's jumps name, read once so that
+// asking about each line of a long program stays cheap.
+class NamedByJumps {
+public:
+    explicit NamedByJumps(const QList<Entry>& entries)
+    {
+        for (const Entry& entry : entries) {
+            for (const JumpTarget& target : entry.targets) {
+                if (target.label.isEmpty())
+                    mNumbers.insert(target.number);
+                else
+                    mLabels.insert(AsciiFolded(target.label));
+            }
         }
     }
-    return false;
+
+    bool names(const Entry& entry) const
+    {
+        return (entry.line.numbered() && mNumbers.contains(entry.line.number))
+               || (entry.label.kind != LineLabel::None && mLabels.contains(AsciiFolded(entry.label.label)));
+    }
+
+private:
+    QSet<qint64> mNumbers;
+    QSet<QString> mLabels; // folded
+};
+
+// Whether renumbering with labels removed drops the line: a comment label,
+// a label statement alone, or one whose code is no more than a comment
+// label ("@L'@L"), which would otherwise be left as a line that the next
+// renumbering drops.
+bool GoesWithLabels(const LineLabel& label)
+{
+    return label.kind == LineLabel::Comment || label.pure
+           || (label.kind == LineLabel::Statement && LabelOf(label.code).kind == LineLabel::Comment);
 }
 
 // A label statement alone as a comment label. Blanks and tabs after it
@@ -107,9 +133,9 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
             continue;
         if (!line.numbered() && initiation >= kInitiationNeedingNumbers)
             return Refused(text, QString::fromLatin1(kUnnumberedLineMessage));
-        Entry entry{line, LabelOf(line.content())};
+        Entry entry{line, LabelOf(line.content()), JumpTargets(line.content())};
         entry.below = line.numbered() && line.number < initiation;
-        entry.dropped = removeLabels && (entry.label.kind == LineLabel::Comment || entry.label.pure);
+        entry.dropped = removeLabels && GoesWithLabels(entry.label);
         entries.append(entry);
     }
     // Lines kept below the initiation keep their places on the board
@@ -117,8 +143,9 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
     if (const QString problem = BoardOrderProblem(programLines, initiation); !problem.isEmpty())
         return Refused(text, problem);
     // A label line that goes must leave a line after it for its jumps.
+    const NamedByJumps namedByJumps(entries);
     for (qsizetype i = entries.size() - 1; i >= 0 && entries[i].dropped; --i) {
-        if (IsNamedByAJump(entries[i], entries)) {
+        if (namedByJumps.names(entries[i])) {
             entries[i].dropped = false;
             break;
         }
@@ -152,7 +179,7 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
         if (entry.dropped)
             continue;
         const QStringView content = entry.line.content();
-        const QString rewritten = ReplaceTargets(content, JumpTargets(content), [&](const JumpTarget& target) {
+        const QString rewritten = ReplaceTargets(content, entry.targets, [&](const JumpTarget& target) {
             const Entry* named = target.label.isEmpty() ? jumps.byNumber(target.number) : jumps.byLabel(target.label);
             const bool keptLabel = labelMode && !target.label.isEmpty();
             const bool lands = keptLabel ? jumps.hasStatement(target.label) : named != nullptr;

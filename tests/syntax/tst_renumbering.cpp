@@ -4,7 +4,8 @@
 // line end taken for a gap between a jump word and its target, a jump the
 // board reads over blanks inside it ("GO TO 3 0") left behind, a jump word
 // inside a label's name ("@GSB1") taken for a jump, a line number above the
-// board's largest, code turned into a comment.
+// board's largest, code turned into a comment, a result that a second
+// renumbering changes.
 
 #include "syntax/renumbering.h"
 #include "testmain.h"
@@ -173,6 +174,9 @@ void TstRenumbering::renumberingWithLabels_data()
     QTest::newRow("a jump word inside a label is part of its name, number mode")
         << jumpWordInLabel << Renum2Args{}
         << Program({"100 PRINT 0", "110 @GSB1:PRINT 1", "120 GOTO 110"});
+    QTest::newRow("a label line with only a comment label after its label goes whole with labels removed")
+        << Program({"10 PRINT", "@L'@L", "20 GOTO @L"}) << Renum2Args{false, 10, 100, 1, true}
+        << Program({"100 PRINT", "110 GOTO 110"});
 }
 
 void TstRenumbering::renumberingWithLabels()
@@ -339,6 +343,10 @@ void TstRenumbering::renumberingTwiceChangesNothing_data()
     QTest::newRow("a named label at the end, removed")
         << Program({"10 GOTO @END", "@END"}) << removeLabels;
     QTest::newRow("label mode") << labels << Renum2Args{true, 10, 100, 1, false};
+    QTest::newRow("a label line with only a comment label after its label, removed")
+        << Program({"@L'@L", "10 PRINT"}) << removeLabels;
+    QTest::newRow("a named label line with only a comment label after its label at the end, removed")
+        << Program({"10 GOTO @L", "@L'@L"}) << removeLabels;
 }
 
 void TstRenumbering::renumberingTwiceChangesNothing()
