@@ -48,6 +48,11 @@ public:
         const auto found = mByLabel.constFind(AsciiFolded(label));
         return found == mByLabel.cend() ? nullptr : &mEntries[*found];
     }
+    // The line a jump lands on in number mode, or none.
+    const Entry* landing(const JumpTarget& target) const
+    {
+        return target.label.isEmpty() ? byNumber(target.number) : byLabel(target.label);
+    }
     // Whether a label statement (not only a comment) defines the label.
     bool hasStatement(const QString& label) const { return mStatements.contains(AsciiFolded(label)); }
 
@@ -58,32 +63,18 @@ private:
     QSet<QString> mStatements;
 };
 
-// The numbers and labels that the program's jumps name, read once so that
-// asking about each line of a long program stays cheap.
-class NamedByJumps {
-public:
-    explicit NamedByJumps(const QList<Entry>& entries)
-    {
-        for (const Entry& entry : entries) {
-            for (const JumpTarget& target : entry.targets) {
-                if (target.label.isEmpty())
-                    mNumbers.insert(target.number);
-                else
-                    mLabels.insert(AsciiFolded(target.label));
-            }
-        }
+// The lines that jumps land on, found once so that asking about each line
+// of a long program stays cheap. A label given twice lands on its first
+// line only.
+QSet<const Entry*> LandingLines(const QList<Entry>& entries, const JumpMap& jumps)
+{
+    QSet<const Entry*> landings;
+    for (const Entry& entry : entries) {
+        for (const JumpTarget& target : entry.targets)
+            landings.insert(jumps.landing(target));
     }
-
-    bool names(const Entry& entry) const
-    {
-        return (entry.line.numbered() && mNumbers.contains(entry.line.number))
-               || (entry.label.kind != LineLabel::None && mLabels.contains(AsciiFolded(entry.label.label)));
-    }
-
-private:
-    QSet<qint64> mNumbers;
-    QSet<QString> mLabels; // folded
-};
+    return landings;
+}
 
 // Whether renumbering with labels removed drops the line: a comment label,
 // a label statement alone, or one whose code is no more than a comment
@@ -143,9 +134,10 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
     if (const QString problem = BoardOrderProblem(programLines, initiation); !problem.isEmpty())
         return Refused(text, problem);
     // A label line that goes must leave a line after it for its jumps.
-    const NamedByJumps namedByJumps(entries);
+    const JumpMap jumps(entries);
+    const QSet<const Entry*> landings = LandingLines(entries, jumps);
     for (qsizetype i = entries.size() - 1; i >= 0 && entries[i].dropped; --i) {
-        if (namedByJumps.names(entries[i])) {
+        if (landings.contains(&entries[i])) {
             entries[i].dropped = false;
             break;
         }
@@ -172,7 +164,6 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
             following = entries[i].newNumber;
     }
 
-    const JumpMap jumps(entries);
     RenumResult result;
     QStringList lines;
     for (const Entry& entry : entries) {
@@ -180,7 +171,7 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
             continue;
         const QStringView content = entry.line.content();
         const QString rewritten = ReplaceTargets(content, entry.targets, [&](const JumpTarget& target) {
-            const Entry* named = target.label.isEmpty() ? jumps.byNumber(target.number) : jumps.byLabel(target.label);
+            const Entry* named = jumps.landing(target);
             const bool keptLabel = labelMode && !target.label.isEmpty();
             const bool lands = keptLabel ? jumps.hasStatement(target.label) : named != nullptr;
             if (!lands) {

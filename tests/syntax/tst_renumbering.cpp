@@ -347,6 +347,8 @@ void TstRenumbering::renumberingTwiceChangesNothing_data()
         << Program({"@L'@L", "10 PRINT"}) << removeLabels;
     QTest::newRow("a named label line with only a comment label after its label at the end, removed")
         << Program({"10 GOTO @L", "@L'@L"}) << removeLabels;
+    QTest::newRow("a label given twice, the second at the end, removed")
+        << Program({"10 GOTO @L", "@L", "20 PRINT", "@L"}) << removeLabels;
 }
 
 void TstRenumbering::renumberingTwiceChangesNothing()
