@@ -1,10 +1,12 @@
 // Speed of the editor's program-text work: colouring and token analysis of a
 // 4 KB and a 64 KB program (colouring 4 KB must take under 5 ms), recolouring
-// one edited line, renumbering and number removal of a 64 KB program, texts
-// that made colouring grow with the square of their length (only blanks,
-// only line ends, only CRs, runs of blanks ending in "-" with no digit after
-// it: each must grow in step with its length), and the number-base
-// conversion of a selection (at least 100 MB/s).
+// one edited line, renumbering and number removal of a 64 KB program,
+// renumbering with labels removed of a program ending in label lines (it
+// must grow in step with their count), texts that made colouring grow with
+// the square of their length (only blanks, only line ends, only CRs, runs of
+// blanks ending in "-" with no digit after it: each must grow in step with
+// its length), and the number-base conversion of a selection (at least
+// 100 MB/s).
 
 #include "benchreport.h"
 #include "benchprogram.h"
@@ -101,6 +103,29 @@ bool Renumbering()
     return ok;
 }
 
+// Label lines at a program's end, each of which renumbering with labels
+// removed drops after asking whether a jump names it.
+bool TrailingLabelLines()
+{
+    double small = 0;
+    bool ok = true;
+    for (int count : {400, 6400}) {
+        QString text = QStringLiteral("10 PRINT\n");
+        for (int label = 0; label < count; ++label)
+            text += QStringLiteral("@L%1\n").arg(label);
+        const double ms = BestMs([&] { RegModule::RegRenum2(text, false, 10, 10, 1, true); });
+        QString verdict;
+        if (count == 6400) {
+            const bool linear = ms < kLinearGrowthLimit * std::max(small, 0.05);
+            ok = ok && linear;
+            verdict = linear ? QStringLiteral("ok") : QStringLiteral("GROWS FASTER THAN THE LINES");
+        }
+        small = ms;
+        Report(QStringLiteral("labels removed, %1 label lines at the end").arg(count), ms, verdict);
+    }
+    return ok;
+}
+
 bool HardTexts()
 {
     const struct {
@@ -152,6 +177,7 @@ int main()
     bool ok = Colouring();
     Analysis();
     ok = Renumbering() && ok;
+    ok = TrailingLabelLines() && ok;
     ok = HardTexts() && ok;
     ok = NumberConversion() && ok;
     return ok ? 0 : 1;

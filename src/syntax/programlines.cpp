@@ -42,14 +42,32 @@ qint64 ValueOfDigits(QStringView digits, int base = 10)
 }
 
 // The value of a jump target as written: decimal, "#" hexadecimal or "`"
-// binary.
+// binary, blanks between its digits.
 qint64 ValueOfTarget(QStringView target)
 {
-    if (target.startsWith(u'#'))
-        return ValueOfDigits(target.sliced(1), 16);
-    if (target.startsWith(u'`'))
-        return ValueOfDigits(target.sliced(1), 2);
-    return ValueOfDigits(target);
+    QString digits = target.toString();
+    digits.remove(kBlank);
+    if (digits.startsWith(u'#'))
+        return ValueOfDigits(QStringView(digits).sliced(1), 16);
+    if (digits.startsWith(u'`'))
+        return ValueOfDigits(QStringView(digits).sliced(1), 2);
+    return ValueOfDigits(digits);
+}
+
+// How much of a hexadecimal target belongs to it. The board gives back the
+// last digit when L or N follows (after blanks), so that "#1EELSE" is #1E
+// before ELSE and "#A AND" is #A before AND.
+qsizetype HexTargetLength(QStringView target, QStringView after)
+{
+    while (after.startsWith(kBlank))
+        after = after.sliced(1);
+    const char16_t next = after.isEmpty() ? 0 : AsciiLower(after.front().unicode());
+    if (next != u'l' && next != u'n')
+        return target.size();
+    qsizetype length = target.size() - 1;
+    while (length > 1 && target[length - 1] == kBlank)
+        --length;
+    return length;
 }
 
 // The label at the start of text ("@" and at least one word character), or
@@ -64,7 +82,8 @@ QString LeadingLabel(QStringView text)
     return end > 1 ? text.first(end).toString() : QString();
 }
 
-// Whether each unit stands in code, not in a string literal or a comment.
+// Whether each unit stands in code, not in a string literal, a comment or
+// the name of a label.
 QList<bool> CodePlaces(QStringView units)
 {
     QList<bool> code(units.size(), false);
@@ -76,10 +95,11 @@ QList<bool> CodePlaces(QStringView units)
             continue;
         }
         if (unit == u'@') {
-            // A label is code to its end, REM inside it too.
+            // A label is a name to its end: the letters of a jump word or of
+            // REM inside it are neither a jump nor a comment.
             code[i] = true;
             while (i + 1 < units.size() && IsWordCharacter(units[i + 1].unicode()))
-                code[++i] = true;
+                ++i;
             continue;
         }
         const bool remAt = AsciiLower(unit) == u'r' && i + 2 < units.size()
@@ -181,14 +201,18 @@ QString JumpTarget::written() const
 
 QList<JumpTarget> JumpTargets(QStringView units)
 {
+    // The board reads a keyword or a number over blanks inside it: "GO TO",
+    // "G S B" and "GOSUB 1 0" are jumps to line 10.
     static const QRegularExpression pattern(
-        QStringLiteral(R"((GOTO|GOSUB|GSB)[ \t]*(?:([0-9]+|#[0-9A-F]+|`[01]+)|(@\w+)))"),
+        QStringLiteral(R"((G *O *T *O|G *O *S *U *B|G *S *B)[ \t]*)"
+                       R"((?:([0-9](?: *[0-9])*|# *[0-9A-F](?: *[0-9A-F])*|` *[01](?: *[01])*)|(@\w+)))"),
         QRegularExpression::CaseInsensitiveOption);
     QList<JumpTarget> targets;
     if (!units.contains(u'G') && !units.contains(u'g'))
         return targets;
     const QList<bool> code = CodePlaces(units);
-    QRegularExpressionMatchIterator matches = pattern.globalMatch(Subject(units));
+    const QString subject = Subject(units);
+    QRegularExpressionMatchIterator matches = pattern.globalMatch(subject);
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
         if (!code[match.capturedStart(1)])
@@ -197,11 +221,14 @@ QList<JumpTarget> JumpTargets(QStringView units)
         const int group = match.capturedStart(2) >= 0 ? 2 : 3;
         target.start = match.capturedStart(group);
         target.length = match.capturedLength(group);
+        if (group == 2 && subject[target.start] == u'#')
+            target.length = HexTargetLength(QStringView(subject).sliced(target.start, target.length),
+                                            QStringView(subject).sliced(target.start + target.length));
         target.word = units.sliced(match.capturedStart(1), match.capturedLength(1)).toString();
         target.text = units.sliced(target.start, target.length).toString();
         if (group == 3)
             target.label = target.text;
-        else if ((target.number = ValueOfTarget(target.text)) == 0)
+        else if ((target.number = ValueOfTarget(QStringView(subject).sliced(target.start, target.length))) == 0)
             continue;
         targets.append(target);
     }

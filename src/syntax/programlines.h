@@ -55,12 +55,15 @@ struct LineLabel {
 LineLabel LabelOf(QStringView content);
 
 // A jump target in code: the number or label right after GOTO, GOSUB or GSB
-// (in any letter case, blanks or tabs between, never a line end). A number
-// is read as the board reads it: decimal with any leading zeros ("010" is
-// 10), hexadecimal after "#" or binary after "`"; a number of value 0 is no
-// target. Jump words inside string literals and comments are no jumps; a
-// comment begins at "'" or at REM, but not at the letters REM inside a
-// label ("@REMOTE").
+// (in any letter case, blanks inside the word as the board allows them,
+// "GO TO"; blanks or tabs between word and target, never a line end). A
+// number is read as the board reads it: decimal with any leading zeros
+// ("010" is 10), hexadecimal after "#" or binary after "`", blanks between
+// its digits ("3 0" is 30), a hexadecimal number giving back its last digit
+// to an L or N after it ("#1EELSE" is #1E); a number of value 0 is no
+// target. Jump words inside string literals, comments and labels ("@GSB1"
+// is a name) are no jumps; a comment begins at "'" or at REM, but not at
+// the letters REM inside a label ("@REMOTE").
 struct JumpTarget {
     qsizetype start = 0;  // of the target, in the text searched
     qsizetype length = 0;

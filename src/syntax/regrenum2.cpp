@@ -17,9 +17,10 @@ const char kUnnumberedLineMessage[] =
 struct Entry {
     ProgramLine line;
     LineLabel label;
-    bool below = false;    // keeps its number
-    bool dropped = false;  // a label line that goes
-    qint64 newNumber = -1; // for a dropped line: that of the line after it
+    QList<JumpTarget> targets; // the jumps in its content
+    bool below = false;        // keeps its number
+    bool dropped = false;      // a label line that goes
+    qint64 newNumber = -1;     // for a dropped line: that of the line after it
 };
 
 // Where jumps land: the first line of each number and of each label.
@@ -47,6 +48,11 @@ public:
         const auto found = mByLabel.constFind(AsciiFolded(label));
         return found == mByLabel.cend() ? nullptr : &mEntries[*found];
     }
+    // The line a jump lands on in number mode, or none.
+    const Entry* landing(const JumpTarget& target) const
+    {
+        return target.label.isEmpty() ? byNumber(target.number) : byLabel(target.label);
+    }
     // Whether a label statement (not only a comment) defines the label.
     bool hasStatement(const QString& label) const { return mStatements.contains(AsciiFolded(label)); }
 
@@ -57,16 +63,27 @@ private:
     QSet<QString> mStatements;
 };
 
-bool IsNamedByAJump(const Entry& entry, const QList<Entry>& entries)
+// The lines that jumps land on, found once so that asking about each line
+// of a long program stays cheap. A label given twice lands on its first
+// line only.
+QSet<const Entry*> LandingLines(const QList<Entry>& entries, const JumpMap& jumps)
 {
-    for (const Entry& other : entries) {
-        for (const JumpTarget& target : JumpTargets(other.line.content())) {
-            if (target.label.isEmpty() ? entry.line.numbered() && target.number == entry.line.number
-                                       : SameLabel(target.label, entry.label.label))
-                return true;
-        }
+    QSet<const Entry*> landings;
+    for (const Entry& entry : entries) {
+        for (const JumpTarget& target : entry.targets)
+            landings.insert(jumps.landing(target));
     }
-    return false;
+    return landings;
+}
+
+// Whether renumbering with labels removed drops the line: a comment label,
+// a label statement alone, or one whose code is no more than a comment
+// label ("@L'@L"), which would otherwise be left as a line that the next
+// renumbering drops.
+bool GoesWithLabels(const LineLabel& label)
+{
+    return label.kind == LineLabel::Comment || label.pure
+           || (label.kind == LineLabel::Statement && LabelOf(label.code).kind == LineLabel::Comment);
 }
 
 // A label statement alone as a comment label. Blanks and tabs after it
@@ -107,9 +124,9 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
             continue;
         if (!line.numbered() && initiation >= kInitiationNeedingNumbers)
             return Refused(text, QString::fromLatin1(kUnnumberedLineMessage));
-        Entry entry{line, LabelOf(line.content())};
+        Entry entry{line, LabelOf(line.content()), JumpTargets(line.content())};
         entry.below = line.numbered() && line.number < initiation;
-        entry.dropped = removeLabels && (entry.label.kind == LineLabel::Comment || entry.label.pure);
+        entry.dropped = removeLabels && GoesWithLabels(entry.label);
         entries.append(entry);
     }
     // Lines kept below the initiation keep their places on the board
@@ -117,8 +134,10 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
     if (const QString problem = BoardOrderProblem(programLines, initiation); !problem.isEmpty())
         return Refused(text, problem);
     // A label line that goes must leave a line after it for its jumps.
+    const JumpMap jumps(entries);
+    const QSet<const Entry*> landings = LandingLines(entries, jumps);
     for (qsizetype i = entries.size() - 1; i >= 0 && entries[i].dropped; --i) {
-        if (IsNamedByAJump(entries[i], entries)) {
+        if (landings.contains(&entries[i])) {
             entries[i].dropped = false;
             break;
         }
@@ -145,15 +164,14 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
             following = entries[i].newNumber;
     }
 
-    const JumpMap jumps(entries);
     RenumResult result;
     QStringList lines;
     for (const Entry& entry : entries) {
         if (entry.dropped)
             continue;
         const QStringView content = entry.line.content();
-        const QString rewritten = ReplaceTargets(content, JumpTargets(content), [&](const JumpTarget& target) {
-            const Entry* named = target.label.isEmpty() ? jumps.byNumber(target.number) : jumps.byLabel(target.label);
+        const QString rewritten = ReplaceTargets(content, entry.targets, [&](const JumpTarget& target) {
+            const Entry* named = jumps.landing(target);
             const bool keptLabel = labelMode && !target.label.isEmpty();
             const bool lands = keptLabel ? jumps.hasStatement(target.label) : named != nullptr;
             if (!lands) {

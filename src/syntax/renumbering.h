@@ -33,7 +33,8 @@ struct RenumResult {
 // the numbers of their lines and label lines become comments ("'@LOOP"), or,
 // with `removeLabels`, go (their jumps then name the line after them; a
 // label that a jump names and that no line follows stays as a comment). A
-// label statement with code after it keeps its code. Refused, without a
+// label statement with code after it keeps its code; one with no more than
+// a comment label after it ("@L'@L") goes whole. Refused, without a
 // message, for a step or start below 1, an initiation below 0, or a start
 // below an initiation of 1 or more; refused with a message for a line
 // without a number when the initiation is 2 or more, and for lines the

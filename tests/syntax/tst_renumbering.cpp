@@ -1,8 +1,11 @@
 // Renumbering with labels, plain renumbering and line-number removal: the
 // worked programs, the refusals, and the faults they must never have: a jump
 // that loses its line, a number rewritten inside a string or comment, a
-// line end taken for a gap between a jump word and its target, a line
-// number above the board's largest, code turned into a comment.
+// line end taken for a gap between a jump word and its target, a jump the
+// board reads over blanks inside it ("GO TO 3 0") left behind, a jump word
+// inside a label's name ("@GSB1") taken for a jump, a line number above the
+// board's largest, code turned into a comment, a result that a second
+// renumbering changes.
 
 #include "syntax/renumbering.h"
 #include "testmain.h"
@@ -153,6 +156,27 @@ void TstRenumbering::renumberingWithLabels_data()
         << Program({QStringLiteral("100 PRINT \"\u01B1\u01B2\":'\u0180")});
     QTest::newRow("the board's largest line number is accepted")
         << Program({"10 A"}) << Renum2Args{false, 10, 32767, 1, false} << Program({"32767 A"});
+    // As the board's RENUM 100,10 gives them, blanks aside.
+    QTest::newRow("blanks inside the jump words")
+        << Program({"10 GO TO 30", "20 GO SUB 10", "30 G S B 20"}) << Renum2Args{}
+        << Program({"100 GO TO 120", "110 GO SUB 100", "120 G S B 110"});
+    QTest::newRow("blanks inside the targets")
+        << Program({"10 GOTO 3 0", "20 GOSUB # 1 4:GOTO ` 1 0 1 0", "30 RETURN"}) << Renum2Args{}
+        << Program({"100 GOTO 120", "110 GOSUB 110:GOTO 100", "120 RETURN"});
+    QTest::newRow("a hexadecimal target ends before ELSE and AND")
+        << Program({"10 IF A GOTO #14ELSE GOTO #A", "20 GOTO #A AND 255"}) << Renum2Args{}
+        << Program({"100 IF A GOTO 110ELSE GOTO 100", "110 GOTO 100 AND 255"});
+    // The board's own RENUM reads a label's name as code here and breaks it.
+    const QString jumpWordInLabel = Program({"1 PRINT 0", "10 @GSB1:PRINT 1", "20 GOTO @GSB1"});
+    QTest::newRow("a jump word inside a label is part of its name, label mode")
+        << jumpWordInLabel << Renum2Args{true, 10, 100, 1, false}
+        << Program({"100 PRINT 0", "110 @GSB1:PRINT 1", "120 GOTO @GSB1"});
+    QTest::newRow("a jump word inside a label is part of its name, number mode")
+        << jumpWordInLabel << Renum2Args{}
+        << Program({"100 PRINT 0", "110 @GSB1:PRINT 1", "120 GOTO 110"});
+    QTest::newRow("a label line with only a comment label after its label goes whole with labels removed")
+        << Program({"10 PRINT", "@L'@L", "20 GOTO @L"}) << Renum2Args{false, 10, 100, 1, true}
+        << Program({"100 PRINT", "110 GOTO 110"});
 }
 
 void TstRenumbering::renumberingWithLabels()
@@ -319,6 +343,12 @@ void TstRenumbering::renumberingTwiceChangesNothing_data()
     QTest::newRow("a named label at the end, removed")
         << Program({"10 GOTO @END", "@END"}) << removeLabels;
     QTest::newRow("label mode") << labels << Renum2Args{true, 10, 100, 1, false};
+    QTest::newRow("a label line with only a comment label after its label, removed")
+        << Program({"@L'@L", "10 PRINT"}) << removeLabels;
+    QTest::newRow("a named label line with only a comment label after its label at the end, removed")
+        << Program({"10 GOTO @L", "@L'@L"}) << removeLabels;
+    QTest::newRow("a label given twice, the second at the end, removed")
+        << Program({"10 GOTO @L", "@L", "20 PRINT", "@L"}) << removeLabels;
 }
 
 void TstRenumbering::renumberingTwiceChangesNothing()
@@ -370,6 +400,13 @@ void TstRenumbering::plainRenumbering_data()
         << Program({"5 A", "7 GOTO 05:GOTO #7:GOTO `101"}) << 10 << Program({"10 A", "20 GOTO 10:GOTO 20:GOTO 10"});
     QTest::newRow("REM inside a label starts no comment")
         << Program({"5 GOSUB @REMOTE:GOTO 7", "7 END"}) << 10 << Program({"10 GOSUB @REMOTE:GOTO 20", "20 END"});
+    // As the board's RENUM 10,10 gives it, blanks aside.
+    QTest::newRow("blanks inside jump words and targets")
+        << Program({"5 GO TO 9", "7 GO SUB 5", "9 GOTO 7:GOTO 9 0 0", "900 RETURN"}) << 10
+        << Program({"10 GO TO 30", "20 GO SUB 10", "30 GOTO 20:GOTO 40", "40 RETURN"});
+    QTest::newRow("a jump word inside a label is part of its name")
+        << Program({"1 PRINT 0", "10 @GSB1:PRINT 1", "20 GOTO @GSB1"}) << 10
+        << Program({"10 PRINT 0", "20 @GSB1:PRINT 1", "30 GOTO @GSB1"});
 }
 
 void TstRenumbering::plainRenumbering()
@@ -432,6 +469,12 @@ void TstRenumbering::lineNumberRemoval_data()
         << Program({"1 GOTO 12345", "12345 A"}) << Program({"GOTO @LV12345", "@LV12345", "A"});
     QTest::newRow("a comment label with more text stays a comment")
         << Program({"10 '@END OF GAME"}) << Program({"'@END OF GAME"});
+    QTest::newRow("blanks inside jump words and targets")
+        << Program({"10 GO TO 30", "20 G S B 3 0", "30 RETURN"})
+        << Program({"GO TO @LV0030", "G S B @LV0030", "@LV0030", "RETURN"});
+    QTest::newRow("a jump word inside a label is part of its name")
+        << Program({"1 PRINT 0", "10 @GSB1:PRINT 1", "20 GOTO 10"})
+        << Program({"PRINT 0", "@GSB1:PRINT 1", "GOTO @GSB1"});
 }
 
 void TstRenumbering::lineNumberRemoval()
