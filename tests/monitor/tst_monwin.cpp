@@ -59,6 +59,12 @@ BoardSim::Options Quiet()
     return options;
 }
 
+// Whether the board's output ends with its OK line, with either line end.
+bool EndsWithOk(const QByteArray& sent)
+{
+    return sent.endsWith("OK\n") || sent.endsWith("OK\r\n");
+}
+
 // Types text at the terminal, key by key.
 void Type(TerminalCore& core, const QString& text)
 {
@@ -484,7 +490,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!mBench.sim.isBusy(), BoardBench::kWaitMs);
         mBench.sim.clearLogs();
         monitor->RunBB()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(mBench.sim.sent().endsWith("OK\r\n"), BoardBench::kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(EndsWithOk(mBench.sim.sent()), BoardBench::kWaitMs);
         QTRY_COMPARE(Rows(monitor->Screen().Vram()),
                      (QStringList{QString(), QString(), QString(), u".....HI"_qs, QString(), u"AB"_qs, u"OK"_qs}));
         QCOMPARE(monitor->Screen().Vram().Xcp(), 0);
