@@ -37,6 +37,12 @@ enum Code : quint8 {
 constexpr int kLocateOffset = 32;
 constexpr quint8 kSpace = 32;
 
+// The line the board prints when a command has ended, with either line end,
+// and how much of a line printed above the screen is kept to tell it.
+constexpr char kOkLine[] = "OK";
+constexpr char kOkLineCr[] = "OK\r";
+constexpr qsizetype kHiddenLineKept = 4;
+
 // A code the board shows as a character rather than acts on; the codes
 // below 32 without a control meaning are written by the switch below.
 bool IsText(quint8 code)
@@ -53,10 +59,16 @@ void MonInterpreter::MakeVramPic(MonVram& vram, const QByteArray& chunk)
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const quint8 code = quint8(text[i]);
+        // The board's own LOCATE, SCROLL and CLS move its cursor from above
+        // the screen too, so the codes they send still act there.
+        if (vram.Ycp() == MonVram::kAboveScreen && code != kLocate && code != kHome) {
+            Hidden(vram, code);
+            continue;
+        }
         // Most of what the board writes is text: characters go straight on,
         // a run of them into the cursor row at once, up to its last column.
         if (IsText(code)) {
-            if (mInsert && mCursor && mKeyDw) {
+            if (KeepsToText()) {
                 Character(vram, code);
                 continue;
             }
@@ -86,10 +98,6 @@ void MonInterpreter::MakeVramPic(MonVram& vram, const QByteArray& chunk)
         case kLineFeed:
             LineEnd(vram);
             break;
-        case kReturn:
-            // Back to the start of the row only: CR LF is one line end.
-            vram.SetXcp(0);
-            break;
         case kClearAfter:
             MonEditing::DeleteAfter(vram);
             break;
@@ -99,6 +107,8 @@ void MonInterpreter::MakeVramPic(MonVram& vram, const QByteArray& chunk)
         case kSplitLine:
             SplitLine(vram);
             break;
+        // The board's screen takes no notice of a CR: CR LF is one line end.
+        case kReturn:
         case kUnused15:
         case kInsertKey:
         case kEscape:
@@ -124,6 +134,7 @@ void MonInterpreter::MakeVramPic(MonVram& vram, const QByteArray& chunk)
                 const int row = quint8(text[i + 2]) - kLocateOffset;
                 vram.SetXcp(quint8(text[i + 1]) - kLocateOffset);
                 vram.SetYcp(row < 0 ? MonVram::kAboveScreen : std::min(row, vram.LastRow()));
+                mHiddenLine.clear();
                 i += 2;
             } else {
                 mRemain = text.mid(i);
@@ -139,24 +150,19 @@ void MonInterpreter::MakeVramPic(MonVram& vram, const QByteArray& chunk)
             vram.SetXcp(0);
             break;
         case kLeft:
-            vram.SetXcp(x - 1);
+            Left(vram);
             break;
-        // At the prompt the cursor keeps to the text; a running program moves
-        // it over empty cells as well.
         case kRight:
-            if (!mCursor || vram.Cell(x, y) != 0)
-                vram.SetXcp(x + 1);
+            Right(vram);
             break;
         case kUp:
             if (y > 0)
-                vram.SetYcp(y - 1);
-            if (mCursor)
-                WalkLeftOverEmpty(vram);
+                UpOrDown(vram, y - 1);
             break;
         case kDown:
-            vram.SetYcp(std::min(y + 1, vram.LastRow()));
-            if (mCursor)
-                WalkLeftOverEmpty(vram);
+            // Not past the last row; from a spare row below it, back onto it.
+            if (y != vram.LastRow())
+                UpOrDown(vram, std::min(y + 1, vram.LastRow()));
             break;
         case kDelete:
             // The board deletes nothing in the first and the last column.
@@ -173,7 +179,7 @@ void MonInterpreter::MakeVramPic(MonVram& vram, const QByteArray& chunk)
 
 void MonInterpreter::Character(MonVram& vram, quint8 code)
 {
-    if (mInsert && mCursor && mKeyDw)
+    if (KeepsToText())
         MonEditing::InsertChar(vram, code);
     else
         vram.SetCell(vram.Xcp(), vram.Ycp(), code);
@@ -196,7 +202,7 @@ void MonInterpreter::LineEnd(MonVram& vram)
 {
     // A line that runs on over the following rows ends below the last of
     // them, wherever on it the cursor stands.
-    while (vram.Ycp() >= 0 && vram.Ycp() < vram.LastRow() && vram.Cell(vram.LastColumn(), vram.Ycp()) != 0)
+    while (vram.Ycp() < vram.LastRow() && vram.Cell(vram.LastColumn(), vram.Ycp()) != 0)
         vram.SetYcp(vram.Ycp() + 1);
     vram.SetXcp(0);
     NextRow(vram);
@@ -224,8 +230,64 @@ void MonInterpreter::NextRow(MonVram& vram)
         MonEditing::ScrollVram(vram);
 }
 
-void MonInterpreter::WalkLeftOverEmpty(MonVram& vram)
+void MonInterpreter::Left(MonVram& vram) const
 {
-    while (vram.Xcp() >= 1 && vram.Cell(vram.Xcp() - 1, vram.Ycp()) == 0)
+    const int x = vram.Xcp();
+    const int y = vram.Ycp();
+    if (x > 0) {
+        vram.SetXcp(x - 1);
+        return;
+    }
+    // From column 0 to the end of the row above; a typed key only when the
+    // line runs on from there.
+    if (y > 0 && (!KeepsToText() || vram.Cell(vram.LastColumn(), y - 1) != 0)) {
+        vram.SetYcp(y - 1);
+        vram.SetXcp(vram.LastColumn());
+    }
+}
+
+void MonInterpreter::Right(MonVram& vram) const
+{
+    const int x = vram.Xcp();
+    const int y = vram.Ycp();
+    // Never past the screen's last cell, and a typed key never past the text.
+    if ((x == vram.LastColumn() && y == vram.LastRow()) || (KeepsToText() && vram.Cell(x, y) == 0))
+        return;
+    if (x < vram.LastColumn()) {
+        vram.SetXcp(x + 1);
+    } else {
+        vram.SetXcp(0);
+        vram.SetYcp(y + 1);
+    }
+}
+
+void MonInterpreter::UpOrDown(MonVram& vram, int row) const
+{
+    vram.SetYcp(row);
+    // A typed key that lands past the end of the row's text goes back to it.
+    if (!KeepsToText() || vram.Cell(vram.Xcp(), row) != 0)
+        return;
+    while (vram.Xcp() >= 1 && vram.Cell(vram.Xcp() - 1, row) == 0)
         vram.SetXcp(vram.Xcp() - 1);
+}
+
+void MonInterpreter::Hidden(MonVram& vram, quint8 code)
+{
+    if (code != kLineFeed) {
+        if (mHiddenLine.size() < kHiddenLineKept)
+            mHiddenLine.append(char(code));
+        return;
+    }
+    // The board answers "OK" once the command has ended, and has put its
+    // cursor back on row 0 in its column first: the OK shows there.
+    const bool commandEnded = mHiddenLine == kOkLine || mHiddenLine == kOkLineCr;
+    mHiddenLine.clear();
+    if (!commandEnded)
+        return;
+    vram.SetYcp(0);
+    for (const char c : QByteArrayView(kOkLine)) {
+        vram.SetCell(vram.Xcp(), vram.Ycp(), quint8(c));
+        AdvanceCursor(vram, 1);
+    }
+    LineEnd(vram);
 }

@@ -36,9 +36,10 @@ public:
     // redraws the screen with it.
     void SetPCG();
 
-    // Direct mode (the board at its prompt) or run mode.
-    bool Cursor() const { return mInterpreter.Cursor(); }
-    void SetCursor(bool direct) { mInterpreter.SetCursor(direct); }
+    // Direct mode (the board at its prompt) or run mode, as the senders of
+    // ESC and RUN see it; what the board shows does not depend on it.
+    bool Cursor() const { return mCursor; }
+    void SetCursor(bool direct) { mCursor = direct; }
     bool Insert() const { return mInterpreter.Insert(); }
     void SetInsert(bool on) { mInterpreter.SetInsert(on); }
     void DoINS() { mInterpreter.DoINS(); }
@@ -66,6 +67,7 @@ private:
     MonInterpreter mInterpreter;
     MonPicture mPicture;
     int mSizeRow = 0;
+    bool mCursor = true;
     bool mFontBW = true;
     QColor mBackColor = Qt::black;
 };

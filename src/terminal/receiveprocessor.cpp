@@ -47,8 +47,8 @@ void ReceiveProcessor::SetReceiveData(const QByteArray& bytes, ReceiveSource sou
             copy(batch);
         }
     };
-    // The screen monitor takes the bytes as they came: the board's screen
-    // goes back to the start of the row at a lone CR, not to a new line.
+    // The screen monitor takes the bytes as they came, as the board's screen
+    // does: a lone CR is no new line there.
     if (source == ReceiveSource::Board)
         feed(mMonitor, bytes);
     if (normalised.isEmpty())  // the LF of a CR LF that the last batch ended in

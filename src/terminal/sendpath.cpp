@@ -36,8 +36,8 @@ void SendPath::SendData(const QByteArray& bytes, SendRoute route)
         }
     };
     // The board takes any line end it is sent as one Enter: one new line on
-    // the monitor, whatever the send line end (the monitor takes CR alone as
-    // a return to the start of the row, as the board shows it).
+    // the monitor, whatever the send line end (the monitor, like the board's
+    // screen, takes no notice of a CR alone).
     if (targets.monitor)
         give(true, mMonitor, SendRules::ReplaceLineEnds(bytes, AppModule::gLF));
     give(targets.emulator, mEmulator, line);

@@ -15,6 +15,23 @@ using MonScreenText::Rows;
 
 namespace {
 
+// A chunk the monitor is given: the board's output, or the echo of keys
+// typed at the board.
+struct Chunk {
+    bool typed = false;
+    QByteArray bytes;
+};
+
+Chunk Printed(const QByteArray& bytes)
+{
+    return {false, bytes};
+}
+
+Chunk Typed(const QByteArray& keys)
+{
+    return {true, keys};
+}
+
 // The bytes that put the cursor at (column, row).
 QByteArray Locate(int column, int row)
 {
@@ -42,6 +59,8 @@ QByteArray NumberedRows()
 
 } // namespace
 
+Q_DECLARE_METATYPE(Chunk)
+
 class TestMonInterpreter : public QObject {
     Q_OBJECT
 private slots:
@@ -60,12 +79,13 @@ private slots:
             << QByteArray("\x15\x48\x3e") << QStringList{} << QPoint(31, 23);
         QTest::newRow("locate row below 32 is above the screen")
             << QByteArray("\x15\x28\x14") << QStringList{} << QPoint(8, MonVram::kAboveScreen);
-        QTest::newRow("a line end above the screen comes back to row 0")
-            << QByteArray("\x15\x28\x1fHIDDEN\nOK") << QStringList{"OK"} << QPoint(2, 0);
-        QTest::newRow("a wrap above the screen comes back to row 0")
-            << QByteArray("\x15\x3e\x1f" "ABC") << QStringList{"C"} << QPoint(1, 0);
-        QTest::newRow("up above the screen stays above it")
-            << QByteArray("\x15\x28\x1f\x1e" "A") << QStringList{} << QPoint(1, MonVram::kAboveScreen);
+        QTest::newRow("a line end above the screen shows nothing either")
+            << QByteArray("\x15\x28\x1fHIDDEN\nMORE") << QStringList{} << QPoint(8, MonVram::kAboveScreen);
+        QTest::newRow("text above the screen leaves the cursor where it is")
+            << QByteArray("\x15\x3e\x1f" "ABC") << QStringList{} << QPoint(30, MonVram::kAboveScreen);
+        QTest::newRow("cursor codes above the screen do nothing")
+            << QByteArray("\x15\x28\x1f\x1e\x1f\x1c\x1d\x14\x12" "A") << QStringList{}
+            << QPoint(8, MonVram::kAboveScreen);
         QTest::newRow("locate from the highest bytes") << QByteArray("\x15\xff\xff") << QStringList{} << QPoint(31, 23);
         QTest::newRow("21 with a byte below 32 takes that byte only")
             << QByteArray("AB\x15\x1f" "C") << QStringList{"..C", "AB"} << QPoint(3, 0);
@@ -81,25 +101,28 @@ private slots:
         QTest::newRow("delete in column 1") << QByteArray("ABC\x13\x1d\x7f") << QStringList{"AC"} << QPoint(1, 0);
         QTest::newRow("delete in the last column changes nothing")
             << QByteArray(32, 'D') + Locate(31, 0) + Code(127) << QStringList{QString(32, 'D')} << QPoint(31, 0);
-        QTest::newRow("right over an empty cell stays") << QByteArray("\x1d") << QStringList{} << QPoint(0, 0);
+        QTest::newRow("right over an empty cell") << QByteArray("\x1d") << QStringList{} << QPoint(1, 0);
         QTest::newRow("right over a code") << QByteArray("AB\x13\x1d") << QStringList{"AB"} << QPoint(1, 0);
-        QTest::newRow("right stops in the last column")
-            << QByteArray(32, 'R') + Locate(31, 0) + Code(29) << QStringList{QString(32, 'R')} << QPoint(31, 0);
-        QTest::newRow("left stops in column 0") << QByteArray("A\x1c\x1c") << QStringList{"A"} << QPoint(0, 0);
+        QTest::newRow("right from the last column goes on to the next row")
+            << QByteArray(32, 'R') + Locate(31, 0) + Code(29) << QStringList{QString(32, 'R')} << QPoint(0, 1);
+        QTest::newRow("right stops on the screen's last cell") << Locate(31, 23) + Code(29) << QStringList{}
+                                                               << QPoint(31, 23);
+        QTest::newRow("left stops in column 0 of row 0") << QByteArray("A\x1c\x1c") << QStringList{"A"}
+                                                         << QPoint(0, 0);
+        QTest::newRow("left from column 0 goes to the end of the row above")
+            << QByteArray("A\nB\x1c\x1c") << QStringList{"A", "B"} << QPoint(31, 0);
         QTest::newRow("end of text") << QByteArray("ABC\x13\x17") << QStringList{"ABC"} << QPoint(3, 0);
         QTest::newRow("end of text on a full row stops in the last column")
             << QByteArray(32, 'E') + Locate(0, 0) + Code(23) << QStringList{QString(32, 'E')} << QPoint(31, 0);
-        QTest::newRow("up onto a short row walks left to its end")
-            << QByteArray("AB") + Locate(10, 1) + Code(30) << QStringList{"AB"} << QPoint(2, 0);
-        QTest::newRow("up onto an empty row walks to column 0")
-            << Locate(10, 2) + Code(30) << QStringList{} << QPoint(0, 1);
+        QTest::newRow("up keeps the column") << QByteArray("AB") + Locate(10, 1) + Code(30) << QStringList{"AB"}
+                                             << QPoint(10, 0);
         QTest::newRow("up from column 1 next to text stays")
             << QByteArray("AB") + Locate(1, 1) + Code(30) << QStringList{"AB"} << QPoint(1, 0);
         QTest::newRow("up on row 0 keeps the row") << QByteArray("AB\x1e") << QStringList{"AB"} << QPoint(2, 0);
         QTest::newRow("down on the last row keeps the row")
             << Locate(0, 23) + "AB" + Code(31) << QStringList(23, "") + QStringList{"AB"} << QPoint(2, 23);
-        QTest::newRow("down walks left too")
-            << QByteArray("ABCD\nX") + Locate(3, 0) + Code(31) << QStringList{"ABCD", "X"} << QPoint(1, 1);
+        QTest::newRow("down keeps the column")
+            << QByteArray("ABCD\nX") + Locate(3, 0) + Code(31) << QStringList{"ABCD", "X"} << QPoint(3, 1);
         QTest::newRow("start of row") << QByteArray("ABC\x12") << QStringList{"ABC"} << QPoint(0, 0);
         QTest::newRow("home") << QByteArray("A\nBC\x13") << QStringList{"A", "BC"} << QPoint(0, 0);
         QTest::newRow("start of the last row") << QByteArray("A\x14") << QStringList{"A"} << QPoint(0, 23);
@@ -132,72 +155,98 @@ private slots:
         QCOMPARE(Cursor(vram), cursor);
     }
 
-    // Streams as the board sends them (its lines end in LF), each with the
-    // screen the board shows for it. The printed chunks come first, each as
-    // one chunk; then, when there is one, the echo of a key typed at the
-    // board. The monitor stands in insert mode, as a new one does, at the
-    // prompt or while a program runs.
+    // Streams as a board at its prompt takes keys and answers, each with the
+    // screen the board shows for it: the echo of keys typed at the board
+    // (each key a chunk of its own, marked as typed) and the board's output
+    // as it prints it (its lines end in LF; its LOCATE sends 21, column + 32,
+    // row + 32). The monitor stands in insert mode, as a new one does.
     void theScreenIsTheBoards_data()
     {
-        QTest::addColumn<bool>("direct");
-        QTest::addColumn<QByteArrayList>("printed");
-        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QList<Chunk>>("chunks");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QPoint>("cursor");
 
         const QByteArray line34 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWX";
-        QTest::newRow("code 5 is a glyph") << true << QByteArrayList{"A\x05" "B"} << QByteArray()
-                                           << QStringList{"A\x05" "B"} << QPoint(3, 0);
-        QTest::newRow("code 11 is a glyph") << true << QByteArrayList{"A\x0b" "B"} << QByteArray()
-                                            << QStringList{"A\x0b" "B"} << QPoint(3, 0);
+        QTest::newRow("code 5 is a glyph") << QList{Printed("A\x05" "B")} << QStringList{"A\x05" "B"} << QPoint(3, 0);
+        QTest::newRow("code 11 is a glyph") << QList{Printed("A\x0b" "B")} << QStringList{"A\x0b" "B"}
+                                            << QPoint(3, 0);
         QTest::newRow("code 16 splits the line and goes on below")
-            << true << QByteArrayList{"ABCDEF\x1c\x1c\x1c\x10Z\nOK\n"} << QByteArray()
-            << QStringList{"ABC", "ZEF", "OK"} << QPoint(0, 3);
+            << QList{Printed("ABCDEF\x1c\x1c\x1c\x10Z\nOK\n")} << QStringList{"ABC", "ZEF", "OK"} << QPoint(0, 3);
         QTest::newRow("code 24 clears the row and goes to its start")
-            << true << QByteArrayList{"ABCDEF\x1c\x1c\x18Z"} << QByteArray() << QStringList{"Z"} << QPoint(1, 0);
-        QTest::newRow("right over empty cells while a program runs")
-            << false << QByteArrayList{"\x1d\x1d\x1dR"} << QByteArray() << QStringList{"...R"} << QPoint(4, 0);
-        QTest::newRow("up while a program runs keeps the column")
-            << false << QByteArrayList{"A\n\x15\x29\x21\x1e" "B"} << QByteArray() << QStringList{"A........B"}
-            << QPoint(10, 0);
-        QTest::newRow("down while a program runs keeps the column")
-            << false << QByteArrayList{"\x15\x29\x20\x1f" "B"} << QByteArray() << QStringList{"", ".........B"}
-            << QPoint(10, 1);
+            << QList{Printed("ABCDEF\x1c\x1c\x18Z")} << QStringList{"Z"} << QPoint(1, 0);
+        QTest::newRow("a command's output moves right over empty cells")
+            << QList{Typed("PRINT CHR$(29,29,29);\"R\"\n"), Printed("\x1d\x1d\x1dR\nOK\n")}
+            << QStringList{"PRINT CHR$(29,29,29);\"R\"", "...R", "OK"} << QPoint(0, 3);
+        QTest::newRow("a program's output moves right over empty cells")
+            << QList{Printed("\x1d\x1d\x1dR")} << QStringList{"...R"} << QPoint(4, 0);
+        QTest::newRow("output moving up keeps the column")
+            << QList{Printed("A\n\x15\x29\x21\x1e" "B")} << QStringList{"A........B"} << QPoint(10, 0);
+        QTest::newRow("output moving down keeps the column")
+            << QList{Printed("\x15\x29\x20\x1f" "B")} << QStringList{"", ".........B"} << QPoint(10, 1);
         QTest::newRow("a line end after a line that runs on goes below all of it")
-            << true << QByteArrayList{"\x15\x20\x25" + line34 + "\n\x15\x20\x25X\nY\n"} << QByteArray()
+            << QList{Printed("\x15\x20\x25" + line34 + "\n\x15\x20\x25X\nY\n")}
             << QStringList{"", "", "", "", "", "X" + QString(line34).mid(1, 31), "WX", "Y"} << QPoint(0, 8);
-        QTest::newRow("locate with a negative row shows nothing")
-            << true << QByteArrayList{"\x15\x23\x1fHIDDEN"} << QByteArray() << QStringList{}
-            << QPoint(9, MonVram::kAboveScreen);
+        QTest::newRow("a typed up onto a short row walks left to its end")
+            << QList{Printed("AB" + Locate(10, 1)), Typed("\x1e")} << QStringList{"AB"} << QPoint(2, 0);
+        QTest::newRow("a typed up onto an empty row walks to column 0")
+            << QList{Printed(Locate(10, 2)), Typed("\x1e")} << QStringList{} << QPoint(0, 1);
+        QTest::newRow("a typed up from column 1 next to text stays")
+            << QList{Printed("AB" + Locate(1, 1)), Typed("\x1e")} << QStringList{"AB"} << QPoint(1, 0);
+        QTest::newRow("a typed up onto a code stays in its column")
+            << QList{Printed("A\x1d" "C" + Locate(2, 1)), Typed("\x1e")} << QStringList{"A.C"} << QPoint(2, 0);
+        QTest::newRow("a typed down walks left too")
+            << QList{Printed("ABCD\nX" + Locate(3, 0)), Typed("\x1f")} << QStringList{"ABCD", "X"} << QPoint(1, 1);
+        QTest::newRow("a typed right stops at the end of the text")
+            << QList{Printed("AB"), Typed("\x1d")} << QStringList{"AB"} << QPoint(2, 0);
+        QTest::newRow("a typed left stays in column 0 below a short row")
+            << QList{Printed("A\nB" + Locate(0, 1)), Typed("\x1c")} << QStringList{"A", "B"} << QPoint(0, 1);
+        QTest::newRow("a typed left goes back up a line that runs on")
+            << QList{Printed(QByteArray(32, 'W') + "B" + Locate(0, 1)), Typed("\x1c")}
+            << QStringList{QString(32, 'W'), "B"} << QPoint(31, 0);
         QTest::newRow("a digit typed after the arrows is inserted")
-            << true << QByteArrayList{"PRINT 123\x1c\x1c"} << QByteArray("9") << QStringList{"PRINT 1923"}
-            << QPoint(8, 0);
-        QTest::newRow("CR LF is one line end") << true << QByteArrayList{"AB\r\nC"} << QByteArray()
-                                               << QStringList{"AB", "C"} << QPoint(1, 1);
+            << QList{Printed("PRINT 123\x1c\x1c"), Typed("9")} << QStringList{"PRINT 1923"} << QPoint(8, 0);
+        QTest::newRow("a line edited after a program has ended")
+            << QList{Typed("RUN\n"), Printed("OK\n"), Typed("PRINT 123\x1c\x1c" "9")}
+            << QStringList{"RUN", "OK", "PRINT 1923"} << QPoint(8, 2);
+        QTest::newRow("CR LF is one line end") << QList{Printed("AB\r\nC")} << QStringList{"AB", "C"} << QPoint(1, 1);
         QTest::newRow("CR LF split between two chunks is one line end")
-            << true << QByteArrayList{"AB\r", "\nC"} << QByteArray() << QStringList{"AB", "C"} << QPoint(1, 1);
-        QTest::newRow("a lone CR goes back to column 0") << true << QByteArrayList{"ABC\rX"} << QByteArray()
-                                                         << QStringList{"XBC"} << QPoint(1, 0);
-        QTest::newRow("a lone CR on the last row does not scroll")
-            << true << QByteArrayList{"\x14" "ABC\rX"} << QByteArray() << QStringList(23, "") + QStringList{"XBC"}
-            << QPoint(1, 23);
+            << QList{Printed("AB\r"), Printed("\nC")} << QStringList{"AB", "C"} << QPoint(1, 1);
+        QTest::newRow("a lone CR does nothing")
+            << QList{Typed("PRINT \"ABC\";CHR$(13);\"X\"\n"), Printed("ABC\rX\nOK\n")}
+            << QStringList{"PRINT \"ABC\";CHR$(13);\"X\"", "ABCX", "OK"} << QPoint(0, 3);
+        QTest::newRow("a lone CR on the last row does nothing")
+            << QList{Printed("\x14" "ABC\rX")} << QStringList(23, "") + QStringList{"ABCX"} << QPoint(4, 23);
+        QTest::newRow("locate with a negative row shows nothing")
+            << QList{Printed("\x15\x23\x1fHIDDEN")} << QStringList{} << QPoint(3, MonVram::kAboveScreen);
+        QTest::newRow("the OK after a command above the screen shows on row 0 in its column")
+            << QList{Typed("LOCATE 3,-1:PRINT \"HIDDEN\"\n"), Printed("\x15\x23\x1fHIDDEN\nOK\n")}
+            << QStringList{"LOCOKE 3,-1:PRINT \"HIDDEN\""} << QPoint(0, 1);
+        QTest::newRow("a program above the screen shows nothing until its OK")
+            << QList{Typed("10 LOCATE 3,-1:PRINT \"A\":PRINT \"B\"\n"), Typed("RUN\n"),
+                     Printed("\x15\x23\x1f" "A\nB\nOK\n")}
+            << QStringList{"10 OKCATE 3,-1:PRINT \"A\":PRINT \"", "B\"", "RUN"} << QPoint(0, 2);
+        QTest::newRow("an OK ended by CR LF above the screen")
+            << QList{Printed("\x15\x23\x1f" "A\r\nB\r\nOK\r\n")} << QStringList{"...OK"} << QPoint(0, 1);
+        QTest::newRow("a clear screen above the screen comes back to it")
+            << QList{Printed("\x15\x23\x1f" "A\n\x13\x0c" "B\nOK\n")} << QStringList{"B", "OK"} << QPoint(0, 2);
     }
     void theScreenIsTheBoards()
     {
-        QFETCH(bool, direct);
-        QFETCH(QByteArrayList, printed);
-        QFETCH(QByteArray, typed);
+        QFETCH(QList<Chunk>, chunks);
         QFETCH(QStringList, rows);
         QFETCH(QPoint, cursor);
         MonVram vram;
         MonInterpreter interpreter;
         interpreter.SetInsert(true);
-        interpreter.SetCursor(direct);
-        for (const QByteArray& chunk : printed)
-            interpreter.MakeVramPic(vram, chunk);
-        if (!typed.isEmpty()) {
-            interpreter.SetKeyDw(true);
-            interpreter.MakeVramPic(vram, typed);
+        for (const Chunk& chunk : chunks) {
+            if (!chunk.typed) {
+                interpreter.MakeVramPic(vram, chunk.bytes);
+                continue;
+            }
+            for (const char key : chunk.bytes) {
+                interpreter.SetKeyDw(true);
+                interpreter.MakeVramPic(vram, QByteArray(1, key));
+            }
         }
         QCOMPARE(Rows(vram), rows);
         QCOMPARE(Cursor(vram), cursor);
@@ -262,33 +311,41 @@ private slots:
         QCOMPARE(Rows(vram), (QStringList{"", "AB"}));
     }
 
-    void insertModeInsertsOnlyATypedKeyAtThePrompt_data()
+    void insertModeInsertsOnlyATypedKey_data()
     {
         QTest::addColumn<bool>("insert");
-        QTest::addColumn<bool>("direct");
         QTest::addColumn<bool>("typed");
         QTest::addColumn<QString>("row");
-        QTest::newRow("typed key in insert mode at the prompt") << true << true << true << "AXBC";
-        QTest::newRow("received byte overwrites") << true << true << false << "AXC";
-        QTest::newRow("program running overwrites") << true << false << true << "AXC";
-        QTest::newRow("insert mode off overwrites") << false << true << true << "AXC";
+        QTest::newRow("typed key in insert mode") << true << true << "AXBC";
+        QTest::newRow("received byte overwrites") << true << false << "AXC";
+        QTest::newRow("insert mode off overwrites") << false << true << "AXC";
     }
-    void insertModeInsertsOnlyATypedKeyAtThePrompt()
+    void insertModeInsertsOnlyATypedKey()
     {
         QFETCH(bool, insert);
-        QFETCH(bool, direct);
         QFETCH(bool, typed);
         QFETCH(QString, row);
         MonVram vram;
         MonInterpreter interpreter;
         interpreter.MakeVramPic(vram, "ABC\x13\x1d");
         interpreter.SetInsert(insert);
-        interpreter.SetCursor(direct);
         interpreter.SetKeyDw(typed);
         interpreter.MakeVramPic(vram, "X");
         QCOMPARE(Rows(vram), QStringList{row});
         QCOMPARE(Cursor(vram), QPoint(2, 0));
         QVERIFY(!interpreter.KeyDw());
+    }
+
+    // The board's overwrite mode moves the cursor as freely for a typed key
+    // as for its own output.
+    void withInsertModeOffATypedUpKeepsTheColumn()
+    {
+        MonVram vram;
+        MonInterpreter interpreter;
+        interpreter.MakeVramPic(vram, "AB" + Locate(10, 1));
+        interpreter.SetKeyDw(true);
+        interpreter.MakeVramPic(vram, "\x1e");
+        QCOMPARE(Cursor(vram), QPoint(10, 0));
     }
 
     void everyChunkForgetsTheTypedKey()

@@ -2,8 +2,9 @@
 // its buttons send and how they show the board's mode, the feed from the
 // terminal that follows the monitor's existence, the zoom and the resize
 // rule, keys passed to the terminal (twice in button mode, never split by
-// another send), repaints of only what changed, and a program on the board
-// appearing on the monitor cell for cell.
+// another send), repaints of only what changed, and what the board shows for
+// a command typed at the terminal or a program it runs appearing on the
+// monitor cell for cell.
 
 #include "boardbench.h"
 #include "boardtext/charmodule.h"
@@ -57,6 +58,12 @@ BoardSim::Options Quiet()
     BoardSim::Options options;
     options.echo = false;
     return options;
+}
+
+// Whether the board's output ends with its OK line, with either line end.
+bool EndsWithOk(const QByteArray& sent)
+{
+    return sent.endsWith("OK\n") || sent.endsWith("OK\r\n");
 }
 
 // Types text at the terminal, key by key.
@@ -387,16 +394,58 @@ private slots:
         QCOMPARE(quiet.sim.received(), "10 ?1" + lineEnd + "20");
     }
 
-    void aLoneCRFromTheBoardGoesBackToTheStartOfTheRow()
+    // What a command typed at the terminal leaves on the monitor, cell for
+    // cell as on the board's screen: the typed line, then the board's answer.
+    void aCommandTypedAtTheTerminalShowsAsOnTheBoard_data()
     {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QPoint>("cursor");
+        QTest::newRow("its output moves right over empty cells")
+            << u"PRINT CHR$(29,29,29);\"R\""_qs
+            << QStringList{u"PRINT CHR$(29,29,29);\"R\""_qs, u"...R"_qs, u"OK"_qs} << QPoint(0, 3);
+        QTest::newRow("a lone CR in its output does nothing")
+            << u"PRINT \"ABC\";CHR$(13);\"X\""_qs
+            << QStringList{u"PRINT \"ABC\";CHR$(13);\"X\""_qs, u"ABCX"_qs, u"OK"_qs} << QPoint(0, 3);
+        QTest::newRow("its OK after printing above the screen shows on row 0 in the same column")
+            << u"PRINT CHR$(21,35,31);\"HIDDEN\""_qs
+            << QStringList{u"PRIOK CHR$(21,35,31);\"HIDDEN\""_qs} << QPoint(0, 1);
+    }
+    void aCommandTypedAtTheTerminalShowsAsOnTheBoard()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, rows);
+        QFETCH(QPoint, cursor);
+        BoardBench quiet(Quiet());
+        QVERIFY2(quiet.ready(), qPrintable(quiet.error));
         MonCC* monitor = MonWin::instance()->mcc();
-        QTRY_VERIFY(!mBench.sim.isBusy());
-        monitor->DrawString("\x13\x0c");
-        mBench.sim.sendFromBoard("ABC\rX");
-        QTRY_COMPARE(Rows(monitor->Screen().Vram()), QStringList{u"XBC"_qs});
-        mBench.sim.sendFromBoard("\r\nOK\r\n");
-        QTRY_COMPARE(Rows(monitor->Screen().Vram()), (QStringList{u"XBC"_qs, u"OK"_qs}));
-        QCOMPARE(monitor->Screen().Vram().Ycp(), 2);
+        MonWin::TerminalOpened(quiet.core);
+        Type(quiet.core, command);
+        QVERIFY(quiet.core.TermKeyDown(Qt::Key_Return, Qt::NoModifier, u"\r"_qs));
+        QTRY_COMPARE_WITH_TIMEOUT(Rows(monitor->Screen().Vram()), rows, BoardBench::kWaitMs);
+        const MonVram& vram = monitor->Screen().Vram();
+        QCOMPARE(QPoint(vram.Xcp(), vram.Ycp()), cursor);
+    }
+
+    // After a program has ended the board is at its prompt again, whatever
+    // the monitor's mode says, and takes a key typed over a line in.
+    void keysTypedInTheMonitorAfterAProgramHasEndedAreInserted()
+    {
+        BoardBench quiet(Quiet());
+        QVERIFY2(quiet.ready(), qPrintable(quiet.error));
+        MonWin* window = MonWin::instance();
+        MonCC* monitor = window->mcc();
+        MonWin::TerminalOpened(quiet.core);
+        monitor->RunBB()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(Rows(monitor->Screen().Vram()), (QStringList{u"RUN"_qs, u"OK"_qs}),
+                                  BoardBench::kWaitMs);
+        QVERIFY(!monitor->Cursor());
+        QTest::keyClicks(window, u"PRINT 123"_qs);
+        QTest::keyClick(window, Qt::Key_Left);
+        QTest::keyClick(window, Qt::Key_Left);
+        QTest::keyClick(window, Qt::Key_9);
+        QCOMPARE(Rows(monitor->Screen().Vram()), (QStringList{u"RUN"_qs, u"OK"_qs, u"PRINT 1923"_qs}));
+        QCOMPARE(monitor->Screen().Vram().Xcp(), 8);
     }
 
     // The board at its prompt inserts a key typed over its text; whether the
@@ -473,22 +522,39 @@ private slots:
         QCOMPARE(monitor->ijc()->grab().toImage().pixelColor(0, 0), QColor(Qt::white));
     }
 
+    void aProgramOnTheBoardAppearsOnTheMonitorCellForCell_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QPoint>("cursor");
+        QTest::newRow("placed text")
+            << u"10 PRINT CHR$(19,12);\n"
+               "20 PRINT CHR$(21,37,35);\"HI\";\n"
+               "30 PRINT CHR$(21,32,37);\"AB\"\n"_qs
+            << QStringList{QString(), QString(), QString(), u".....HI"_qs, QString(), u"AB"_qs, u"OK"_qs}
+            << QPoint(0, 7);
+        QTest::newRow("nothing printed above the screen shows until the OK")
+            << u"10 PRINT CHR$(19,12);\n"
+               "20 PRINT CHR$(21,35,31);\"A\":PRINT \"B\"\n"_qs
+            << QStringList{u"...OK"_qs} << QPoint(0, 1);
+    }
     void aProgramOnTheBoardAppearsOnTheMonitorCellForCell()
     {
+        QFETCH(QString, program);
+        QFETCH(QStringList, rows);
+        QFETCH(QPoint, cursor);
         MonCC* monitor = MonWin::instance()->mcc();
-        const QString program = u"10 PRINT CHR$(19,12);\n"
-                                "20 PRINT CHR$(21,37,35);\"HI\";\n"
-                                "30 PRINT CHR$(21,32,37);\"AB\"\n"_qs;
-        QVERIFY(mBench.core.DoSendPlain(program));
-        QVERIFY(mBench.waitForBytes(program.size()));
+        // The board keeps the lines of the rows before.
+        const QString typed = u"NEW\n"_qs + program;
+        QVERIFY(mBench.core.DoSendPlain(typed));
+        QVERIFY(mBench.waitForBytes(typed.size()));
         QTRY_VERIFY_WITH_TIMEOUT(!mBench.sim.isBusy(), BoardBench::kWaitMs);
         mBench.sim.clearLogs();
         monitor->RunBB()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(mBench.sim.sent().endsWith("OK\r\n"), BoardBench::kWaitMs);
-        QTRY_COMPARE(Rows(monitor->Screen().Vram()),
-                     (QStringList{QString(), QString(), QString(), u".....HI"_qs, QString(), u"AB"_qs, u"OK"_qs}));
-        QCOMPARE(monitor->Screen().Vram().Xcp(), 0);
-        QCOMPARE(monitor->Screen().Vram().Ycp(), 7);
+        QTRY_VERIFY_WITH_TIMEOUT(EndsWithOk(mBench.sim.sent()), BoardBench::kWaitMs);
+        QTRY_COMPARE(Rows(monitor->Screen().Vram()), rows);
+        QCOMPARE(monitor->Screen().Vram().Xcp(), cursor.x());
+        QCOMPARE(monitor->Screen().Vram().Ycp(), cursor.y());
     }
 
 private:
