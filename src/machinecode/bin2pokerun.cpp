@@ -209,11 +209,13 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
     }
 
     // Each function in a section of its own, so that the one USR runs can be
-    // placed first.
+    // placed first; a static one that nothing calls is kept for that, and the
+    // link below leaves out the functions the code does not reach.
     if (!runner.Run(gcc, QStringList{QStringLiteral("-c")} + kTargetFlags
                              + QStringList{QStringLiteral("-mno-unaligned-access"), QStringLiteral("-Os"),
-                                           QStringLiteral("-ffunction-sections"), QStringLiteral("-o"), file(".o"),
-                                           file(".c")}))
+                                           QStringLiteral("-ffunction-sections"),
+                                           QStringLiteral("-fkeep-static-functions"), QStringLiteral("-o"),
+                                           file(".o"), file(".c")}))
         return outcome;
     if (!runner.Run(objdump, {QStringLiteral("-r"), QStringLiteral("-t"), file(".o")}))
         return outcome;
@@ -236,6 +238,7 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
     if (!runner.Run(gcc, kTargetFlags
                              + QStringList{QStringLiteral("-nostdlib"), QStringLiteral("-nostartfiles"),
                                            QStringLiteral("-T"), file(".ld"), QStringLiteral("-Wl,-e,0"),
+                                           QStringLiteral("-Wl,--gc-sections"),
                                            QStringLiteral("-o"), file(".elf"), file(".o"), QStringLiteral("-lgcc")}))
         return outcome;
     if (!runner.Run(objcopy, {QStringLiteral("-O"), QStringLiteral("binary"), file(".elf"), file(".bin")}))

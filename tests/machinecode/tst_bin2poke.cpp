@@ -344,6 +344,10 @@ void TestBin2Poke::theFunctionUsrRunsComesFirst_data()
     QTest::newRow("USR in capitals after a static helper")
         << "static int h(int v) { return v + 17; }\nint seventeen(int v) { return h(v); }\n"
            "int USR(int v, void *mem) { return 99; }\n";
+    QTest::newRow("a static usr after a global helper")
+        << "int helper(int v) { return v + 17; }\nstatic int usr(int v, void *mem) { return 99; }\n";
+    QTest::newRow("a static usr before a global helper")
+        << "static int usr(int v, void *mem) { return 99; }\nint helper(int v) { return v + 17; }\n";
     QTest::newRow("the only function that is not static")
         << "static int __attribute__((noinline, used)) helper(void) { return 17; }\n"
            "int run(int v, void *mem) { return 99; }\n";
