@@ -102,10 +102,13 @@ Loader Build(const Input& input, const QString& lineEnd)
             lines << QString::number(n) + QStringLiteral(" [") + QString::number(kArrayElements - n)
                          + QStringLiteral("]=\"") + data.mid((n - 1) * kPieceLength, kPieceLength);
         }
+        // The board works a FOR's end out again at every NEXT: the loop's end
+        // must not move while it runs, so the string's address stays put and
+        // the piece's bytes are counted from it.
         lines << QString::number(pieces + 1) + QStringLiteral(" FORZ=0TO") + QString::number(pieces - 1)
                      + QStringLiteral(":X=101-Z:W=#") + Hex(start) + QStringLiteral("+Z*83")
               << QString::number(pieces + 2)
-                     + QStringLiteral(" FORY=WTOW+LEN([X])/2-1:POKEY,PEEK([X])&15<<4+PEEK([X]+1)&15:[X]=[X]+2:NEXT")
+                     + QStringLiteral(" FORY=0TOLEN([X])/2-1:POKEW+Y,PEEK([X]+Y*2)&15<<4+PEEK([X]+Y*2+1)&15:NEXT")
               << QString::number(pieces + 3) + QStringLiteral(" NEXT");
     }
     Loader loader;

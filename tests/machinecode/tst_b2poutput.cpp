@@ -379,7 +379,7 @@ void TestB2POutput::base16LimitsAndPieces()
     const QStringList ninety = loader(90, false);
     QCOMPARE(ninety[2], QStringLiteral("3 FORZ=0TO1:X=101-Z:W=#700+Z*83"));
     QCOMPARE(ninety[3],
-             QStringLiteral("4 FORY=WTOW+LEN([X])/2-1:POKEY,PEEK([X])&15<<4+PEEK([X]+1)&15:[X]=[X]+2:NEXT"));
+             QStringLiteral("4 FORY=0TOLEN([X])/2-1:POKEW+Y,PEEK([X]+Y*2)&15<<4+PEEK([X]+Y*2+1)&15:NEXT"));
     QCOMPARE(ninety[4], QStringLiteral("5 NEXT"));
     QCOMPARE(loader(166, false)[2], QStringLiteral("3 FORZ=0TO1:X=101-Z:W=#700+Z*83"));
 }
