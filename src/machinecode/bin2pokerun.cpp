@@ -4,6 +4,7 @@
 #include "machinecode/boardmemory.h"
 #include "machinecode/entryfunction.h"
 #include "machinecode/latteasm.h"
+#include "machinecode/pokeprogram.h"
 #include "machinecode/programlimits.h"
 #include "services/atomicfile.h"
 #include "services/filereader.h"
@@ -243,8 +244,8 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
         return outcome;
     if (!runner.Run(objcopy, {QStringLiteral("-O"), QStringLiteral("binary"), file(".elf"), file(".bin")}))
         return outcome;
+    const qint64 size = QFileInfo(file(".bin")).size();
     if (jam && options.address > 0) {
-        const qint64 size = QFileInfo(file(".bin")).size();
         if (const QString outside = BoardMemory::Refusal(options.address, size); !outside.isEmpty()) {
             runner.Fail(outside);
             return outcome;
@@ -267,6 +268,8 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
     }
     const QString text = QString::fromLatin1(program.bytes);
     if (jam) {
+        if (options.address > 0)
+            runner.Note(PokeProgram::OverwrittenLines(text, options.address, size));
         outcome.result.basic = text;
         const Base16Loader::Loader loader = Base16Loader::Build({text, options.form, options.address, useRem}, lineEnd);
         outcome.result.base16 = loader.text;
