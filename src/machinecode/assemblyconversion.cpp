@@ -56,8 +56,10 @@ B2PResult ConvertAssemble(const QString& source, const B2PModule::OptionTexts& t
         Note(result.report, outside + QLatin1Char(' ') + Tr("No program is made."));
     } else if (options.address > 0) {
         program = PokeProgram::Poke(bytes, options);
-        if (jam)
+        if (jam) {
             Note(result.report, BoardMemory::Overrun(options.address, bytes.size()));
+            Note(result.report, PokeProgram::OverwrittenLines(program, options.address, bytes.size()));
+        }
     } else if (options.address == 0) {
         const PokeProgram::LetProgram let = PokeProgram::Let(words, comments, options);
         program = let.text;

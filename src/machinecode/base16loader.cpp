@@ -2,6 +2,7 @@
 
 #include "machinecode/b2pmodule.h"
 #include "machinecode/boardmemory.h"
+#include "machinecode/programlimits.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -72,16 +73,19 @@ Loader Build(const Input& input, const QString& lineEnd)
     const qint64 end = start + bytes - 1;
 
     QStringList lines;
+    QString variables;  // the loader's own, which the code must not overwrite
     if (input.useRem && length <= kRemLimit) {
         lines << QStringLiteral("1 '") + data
               << QStringLiteral("2 FORI=0TO#") + Hex(bytes - 1) + QStringLiteral(":A=PEEK(#C04+I*2):POKE#") + Hex(start)
                      + QStringLiteral("+I,((A-64)<<4+PEEK(#C05+I*2)-64):NEXT");
+        variables = QStringLiteral("AI");
     } else if (input.useRem) {
-        lines << QStringLiteral("Over 197...") << QStringLiteral("1 '") + data;
+        return {QStringLiteral("Over 197...") + lineEnd + QStringLiteral("1 '") + data + lineEnd, true};
     } else if (length <= kStringLimit) {
         lines << QStringLiteral("1 A=\"") + data
               << QStringLiteral("2 FORI=#") + Hex(start) + QStringLiteral("TO#") + Hex(end)
                      + QStringLiteral(":POKEI,PEEK(A)&15<<4+PEEK(A+1)&15:A=A+2:NEXT");
+        variables = QStringLiteral("AI");
     } else {
         const qint64 pieces = (length + kPieceLength - 1) / kPieceLength;
         const qint64 firstPieceAddress = kArrayAddress + 2 * (kArrayElements - pieces);
@@ -102,16 +106,28 @@ Loader Build(const Input& input, const QString& lineEnd)
             lines << QString::number(n) + QStringLiteral(" [") + QString::number(kArrayElements - n)
                          + QStringLiteral("]=\"") + data.mid((n - 1) * kPieceLength, kPieceLength);
         }
+        // The board works a FOR's end out again at every NEXT: the loop's end
+        // must not move while it runs, so the string's address stays put and
+        // the piece's bytes are counted from it.
         lines << QString::number(pieces + 1) + QStringLiteral(" FORZ=0TO") + QString::number(pieces - 1)
                      + QStringLiteral(":X=101-Z:W=#") + Hex(start) + QStringLiteral("+Z*83")
               << QString::number(pieces + 2)
-                     + QStringLiteral(" FORY=WTOW+LEN([X])/2-1:POKEY,PEEK([X])&15<<4+PEEK([X]+1)&15:[X]=[X]+2:NEXT")
+                     + QStringLiteral(" FORY=0TOLEN([X])/2-1:POKEW+Y,PEEK([X]+Y*2)&15<<4+PEEK([X]+Y*2+1)&15:NEXT")
               << QString::number(pieces + 3) + QStringLiteral(" NEXT");
+        variables = QStringLiteral("WXYZ");
     }
     Loader loader;
-    loader.refused = input.useRem && length > kRemLimit;
     for (const QString& line : std::as_const(lines))
         loader.text += line + lineEnd;
+    QList<BoardMemory::Use> uses{BoardMemory::ProgramLines(
+        ProgramLimits::StoredBytes(loader.text),
+        QCoreApplication::translate("Base16Loader", "the loader's own lines"))};
+    for (const QChar letter : std::as_const(variables)) {
+        const QString what = QCoreApplication::translate("Base16Loader", "the loader's variable %1").arg(letter);
+        uses << BoardMemory::Variable(char(letter.unicode()), what);
+    }
+    if (const QString overwritten = BoardMemory::Overwrites(start, bytes, uses); !overwritten.isEmpty())
+        return Refusal(overwritten, lineEnd);
     return loader;
 }
 

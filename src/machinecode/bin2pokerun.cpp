@@ -4,6 +4,7 @@
 #include "machinecode/boardmemory.h"
 #include "machinecode/entryfunction.h"
 #include "machinecode/latteasm.h"
+#include "machinecode/pokeprogram.h"
 #include "machinecode/programlimits.h"
 #include "services/atomicfile.h"
 #include "services/filereader.h"
@@ -209,11 +210,13 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
     }
 
     // Each function in a section of its own, so that the one USR runs can be
-    // placed first.
+    // placed first; a static one that nothing calls is kept for that, and the
+    // link below leaves out the functions the code does not reach.
     if (!runner.Run(gcc, QStringList{QStringLiteral("-c")} + kTargetFlags
                              + QStringList{QStringLiteral("-mno-unaligned-access"), QStringLiteral("-Os"),
-                                           QStringLiteral("-ffunction-sections"), QStringLiteral("-o"), file(".o"),
-                                           file(".c")}))
+                                           QStringLiteral("-ffunction-sections"),
+                                           QStringLiteral("-fkeep-static-functions"), QStringLiteral("-o"),
+                                           file(".o"), file(".c")}))
         return outcome;
     if (!runner.Run(objdump, {QStringLiteral("-r"), QStringLiteral("-t"), file(".o")}))
         return outcome;
@@ -236,12 +239,13 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
     if (!runner.Run(gcc, kTargetFlags
                              + QStringList{QStringLiteral("-nostdlib"), QStringLiteral("-nostartfiles"),
                                            QStringLiteral("-T"), file(".ld"), QStringLiteral("-Wl,-e,0"),
+                                           QStringLiteral("-Wl,--gc-sections"),
                                            QStringLiteral("-o"), file(".elf"), file(".o"), QStringLiteral("-lgcc")}))
         return outcome;
     if (!runner.Run(objcopy, {QStringLiteral("-O"), QStringLiteral("binary"), file(".elf"), file(".bin")}))
         return outcome;
+    const qint64 size = QFileInfo(file(".bin")).size();
     if (jam && options.address > 0) {
-        const qint64 size = QFileInfo(file(".bin")).size();
         if (const QString outside = BoardMemory::Refusal(options.address, size); !outside.isEmpty()) {
             runner.Fail(outside);
             return outcome;
@@ -264,6 +268,8 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
     }
     const QString text = QString::fromLatin1(program.bytes);
     if (jam) {
+        if (options.address > 0)
+            runner.Note(PokeProgram::OverwrittenLines(text, options.address, size));
         outcome.result.basic = text;
         const Base16Loader::Loader loader = Base16Loader::Build({text, options.form, options.address, useRem}, lineEnd);
         outcome.result.base16 = loader.text;

@@ -31,6 +31,18 @@ QString Hex(qint64 value)
     return QLatin1Char('#') + QString::number(value, 16).toUpper();
 }
 
+constexpr qint64 kVariablesAddress = 0x8CC;
+constexpr qint64 kEndMarkBytes = 2;
+
+QString AreaName(qint64 address)
+{
+    for (const Area& area : kAreas) {
+        if (address >= area.first && address <= area.last)
+            return Tr(area.name);
+    }
+    return QString();
+}
+
 } // namespace
 
 QString Refusal(qint64 start, qint64 count)
@@ -60,6 +72,29 @@ QString Overrun(qint64 start, qint64 count)
             .arg(count)
             .arg(Hex(start), Hex(last), Tr(next.name), Hex(next.first))
             .arg(area.last - start + 1);
+    }
+    return QString();
+}
+
+Use ProgramLines(qint64 storedBytes, const QString& what)
+{
+    return {kProgramAddress, kProgramAddress + storedBytes + kEndMarkBytes - 1, what};
+}
+
+Use Variable(char letter, const QString& what)
+{
+    const qint64 address = kVariablesAddress + 2 * (letter - 'A');
+    return {address, address + 1, what};
+}
+
+QString Overwrites(qint64 start, qint64 count, const QList<Use>& uses)
+{
+    const qint64 last = start + count - 1;
+    for (const Use& use : uses) {
+        if (count <= 0 || start > use.last || last < use.first)
+            continue;
+        return Tr("The code at %1 to %2 would overwrite %3 at %4 to %5 in %6: choose another address.")
+            .arg(Hex(start), Hex(last), use.what, Hex(use.first), Hex(use.last), AreaName(use.first));
     }
     return QString();
 }

@@ -3,14 +3,33 @@
 // areas: the characters #E0 to #FF, the array, the variables, the screen and
 // the program. Below #700 lie the built-in characters, which cannot be
 // written. Machine code put into the board must lie wholly in this memory,
-// and code that runs from its area into the next overwrites what that holds.
+// and code that runs from its area into the next overwrites what that holds,
+// as code put where the generated program keeps its own lines or variables
+// changes that program while it runs.
 
+#include <QList>
 #include <QString>
 
 namespace BoardMemory {
 
 inline constexpr qint64 kFirstAddress = 0x700;
 inline constexpr qint64 kLastAddress = 0xFFF;
+inline constexpr qint64 kProgramAddress = 0xC00;
+
+// Memory a generated program uses itself while it runs, named as a message
+// names it ("the loader's variable A"): code poked there changes the program
+// under its own feet.
+struct Use {
+    qint64 first = 0;
+    qint64 last = 0;
+    QString what;
+};
+
+// The lines of a program that take storedBytes of the program area, and the
+// zero line number after them that ends the program.
+Use ProgramLines(qint64 storedBytes, const QString& what);
+// The variable letter, A to Z.
+Use Variable(char letter, const QString& what);
 
 // Why count bytes cannot be put from start: start outside the memory, or the
 // last byte beyond its end. Empty when they can.
@@ -19,5 +38,9 @@ QString Refusal(qint64 start, qint64 count);
 // A warning when count bytes from start run from the area start lies in into
 // the next one, with the sizes; empty when they stay in their area.
 QString Overrun(qint64 start, qint64 count);
+
+// Why count bytes from start cannot be put there without overwriting one of
+// uses, naming it and the area it lies in; empty when they miss every one.
+QString Overwrites(qint64 start, qint64 count, const QList<Use>& uses);
 
 } // namespace BoardMemory

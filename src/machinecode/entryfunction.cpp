@@ -54,11 +54,11 @@ Choice Choose(const QString& objdumpSymbols)
     QList<Function> usr;
     QList<Function> global;
     for (const Function& function : functions) {
-        if (!function.global)
-            continue;
-        global.append(function);
+        // A static usr is as much the one USR runs as a global one.
         if (function.name.startsWith(QLatin1String("usr"), Qt::CaseInsensitive))
             usr.append(function);
+        if (function.global)
+            global.append(function);
     }
     Choice choice;
     if (usr.size() > 1) {
@@ -94,7 +94,7 @@ QByteArray LinkerScript(const QString& entrySection)
     return "SECTIONS\n"
            "{\n"
            "  . = 0;\n"
-           "  .text : { *(" + entrySection.toLatin1() + ") *(.text .text.*) *(.rodata .rodata.*) *(.data .data.*) "
+           "  .text : { KEEP(*(" + entrySection.toLatin1() + ")) *(.text .text.*) *(.rodata .rodata.*) *(.data .data.*) "
            "*(.bss .bss.* COMMON) }\n"
            "  /DISCARD/ : { *(.ARM.exidx*) *(.ARM.extab*) *(.comment) *(.note*) }\n"
            "}\n";

@@ -1,5 +1,8 @@
 #include "machinecode/pokeprogram.h"
 
+#include "machinecode/boardmemory.h"
+#include "machinecode/programlimits.h"
+
 #include <QCoreApplication>
 
 namespace PokeProgram {
@@ -81,6 +84,14 @@ QList<quint16> Words(const QByteArray& bytes)
         words.append(quint16(low | (high << 8)));
     }
     return words;
+}
+
+QString OverwrittenLines(const QString& program, qint64 address, qint64 count)
+{
+    return BoardMemory::Overwrites(
+        address, count,
+        {BoardMemory::ProgramLines(ProgramLimits::StoredBytes(program),
+                                   QCoreApplication::translate("PokeProgram", "the BASIC program's own lines"))});
 }
 
 } // namespace PokeProgram

@@ -28,6 +28,11 @@ struct LetProgram {
 // More words than the array holds give no program and an error.
 LetProgram Let(const QList<quint16>& words, const QStringList& comments, const B2PModule::Options& options);
 
+// Why code of count bytes poked from address by program (a POKE program,
+// however made) would overwrite the program's own lines while it runs,
+// naming them; empty when it misses them.
+QString OverwrittenLines(const QString& program, qint64 address, qint64 count);
+
 // The words of bytes in memory order, low byte first; an odd last byte is
 // paired with 0.
 QList<quint16> Words(const QByteArray& bytes);

@@ -42,18 +42,33 @@ Line Read(const QString& text)
     return line;
 }
 
-} // namespace
-
-QStringList Check(const QString& program)
+QStringList TypedLines(const QString& program)
 {
     QString text = program;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+qint64 StoredBytes(const QString& program)
+{
+    qint64 bytes = 0;
+    for (const QString& typed : TypedLines(program)) {
+        const Line line = Read(typed);
+        if (line.numbered)
+            bytes += line.body + line.body % 2 + kRecordOverhead;
+    }
+    return bytes;
+}
+
+QStringList Check(const QString& program)
+{
     qsizetype tooLong = 0;
     QString firstTooLong;
     qsizetype outOfRange = 0;
     QString firstOutOfRange;
-    qint64 bytes = 0;
-    for (const QString& typed : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    for (const QString& typed : TypedLines(program)) {
         const Line line = Read(typed);
         if (line.text.size() > IJPKModule::kLongestTypedLine && tooLong++ == 0)
             firstTooLong = Tr("the first, line %1, has %2 characters")
@@ -62,9 +77,8 @@ QStringList Check(const QString& program)
         if (line.numbered && (line.number < 1 || line.number > IJPKModule::kLargestLineNumber)
             && outOfRange++ == 0)
             firstOutOfRange = line.text.section(QLatin1Char(' '), 0, 0);
-        if (line.numbered)
-            bytes += line.body + line.body % 2 + kRecordOverhead;
     }
+    const qint64 bytes = StoredBytes(program);
     QStringList messages;
     if (tooLong > 0)
         messages << Tr("Lines longer than the %1 characters the board takes in a typed line: %2 (%3). Choose fewer "

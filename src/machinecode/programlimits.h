@@ -14,6 +14,9 @@ namespace ProgramLimits {
 // sizes; empty when the board takes the whole program.
 QStringList Check(const QString& program);
 
+// The bytes the program's numbered lines take in the board's program memory.
+qint64 StoredBytes(const QString& program);
+
 // The messages of Check, each after what (the program's name) and ": ", and
 // followed by lineEnd, as a conversion's report shows them.
 QString Report(const QString& what, const QString& program, const QString& lineEnd);

@@ -117,6 +117,8 @@ private slots:
     void base16RefusesAnAddressOutsideTheBoardsMemory();
     void codeRunningIntoTheNextAreaIsReported_data();
     void codeRunningIntoTheNextAreaIsReported();
+    void codeOverWhatTheProgramUsesItselfIsRefusedOrReported_data();
+    void codeOverWhatTheProgramUsesItselfIsRefusedOrReported();
     void linesTheBoardCannotTakeAreReported_data();
     void linesTheBoardCannotTakeAreReported();
     void cleanSource();
@@ -379,7 +381,7 @@ void TestB2POutput::base16LimitsAndPieces()
     const QStringList ninety = loader(90, false);
     QCOMPARE(ninety[2], QStringLiteral("3 FORZ=0TO1:X=101-Z:W=#700+Z*83"));
     QCOMPARE(ninety[3],
-             QStringLiteral("4 FORY=WTOW+LEN([X])/2-1:POKEY,PEEK([X])&15<<4+PEEK([X]+1)&15:[X]=[X]+2:NEXT"));
+             QStringLiteral("4 FORY=0TOLEN([X])/2-1:POKEW+Y,PEEK([X]+Y*2)&15<<4+PEEK([X]+Y*2+1)&15:NEXT"));
     QCOMPARE(ninety[4], QStringLiteral("5 NEXT"));
     QCOMPARE(loader(166, false)[2], QStringLiteral("3 FORZ=0TO1:X=101-Z:W=#700+Z*83"));
 }
@@ -548,6 +550,76 @@ void TestB2POutput::codeRunningIntoTheNextAreaIsReported()
         QVERIFY2(!result.report.contains(QStringLiteral(" over ")), qPrintable(result.report));
     else
         QVERIFY2(result.report.contains(warning + QStringLiteral("\r\n")), qPrintable(result.report));
+}
+
+void TestB2POutput::codeOverWhatTheProgramUsesItselfIsRefusedOrReported_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("useRem");
+    QTest::addColumn<QString>("loaderRefusal");   // empty: the loader is made
+    QTest::addColumn<QString>("programWarning");  // empty: none
+    // The board keeps A to Z two bytes each from #8CC and the program's lines
+    // from #C00, each line its number (2 bytes), its length (1), its text
+    // padded to even and a 0, and a zero line number after the last.
+    QTest::newRow("#700, clear of both") << "#700" << 4 << false << QString() << QString();
+    QTest::newRow("the string loader's A at #8CC")
+        << "#8CC" << 4 << false
+        << "The code at #8CC to #8CF would overwrite the loader's variable A at #8CC to #8CD in the variables A "
+           "to Z: choose another address."
+        << QString();
+    QTest::newRow("the string loader's I at #8DC")
+        << "#8DA" << 4 << false
+        << "The code at #8DA to #8DD would overwrite the loader's variable I at #8DC to #8DD in the variables A "
+           "to Z: choose another address."
+        << QString();
+    QTest::newRow("the REM loader's A at #8CC")
+        << "#8CC" << 4 << true
+        << "The code at #8CC to #8CF would overwrite the loader's variable A at #8CC to #8CD in the variables A "
+           "to Z: choose another address."
+        << QString();
+    QTest::newRow("the variables the loader leaves alone") << "#8E0" << 8 << false << QString() << QString();
+    QTest::newRow("the pieces' loader's W at #8F8")
+        << "#8F0" << 100 << false
+        << "The code at #8F0 to #953 would overwrite the loader's variable W at #8F8 to #8F9 in the variables A "
+           "to Z: choose another address."
+        << QString();
+    // "1 A="@@@@@@@@" takes 16 bytes, "2 FORI=#C10TO#C13:POKEI,PEEK(A)&15<<4+PEEK(A+1)&15:A=A+2:NEXT" 64;
+    // "10 POKE#C10,#0,#0,#0,#0" 24.
+    QTest::newRow("the lines of both at #C10")
+        << "#C10" << 4 << false
+        << "The code at #C10 to #C13 would overwrite the loader's own lines at #C00 to #C51 in the program: choose "
+           "another address."
+        << "The code at #C10 to #C13 would overwrite the BASIC program's own lines at #C00 to #C19 in the "
+           "program: choose another address.";
+    QTest::newRow("the end of the POKE program's lines")
+        << "#C18" << 4 << false
+        << "The code at #C18 to #C1B would overwrite the loader's own lines at #C00 to #C51 in the program: choose "
+           "another address."
+        << "The code at #C18 to #C1B would overwrite the BASIC program's own lines at #C00 to #C19 in the "
+           "program: choose another address.";
+    QTest::newRow("the program area past both programs' lines") << "#F00" << 4 << false << QString() << QString();
+}
+
+void TestB2POutput::codeOverWhatTheProgramUsesItselfIsRefusedOrReported()
+{
+    QFETCH(QString, address);
+    QFETCH(int, bytes);
+    QFETCH(bool, useRem);
+    QFETCH(QString, loaderRefusal);
+    QFETCH(QString, programWarning);
+    OptionTexts texts = Initial();
+    texts.address = address;
+    const B2PResult result = Jam(Nops(bytes / 2), texts, useRem);
+    QVERIFY(result.basic.startsWith(QStringLiteral("10 POKE") + address));
+    if (loaderRefusal.isEmpty())
+        QVERIFY2(result.base16.startsWith(QStringLiteral("1 ")), qPrintable(result.base16));
+    else
+        QCOMPARE(result.base16, loaderRefusal + QLatin1Char('\n'));
+    if (programWarning.isEmpty())
+        QVERIFY2(!result.report.contains(QStringLiteral("would overwrite")), qPrintable(result.report));
+    else
+        QVERIFY2(result.report.contains(programWarning + QStringLiteral("\r\n")), qPrintable(result.report));
 }
 
 void TestB2POutput::linesTheBoardCannotTakeAreReported_data()

@@ -344,6 +344,10 @@ void TestBin2Poke::theFunctionUsrRunsComesFirst_data()
     QTest::newRow("USR in capitals after a static helper")
         << "static int h(int v) { return v + 17; }\nint seventeen(int v) { return h(v); }\n"
            "int USR(int v, void *mem) { return 99; }\n";
+    QTest::newRow("a static usr after a global helper")
+        << "int helper(int v) { return v + 17; }\nstatic int usr(int v, void *mem) { return 99; }\n";
+    QTest::newRow("a static usr before a global helper")
+        << "static int usr(int v, void *mem) { return 99; }\nint helper(int v) { return v + 17; }\n";
     QTest::newRow("the only function that is not static")
         << "static int __attribute__((noinline, used)) helper(void) { return 17; }\n"
            "int run(int v, void *mem) { return 99; }\n";
@@ -397,6 +401,10 @@ void TestBin2Poke::codeMustFitTheBoardsMemory_data()
     QTest::newRow("large code at #F00 runs past the end")
         << "#F00" << LargeFunction() << false
         << QStringList{"bytes from #F00 run past the end of the board's memory at #FFF: from #F00 it holds 256 bytes."};
+    QTest::newRow("small code at #C10 over the program's own lines")
+        << "#C10" << B2PSamples::Sample(0) << true
+        << QStringList{"The code at #C10 to #", " would overwrite the BASIC program's own lines at #C00 to #",
+                       " in the program: choose another address."};
     QTest::newRow("address beyond any number")
         << "#7FFFFFFFFFFFFFFF" << B2PSamples::Sample(0) << false
         << QStringList{"The start address #7FFFFFFFFFFFFFFF is outside the board's memory (#700 to #FFF)."};

@@ -8,6 +8,7 @@ const char* const kNotMatch = "Not match";
 const char* const kStackOver = "Stack over";
 const char* const kTooLong = "Too long";
 const char* const kOutOfMemory = "Out of memory";
+const char* const kIllegalArgument = "Illegal argument";
 const QByteArray kLineEnd = "\r\n";
 
 constexpr int kDeepestNesting = 30;
@@ -38,6 +39,8 @@ void BoardBasic::typeLine(const QByteArray& line)
         return;
     }
     mCommand = rest;
+    mCommandOffset = int(start);
+    mState.setCommand(line);
     mLoops.clear();
     mReturns.clear();
     mRunning = true;
@@ -94,6 +97,13 @@ void BoardBasic::jumpTo(const Position& position)
     mJumped = true;
 }
 
+int BoardBasic::textAddress() const
+{
+    if (mAt.line == 0)
+        return BoardState::kLineBufferAddress + mCommandOffset;
+    return BoardState::kProgramAddress + mState.storage().program().textOffset(mAt.line);
+}
+
 void BoardBasic::finish()
 {
     mState.print("OK" + kLineEnd);
@@ -111,7 +121,7 @@ void BoardBasic::fail(const char* error)
 
 void BoardBasic::statement()
 {
-    const BoardLineReader::Machine machine = mState.machine();
+    const BoardLineReader::Machine machine = mState.machine(textAddress());
     BoardLineReader reader(mText, mAt.pos, machine);
     mJumped = false;
     const bool checkEnd = execute(reader);
@@ -152,7 +162,9 @@ bool BoardBasic::execute(BoardLineReader& reader)
     }
     if (reader.word("NEXT")) {
         next(reader);
-    } else if (reader.word("GOTO")) {
+        return false;
+    }
+    if (reader.word("GOTO")) {
         goToLine(reader.expression(), reader);
     } else if (reader.word("GOSUB")) {
         goSub(reader);
@@ -198,6 +210,7 @@ bool BoardBasic::ifThen(BoardLineReader& reader)
 
 void BoardBasic::forLoop(BoardLineReader& reader)
 {
+    const Position head{mAt.line, reader.position()};
     const int variable = reader.variable();
     if (variable < 0 || !reader.symbol('='))
         return reader.fail(kSyntaxError);
@@ -208,27 +221,51 @@ void BoardBasic::forLoop(BoardLineReader& reader)
     const int step = reader.word("STEP") ? reader.expression() : 1;
     if (reader.error() || !endStatement(reader))
         return;
-    mState.variables()[variable] = qint16(start);
+    mState.setVariable(variable, qint16(start));
+    if ((step > 0 && start > limit) || (step < 0 && start < limit))
+        return reader.fail(kIllegalArgument);
     while (!mLoops.isEmpty() && mLoops.last().variable == variable)
         mLoops.removeLast();
     if (mLoops.size() >= kDeepestNesting)
         return reader.fail(kStackOver);
-    mLoops.append({variable, limit, step, {mAt.line, reader.position()}});
+    mLoops.append({variable, head, {mAt.line, reader.position()}});
 }
 
+// As the board does, NEXT reads its FOR again: the start, the end and the
+// step are worked out anew at every pass. The loop ends when the variable
+// is at the end, or a step would take it past the end (in the direction
+// from the start to the end); the variable then keeps its last value.
 void BoardBasic::next(BoardLineReader& reader)
 {
-    const int variable = reader.variable();
-    if (mLoops.isEmpty() || (variable >= 0 && mLoops.last().variable != variable))
+    const int named = reader.variable();
+    if (mLoops.isEmpty() || (named >= 0 && mLoops.last().variable != named))
         return reader.fail(kNotMatch);
+    if (!endStatement(reader))
+        return;
+    const Position after{mAt.line, reader.position()};
     const Loop loop = mLoops.last();
-    BoardLineReader::Variables& variables = mState.variables();
-    const int value = variables[loop.variable] + loop.step;
-    variables[loop.variable] = qint16(value);
-    if (loop.step >= 0 ? value <= loop.limit : value >= loop.limit)
-        jumpTo(loop.body);
-    else
+    jumpTo(loop.head);  // errors in the FOR name its line
+    const BoardLineReader::Machine machine = mState.machine(textAddress());
+    BoardLineReader head(mText, mAt.pos, machine);
+    const int variable = head.variable();
+    if (variable < 0 || !head.symbol('='))
+        head.fail(kSyntaxError);
+    const int start = head.expression();
+    if (!head.word("TO"))
+        head.fail(kSyntaxError);
+    const int limit = head.expression();
+    const int step = head.word("STEP") ? head.expression() : 1;
+    if (head.error())
+        return reader.fail(head.error());
+    const qint16 value = mState.variable(variable);
+    const qint16 stepped = qint16(value + step);
+    if (value == limit || (start <= limit ? stepped > limit : stepped < limit)) {
         mLoops.removeLast();
+        jumpTo(after);
+        return;
+    }
+    mState.setVariable(variable, stepped);
+    jumpTo(loop.body);
 }
 
 void BoardBasic::goSub(BoardLineReader& reader)

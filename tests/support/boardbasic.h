@@ -35,10 +35,10 @@ private:
         int line = 0;
         int pos = 0;
     };
+    // A FOR: NEXT reads it again from its variable on.
     struct Loop {
         int variable = 0;
-        int limit = 0;
-        int step = 1;
+        Position head;
         Position body;
     };
 
@@ -53,6 +53,8 @@ private:
     void runFrom(int line, BoardLineReader& reader);
     void goToLine(int line, BoardLineReader& reader);
     void jumpTo(const Position& position);
+    // Where the line being run stands in the board's memory.
+    int textAddress() const;
     void nextLine();
     void finish();
     void fail(const char* error);
@@ -60,6 +62,7 @@ private:
 
     BoardState mState;
     QByteArray mCommand;
+    int mCommandOffset = 0;  // the blanks typed before the command
     QByteArray mText;  // the line being run
     Position mAt;
     QList<Loop> mLoops;

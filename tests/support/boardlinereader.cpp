@@ -6,12 +6,27 @@ namespace {
 
 const char* const kSyntaxError = "Syntax error";
 const char* const kDivideByZero = "Divide by zero";
+const char* const kIndexOutOfRange = "Index out of range";
+
+// LEN counts the characters of strings from here on (the board's RAM).
+constexpr int kRamAddress = 0x700;
 
 char Upper(char ch) { return ch >= 'a' && ch <= 'z' ? char(ch - 'a' + 'A') : ch; }
 bool IsLetter(char ch) { return Upper(ch) >= 'A' && Upper(ch) <= 'Z'; }
 
 // The board counts in 16 bits: every result wraps.
 int Wrap(int value) { return qint16(quint16(value)); }
+
+// The board shifts the 16 bits as unsigned; a negative count shifts the other way.
+int ShiftLeft(int value, int by)
+{
+    return by >= 16 ? 0 : Wrap(int(quint16(value) << by));
+}
+
+int ShiftRight(int value, int by)
+{
+    return by >= 16 ? 0 : Wrap(quint16(value) >> by);
+}
 
 int DigitValue(char ch)
 {
@@ -77,10 +92,27 @@ bool BoardLineReader::atDigit()
 
 int BoardLineReader::variable()
 {
+    if (symbol('[')) {
+        const int index = orOperand();
+        if (!symbol(']'))
+            fail(kSyntaxError);
+        if (index < 0 || index >= kArrayElements)
+            fail(kIndexOutOfRange);
+        return mError ? -1 : index;
+    }
     skipBlanks();
     if (mPos >= mText.size() || !IsLetter(mText[mPos]))
         return -1;
-    return Upper(mText[mPos++]) - 'A';
+    return kArrayElements + Upper(mText[mPos++]) - 'A';
+}
+
+bool BoardLineReader::single(char ch)
+{
+    skipBlanks();
+    if (mPos >= mText.size() || mText[mPos] != ch || (mPos + 1 < mText.size() && mText[mPos + 1] == ch))
+        return false;
+    ++mPos;
+    return true;
 }
 
 bool BoardLineReader::string(QByteArray* text)
@@ -157,6 +189,8 @@ int BoardLineReader::sum()
             value = Wrap(value + term());
         else if (symbol('-'))
             value = Wrap(value - term());
+        else if (single('|'))
+            value = Wrap(value | term());
         else
             return value;
     }
@@ -166,16 +200,29 @@ int BoardLineReader::term()
 {
     int value = unary();
     for (;;) {
-        const bool divide = symbol('/');
-        const bool remainder = !divide && symbol('%');
-        if (!divide && !remainder && !symbol('*'))
-            return value;
-        const int operand = unary();
-        if ((divide || remainder) && operand == 0) {
-            fail(kDivideByZero);
-            return 0;
+        if (symbol('*')) {
+            value = Wrap(value * unary());
+        } else if (single('&')) {
+            value = Wrap(value & unary());
+        } else if (symbol('^')) {
+            value = Wrap(value ^ unary());
+        } else if (word("<<")) {
+            const int by = unary();
+            value = by > 0 ? ShiftLeft(value, by) : ShiftRight(value, -by);
+        } else if (word(">>")) {
+            const int by = unary();
+            value = by > 0 ? ShiftRight(value, by) : ShiftLeft(value, -by);
+        } else {
+            const bool divide = symbol('/');
+            if (!divide && !symbol('%'))
+                return value;
+            const int operand = unary();
+            if (operand == 0) {
+                fail(kDivideByZero);
+                return 0;
+            }
+            value = Wrap(divide ? value / operand : value % operand);
         }
-        value = Wrap(divide ? value / operand : remainder ? value % operand : value * operand);
     }
 }
 
@@ -203,6 +250,15 @@ int BoardLineReader::primary()
             fail(kSyntaxError);
         return value;
     }
+    if (symbol('"')) {
+        // A string stands for the address of its first character.
+        const int address = mMachine.textAddress + mPos;
+        const qsizetype end = mText.indexOf('"', mPos);
+        mPos = int(end < 0 ? mText.size() : end + 1);
+        return address;
+    }
+    if (word("LEN"))
+        return length(argument());
     if (word("PEEK")) {
         const int address = argument();
         return address >= 0 && address < mMachine.memory.size() ? quint8(mMachine.memory[address]) : 0;
@@ -214,11 +270,25 @@ int BoardLineReader::primary()
             fail(kSyntaxError);
         return mMachine.freeBytes;
     }
-    const int letter = variable();
-    if (letter >= 0)
-        return mMachine.variables[letter];
+    const int place = variable();
+    if (place >= 0) {
+        const int address = kVariablesAddress + 2 * place;
+        return qint16(quint8(mMachine.memory[address]) | quint8(mMachine.memory[address + 1]) << 8);
+    }
     fail(kSyntaxError);
     return 0;
+}
+
+// The characters of the string at address, up to a quote or a 0.
+int BoardLineReader::length(int address) const
+{
+    if (address < kRamAddress)
+        return 0;
+    int count = 0;
+    for (int at = address; at < mMachine.memory.size() && mMachine.memory[at] != '"' && mMachine.memory[at] != '\0';
+         ++at)
+        ++count;
+    return count;
 }
 
 int BoardLineReader::argument()

@@ -1,21 +1,25 @@
 #pragma once
 // Reads one line of the simulated board's BASIC: keywords, string literals
-// and integer expressions with the board's 16-bit arithmetic.
+// and integer expressions with the board's 16-bit arithmetic and its order
+// of operators (* / % & ^ << >> before + - |, left to right within each).
 
 #include <QByteArray>
 
-#include <array>
-
 class BoardLineReader {
 public:
-    using Variables = std::array<qint16, 26>;
+    // The board's variables as its memory holds them from #800, two bytes
+    // each, low byte first: the array [0] to [101], then A to Z.
+    static constexpr int kVariablesAddress = 0x800;
+    static constexpr int kArrayElements = 102;
+    static constexpr int kVariables = kArrayElements + 26;
 
-    // What an expression may read: the variables A to Z, the memory PEEK
-    // sees and the free program bytes FREE() gives.
+    // What an expression may read: the memory PEEK sees (the variables
+    // among it), the free program bytes FREE() gives, and where in memory
+    // the line being read stands, for the address a string stands for.
     struct Machine {
-        const Variables& variables;
         const QByteArray& memory;
         int freeBytes = 0;
+        int textAddress = 0;
     };
 
     BoardLineReader(const QByteArray& text, int position, const Machine& machine);
@@ -32,7 +36,9 @@ public:
     // The end of the statement: the end of the line or a colon (not passed).
     bool atStatementEnd();
     bool atDigit();
-    // A variable letter, passed; -1 (nothing passed) when none comes next.
+    // A variable letter or an array element ("[" index "]"), passed: its
+    // place among the board's variables (A is 102). -1 (nothing passed) when
+    // none comes next; -1 with the error for an element outside the array.
     int variable();
     // A string literal, passed without its quotes; false when none comes next.
     bool string(QByteArray* text);
@@ -51,6 +57,9 @@ private:
     int primary();
     int number(int base);
     int argument();
+    // The character, passed, when it comes next and not twice ("&" but not "&&").
+    bool single(char ch);
+    int length(int address) const;
 
     const QByteArray& mText;
     int mPos;

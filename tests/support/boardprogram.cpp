@@ -3,6 +3,7 @@
 namespace {
 
 constexpr int kRecordOverhead = 4;  // number (2), length (1), terminator (1)
+constexpr int kTextInRecord = 3;    // after the number and the length
 constexpr char kEmptyByte = char(0xFF);
 
 } // namespace
@@ -32,6 +33,14 @@ int BoardProgram::usedBytes() const
     for (const QByteArray& text : mLines)
         bytes += recordBytes(text);
     return bytes;
+}
+
+int BoardProgram::textOffset(int number) const
+{
+    int offset = 0;
+    for (auto line = mLines.constBegin(); line != mLines.constEnd() && line.key() < number; ++line)
+        offset += recordBytes(line.value());
+    return offset + kTextInRecord;
 }
 
 QByteArray BoardProgram::image() const

@@ -26,6 +26,8 @@ public:
     const QMap<int, QByteArray>& lines() const { return mLines; }
     // Bytes the program takes in memory, as the image lays it out.
     int usedBytes() const;
+    // Where the text of line `number` begins in the image.
+    int textOffset(int number) const;
 
     // The 1024-byte image: one record per line, then zero fill; the empty
     // program is all FF. A record is the number (low byte first), the text

@@ -7,7 +7,8 @@
 // running (QTest::qWait, QTRY_COMPARE) while the board answers. It echoes what
 // it takes (a CR or LF as CR LF), stores numbered program lines, answers NEW,
 // LIST, SAVE, LOAD, LRUN, FILES, PRINT and small programs (FOR, IF, GOTO,
-// GOSUB, PEEK...) with "OK" or the board's error names (or, as IchigoLatte,
+// GOSUB, PEEK, POKE, the array, strings, LEN...) in the board's memory
+// layout with "OK" or the board's error names (or, as IchigoLatte,
 // "cat" of a file with the shell's prompt), stops a running
 // program at ESC ("Break in 10"), and keeps its slots as 1024-byte program
 // images that a test can set and read. Like the real board it has a small input

@@ -5,8 +5,9 @@ namespace {
 const char* const kSyntaxError = "Syntax error";
 const QByteArray kLineEnd = "\r\n";
 
-constexpr int kMemoryBytes = 4096;
+constexpr int kMemoryBytes = 0x1180;  // to the end of the board's RAM
 constexpr int kCharacterBytes = 2048;
+constexpr int kVariableBytes = 2 * BoardLineReader::kVariables;
 
 // Statements the simulator accepts and checks but that change nothing it models.
 const char* const kQuietStatements[] = {"CLS", "CLT", "CLK", "VIDEO", "UART", "OUT", "WAIT", "LED",
@@ -33,9 +34,36 @@ QByteArray BoardState::characterPatterns() const
     return mMemory.left(kCharacterBytes);
 }
 
-BoardLineReader::Machine BoardState::machine() const
+BoardLineReader::Machine BoardState::machine(int textAddress)
 {
-    return {mVariables, mMemory, BoardProgram::kMemoryBytes - mStorage.program().usedBytes()};
+    const BoardProgram& program = mStorage.program();
+    if (program.lines() != mLinesInMemory) {
+        mLinesInMemory = program.lines();
+        // An empty program's image is the erased slot's; the memory holds zeros.
+        const QByteArray image =
+            mLinesInMemory.isEmpty() ? QByteArray(BoardProgram::kMemoryBytes, char(0)) : program.image();
+        mMemory.replace(kProgramAddress, image.size(), image);
+    }
+    return {mMemory, BoardProgram::kMemoryBytes - program.usedBytes(), textAddress};
+}
+
+void BoardState::setCommand(const QByteArray& line)
+{
+    const QByteArray held = line + '\0';
+    mMemory.replace(kLineBufferAddress, held.size(), held);
+}
+
+qint16 BoardState::variable(int place) const
+{
+    const int address = BoardLineReader::kVariablesAddress + 2 * place;
+    return qint16(quint8(mMemory[address]) | quint8(mMemory[address + 1]) << 8);
+}
+
+void BoardState::setVariable(int place, qint16 value)
+{
+    const int address = BoardLineReader::kVariablesAddress + 2 * place;
+    mMemory[address] = char(value & 0xFF);
+    mMemory[address + 1] = char(quint16(value) >> 8);
 }
 
 BoardState::Outcome BoardState::execute(BoardLineReader& reader)
@@ -47,7 +75,7 @@ BoardState::Outcome BoardState::execute(BoardLineReader& reader)
     } else if (reader.word("PRINT") || reader.symbol('?')) {
         printItems(reader);
     } else if (reader.word("CLV")) {
-        mVariables.fill(0);
+        mMemory.replace(BoardLineReader::kVariablesAddress, kVariableBytes, QByteArray(kVariableBytes, char(0)));
     } else if (reader.word("POKE")) {
         const int address = reader.expression();
         if (!reader.symbol(','))
@@ -58,10 +86,13 @@ BoardState::Outcome BoardState::execute(BoardLineReader& reader)
     } else if (!quietStatement(reader)) {
         reader.word("LET");
         const int variable = reader.variable();
-        if (variable < 0 || !reader.symbol('='))
+        if (variable < 0 || !reader.symbol('=')) {
             reader.fail(kSyntaxError);
-        else
-            mVariables[variable] = reader.expression();
+        } else {
+            const qint16 value = reader.expression();
+            if (!reader.error())
+                setVariable(variable, value);
+        }
     }
     return Outcome::Done;
 }

@@ -1,12 +1,16 @@
 #pragma once
 // What the simulated board holds besides its place in a program: the program
-// and slots, the variables A to Z, the memory PEEK reads and what it has
-// printed; and the statements that change only these.
+// and slots, the memory PEEK reads and what it has printed; and the
+// statements that change only these. The memory is laid out as the board's:
+// the characters from 0, the array and the variables from #800, the program's
+// lines from #C00 (as they stand when a statement starts: POKE does not
+// change them) and the typed command in the line buffer at #1082.
 
 #include "boardlinereader.h"
 #include "boardstorage.h"
 
 #include <QByteArray>
+#include <QMap>
 
 #include <optional>
 #include <utility>
@@ -18,6 +22,9 @@ public:
         ProgramReplaced,  // NEW or LOAD: a program that was running is gone
     };
 
+    static constexpr int kProgramAddress = 0xC00;
+    static constexpr int kLineBufferAddress = 0x1082;
+
     BoardState(int boardSlots, bool eepromSlots);
 
     // Runs the statement at the reader: PRINT, LET, POKE, CLV, REM, NEW,
@@ -25,13 +32,17 @@ public:
     // checked and change nothing here. Errors, an unknown statement's
     // "Syntax error" among them, go to the reader.
     Outcome execute(BoardLineReader& reader);
-    // What an expression reads; valid while this state lives and the program
-    // does not change.
-    BoardLineReader::Machine machine() const;
+    // What an expression reads in a line that stands at textAddress; valid
+    // while this state lives and the program does not change.
+    BoardLineReader::Machine machine(int textAddress);
+    // A typed command, into the line buffer.
+    void setCommand(const QByteArray& line);
 
     BoardStorage& storage() { return mStorage; }
     const BoardStorage& storage() const { return mStorage; }
-    BoardLineReader::Variables& variables() { return mVariables; }
+    // A variable by its place (BoardLineReader::variable).
+    qint16 variable(int place) const;
+    void setVariable(int place, qint16 value);
     // The character patterns, 8 bytes per code, that PEEK reads from address 0.
     QByteArray characterPatterns() const;
 
@@ -44,7 +55,7 @@ private:
     bool quietStatement(BoardLineReader& reader);
 
     BoardStorage mStorage;
-    BoardLineReader::Variables mVariables{};
     QByteArray mMemory;
+    QMap<int, QByteArray> mLinesInMemory;  // the program as the memory holds it
     QByteArray mOutput;
 };

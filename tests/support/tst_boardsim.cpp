@@ -119,6 +119,7 @@ private slots:
     void slotImagesHaveTheBoardsLayout();
     void anImageOutOfOrderLoadsEmptyAndSilently();
     void programsRun();
+    void aProgramsLinesStandInTheBoardsMemory();
     void escBreaksARunningProgram();
     void theCharacterExportProgramPrintsThePatterns();
     void aDirectModeLoopPrintsThePatternsAndStoresNothing();
@@ -213,6 +214,27 @@ void TestBoardSim::commandsAnswerOkAndErrorsTheirName_data()
     QTest::newRow("division by zero") << QByteArray("?1/0") << QByteArray("Divide by zero\r\n");
     QTest::newRow("a missing line") << QByteArray("GOTO 50") << QByteArray("Line error\r\n");
     QTest::newRow("a missing slot") << QByteArray("LOAD 9") << QByteArray("File error\r\n");
+    // As the board's firmware answers them.
+    QTest::newRow("NEXT works the loop's end out anew")
+        << QByteArray("A=5:FORI=1TOA:A=A-1:?I;:NEXT:?") << QByteArray("123\r\nOK\r\n");
+    QTest::newRow("a loop's variable stays at its end") << QByteArray("FORI=1TO3:NEXT:?I") << QByteArray("3\r\nOK\r\n");
+    QTest::newRow("a loop's variable stays at its last step")
+        << QByteArray("FORI=1TO10STEP4:NEXT:?I") << QByteArray("9\r\nOK\r\n");
+    QTest::newRow("a loop down stays at its end") << QByteArray("FORI=3TO1STEP-1:NEXT:?I") << QByteArray("1\r\nOK\r\n");
+    QTest::newRow("a loop that starts past its end") << QByteArray("FORI=5TO3:NEXT")
+                                                     << QByteArray("Illegal argument\r\n");
+    QTest::newRow("operators in the board's order")
+        << QByteArray("?1&3<<2;\" \";1+2&3;\" \";6|1+1;\" \";#F0>>4;\" \";-1>>12;\" \";3^5*2;\" \";1<<-1;\" \";-2>>-1")
+        << QByteArray("4 3 8 15 15 12 0 -4\r\nOK\r\n");
+    QTest::newRow("a string is its address in the line buffer") << QByteArray("A=\"XYZ\":?A")
+                                                                << QByteArray("4229\r\nOK\r\n");
+    QTest::newRow("blanks before a command stay in the line buffer") << QByteArray("  A=\"XYZ\":?A")
+                                                                     << QByteArray("4231\r\nOK\r\n");
+    QTest::newRow("the length of a string") << QByteArray("?LEN(\"ABCD\")") << QByteArray("4\r\nOK\r\n");
+    QTest::newRow("A stands at #8CC") << QByteArray("A=0:POKE#8CC,7:?A") << QByteArray("7\r\nOK\r\n");
+    QTest::newRow("the array stands at #800") << QByteArray("[3]=5:?PEEK(#806)") << QByteArray("5\r\nOK\r\n");
+    QTest::newRow("CLV clears the array") << QByteArray("[3]=5:CLV:?[3]") << QByteArray("0\r\nOK\r\n");
+    QTest::newRow("an element past the array") << QByteArray("?[102]") << QByteArray("Index out of range\r\n");
 }
 
 void TestBoardSim::commandsAnswerOkAndErrorsTheirName()
@@ -432,6 +454,17 @@ void TestBoardSim::programsRun()
     QVERIFY(bench.type("65 FOO"));
     QVERIFY(bench.type("60 GOTO 65"));
     QCOMPARE(bench.answer("RUN"), QByteArray("1\r\n2!\r\n3\r\nSUB\r\nSyntax error in 65\r\n"));
+}
+
+void TestBoardSim::aProgramsLinesStandInTheBoardsMemory()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    // Line 10 from #C00: its number, its length 8 and its text from #C03.
+    for (const char* line : {"10 A=\"HELLO", "20 ?A;\" \";LEN(A);\" \";PEEK(#C02);\" \";PEEK(#C03)"})
+        QVERIFY(bench.type(line));
+    QCOMPARE(bench.answer("RUN"), QByteArray("3078 5 8 65\r\nOK\r\n"));
 }
 
 void TestBoardSim::escBreaksARunningProgram()

@@ -1,0 +1,134 @@
+// The BASE16 loaders run on a board: typed through its serial port, run, and
+// every byte they put read back with PEEK. The board is the simulator, or the
+// program it relays to (HALVICK_BOARD_COMMAND names the board's own firmware).
+#include "machinecode/b2pmodule.h"
+#include "machinecode/base16loader.h"
+#include "machinecode/pokeprogram.h"
+#include "boardsim.h"
+#include "testmain.h"
+
+#include <QRegularExpression>
+#include <QSerialPort>
+#include <QtTest>
+
+namespace {
+
+constexpr int kAnswerMs = 60000;
+
+QByteArray Hex(qint64 value)
+{
+    return '#' + QByteArray::number(value, 16).toUpper();
+}
+
+// A board with a port open on it.
+class Board {
+public:
+    QString open()
+    {
+        if (!sim.start())
+            return sim.errorString();
+        port.setPortName(sim.portPath());
+        if (!port.open(QIODevice::ReadWrite))
+            return port.errorString();
+        QObject::connect(&port, &QSerialPort::readyRead, &port, [this] { fromBoard += port.readAll(); });
+        return {};
+    }
+
+    // Types the line and its line end, and waits until the board has taken them.
+    bool type(const QByteArray& line)
+    {
+        const QByteArray typed = sim.received() + line + '\n';
+        port.write(line + '\n');
+        return QTest::qWaitFor([&] { return sim.received() == typed && !sim.isBusy(); }, kAnswerMs);
+    }
+
+    // Types the command and gives the lines the board answered after its
+    // echo, up to the "OK" or the error that ends them.
+    QStringList answer(const QByteArray& command)
+    {
+        static const QRegularExpression last(QStringLiteral("^(OK|[A-Z][a-z]+( [a-z]+)*( in [0-9]+)?)$"));
+        const qsizetype start = fromBoard.size();
+        if (!type(command))
+            return {QStringLiteral("(the board did not take the command)")};
+        QStringList lines;
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                lines = QString::fromLatin1(fromBoard.mid(start)).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+                lines.removeLast();  // not ended yet
+                return lines.size() > 1 && last.match(lines.last()).hasMatch();
+            },
+            kAnswerMs);
+        if (!ended)
+            lines << QStringLiteral("(no end of the answer)");
+        if (!lines.isEmpty() && lines.first() == QLatin1String(command))
+            lines.removeFirst();
+        return lines;
+    }
+
+    BoardSim sim;
+    QSerialPort port;
+    QByteArray fromBoard;
+};
+
+} // namespace
+
+class TestLoaderRun : public QObject {
+    Q_OBJECT
+private slots:
+    void everyByteLoads_data();
+    void everyByteLoads();
+};
+
+void TestLoaderRun::everyByteLoads_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("useRem");
+    QTest::addColumn<qint64>("address");
+    QTest::newRow("1 byte in a string") << 1 << false << qint64(0x700);
+    QTest::newRow("83 bytes, a piece's worth, in a string") << 83 << false << qint64(0x700);
+    QTest::newRow("84 bytes in a string") << 84 << false << qint64(0x700);
+    QTest::newRow("86 bytes, the longest string") << 86 << false << qint64(0x700);
+    QTest::newRow("87 bytes in two pieces") << 87 << false << qint64(0x700);
+    QTest::newRow("100 bytes in two pieces") << 100 << false << qint64(0x700);
+    QTest::newRow("250 bytes in four pieces") << 250 << false << qint64(0x700);
+    QTest::newRow("415 bytes in five pieces, as many as the program memory holds") << 415 << false << qint64(0x700);
+    QTest::newRow("1 byte in a REM line") << 1 << true << qint64(0x700);
+    QTest::newRow("98 bytes, the longest REM line") << 98 << true << qint64(0x700);
+    QTest::newRow("4 bytes among the variables the loader leaves alone") << 4 << false << qint64(0x8E0);
+    QTest::newRow("87 bytes in the program memory past the loader's lines") << 87 << false << qint64(0xF00);
+}
+
+void TestLoaderRun::everyByteLoads()
+{
+    QFETCH(int, bytes);
+    QFETCH(bool, useRem);
+    QFETCH(qint64, address);
+    // Never 0, which the memory is given first, so a byte left out shows.
+    QByteArray code;
+    for (int i = 0; i < bytes; ++i)
+        code.append(char(1 + i % 255));
+    B2PModule::Options options;
+    options.address = address;
+    const Base16Loader::Loader loader = Base16Loader::Build(
+        {PokeProgram::Poke(code, options), B2PModule::kHex, address, useRem}, QStringLiteral("\n"));
+    QVERIFY2(!loader.refused, qPrintable(loader.text));
+
+    Board board;
+    const QString failure = board.open();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const QByteArray range = "FORI=" + Hex(address) + "TO" + Hex(address + bytes - 1);
+    const QStringList ok{QStringLiteral("OK")};
+    QCOMPARE(board.answer(range + ":POKEI,0:NEXT"), ok);
+    QCOMPARE(board.answer("NEW"), ok);
+    for (const QString& line : loader.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        QVERIFY(board.type(line.toLatin1()));
+    QCOMPARE(board.answer("RUN"), ok);
+
+    QStringList expected;
+    for (const char byte : std::as_const(code))
+        expected << QString::number(quint8(byte));
+    QCOMPARE(board.answer(range + ":?PEEK(I):NEXT"), expected + ok);
+}
+
+HALVICK_TEST_GUILESS_MAIN(TestLoaderRun)
+#include "tst_loaderrun.moc"
