@@ -81,7 +81,6 @@ EditWin* EditWin::Make(const EditorRequest& request)
         editor->SyntaxBB()->setChecked(true);
         editor->ChangeSyntaxColor(true, -1, -1);
     }
-    WinModule::OpenIJEditorWin(editor);
     return editor;
 }
 

@@ -1,14 +1,16 @@
 // The program's own window set, registered as the program registers it, with
 // no stand-in: every palette button and every item of the application's menu
 // bar opens its window, shows its message or dialog, opens its page, or is
-// disabled.
+// disabled; and the Window menu lists each editor once, under its title of
+// the moment.
 
 #include "app/appinit.h"
 #include "app/terminal.h"
 #include "app/windowdirectory.h"
 #include "boardtext/webemulator.h"
-#include "controls/txbbb.h"
 #include "buildpaths.h"
+#include "controls/txbbb.h"
+#include "editor/editwin.h"
 #include "menus/mainmenumodel.h"
 #include "menus/windowmenubar.h"
 #include "palette/referencefolder.h"
@@ -43,9 +45,21 @@ namespace {
 const QString kHandAssemblerNotice = QStringLiteral(
     "ハンドアッセンブラに関して、未対応のコマンドがありますのでご注意ください。現在、対応版開発中です...");
 
+// The Window menu's fixed items stand before the editors' entries.
+constexpr int kFixedWindowItems = 5;
+
 toolwin* Palette() { return toolwin::instance(); }
 
 WindowMenuBar* BarOf(QWidget* window) { return window->findChild<WindowMenuBar*>(); }
+
+QStringList WindowEntries(QWidget* window)
+{
+    QStringList captions;
+    const QList<QAction*> items = BarOf(window)->findChild<QMenu*>(QStringLiteral("WindowMenu"))->actions();
+    for (const QAction* entry : items.mid(kFixedWindowItems))
+        captions << entry->text();
+    return captions;
+}
 
 // The palette's buttons by their names; the two menu buttons are used
 // through their menus' rows.
@@ -235,6 +249,34 @@ private slots:
         Palette()->SetRAVarBool(false);
         mUrls.reset();
         mMessages.reset();
+    }
+
+    // One entry per editor, made from the palette through the menus, and
+    // after a save the entry shows the title the save gave.
+    void theWindowMenuListsEachEditorOnceUnderItsTitle()
+    {
+        QWidget* terminal = WindowDirectory::Get(WindowName::TermWin);
+        QVERIFY(Press(QStringLiteral("FileNew"), -1));
+        QCoreApplication::processEvents();
+        auto* editor = qobject_cast<EditWin*>(QApplication::activeWindow());
+        QVERIFY(editor);
+        const QString untitled = editor->windowTitle();
+        QVERIFY2(untitled.startsWith("Untitled"), qPrintable(untitled));
+        QCOMPARE(WindowEntries(terminal), QStringList{untitled});
+        QCOMPARE(WindowEntries(editor), QStringList{untitled});
+
+        editor->SetProgramText(QStringLiteral("10 CLS\n"));
+        editor->CheckDirty();
+        const QString saved = mFolder.filePath(QStringLiteral("named.TXT"));
+        mMessages->saveChoices.enqueue(FileChoice{saved, QStringLiteral("TXTBASIC")});
+        BarOf(editor)->refreshEnabling();
+        QVERIFY(BarOf(editor)->item(QStringLiteral("FileSave"))->isEnabled());
+        BarOf(editor)->item(QStringLiteral("FileSave"))->trigger();
+        QVERIFY(QFile::exists(saved));
+        const QString named = editor->windowTitle();
+        QVERIFY2(named.startsWith("named.TXT"), qPrintable(named));
+        QCOMPARE(WindowEntries(terminal), QStringList{named});
+        QCOMPARE(WindowEntries(editor), QStringList{named});
     }
 
     void everyButtonAndMenuItemReachesItsWindow_data()
