@@ -1,5 +1,10 @@
 #include "app/editorfactory.h"
 
+#include "app/programeditor.h"
+#include "menus/winmodule.h"
+
+#include <QWidget>
+
 namespace {
 EditorFactory::Maker& maker()
 {
@@ -22,7 +27,10 @@ bool IsSet()
 
 ProgramEditor* Make(const EditorRequest& request)
 {
-    return maker() ? maker()(request) : nullptr;
+    ProgramEditor* editor = maker() ? maker()(request) : nullptr;
+    if (editor)
+        WinModule::OpenIJEditorWin(editor->editorWindow());
+    return editor;
 }
 
 } // namespace EditorFactory

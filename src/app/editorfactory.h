@@ -1,7 +1,8 @@
 #pragma once
 // The one way program editors come into being: the palette describes the
 // editor it wants (an EditorRequest) and the editor window, which registers
-// the maker at start-up, builds it. Tests register a recording maker.
+// the maker at start-up, builds it; the new editor is entered in the Window
+// menu under its title. Tests register a recording maker.
 
 #include <QString>
 
@@ -30,7 +31,8 @@ using Maker = std::function<ProgramEditor*(const EditorRequest&)>;
 // Sets the maker (an empty one unsets it).
 void Set(Maker maker);
 bool IsSet();
-// The new editor, shown; nullptr when no maker is set.
+// The new editor, shown and entered once in the Window menu; nullptr when
+// no maker is set.
 ProgramEditor* Make(const EditorRequest& request);
 
 } // namespace EditorFactory

@@ -9,6 +9,7 @@
 #include "editor/findwin.h"
 #include "editor/programsaving.h"
 #include "menus/mainmenumodel.h"
+#include "menus/windowfront.h"
 #include "menus/winmodule.h"
 #include "prefs/preferclass.h"
 #include "services/appmodule.h"
@@ -81,7 +82,6 @@ EditWin* EditWin::Make(const EditorRequest& request)
         editor->SyntaxBB()->setChecked(true);
         editor->ChangeSyntaxColor(true, -1, -1);
     }
-    WinModule::OpenIJEditorWin(editor);
     return editor;
 }
 
@@ -108,13 +108,16 @@ void EditWin::closeEvent(QCloseEvent* event)
 // Whether the window stays open: an unsaved program asks first, also when the
 // application quits, and stays when the user cancels or its save did not
 // happen. Save writes the program itself, whatever export the save-type
-// menu shows.
+// menu shows. The question comes with this editor in front and names it, so
+// one that was minimised or behind others is never discarded unseen.
 bool EditWin::Event_CancelClose()
 {
     CheckDirty();
     if (!mDocument.mDirty)
         return false;
-    switch (AppModule::AskSave(Localize::kSaveChangeBeforeClosing(), Localize::kDontSaveWillLost())) {
+    WindowFront::Show(this);
+    const QString question = windowTitle() + u'\n' + Localize::kSaveChangeBeforeClosing();
+    switch (AppModule::AskSave(question, Localize::kDontSaveWillLost())) {
     case SaveAnswer::Save: return !SaveProgram();
     case SaveAnswer::DontSave: return false;
     case SaveAnswer::Cancel: return true;

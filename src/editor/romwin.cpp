@@ -88,7 +88,7 @@ RomWin* RomWin::existing()
 
 void RomWin::Register()
 {
-    WindowDirectory::Register(WindowName::RomWin, [] { return static_cast<QWidget*>(instance()); });
+    WindowDirectory::RegisterAs<FolderViewer>(WindowName::RomWin, &RomWin::instance);
 }
 
 RomWin::RomWin()

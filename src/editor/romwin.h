@@ -6,6 +6,7 @@
 // through the terminal. The rows of each board and EEPROM choice are kept in
 // list files in the folder the preferences name.
 
+#include "app/folderviewer.h"
 #include "app/slotlistreceiver.h"
 
 #include <QSet>
@@ -20,7 +21,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class RomWin : public QWidget, public SlotListReceiver {
+class RomWin : public QWidget, public FolderViewer, public SlotListReceiver {
     Q_OBJECT
 public:
     static constexpr QSize kDesignSize{660, 400};
@@ -31,11 +32,13 @@ public:
     static RomWin* instance();
     // The open slot list; nullptr while none is.
     static RomWin* existing();
-    // Makes the window known to the window directory as "RomWin".
+    // Makes the window known to the window directory as "RomWin", the
+    // folder viewer the palette's "ROM List" opens on the list folder.
     static void Register();
 
     // The rows from the list files of the choices the preferences hold.
     void LoadROM();
+    void LoadFolder() override { LoadROM(); }
     // Every row into the two list files; a failure is told (once, until a
     // save succeeds again).
     void SaveROMdata();

@@ -11,7 +11,6 @@
 #include "app/windowdirectory.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/programfile.h"
-#include "menus/winmodule.h"
 #include "palette/fileroute.h"
 #include "prefs/preferclass.h"
 #include "services/filetypes.h"
@@ -34,15 +33,6 @@ FileRoute::EditorLook editorLook()
     return {pref->mEditorBlackBack == 1, pref->mEditorSyntaxColor == 1, pref->mBASisText};
 }
 
-// The editor made from request, entered in the Window menu under its title.
-ProgramEditor* makeEditor(const EditorRequest& request)
-{
-    ProgramEditor* editor = EditorFactory::Make(request);
-    if (editor)
-        WinModule::OpenIJEditorWin(editor->editorWindow());
-    return editor;
-}
-
 } // namespace
 
 ProgramEditor* toolwin::DoFileNew(int boardType)
@@ -51,7 +41,7 @@ ProgramEditor* toolwin::DoFileNew(int boardType)
     if (!EditorFactory::IsSet())
         return nullptr;
     ++mNewCount;
-    return makeEditor(FileRoute::NewEditor(boardType, mNewCount, editorLook()));
+    return EditorFactory::Make(FileRoute::NewEditor(boardType, mNewCount, editorLook()));
 }
 
 ProgramEditor* toolwin::DoFileOpen(const QString& path)
@@ -103,7 +93,7 @@ ProgramEditor* toolwin::DoFileOpen(const QString& path)
     if (!EditorFactory::IsSet())
         return nullptr;
     ++mNewCount;
-    return makeEditor(FileRoute::OpenedEditor(route, file, mNewCount, editorLook()));
+    return EditorFactory::Make(FileRoute::OpenedEditor(route, file, mNewCount, editorLook()));
 }
 
 void toolwin::ToolDropObject(const QStringList& paths)

@@ -11,6 +11,7 @@ EditorFixture::EditorFixture() : pref(std::make_unique<PreferClass>())
 {
     AppModule::gPref = pref.get();
     WindowDirectory::Register<Terminal>([this] { return &terminal; });
+    EditWin::Register();
 }
 
 EditorFixture::~EditorFixture()
@@ -29,7 +30,7 @@ EditWin* EditorFixture::Make(int boardType, const QString& text, const QString& 
     request.filePath = file;
     request.hasText = !file.isEmpty();
     request.text = text;
-    EditWin* editor = EditWin::Make(request);
+    auto* editor = static_cast<EditWin*>(EditorFactory::Make(request)->editorWindow());
     mEditors << editor;
     return editor;
 }

@@ -131,7 +131,8 @@ private slots:
         QTest::qWait(1);
         QCOMPARE(mFixture->messages.messages.size(), 1);
         const MessageRequest& prompt = mFixture->messages.messages.constFirst();
-        QCOMPARE(prompt.message, QStringLiteral("Do you want to save changes to this document before closing?"));
+        QCOMPARE(prompt.message,
+                 QStringLiteral("prompt.txt (1)\nDo you want to save changes to this document before closing?"));
         QCOMPARE(prompt.explanation, QStringLiteral("If you don't save, your changes will be lost. "));
         QCOMPARE(prompt.actionCaption, QStringLiteral("Save"));
         QCOMPARE(prompt.alternateCaption, QStringLiteral("Don't Save"));

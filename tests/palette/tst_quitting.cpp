@@ -62,6 +62,9 @@ private slots:
 
     void cleanup()
     {
+        // What a test watched at its questions is gone with the test.
+        if (mMessages)
+            mMessages->whileShown = {};
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (mMessages && dynamic_cast<ProgramEditor*>(window) && window->isVisible()) {
                 mMessages->answers.enqueue(MessageAnswer::Alternate);
@@ -118,14 +121,62 @@ private slots:
         TermWin* terminal = TermWin::existing();
         mMessages->answers << MessageAnswer::Action << MessageAnswer::Cancel;
         palette->BevelButton7()->click();
-        QCOMPARE(Shown(*mMessages),
-                 (QStringList{Localize::kWantQuit(), Localize::kSaveChangeBeforeClosing()}));
+        QCOMPARE(Shown(*mMessages), (QStringList{Localize::kWantQuit(),
+                                                 editor->windowTitle() + u'\n' + Localize::kSaveChangeBeforeClosing()}));
         QVERIFY(palette->isVisible());
         QVERIFY(editor->isVisible());
         QCOMPARE(editor->ProgramText(), QStringLiteral("10 PRINT \"KEEP\"\n"));
         QVERIFY(terminal->isVisible());
         QVERIFY(terminal->Connected());
         QVERIFY(!QFile::exists(PreferClass::PreferFile()));
+    }
+
+    // Each changed editor, minimised or behind the terminal, comes to the
+    // front before its question and the question names it, so Don't Save
+    // never lets go of a program the user does not see.
+    void eachChangedEditorComesForwardNamedBeforeItsQuestion()
+    {
+        StartOn({});
+        toolwin* palette = toolwin::instance();
+        const QPointer<QWidget> first = palette->DoFileNew(1)->editorWindow();
+        const QPointer<QWidget> second = palette->DoFileNew(1)->editorWindow();
+        static_cast<EditWin*>(first.data())->SetProgramText(QStringLiteral("10 PRINT \"FIRST\"\n"));
+        static_cast<EditWin*>(second.data())->SetProgramText(QStringLiteral("10 PRINT \"SECOND\"\n"));
+        first->showMinimized();
+        TermWin* terminal = TermWin::existing();
+        terminal->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(terminal));
+
+        // For each question about a program: the question, and the window in
+        // front (not minimised) while the user reads it.
+        QStringList asked;
+        QStringList inFront;
+        mMessages->whileShown = [&](const MessageRequest& request) {
+            if (request.message == Localize::kWantQuit())
+                return;
+            asked << request.message;
+            (void)QTest::qWaitFor([] { return qobject_cast<EditWin*>(QApplication::activeWindow()); }, kAnswerMs);
+            const QWidget* front = QApplication::activeWindow();
+            inFront << (front && !front->isMinimized() ? front->windowTitle() : QString());
+        };
+        mMessages->answers << MessageAnswer::Action << MessageAnswer::Alternate << MessageAnswer::Cancel;
+        palette->BevelButton7()->click();
+
+        const QString question = u'\n' + Localize::kSaveChangeBeforeClosing();
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0], inFront[0] + question);
+        QCOMPARE(asked[1], inFront[1] + question);
+        QStringList named = inFront;
+        named.sort();
+        QCOMPARE(named, (QStringList{"Untitled01 (1)", "Untitled02 (2)"}));
+        // Don't Save let the first one asked go; Cancel kept the other and
+        // every window with it.
+        QTest::qWait(1);
+        const QPointer<QWidget> kept = inFront[1] == "Untitled01 (1)" ? first : second;
+        QCOMPARE(int(bool(first)) + int(bool(second)), 1);
+        QVERIFY(kept && kept->isVisible() && !kept->isMinimized());
+        QVERIFY(palette->isVisible());
+        QVERIFY(terminal->isVisible());
     }
 
     // The palette's import waits for a board that does not answer; the
