@@ -24,7 +24,9 @@ namespace CommandPieces {
 QList<SendPiece> Typed(const QString& text, int pauseMs);
 
 // Board bytes one by one, each with its echo, pauseMs after each; line ends
-// as for Typed, so CR LF goes as one line end.
+// as for Typed, so CR LF goes as one line end. The bytes no longer tell a
+// code 10 or 13 inside a line from a line end: a sender of a program refuses
+// such a line before (RbtModule::FirstLineEndInLine on its display text).
 QList<SendPiece> TypedBytes(const QByteArray& bytes, int pauseMs);
 
 // Bytes one by one without echo, pauseMs after each; line ends as for Typed.

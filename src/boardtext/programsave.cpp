@@ -82,6 +82,15 @@ std::optional<QByteArray> MemoryContent(const QString& file, const BoardText& bo
     return MemoryStack::WriteSlot(existing.bytes, slot, image.image);
 }
 
+// The serial bytes of each line of board text.
+QList<QByteArray> LineBytes(const BoardText& text)
+{
+    QList<QByteArray> lines;
+    for (const QStringView line : QStringView(text.units()).split(QChar(BoardText::kLineEnd)))
+        lines.append(U16toASCII(BoardText(line.toString()), false));
+    return lines;
+}
+
 QString PictureFormat(int saveType)
 {
     switch (saveType) {
@@ -152,6 +161,14 @@ QString SaveIJPK(const QString& file, const QString& text, const QString& fileTy
     if (readable && textType)
         content = ReadableContent(text, saveType);
     return WriteProgramFile(target, content) ? target : QString();
+}
+
+bool OpensLineForLine(const QString& text, int saveType)
+{
+    if (saveType != kSaveAsciiCRLF && saveType != kSaveAsciiLF)
+        return true;
+    const BoardText board = U8toIJPK(text);
+    return LineBytes(ASCIItoIJPK(U16toASCII(board, saveType == kSaveAsciiCRLF), false)) == LineBytes(board);
 }
 
 } // namespace IJPKModule

@@ -299,6 +299,9 @@ private:
     // An IchigonQuest program's records, when the save writes them, fit the
     // board's image; false (the user told) when they do not.
     bool QuestRecordsFitFor(int saveType);
+    // The file of the save opens again as the program stands, or the user,
+    // asked, goes on all the same; false when the user stops the save.
+    bool LinesKeptOrAccepted(int saveType);
     bool SaveTo(const QString& file, int saveType);
     // The file written (empty when nothing was).
     QString Write(const QString& file, int saveType);

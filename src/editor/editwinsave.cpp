@@ -4,7 +4,10 @@
 // or memory image) marks it saved; a cancelled or failed save, and an
 // export, leave it changed. Closing saves the program itself, never an
 // export alone. An IchigonQuest program whose records do not fit the
-// board's image is not saved in a form that holds them. With OnlineCB
+// board's image is not saved in a form that holds them, and a program the
+// chosen form would not give back line for line (the character of code 10
+// or 13 written as a line end) is saved only when the user, asked, goes on.
+// With OnlineCB
 // ticked, a new program's text and memory saves go to the editor's own
 // upload file without asking, and every written file is handed to the
 // upload window.
@@ -78,7 +81,7 @@ bool EditWin::SaveProgram()
 
 bool EditWin::SaveWithType(int saveType)
 {
-    if (!QuestRecordsFitFor(saveType))
+    if (!QuestRecordsFitFor(saveType) || !LinesKeptOrAccepted(saveType))
         return false;
     if (mDocument.mFile.isEmpty() && onlineAccess().online) {
         // Without a place of its own to go, the upload asks the user as usual.
@@ -107,7 +110,7 @@ bool EditWin::DoSaveAs()
         ProgramSaving::SaveAsTarget(saveType, mDocument.mFile, int(mWinCount));
     if (!target)
         return DoSave();
-    if (!QuestRecordsFitFor(saveType))
+    if (!QuestRecordsFitFor(saveType) || !LinesKeptOrAccepted(saveType))
         return false;
     const FileChoice choice = AskForFile(*target);
     if (choice.isCancelled())
@@ -124,6 +127,17 @@ bool EditWin::QuestRecordsFitFor(int saveType)
         || !QuestProgramFile::HoldsRecords(mQEditType))
         return true;
     return QuestProgram::CheckFits(QuestLineEdit::Commands(QuestHexText()).size());
+}
+
+// The ASCII types write the codes 10 and 13 as the bytes of a line end: the
+// user hears of a line that holds one before the save, and may stop it. An
+// IchigonQuest form that holds the records keeps the program in them.
+bool EditWin::LinesKeptOrAccepted(int saveType)
+{
+    if (mTargetOS == kQuestBoardType && QuestProgramFile::HoldsRecords(mQEditType))
+        return true;
+    const QString question = ProgramSaving::LineEndInLineQuestion(saveType, ProgramText());
+    return question.isEmpty() || AppModule::AskYesNo(question);
 }
 
 // Writes the program to file; a text or memory save binds the editor to the

@@ -28,16 +28,36 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 constexpr QRgb kLightText = 0x000000;
 constexpr QRgb kLightBack = 0xFFFFFF;
 
+// Where the selection stands after a replacement.
+enum class SelectionAfter {
+    SameNumbers,  // at the same numbers (a whole program set anew)
+    FollowsText,  // with the text around it: after the new text where it
+                  // stood after or inside the replaced stretch
+};
+
+// A place in the text before a replacement of [head, oldEnd) by text ending
+// at newEnd, taken to the text after it.
+int Followed(int place, int head, int oldEnd, int newEnd)
+{
+    if (place <= head)
+        return place;
+    if (place >= oldEnd)
+        return place + newEnd - oldEnd;
+    return newEnd;
+}
+
 // Replaces the part of the area's text that differs from text, as one edit,
-// and puts the selection back at the same numbers. Returns the replaced
-// stretch: its start and the end of the new text there.
-std::pair<int, int> ReplaceDifference(QPlainTextEdit* area, const QString& before, const QString& after)
+// and puts the selection back as rule says. Returns the replaced stretch:
+// its start and the end of the new text there.
+std::pair<int, int> ReplaceDifference(QPlainTextEdit* area, const QString& before, const QString& after,
+                                      SelectionAfter rule)
 {
     qsizetype head = 0;
     const qsizetype shorter = std::min(before.size(), after.size());
@@ -47,18 +67,30 @@ std::pair<int, int> ReplaceDifference(QPlainTextEdit* area, const QString& befor
     while (tail < shorter - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
         ++tail;
     const QTextCursor selection = area->textCursor();
-    const int start = selection.selectionStart();
-    const int length = selection.selectionEnd() - start;
+    int anchor = selection.anchor();
+    int position = selection.position();
     QTextCursor edit(area->document());
     edit.setPosition(int(head));
     edit.setPosition(int(before.size() - tail), QTextCursor::KeepAnchor);
     edit.insertText(after.mid(head, after.size() - tail - head));
+    const int oldEnd = int(before.size() - tail);
+    const int newEnd = int(after.size() - tail);
+    if (rule == SelectionAfter::FollowsText) {
+        anchor = Followed(anchor, int(head), oldEnd, newEnd);
+        position = Followed(position, int(head), oldEnd, newEnd);
+    } else {
+        // The selection keeps its numbers, start and length, as far as the text reaches.
+        const int start = std::min(anchor, position);
+        const int length = std::abs(position - anchor);
+        anchor = start;
+        position = start + length;
+    }
     const int end = int(after.size());
     QTextCursor restored(area->document());
-    restored.setPosition(std::min(start, end));
-    restored.setPosition(std::min(start + length, end), QTextCursor::KeepAnchor);
+    restored.setPosition(std::min(anchor, end));
+    restored.setPosition(std::min(position, end), QTextCursor::KeepAnchor);
     area->setTextCursor(restored);
-    return {int(head), int(after.size() - tail)};
+    return {int(head), newEnd};
 }
 
 } // namespace
@@ -70,7 +102,7 @@ QString EditWin::ProgramText() const
 
 void EditWin::SetProgramText(const QString& text)
 {
-    ReplaceDifference(ListEF, ProgramText(), text);
+    ReplaceDifference(ListEF, ProgramText(), text, SelectionAfter::SameNumbers);
 }
 
 // At the end of the area in view, wherever its caret stands, which stays.
@@ -110,7 +142,9 @@ void EditWin::ListEFw_SelPos(IjListEF* area, int x, int y)
 }
 
 // Every text an area gets is folded, the first one too: full-width input
-// becomes the board's characters in place, the caret keeping its number.
+// becomes the board's characters in place, and the caret stays with the text
+// around it, so after a voiced kana typed it stands after the sound mark its
+// fold adds (what is typed next must not land between the two).
 void EditWin::ListEFw_TextChange(IjListEF* area)
 {
     mVlb->setCurrentRow(-1);
@@ -120,7 +154,7 @@ void EditWin::ListEFw_TextChange(IjListEF* area)
     if (converted != text) {
         // The colours follow every edit line by line: only the rewritten
         // stretch is coloured again, never the whole program.
-        const auto [start, end] = ReplaceDifference(area, text, converted);
+        const auto [start, end] = ReplaceDifference(area, text, converted, SelectionAfter::FollowsText);
         if (mSyntaxBB->isChecked()) {
             mSyntaxTimer->stop();
             ChangeSyntaxColor(false, start, end);

@@ -2,6 +2,7 @@
 
 #include "boardtext/leadinginteger.h"
 #include "boardtext/programsave.h"
+#include "boardtext/rbtmodule.h"
 #include "editor/questprogramfile.h"
 #include "services/filetypes.h"
 #include "services/localize.h"
@@ -125,6 +126,18 @@ std::optional<Target> SaveAsTarget(int saveType, const QString& file, int winCou
     if (saveType == IJPKModule::kSaveMemory)
         return Ask(stem + QStringLiteral(".bin"), FileTypes1::MEMTYPE(), true);
     return Ask(stem + QStringLiteral(".TXT"), FileTypes1::TXTBASIC(), true);
+}
+
+QString LineEndInLineQuestion(int saveType, const QString& text)
+{
+    if (IJPKModule::OpensLineForLine(text, saveType))
+        return {};
+    const RbtModule::LineEndInLine found = RbtModule::FirstLineEndInLine(text);
+    const QStringList rows = SaveTypeRows(0);
+    return Localize::kLineEndInLineSave()
+        .arg(found.line)
+        .arg(found.code)
+        .arg(rows.at(saveType), rows.at(IJPKModule::kSaveUtf16), rows.at(IJPKModule::kSaveUtf8));
 }
 
 QString FileTypeName(int saveType)

@@ -57,6 +57,13 @@ std::optional<Target> SaveTarget(int saveType, const QString& file, const QStrin
 // nothing when Save As saves as Save does.
 std::optional<Target> SaveAsTarget(int saveType, const QString& file, int winCount);
 
+// What the user is asked before text is saved in saveType when the file
+// would not open again as the program stands (IJPKModule::OpensLineForLine):
+// the first line holding the character of board code 10 or 13, the type
+// that writes it as a line end and the types that keep it. Empty when the
+// save keeps every line.
+QString LineEndInLineQuestion(int saveType, const QString& text);
+
 // The file type the program writer is told about for a save type.
 QString FileTypeName(int saveType);
 

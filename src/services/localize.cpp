@@ -192,6 +192,7 @@ HALVICK_LOCALIZED(kImageEndsInZero, QT_TRANSLATE_NOOP("Localize", "Line %1 ends 
 HALVICK_LOCALIZED(kImageDoesNotFit, QT_TRANSLATE_NOOP("Localize", "Line %1 does not fit in the board's %2 bytes of program memory."))
 HALVICK_LOCALIZED(kTooLongToType, QT_TRANSLATE_NOOP("Localize", "Line %1 is longer than the board takes when it is typed (%2 characters): the board will answer \"Too long\"."))
 HALVICK_LOCALIZED(kLineEndInLine, QT_TRANSLATE_NOOP("Localize", "Line %1 holds the character of board code %2, which the board takes as the end of a typed line: the rest of the line would run as a command. Nothing was sent."))
+HALVICK_LOCALIZED(kLineEndInLineSave, QT_TRANSLATE_NOOP("Localize", "Line %1 holds the character of board code %2, which %3 writes as a line end: the program would not open again as it is. %4 and %5 keep the character. Save all the same?"))
 HALVICK_LOCALIZED(kLineEndKey, QT_TRANSLATE_NOOP("Localize", "The character of board code %1 cannot be typed into the board, which takes it as the end of the line. Nothing was sent."))
 HALVICK_LOCALIZED(kNoMemorySlot, QT_TRANSLATE_NOOP("Localize", "There is no memory slot %1."))
 HALVICK_LOCALIZED(kStackIsFull, QT_TRANSLATE_NOOP("Localize", "Inserting slot %1 would push slot %2, the last a memory stack can hold, out of the stack."))

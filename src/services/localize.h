@@ -191,6 +191,7 @@ QString kImageEndsInZero(const QString& language = QString());
 QString kImageDoesNotFit(const QString& language = QString());
 QString kTooLongToType(const QString& language = QString());
 QString kLineEndInLine(const QString& language = QString());
+QString kLineEndInLineSave(const QString& language = QString());
 QString kLineEndKey(const QString& language = QString());
 QString kNoMemorySlot(const QString& language = QString());
 QString kStackIsFull(const QString& language = QString());

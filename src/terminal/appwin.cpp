@@ -211,10 +211,20 @@ bool AppWin::InputField_KeyDown(int key)
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
     // A line for the running application only; never run as a command.
-    if (mProcess.isRunning())
-        mProcess.write(RbtModule::MakeSendData(mInputField->text()) + '\n');
-    else
+    if (!mProcess.isRunning()) {
         AppModule::Beep();
+        mInputField->clear();
+        return true;
+    }
+    // The application, like the board, would end the line where a code 10 or
+    // 13 stands and run the rest as a command: such a line is not sent, and
+    // stays in the field to be mended.
+    const QString line = mInputField->text();
+    if (const RbtModule::LineEndInLine found = RbtModule::FirstLineEndInLine(line); found.line >= 0) {
+        AppModule::Message(RbtModule::LineEndInLineRefusal(found));
+        return true;
+    }
+    mProcess.write(RbtModule::MakeSendData(line) + '\n');
     mInputField->clear();
     return true;
 }

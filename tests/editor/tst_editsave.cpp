@@ -1,8 +1,9 @@
 // Saving from the editor in every save type: the names and types the dialog
 // offers, the file written (the pictures by their signatures), the file and
 // title the editor keeps, what a cancelled or failed save leaves, and every
-// form the editor reads opened again by the palette as the same program;
-// and the memory-stack menu's slots, Append, Insert and Delete, byte for
+// form the editor reads opened again by the palette as the same program, a
+// save that would not give the program back asked about first; and the
+// memory-stack menu's slots, Append, Insert and Delete, byte for
 // byte.
 #include "editorfixture.h"
 #include "filesizelimit.h"
@@ -16,6 +17,7 @@
 #include "controls/txbbb.h"
 #include "palette/toolwin.h"
 #include "services/filetypes.h"
+#include "services/localize.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -142,6 +144,67 @@ private slots:
         QCOMPARE(reopened->SaveTypePU()->currentIndex(), saveType == 4 ? 4 : 3);
         reopened->CheckDirty();
         QVERIFY(!reopened->Document().mDirty);
+        reopened->close();
+    }
+
+    // The ASCII types write the codes 10 and 13 as the bytes of a line end.
+    // Before a save whose file would open with a line cut or lines joined,
+    // the user is asked, with the line and the types that keep the
+    // character, and may stop it; nothing is written then. A save that
+    // keeps every line asks nothing and reopens as the program.
+    void aSaveThatWouldNotReopenAsTheProgramAsksFirst_data()
+    {
+        QTest::addColumn<int>("saveType");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<qsizetype>("line");  // the line named; -1 when nothing is asked
+        QTest::addColumn<int>("code");
+        QTest::newRow("ASCII (LF), code 10 in a comment")
+            << 3 << u"10 CLS\n20 'note\u010ANEW\n"_qs << qsizetype(2) << 10;
+        QTest::newRow("ASCII (LF), code 13 before a line end joins the lines")
+            << 3 << u"10 CLS\n20 ?1\n30 'B\u010D\n40 END\n"_qs << qsizetype(3) << 13;
+        QTest::newRow("ASCII (CRLF), one line without its end")
+            << 0 << u"20 'note\u010ANEW"_qs << qsizetype(1) << 10;
+        QTest::newRow("ASCII (CRLF) keeps a lone LF among CR LF lines")
+            << 0 << u"10 CLS\n20 'note\u010ANEW\n30 ?\"\u010D\"\n"_qs << qsizetype(-1) << 0;
+    }
+
+    void aSaveThatWouldNotReopenAsTheProgramAsksFirst()
+    {
+        QFETCH(int, saveType);
+        QFETCH(QString, program);
+        QFETCH(qsizetype, line);
+        QFETCH(int, code);
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        EditWin* editor = mFixture->Make(1);
+        editor->SetProgramText(program);
+        editor->SaveTypePU()->setCurrentIndex(saveType);
+        const QString path = mFixture->Path(QStringLiteral("cut.TXT"));
+        mFixture->messages.saveChoices.enqueue({path, QStringLiteral("TXTBASIC")});
+        if (line >= 0) {
+            mFixture->messages.answers.enqueue(MessageAnswer::Cancel);
+            QVERIFY(!editor->DoSave());
+            QCOMPARE(mFixture->messages.messages.size(), 1);
+            const QString type = editor->SaveTypePU()->currentText();
+            QCOMPARE(mFixture->messages.messages[0].message,
+                     Localize::kLineEndInLineSave().arg(line).arg(code).arg(type, u"UTF-16"_qs, u"UTF-8"_qs));
+            QVERIFY(mFixture->messages.fileDialogs.isEmpty());
+            QVERIFY(!QFileInfo::exists(path));
+            editor->CheckDirty();
+            QVERIFY(editor->Document().mDirty);
+            // Going on saves as the user chose.
+            QVERIFY(editor->DoSave());
+            QCOMPARE(mFixture->messages.messages.size(), 2);
+            QVERIFY(QFileInfo::exists(path));
+            return;
+        }
+        QVERIFY(editor->DoSave());
+        QVERIFY(mFixture->messages.messages.isEmpty());
+        ProgramEditor* opened = palette->DoFileOpen(path);
+        QVERIFY(opened);
+        auto* reopened = static_cast<EditWin*>(opened->editorWindow());
+        QCOMPARE(reopened->ProgramText(), program);
         reopened->close();
     }
 

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,6 +197,43 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("　”ア”"));
         QVERIFY(editor->ListEF->EditPaste());
         QCOMPARE(editor->ProgramText(), QStringLiteral("10 PRINT \"\u01B1\""));
+    }
+
+    // A voiced kana folds into the board's kana and its sound mark: the
+    // caret goes after the mark, so what is typed next follows it, whether
+    // an input method committed the kana (after its preedit, as one does)
+    // or a key carried it.
+    void aVoicedKanaLeavesTheCaretAfterItsSoundMark_data()
+    {
+        QTest::addColumn<bool>("inputMethod");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("an input method's commit") << true << u"\u30AC"_qs << u"\u01B6\u01DE"_qs;
+        QTest::newRow("an input method's commit of two") << true << u"\u30AC\u30D1"_qs
+                                                           << u"\u01B6\u01DE\u01CA\u01DF"_qs;
+        QTest::newRow("a key's text") << false << u"\u30AC"_qs << u"\u01B6\u01DE"_qs;
+    }
+
+    void aVoicedKanaLeavesTheCaretAfterItsSoundMark()
+    {
+        QFETCH(bool, inputMethod);
+        QFETCH(QString, typed);
+        QFETCH(QString, folded);
+        EditWin* editor = mFixture->Make(1);
+        editor->ListEF->setFocus();
+        TypeKeys(editor->ListEF, u"10 PRINT \""_qs);
+        if (inputMethod) {
+            QInputMethodEvent preedit(typed, {});
+            QApplication::sendEvent(editor->ListEF, &preedit);
+            QInputMethodEvent commit;
+            commit.setCommitString(typed);
+            QApplication::sendEvent(editor->ListEF, &commit);
+        } else {
+            TypeKeys(editor->ListEF, typed);
+        }
+        TypeKeys(editor->ListEF, u"\";"_qs);
+        QCOMPARE(editor->ProgramText(), u"10 PRINT \""_qs + folded + u"\";"_qs);
+        QCOMPARE(editor->ListEF->textCursor().position(), editor->ProgramText().size());
     }
 
     void anOpenedProgramIsFoldedAndBecomesTheSavedCopy()

@@ -249,6 +249,7 @@ void TestLocalize::englishText_data()
     row("kImageDoesNotFit", &Localize::kImageDoesNotFit, u"Line %1 does not fit in the board's %2 bytes of program memory.");
     row("kTooLongToType", &Localize::kTooLongToType, u"Line %1 is longer than the board takes when it is typed (%2 characters): the board will answer \"Too long\".");
     row("kLineEndInLine", &Localize::kLineEndInLine, u"Line %1 holds the character of board code %2, which the board takes as the end of a typed line: the rest of the line would run as a command. Nothing was sent.");
+    row("kLineEndInLineSave", &Localize::kLineEndInLineSave, u"Line %1 holds the character of board code %2, which %3 writes as a line end: the program would not open again as it is. %4 and %5 keep the character. Save all the same?");
     row("kLineEndKey", &Localize::kLineEndKey, u"The character of board code %1 cannot be typed into the board, which takes it as the end of the line. Nothing was sent.");
     row("kNoMemorySlot", &Localize::kNoMemorySlot, u"There is no memory slot %1.");
     row("kStackIsFull", &Localize::kStackIsFull, u"Inserting slot %1 would push slot %2, the last a memory stack can hold, out of the stack.");

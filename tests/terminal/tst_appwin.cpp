@@ -1,9 +1,10 @@
 // The emulator application's own terminal window with the stand-in for the
 // emulator: the input field in view at the opening size, Launch with the
 // options as arguments, output shown in board glyphs and trimmed, lines typed
-// going to the running emulator only, the end of the emulator, the window's
-// close ending it, and the line-spacing buttons.
+// going to the running emulator only, a line it would cut refused, the end of
+// the emulator, the window's close ending it, and the line-spacing buttons.
 
+#include "boardtext/rbtmodule.h"
 #include "controls/txbbb.h"
 #include "prefs/preferclass.h"
 #include "buildpaths.h"
@@ -119,6 +120,37 @@ private slots:
         QVERIFY(window->InputField()->text().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(window->view().text().contains(QChar(0x1A1) + u"\nOK"_qs), kWaitMs);
         QTRY_VERIFY(window->ResEF()->toPlainText().contains(u"OK"_qs));
+    }
+
+    // A line holding the code 10 or 13 in a string or a comment would end
+    // where it stands and the rest run as a command: it is refused, naming
+    // the line, and stays in the field; the emulator's program is unchanged.
+    void aLineTheEmulatorWouldCutIsRefused_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("code");
+        QTest::newRow("code 13 in a string") << u"20 PRINT \"A\u010D?123:REM \""_qs << 13;
+        QTest::newRow("code 10 in a comment") << u"20 '\u010A?123"_qs << 10;
+    }
+
+    void aLineTheEmulatorWouldCutIsRefused()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, code);
+        RecordingMessageService messages;
+        AppWin* window = launched(messages);
+        QTRY_VERIFY_WITH_TIMEOUT(window->process().isRunning(), kWaitMs);
+        QTest::keyClicks(window->InputField(), u"10 ?1"_qs);
+        QTest::keyClick(window->InputField(), Qt::Key_Return);
+        window->InputField()->setText(line);
+        QTest::keyClick(window->InputField(), Qt::Key_Return);
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, RbtModule::LineEndInLineRefusal({1, code}));
+        QCOMPARE(window->InputField()->text(), line);
+        window->InputField()->setText(u"LIST"_qs);
+        QTest::keyClick(window->InputField(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(window->view().text().endsWith(u"LIST\n10 ?1\nOK\n"_qs), kWaitMs);
+        QVERIFY(!window->view().text().contains(u"123"_qs));
     }
 
     // With no emulator running, a typed line goes nowhere: it is never run.

@@ -2,7 +2,8 @@
 // listing fetched for nobody going into a new editor, the screen monitor
 // (button, menu item, the traffic drawn, Esc and the key pad keeping its
 // mode, its switch following its existence, new glyphs after a character
-// set loads), the PanCake switch, the emulator application's App button and
+// set loads), the PanCake switch and the board's bytes reaching the PanCake
+// monitor as they came, the emulator application's App button and
 // "App…" item with the stand-in, the MixJuice button, the UDP mirror and the
 // watchers of the board's output.
 
@@ -21,6 +22,9 @@
 #include "monitor/moncc.h"
 #include "monitor/moncommands.h"
 #include "panels/navicc.h"
+#include "pancake/pancakecan.h"
+#include "pancake/panmonwin.h"
+#include "pancake/screenops.h"
 
 #include <QTemporaryDir>
 #include <QUdpSocket>
@@ -186,6 +190,34 @@ private slots:
         QVERIFY(window->PanMonBB()->isEnabled());
         window->PanMonBB()->click();
         QVERIFY(panCake.isVisible());
+        WindowDirectory::Unregister(WindowName::PanMonWin);
+    }
+
+    // The PanCake monitor opened from the terminal takes the board's bytes
+    // before their line ends are made LF: a STAMP packet whose pattern holds
+    // 13 10 keeps its length and its bytes, and draws.
+    void aPanCakePacketHoldingALineEndDrawsWhole()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        PanMonWin::Register();
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        window->hide();
+        window->show();
+        window->PanMonBB()->click();
+        const QPointer<PanMonWin> monitor = PanMonWin::existing();
+        QVERIFY(monitor);
+        QByteArray pattern(32, char(0x12));
+        pattern[5] = '\r';
+        pattern[6] = '\n';
+        bench.board.sendFromBoard(QByteArray("\x80\x26\x02\x08\x04\x0f", 6) + pattern + "\r\nOK\r\n");
+        PanCakeScreen expected;
+        expected.Open();
+        ScreenOps::Apply(expected, u"DrawStamp 8 4 15 "_qs + QString::fromLatin1(pattern.toHex().toUpper()));
+        QTRY_COMPARE_WITH_TIMEOUT(monitor->pcn()->Screen().Composed(), expected.Composed(), TermWinBench::kWaitMs);
+        monitor->close();
+        QTRY_VERIFY(!monitor);
         WindowDirectory::Unregister(WindowName::PanMonWin);
     }
 

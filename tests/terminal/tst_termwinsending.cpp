@@ -4,10 +4,11 @@
 // typed into the views (control keys, the view's clipboard keys, a character
 // the board takes as a line end), their echo in order with the board's output
 // and in the font of the board switched to, programs and text dropped on the
-// text view, files dropped on the window, board codes 128 to 255 shown and
-// sent back as they came, one "Not connected..." for one action without a
-// board, and an editor's transfers through the window: what it sends, and
-// the word when no connection can be had.
+// text view (a program the board would cut refused), files dropped on the
+// window, board codes 128 to 255 shown and sent back as they came, one "Not
+// connected..." for one action without a board, and an editor's transfers
+// through the window: what it sends, and the word when no connection can be
+// had.
 
 #include "termwinbench.h"
 #include "testmain.h"
@@ -393,6 +394,53 @@ private slots:
         delete files;
         delete text;
         delete picture;
+    }
+
+    // A dropped program whose line holds the code 10 or 13 in a comment or
+    // a string is not typed: the board would end the line there and run the
+    // rest (a NEW wipes its program). The drop is refused whole, naming the
+    // line, and the board's program stays.
+    void aDroppedProgramTheBoardWouldCutIsRefused_data()
+    {
+        QTest::addColumn<QByteArrayList>("files");
+        QTest::addColumn<qsizetype>("line");
+        QTest::addColumn<int>("code");
+        QTest::newRow("a lone LF in a comment of a CR LF file")
+            << QByteArrayList{"10 CLS\r\n20 'note\nNEW\r\n"} << qsizetype(2) << 10;
+        QTest::newRow("the glyph of 13 in a string of a UTF-8 file")
+            << QByteArrayList{"\xEF\xBB\xBF" "30 PRINT \"A\xC4\x8D?123:REM \"\n"} << qsizetype(1) << 13;
+        QTest::newRow("the glyph of 10 in a UTF-16 file")
+            << QByteArrayList{QByteArray("\xFF\xFE" "2\0" "0\0" " \0" "'\0" "\x0A\x01" "N\0" "E\0" "W\0", 18)}
+            << qsizetype(1) << 10;
+        QTest::newRow("a clean program dropped with one the board would cut")
+            << QByteArrayList{"40 ?4\n", "50 '\r\n60 ?6\r\n70 'A\rNEW\r\n"} << qsizetype(3) << 13;
+    }
+
+    void aDroppedProgramTheBoardWouldCutIsRefused()
+    {
+        QFETCH(QByteArrayList, files);
+        QFETCH(qsizetype, line);
+        QFETCH(int, code);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(window->DoSendPlain(u"10 ?1\n"_qs));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n"), TermWinBench::kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->core().pieceQueue().isIdle(), TermWinBench::kWaitMs);
+        bench.board.clearLogs();
+        QTemporaryDir folder;
+        QList<QUrl> urls;
+        for (qsizetype i = 0; i < files.size(); ++i)
+            urls.append(QUrl::fromLocalFile(WriteFile(folder, u"p%1.txt"_qs.arg(i), files[i])));
+        QMimeData dropped;
+        dropped.setUrls(urls);
+        Drop(window->ResEF()->viewport(), &dropped);
+        QCOMPARE(bench.messages.messages.size(), 1);
+        QCOMPARE(bench.messages.messages[0].message, RbtModule::LineEndInLineRefusal({line, code}));
+        QTest::qWait(300);
+        QCOMPARE(bench.board.received(), QByteArray());
+        QCOMPARE(bench.board.programText(), QByteArray("10 ?1\n"));
     }
 
     // Files dropped elsewhere on the window open in editors, folders not.
