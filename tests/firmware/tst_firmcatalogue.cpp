@@ -290,7 +290,7 @@ private slots:
         FirmFiles files;
         files.write("cat/core/flash.sh", "esptool.py --chip esp32 write_flash 0x1000 boot.bin\n");
         files.write("cat/extra/flash.sh", "esptool.py --chip esp32 write_flash 0x9000 extra.bin\n");
-        QByteArray record = "x\n\"firmware_category\": {\n";
+        QByteArray record = "x\n\"description\": \"d\",\n\"repository\": \"r\",\n\"firmware_category\": {\n";
         for (int i = 0; i < 1000; ++i)
             record += "\"path\": \"core\",\n";
         record += "\"path\": \"extra\",\n\"path\": \"core\",\n}\n";
