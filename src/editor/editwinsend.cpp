@@ -95,11 +95,13 @@ void EditWin::SendBB_Action(int index)
 }
 
 // One tick: the next line, or chunk of a longer line, goes out with its echo.
-// A terminal that is gone or no longer reaches the board ends the transfer.
+// A terminal that is gone or no longer reaches the board ends the transfer,
+// without a word of its own: the terminal has told of a lost port, and a
+// disconnect was the user's.
 void EditWin::SendProgTimer_Action(const QByteArray& chunk, const QString& echo)
 {
     const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
-    if (!terminal || !terminal->CheckCanSend()) {
+    if (!terminal || !terminal->CanDeliver()) {
         mSendProgTimer->cancel();
         EndTransfer(true);
         return;

@@ -1,0 +1,97 @@
+// How an editor's transfer through the terminal window ends before its last
+// line, read from the board simulator: a port lost on the way ends the
+// transfer with one word to the user.
+
+#include "termwinbench.h"
+#include "testmain.h"
+
+#include "app/editorfactory.h"
+#include "controls/ijlistef.h"
+#include "controls/txbbb.h"
+#include "editor/editwin.h"
+#include "quest/questlanguage.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTimer>
+
+namespace {
+
+// Long enough for whatever a send's next step would say.
+constexpr int kSettleMs = 100;
+
+EditWin* Editor(int boardType, const QString& text)
+{
+    EditorRequest request;
+    request.boardType = boardType;
+    request.number = 1;
+    request.title = u"sent.txt (1)"_qs;
+    request.hasText = true;
+    request.text = text;
+    EditWin* editor = EditWin::Make(request);
+    editor->SSpeedPU()->setCurrentText(u"50"_qs);
+    return editor;
+}
+
+} // namespace
+
+class TestTransferEnds : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TermWinBench::SetUpProgram();
+        QuestLanguage::SetQuestLang();
+    }
+
+    // The port goes away part-way: the transfer ends there and the editor is
+    // free again; the user hears it once, from the terminal, and no "Not
+    // connected..." after it, whose box would take the user's next click.
+    void aPortLostDuringATransferIsToldOnce_data()
+    {
+        QTest::addColumn<int>("boardType");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("Send All") << 1 << QStringList(40, u"10 PRINT \"HELLO\""_qs).join(u'\n');
+        QTest::newRow("an IchigonQuest upload") << 3 << u"1 WAIT10\n2 GOTO1"_qs;
+    }
+
+    void aPortLostDuringATransferIsToldOnce()
+    {
+        QFETCH(int, boardType);
+        QFETCH(QString, program);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QPointer<EditWin> editor = Editor(boardType, program);
+        const qsizetype before = bench.board.received().size();
+        QTimer unplug;
+        connect(&unplug, &QTimer::timeout, &bench.board, [&] {
+            if (bench.board.received().size() >= before + 40) {
+                unplug.stop();
+                bench.board.unplug();
+            }
+        });
+        unplug.start(5);
+        // An IchigonQuest editor has its one send button at index 1.
+        editor->SendBB(boardType == 3 ? 1 : 0)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSending(), TermWinBench::kWaitMs);
+        QVERIFY(!unplug.isActive());
+        QVERIFY(!window->Connected());
+        QVERIFY(!editor->ListEF->isReadOnly());
+        QVERIFY(!editor->SendProgBar()->isVisible());
+        // Whatever the send's next step would have said has had its time.
+        QTest::qWait(kSettleMs);
+        QStringList told;
+        for (const MessageRequest& message : std::as_const(bench.messages.messages))
+            told << message.message;
+        QCOMPARE(told, QStringList{u"The connection to the board was lost."_qs});
+        editor->close();
+        QTRY_VERIFY(!editor);
+    }
+};
+
+HALVICK_TEST_MAIN(TestTransferEnds)
+#include "tst_transferends.moc"
