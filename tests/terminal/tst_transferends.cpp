@@ -1,6 +1,8 @@
 // How an editor's transfer through the terminal window ends before its last
-// line, read from the board simulator: a port lost on the way ends the
-// transfer with one word to the user.
+// line, read from the board simulator: stopped or closed part-way through a
+// line, the board holds the whole lines that went and nothing of the line
+// under way; a port lost on the way ends the transfer with one word to the
+// user.
 
 #include "termwinbench.h"
 #include "testmain.h"
@@ -10,6 +12,7 @@
 #include "controls/txbbb.h"
 #include "editor/editwin.h"
 #include "quest/questlanguage.h"
+#include "terminal/pacedsender.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -18,7 +21,8 @@
 
 namespace {
 
-// Long enough for whatever a send's next step would say.
+// How often the board's arrivals are compared to tell that they have stopped,
+// and long enough for whatever a send's next step would say.
 constexpr int kSettleMs = 100;
 
 EditWin* Editor(int boardType, const QString& text)
@@ -34,6 +38,26 @@ EditWin* Editor(int boardType, const QString& text)
     return editor;
 }
 
+// Until the terminal has sent everything it holds and the board has taken
+// it all: nothing queued or waiting for the port, the board idle, and
+// nothing more arriving for a while.
+bool Settled(TermWinBench& bench)
+{
+    TerminalCore& core = bench.terminal()->core();
+    qsizetype arrived = -1;
+    return QTest::qWaitFor(
+        [&] {
+            const qsizetype now = bench.board.received().size();
+            const bool settled = now == arrived && core.pieceQueue().isIdle() && core.MySerial().bytesWaiting() == 0
+                && !bench.board.isBusy();
+            arrived = now;
+            if (!settled)
+                QTest::qWait(kSettleMs);
+            return settled;
+        },
+        TermWinBench::kWaitMs);
+}
+
 } // namespace
 
 class TestTransferEnds : public QObject {
@@ -44,6 +68,57 @@ private slots:
     {
         TermWinBench::SetUpProgram();
         QuestLanguage::SetQuestLang();
+    }
+
+    // The board keeps a line when its line end comes, whatever came of it
+    // before: a transfer stopped between two chunks of "10 IF A>100 GOTO
+    // 1000" must not leave "10 IF A>100 GOTO 1" in place of the line 10 the
+    // board held, a line that jumps elsewhere. Lines that went whole stay.
+    void aTransferEndedPartWayLeavesNoPartOfALine_data()
+    {
+        QTest::addColumn<int>("chunks");
+        QTest::addColumn<bool>("close");
+        QTest::addColumn<QByteArray>("held");
+        // The chunks: "10 ?1", "20 ?2", "10 IF A>1", "00 GOTO 1", "000", "30 END".
+        QTest::newRow("Stop between two lines") << 2 << false << QByteArray("10 ?1\n20 ?2\n");
+        QTest::newRow("Stop after a line's first chunk") << 3 << false << QByteArray("10 ?1\n20 ?2\n");
+        QTest::newRow("Stop in the middle of a line") << 4 << false << QByteArray("10 ?1\n20 ?2\n");
+        QTest::newRow("the editor closed in the middle of a line") << 4 << true << QByteArray("10 ?1\n20 ?2\n");
+        QTest::newRow("Stop when the line has gone whole")
+            << 5 << false << QByteArray("10 IF A>100 GOTO 1000\n20 ?2\n");
+    }
+
+    void aTransferEndedPartWayLeavesNoPartOfALine()
+    {
+        QFETCH(int, chunks);
+        QFETCH(bool, close);
+        QFETCH(QByteArray, held);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        QVERIFY(bench.connect());
+        QPointer<EditWin> editor = Editor(1, u"10 ?1\n20 ?2\n10 IF A>100 GOTO 1000\n30 END"_qs);
+        int sent = 0;
+        // Right after the editor has handed the chunk to the terminal.
+        connect(editor->SendProgTimer(), &PacedSender::chunkDue, editor, [&] {
+            if (++sent != chunks)
+                return;
+            if (close)
+                editor->close();
+            else
+                editor->StopSendBB()->click();
+        });
+        editor->SendBB(0)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->IsSending(), TermWinBench::kWaitMs);
+        QCOMPARE(sent, chunks);
+        QVERIFY(Settled(bench));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), held, TermWinBench::kWaitMs);
+        QCOMPARE(bench.board.lostBytes(), 0);
+        if (editor) {
+            QVERIFY(!editor->ListEF->isReadOnly());
+            QVERIFY(editor->SendBB(0)->isEnabled());
+            editor->close();
+        }
+        QTRY_VERIFY(!editor);
     }
 
     // The port goes away part-way: the transfer ends there and the editor is
