@@ -55,6 +55,10 @@ public:
     // Whether a send reaches anything (the port, the emulator application or
     // the UDP peer); when not, the user is told once.
     virtual bool CheckCanSend() = 0;
+    // The same, saying nothing: a transfer under way that finds nothing at
+    // the other end just ends, since the terminal has said why (a lost port)
+    // or the user did it (a disconnect).
+    virtual bool CanDeliver() const = 0;
     // The single send path.
     virtual void SendData(const QByteArray& bytes, SendRoute route = SendRoute::Default) = 0;
     // Sends raw; with local echo, display goes to the text view and the hex

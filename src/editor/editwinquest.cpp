@@ -216,8 +216,8 @@ bool EditWin::QPrgEF_MouseDown(const QPoint& point, Qt::MouseButton button)
 // The board's 512 bytes, one at a time and unchanged (10 and 13 are program
 // data, never line ends), with a pause after each; with local echo the
 // terminal shows each byte in its views. A board that cannot be
-// reached, a connection lost on the way, the stop button and closing the
-// editor end the upload where it stands.
+// reached, a connection lost on the way (which the terminal tells of), the
+// stop button and closing the editor end the upload where it stands.
 void EditWin::SendToQuest()
 {
     const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
@@ -240,7 +240,7 @@ void EditWin::SendToQuest()
     mSendProgST->show();
     mStopSendBB->show();
     for (qsizetype index = 0; index < bytes.size(); ++index) {
-        if (!terminal || !terminal->CheckCanSend())
+        if (!terminal || !terminal->CanDeliver())
             break;
         const QByteArray byte = bytes.mid(index, 1);
         terminal->DoSendHexAscRaw(byte, RbtModule::HexToZenKana(uchar(byte[0])));

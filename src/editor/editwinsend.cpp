@@ -32,6 +32,8 @@ const QByteArray kLatteUpload = QByteArrayLiteral("cat uart > .\n");
 const QByteArray kLatteEnd = QByteArrayLiteral("\x04");
 // Stops whatever the board is doing and leaves it at the prompt.
 const QByteArray kInterruption = QByteArrayLiteral("\x1b\n\x14\n");
+// At the board's prompt it takes back the character typed last.
+constexpr char kBackspace = 8;
 
 } // namespace
 
@@ -95,11 +97,13 @@ void EditWin::SendBB_Action(int index)
 }
 
 // One tick: the next line, or chunk of a longer line, goes out with its echo.
-// A terminal that is gone or no longer reaches the board ends the transfer.
+// A terminal that is gone or no longer reaches the board ends the transfer,
+// without a word of its own: the terminal has told of a lost port, and a
+// disconnect was the user's.
 void EditWin::SendProgTimer_Action(const QByteArray& chunk, const QString& echo)
 {
     const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
-    if (!terminal || !terminal->CheckCanSend()) {
+    if (!terminal || !terminal->CanDeliver()) {
         mSendProgTimer->cancel();
         EndTransfer(true);
         return;
@@ -115,14 +119,18 @@ void EditWin::StopSendBB_Action()
 {
     if (!mSending)
         return;
+    // The board keeps a line when its line end comes, whatever went of it
+    // before: what went of the line under way is taken back before the
+    // interruption's line ends, so no part of it becomes a line of its own.
+    const QByteArray typed = mSendProgTimer->unfinishedLine();
     mSendProgTimer->cancel();
     const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
     // An IchigonQuest upload is bytes of the program's image: it just stops.
-    if (terminal && terminal->Connected() && mTargetOS != kQuestBoard) {
+    if (terminal && terminal->CanDeliver() && mTargetOS != kQuestBoard) {
         if (mTargetOS == kLatteBoard)
             terminal->DoSendHex(kLatteEnd);
         else
-            terminal->DoSendHide(kInterruption);
+            terminal->DoSendHide(QByteArray(typed.size(), kBackspace) + kInterruption);
     }
     EndTransfer(true);
 }

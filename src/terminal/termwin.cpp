@@ -157,6 +157,11 @@ bool TermWin::CheckCanSend()
     return mCore.CheckCanSend();
 }
 
+bool TermWin::CanDeliver() const
+{
+    return mCore.CanDeliver();
+}
+
 void TermWin::SendData(const QByteArray& bytes, SendRoute route)
 {
     mCore.SendData(bytes, route);

@@ -82,6 +82,7 @@ public:
     QString ReleasePort() override;
     bool TakePortBack(const QString& portName) override;
     bool CheckCanSend() override;
+    bool CanDeliver() const override;
     void SendData(const QByteArray& bytes, SendRoute route = SendRoute::Default) override;
     void DoSendHexAsc(const QByteArray& raw, const QString& display) override;
     void DoSendHex(const QByteArray& raw) override;

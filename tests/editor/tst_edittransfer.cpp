@@ -71,23 +71,10 @@ private slots:
         return editor;
     }
 
-    // Waits until the editor has sent everything and the board has taken it:
-    // nothing queued, and nothing more arriving for a while.
+    // Waits until the editor has sent everything and the board has taken it.
     bool WaitForTransfer(EditWin* editor)
     {
-        if (!QTest::qWaitFor([editor] { return !editor->IsSending(); }, kTransferMs))
-            return false;
-        qsizetype arrived = -1;
-        return QTest::qWaitFor(
-            [this, &arrived] {
-                const qsizetype now = mBoard->received().size();
-                const bool settled = now == arrived && mTerminal->core.pieceQueue().isIdle() && !mBoard->isBusy();
-                arrived = now;
-                if (!settled)
-                    QTest::qWait(kSettleMs);
-                return settled;
-            },
-            kTransferMs);
+        return QTest::qWaitFor([editor] { return !editor->IsSending(); }, kTransferMs) && WaitForBoard();
     }
 
     void sendAllBreaksClearsAndTypesTheProgramLosingNothing()
@@ -298,7 +285,7 @@ private slots:
         QTest::qWait(300);
         editor->close();
         QTRY_VERIFY(!editor);
-        QVERIFY(QTest::qWaitFor([this] { return mTerminal->core.pieceQueue().isIdle(); }, kTransferMs));
+        QVERIFY(WaitForBoard());
         const qsizetype sent = mBoard->received().size();
         QTest::qWait(500);
         QCOMPARE(mBoard->received().size(), sent);
@@ -379,6 +366,25 @@ private slots:
     }
 
 private:
+    // Waits until the terminal has sent everything and the board has taken
+    // it: nothing queued or waiting for the port, and nothing more arriving
+    // for a while.
+    bool WaitForBoard()
+    {
+        qsizetype arrived = -1;
+        return QTest::qWaitFor(
+            [this, &arrived] {
+                const qsizetype now = mBoard->received().size();
+                const bool settled = now == arrived && mTerminal->core.pieceQueue().isIdle()
+                    && mTerminal->core.MySerial().bytesWaiting() == 0 && !mBoard->isBusy();
+                arrived = now;
+                if (!settled)
+                    QTest::qWait(kSettleMs);
+                return settled;
+            },
+            kTransferMs);
+    }
+
     std::unique_ptr<EditorFixture> mFixture;
     std::unique_ptr<BoardSim> mBoard;
     std::unique_ptr<CoreTerminal> mTerminal;

@@ -65,6 +65,7 @@ public:
         return Connected();
     }
     bool CheckCanSend() override { return core.CheckCanSend(); }
+    bool CanDeliver() const override { return core.CanDeliver(); }
     void SendData(const QByteArray& bytes, SendRoute route) override { core.SendData(bytes, route); }
     void DoSendHexAsc(const QByteArray& raw, const QString& display) override { core.DoSendHexAsc(raw, display); }
     void DoSendHex(const QByteArray& raw) override { core.DoSendHex(raw); }

@@ -65,6 +65,7 @@ public:
         return connected;
     }
     bool CheckCanSend() override { return connected; }
+    bool CanDeliver() const override { return connected; }
     void SendData(const QByteArray& bytes, SendRoute route) override
     {
         calls.append(QStringLiteral("SendData %1 %2").arg(QString::fromLatin1(bytes.toHex())).arg(int(route)));

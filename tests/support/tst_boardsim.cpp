@@ -257,6 +257,7 @@ void TestBoardSim::programLinesSplitNumberAndText_data()
     QTest::newRow("one blank is dropped") << QByteArray("10 PRINT 1") << QByteArray("10 PRINT 1\n");
     QTest::newRow("a second blank stays") << QByteArray("10  PRINT 1") << QByteArray("10  PRINT 1\n");
     QTest::newRow("leading zeros") << QByteArray("007 A=1") << QByteArray("7 A=1\n");
+    QTest::newRow("a line taken back by backspaces") << QByteArray("10 A=1\b\b\b\b\b\b") << QByteArray();
 }
 
 void TestBoardSim::programLinesSplitNumberAndText()
