@@ -28,7 +28,7 @@ EmulatorMode::EmulatorMode(TerminalCore& core, QObject* parent) : QObject(parent
         emit launchFailed(reason);
     });
     mCore.setBoardRelayFilter([this](const QByteArray& bytes) {
-        const QByteArray relayed = mBoardEcho.filter(bytes);
+        const QByteArray relayed = mBoardLineEnds.normalise(mBoardEcho.filter(bytes));
         // Only what reaches the emulator comes back as its echo.
         if (mModeOn)
             mEmulatorEcho.expect(relayed);
@@ -76,6 +76,9 @@ void EmulatorMode::setMode(bool on)
 
 void EmulatorMode::setLink(bool on)
 {
+    // A CR that ended the last relay of an earlier link is no line end's start now.
+    mBoardLineEnds = {};
+    mEmulatorLineEnds = {};
     mLinkOn = on;
     mCore.setAppLink(on);
 }
@@ -96,7 +99,7 @@ void EmulatorMode::applyMode()
 void EmulatorMode::emulatorOutput(const QByteArray& bytes)
 {
     if (mLinkOn) {
-        const QByteArray relayed = mEmulatorEcho.filter(bytes);
+        const QByteArray relayed = mEmulatorLineEnds.normalise(mEmulatorEcho.filter(bytes));
         if (!relayed.isEmpty()) {
             mBoardEcho.expect(relayed);
             mCore.SendData(relayed, SendRoute::SerialOnly);

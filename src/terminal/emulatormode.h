@@ -7,10 +7,14 @@
 // with the mode on; the process's end, however it comes, returns to idle.
 // The link is independent of them. Nothing said twice bounces between the
 // two sides: each side's echo of what was relayed to it is not relayed back.
+// Each side's output is relayed with its line ends made LF first, read by
+// read: the send path gives every piece's line ends the send line end, and a
+// CR LF cut between two reads would otherwise reach the other side as two.
 // The terminal's text view says when the emulator has started and when it
 // has ended, and how, on lines of their own.
 
 #include "terminal/emulatorprocess.h"
+#include "terminal/lineendnormaliser.h"
 #include "terminal/relayechofilter.h"
 
 #include <QObject>
@@ -59,6 +63,8 @@ private:
     EmulatorProcess mProcess;
     RelayEchoFilter mBoardEcho;     // the board's echo of what was relayed to it
     RelayEchoFilter mEmulatorEcho;  // the emulator's echo of what was relayed to it
+    LineEndNormaliser mBoardLineEnds;     // of the board's output relayed to the emulator
+    LineEndNormaliser mEmulatorLineEnds;  // of the emulator's output relayed to the board
     QString mProgram;
     bool mRunning = false;
     bool mStarted = false;  // the process ran (a launch can fail before)

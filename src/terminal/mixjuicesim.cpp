@@ -194,7 +194,9 @@ void MixJuiceSim::start(WebRequest request, bool typeAnswer)
     mTooLarge = false;
     NetworkAccess* network = NetworkModule::Access();
     if (!network) {
-        finished(WebOutcome::Failed, typeAnswer);
+        // Ended at once: the loop in handleLines goes on with the next line,
+        // so a read of many requests does not nest a call for each.
+        conclude(WebOutcome::Failed, typeAnswer);
         return;
     }
     mPending = network->Start(
@@ -216,6 +218,13 @@ void MixJuiceSim::received(const QByteArray& bytes, bool typeAnswer)
 
 void MixJuiceSim::finished(WebOutcome outcome, bool typeAnswer)
 {
+    // The exchange, and this call's closure with it, is gone after conclude.
+    conclude(outcome, typeAnswer);
+    handleLines();
+}
+
+void MixJuiceSim::conclude(WebOutcome outcome, bool typeAnswer)
+{
     const bool timedOut = !mTooLarge && outcome == WebOutcome::TimedOut;
     mPending.reset();
     if (!typeAnswer)
@@ -228,7 +237,6 @@ void MixJuiceSim::finished(WebOutcome outcome, bool typeAnswer)
         reply(mAnswer);
     mAnswer.clear();
     emit requestEnded();
-    handleLines();
 }
 
 void MixJuiceSim::reply(const QByteArray& bytes)

@@ -93,7 +93,10 @@ private:
     void post(const QUrl& url);
     void start(WebRequest request, bool typeAnswer);
     void received(const QByteArray& bytes, bool typeAnswer);
+    // A request under way has ended: its answer, then the lines waiting.
     void finished(WebOutcome outcome, bool typeAnswer);
+    // Types what the request's end calls for; the caller handles the lines waiting.
+    void conclude(WebOutcome outcome, bool typeAnswer);
     void reply(const QByteArray& bytes);
 
     std::function<void(const QByteArray&)> mReply;

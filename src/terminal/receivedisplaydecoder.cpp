@@ -28,12 +28,14 @@ QString ReceiveDisplayDecoder::decode(const QByteArray& normalised)
 {
     QByteArray bytes = mHeldClearStart.isEmpty() ? normalised : mHeldClearStart + normalised;
     mHeldClearStart.clear();
-    if (bytes.contains(kClearStart))
-        bytes.replace(kClearPair, QByteArray());
+    // Only the read's own last byte can wait for a 12: a 19 that the removal
+    // of a pair leaves at the end had its following byte in this read.
     if (bytes.endsWith(kClearStart)) {
         mHeldClearStart = QByteArray(1, kClearStart);
         bytes.chop(1);
     }
+    if (bytes.contains(kClearStart))
+        bytes.replace(kClearPair, QByteArray());
     return continueLine(bytes);
 }
 

@@ -412,15 +412,18 @@ private slots:
         QVERIFY(progressShown);
         QTRY_COMPARE_WITH_TIMEOUT(mBoard->received().size(), image.size(), kUploadMs);
         QCOMPARE(mBoard->received(), image);
+        QVERIFY(editor->SendBB(1)->isEnabled());
+        QVERIFY(!editor->ListEF->isReadOnly());
+        QVERIFY(!editor->SendProgBar()->isVisible() && !editor->SendProgST()->isVisible());
+        QCOMPARE(editor->SendProgST()->text(), QStringLiteral("0%"));
+        if (mBoard->isRelaying())
+            QSKIP("A relayed board program answers the upload as typed IchigoJam BASIC, where an IchigonQuest "
+                  "board taking a program says nothing");
         QString display;
         for (char byte : image)
             display += RbtModule::HexToZenKana(uchar(byte));
         QCOMPARE(mTerminal->core.hexView().text(), RbtModule::StrToHex(image));
         QCOMPARE(mTerminal->core.textView().text(), display);
-        QVERIFY(editor->SendBB(1)->isEnabled());
-        QVERIFY(!editor->ListEF->isReadOnly());
-        QVERIFY(!editor->SendProgBar()->isVisible() && !editor->SendProgST()->isVisible());
-        QCOMPARE(editor->SendProgST()->text(), QStringLiteral("0%"));
     }
 
     void anUploadWithoutAConnectionSendsNothing()

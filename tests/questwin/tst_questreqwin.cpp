@@ -292,6 +292,9 @@ void TestQuestReqWin::theUploadArrivesUnchanged()
     }
     QTRY_COMPARE(sim.received().size(), image.size());
     QCOMPARE(sim.received(), image);
+    if (sim.isRelaying())
+        QSKIP("A relayed board program answers the upload as typed IchigoJam BASIC, where an IchigonQuest "
+              "board taking a program says nothing");
     QCOMPARE(core.hexView().text(), echo ? RbtModule::StrToHex(image) : QString());
     QCOMPARE(core.textView().text(), echo ? display : QString());
     QVERIFY(!echo || display.contains(QChar(0x10D)));

@@ -81,7 +81,7 @@ QString BoardRelay::Command()
     return named.isEmpty() ? qEnvironmentVariable(kDefaultCommandVariable).trimmed() : named;
 }
 
-BoardRelay::BoardRelay(QObject* parent) : QObject(parent) {}
+BoardRelay::BoardRelay(bool echo, QObject* parent) : QObject(parent), mShowEcho(echo) {}
 
 BoardRelay::~BoardRelay()
 {
@@ -128,10 +128,11 @@ bool BoardRelay::start(const QString& command)
 void BoardRelay::take(char byte, const QByteArray& echo)
 {
     mTerminal->write(QByteArray(1, byte));
-    if (!mGreeted)
-        mEchoesOwed += echo;
-    else if (mEchoes)
-        mEcho.expect(echo);
+    const QByteArray shown = mShowEcho ? echo : QByteArray();
+    if (mGreeted && !mEchoes)
+        emit output(shown);
+    else
+        mEcho.given(echo, shown);
 }
 
 void BoardRelay::readOutput()
@@ -140,11 +141,17 @@ void BoardRelay::readOutput()
     if (!mGreeted)
         takeGreeting(bytes);
     else
-        emit output(mEcho.filter(bytes));
+        emit output(forPort(bytes));
 }
 
-// The greeting's end tells whether the program echoes; its echo of what was
-// relayed meanwhile is taken out of what follows.
+QByteArray BoardRelay::forPort(const QByteArray& said)
+{
+    return mEchoes ? mEcho.place(said) : said;
+}
+
+// The greeting's end tells whether the program echoes: when it does not,
+// the simulator's echo of what was relayed meanwhile goes now, before what
+// follows.
 void BoardRelay::takeGreeting(const QByteArray& bytes)
 {
     mGreeting += bytes;
@@ -153,10 +160,9 @@ void BoardRelay::takeGreeting(const QByteArray& bytes)
         return;
     mGreeted = true;
     mEchoes = mGreeting.left(answer->first).contains(kMarkQuestion);
-    if (mEchoes)
-        mEcho.expect(mEchoesOwed);
-    mEchoesOwed.clear();
-    emit output(mEcho.filter(mGreeting.mid(answer->second)));
+    if (!mEchoes)
+        emit output(mEcho.takeShown());
+    emit output(forPort(mGreeting.mid(answer->second)));
 }
 
 bool BoardRelay::waitFor(const std::function<bool()>& answered)
@@ -214,7 +220,7 @@ QByteArray BoardRelay::programText()
         QByteArray before = answer.left(mark->first);
         if (mEchoes)
             before = WithoutEchoAtEnd(before, kMarkQuestion).value_or(before);
-        emit output(mEcho.filter(before));
+        emit output(forPort(before));
         listing = afterMark->left(end->first);
         answerEnd = answer.size() - (afterMark->size() - end->second);
         return true;
@@ -222,6 +228,6 @@ QByteArray BoardRelay::programText()
     if (!answered)
         return fail(kListEverything, answer);
     // So is what it said after the listing.
-    emit output(mEcho.filter(answer.mid(answerEnd)));
+    emit output(forPort(answer.mid(answerEnd)));
     return listing.replace("\r\n", "\n");
 }

@@ -9,10 +9,12 @@
 // may not echo what it is given. It is asked ?12345+11111 at once; what it
 // says up to its answer, 23456 and OK, is its greeting, which the port never
 // sees, and whether the question came back tells whether it echoes. When it
-// does, the simulator has echoed already (or, with echo off, must not), so
-// the program's echo of what was relayed is taken out of its output.
+// does, its echo shows where the board took each byte, after its answer to
+// the line before: the simulator's echo takes its place there (RelayedEcho;
+// none with the simulator's echo off). When it does not, the simulator's echo
+// goes when the simulator takes the byte.
 
-#include "terminal/relayechofilter.h"
+#include "relayedecho.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -32,7 +34,8 @@ public:
     // The command line the environment names; empty when it names none.
     static QString Command();
 
-    explicit BoardRelay(QObject* parent = nullptr);
+    // echo: the simulator echoes what it takes (Options::echo).
+    explicit BoardRelay(bool echo, QObject* parent = nullptr);
     ~BoardRelay() override;
 
     // Starts the program of the command line; false, with errorString(),
@@ -41,7 +44,7 @@ public:
     QString errorString() const { return mError; }
 
     // A byte the board took, for the program; echo is the simulator's own
-    // echo of it.
+    // echo of it, which the relay gives the port in the board's order.
     void take(char byte, const QByteArray& echo);
 
     // The program's listing (its LIST between two lines; the port sees
@@ -58,17 +61,19 @@ signals:
 private:
     void readOutput();
     void takeGreeting(const QByteArray& bytes);
+    // What the program said, with the simulator's echo in place of its own.
+    QByteArray forPort(const QByteArray& said);
     // Waits, with the event loop standing, until answered() or kAnswerMs.
     bool waitFor(const std::function<bool()>& answered);
     QByteArray fail(const QByteArray& question, const QByteArray& said);
 
     QProcess* mProcess = nullptr;
     PseudoTerminal* mTerminal = nullptr;
-    RelayEchoFilter mEcho;    // the program's echo of what it was given
+    RelayedEcho mEcho;        // the simulator's echo, waiting for the program's
     QByteArray mGreeting;     // what it said before it answered the first question
+    bool mShowEcho = true;    // the simulator's echo reaches the port
     bool mGreeted = false;
     bool mEchoes = false;
-    QByteArray mEchoesOwed;   // what was relayed before it was known to echo
     QByteArray mFailure;      // the question it left unanswered, and what it said
     QString mError;
 };

@@ -79,7 +79,7 @@ bool BoardSim::start()
     connect(mWriteNotifier, &QSocketNotifier::activated, this, &BoardSim::flushToPc);
     mClock.start();
     if (const QString command = BoardRelay::Command(); !command.isEmpty()) {
-        mRelay = new BoardRelay(this);
+        mRelay = new BoardRelay(mOptions.echo, this);
         connect(mRelay, &BoardRelay::output, this, &BoardSim::writeToPc);
         if (!mRelay->start(command)) {
             mError = mRelay->errorString();
@@ -189,8 +189,8 @@ void BoardSim::take(char byte)
         echo = QByteArray(1, byte);
     }
     if (mRelay)
-        mRelay->take(byte, echo);
-    if (mOptions.echo)
+        mRelay->take(byte, echo);  // the echo, too, in the board's order
+    else if (mOptions.echo)
         writeToPc(echo);
 }
 

@@ -21,7 +21,8 @@
 // When a board program is named (BoardRelay: HALVICK_BOARD_COMMAND, or the
 // stand-in CTest names for the relayed runs), the simulator relays the bytes
 // it takes to that program and the program's output to the port instead of
-// answering itself, still with its own echo, input buffer and line time.
+// answering itself, still with its own echo, input buffer and line time; a
+// program that echoes places the echo, after its answer to the line before.
 // Tests that need the simulator's own answers start with
 // BOARDSIM_SKIP_WHEN_RELAYING(sim) (a QtTest skip) after start().
 

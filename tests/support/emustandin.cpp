@@ -7,7 +7,10 @@
 // through C's standard output: as it goes on a terminal, in a buffer kept
 // until the end on a pipe. It writes its arguments, one a line, to the file
 // named by HALVICK_STANDIN_ARGS when that is set; given --no-echo it echoes
-// nothing typed, as some board programs do. Typed alone on a line, "QUIT"
+// nothing typed, as some board programs do; given --line-ms N it takes N ms
+// over each line before it answers, and only then reads on, as a board busy
+// with a line does (its echo of the next line comes after the answer to the
+// last). Typed alone on a line, "QUIT"
 // ends it and "CRASH" makes it crash, so tests can watch both ends.
 
 #include "boardbasic.h"
@@ -15,8 +18,10 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -43,12 +48,16 @@ void RecordArguments(int argc, char** argv)
         file.write(QByteArray(argv[i]) + '\n');
 }
 
-void RunLine(BoardBasic& basic, const QByteArray& line)
+void RunLine(BoardBasic& basic, const QByteArray& line, int lineMs)
 {
     if (line == "QUIT")
         std::exit(0);
     if (line == "CRASH")
         std::abort();
+    if (lineMs > 0) {
+        std::fflush(stdout);  // the echo goes before the board is busy
+        std::this_thread::sleep_for(std::chrono::milliseconds(lineMs));
+    }
     basic.typeLine(line);
     for (int run = 0; basic.isRunning() && run < kStatementsPerLine; ++run)
         basic.run(1);
@@ -66,12 +75,23 @@ bool Given(int argc, char** argv, const char* option)
     return false;
 }
 
+// The number after option; 0 when it is not given.
+int Number(int argc, char** argv, const char* option)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (QByteArray(argv[i]) == option)
+            return QByteArray(argv[i + 1]).toInt();
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     RecordArguments(argc, argv);
     const bool echo = !Given(argc, argv, "--no-echo");
+    const int lineMs = Number(argc, argv, "--line-ms");
     BoardBasic basic(kSlots, false);
     Write(kBanner);
     QByteArray line;
@@ -84,7 +104,7 @@ int main(int argc, char** argv)
         if (byte == '\r' || byte == '\n') {
             if (echo)
                 Write("\n");
-            RunLine(basic, std::exchange(line, {}));
+            RunLine(basic, std::exchange(line, {}), lineMs);
         } else if (byte == '\b') {
             // A backspace takes back the last character typed, and is echoed when it does.
             if (!line.isEmpty()) {

@@ -138,6 +138,8 @@ private slots:
     void relayKeepsTheInputBuffer();
     void aRelayedBoardProgramEchoesOnce_data();
     void aRelayedBoardProgramEchoesOnce();
+    void aRelayedBoardProgramAnswersBeforeTheNextLineIsEchoed_data();
+    void aRelayedBoardProgramAnswersBeforeTheNextLineIsEchoed();
     void aRelayedBoardProgramIsReadHoweverItAnswers_data();
     void aRelayedBoardProgramIsReadHoweverItAnswers();
     void aRelayedBoardProgramListsItsProgram();
@@ -728,6 +730,36 @@ void TestBoardSim::aRelayedBoardProgramEchoesOnce()
     Bench bench(options);
     OPEN(bench);
     bench.write(typed);
+    QTRY_COMPARE(bench.fromBoard, fromBoard);
+    QTest::qWait(100);
+    QCOMPARE(bench.fromBoard, fromBoard);
+}
+
+// A board takes the next line only when it has answered the last, so the
+// echo of a line comes after the answer to the line before, also from a
+// program that is slower over a line than the simulator (typed in one go,
+// the second line waits in the simulator's buffer only for its line time).
+void TestBoardSim::aRelayedBoardProgramAnswersBeforeTheNextLineIsEchoed_data()
+{
+    QTest::addColumn<bool>("echo");
+    QTest::addColumn<QByteArray>("fromBoard");
+    QTest::newRow("echo on") << true << QByteArray("?1\r\n1\nOK\n?2\r\n2\nOK\n");
+    QTest::newRow("echo off") << false << QByteArray("1\nOK\n2\nOK\n");
+}
+
+void TestBoardSim::aRelayedBoardProgramAnswersBeforeTheNextLineIsEchoed()
+{
+    QFETCH(bool, echo);
+    QFETCH(QByteArray, fromBoard);
+    constexpr int kProgramLineMs = 100;
+    BoardSim::Options options;
+    options.echo = echo;
+    options.lineProcessingMs = 1;
+    qputenv(kRelayVariable, BuildPaths::EmuStandIn().toLocal8Bit() + " --line-ms "
+                                + QByteArray::number(kProgramLineMs));
+    Bench bench(options);
+    OPEN(bench);
+    bench.write("?1\n?2\n");
     QTRY_COMPARE(bench.fromBoard, fromBoard);
     QTest::qWait(100);
     QCOMPARE(bench.fromBoard, fromBoard);

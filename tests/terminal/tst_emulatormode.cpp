@@ -4,8 +4,8 @@
 // arguments it is started with, sends going to it or to the board as the
 // mode says, its output shown as it comes, the view's word when it starts and
 // ends, the return to idle when it ends, crashes or cannot start, the link
-// relaying between it and the simulated board, and no echo bouncing between
-// the two for ever.
+// relaying between it and the simulated board (a line end cut between two
+// reads relayed as one), and no echo bouncing between the two for ever.
 
 #include "boardsim.h"
 #include "buildpaths.h"
@@ -17,6 +17,7 @@
 #include "testmain.h"
 
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -270,6 +271,42 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(bench.view().count(u"40 ?4\n"_qs), 1, kWaitMs);
         QTest::qWait(100);
         QCOMPARE(bench.view().count(u"40 ?4\n"_qs), 1);
+    }
+
+    void aLineEndCutBetweenReadsIsRelayedAsOne_data()
+    {
+        QTest::addColumn<bool>("fromBoard");
+        QTest::newRow("from the board to the emulator") << true;
+        QTest::newRow("from the emulator to the board") << false;
+    }
+
+    // The side that takes the relay gets what one read would have given it:
+    // a CR LF cut between two reads is one line end (the send line end, LF).
+    // cat stands in for the emulator: it prints what it is given, so what it
+    // prints is what the board said, and it says what it is told to.
+    void aLineEndCutBetweenReadsIsRelayedAsOne()
+    {
+        QFETCH(bool, fromBoard);
+        Bench bench;
+        QVERIFY(bench.open);
+        BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
+        QByteArray emulatorPrinted;
+        connect(&bench.mode.process(), &EmulatorProcess::output, this,
+                [&emulatorPrinted](const QByteArray& bytes) { emulatorPrinted += bytes; });
+        bench.mode.launch(QStandardPaths::findExecutable(u"cat"_qs), {}, true);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.view().contains(u"started.]"_qs), kWaitMs);
+        bench.mode.setLink(true);
+        const auto say = [&](const QByteArray& bytes) {
+            if (fromBoard)
+                bench.board.sendFromBoard(bytes);
+            else
+                bench.core.SendData(bytes, SendRoute::Raw);
+        };
+        const auto taken = [&] { return fromBoard ? emulatorPrinted : bench.board.received(); };
+        say("A\r");
+        QTRY_COMPARE_WITH_TIMEOUT(taken(), QByteArray("A\n"), kWaitMs);
+        say("\nB\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(taken(), QByteArray("A\nB\n"), kWaitMs);
     }
 
     // Both sides echo what they are given: the echo of relayed text is not

@@ -42,6 +42,16 @@ QString Decoded(const QList<QByteArray>& reads)
     return all;
 }
 
+// As Decoded, with a 19 still held after the last read shown: no 12 comes now.
+QString DecodedToTheEnd(const QList<QByteArray>& reads)
+{
+    ReceiveDisplayDecoder decoder;
+    QString all;
+    for (const QByteArray& read : reads)
+        all += decoder.decode(read);
+    return all + decoder.releaseClearStart();
+}
+
 } // namespace
 
 class TestReceiveDecoding : public QObject {
@@ -82,6 +92,7 @@ private slots:
         QTest::newRow("clear pair split between reads") << Reads{"A\x13", "\x0c" "B"} << u"AB"_qs;
         QTest::newRow("19 alone stays") << Reads{"A\x13", "B"} << u"A\u0013B"_qs;
         QTest::newRow("12 alone stays") << Reads{"A\x0c" "B"} << u"A\u000cB"_qs;
+        QTest::newRow("a 19 before a pair, then a 12") << Reads{"\x13\x13\x0c", "\x0c"} << u"\u0013\u000c"_qs;
         QTest::newRow("graphic codes as glyphs") << Reads{"\x80\xe0\xff"} << u"\u0180\u01e0\u01ff"_qs;
         QTest::newRow("kana codes as glyphs") << Reads{"\xb1\xb2"} << u"\u01b1\u01b2"_qs;
         QTest::newRow("control code in code") << Reads{"A\x01"} << u"A\u0001"_qs;
@@ -125,12 +136,7 @@ private slots:
             QByteArray bytes;
             const int length = random.bounded(1, 400);
             while (bytes.size() < length) {
-                const char b = alphabet[random.bounded(letters)];
-                // Two 19s in a row would let a cut join two clear pairs that
-                // one pass over the whole never joins.
-                if (b == '\x13' && bytes.endsWith('\x13'))
-                    continue;
-                bytes += b;
+                bytes += alphabet[random.bounded(letters)];
             }
             bytes += '\n';  // a 19 at the very end waits for the read that may end its pair
             QList<int> cuts;
@@ -139,6 +145,30 @@ private slots:
             QString whole = IJPKModule::U16toU8(
                 IJPKModule::ASCIItoIJPK(QByteArray(bytes).replace("\x13\x0c", ""), true), true);
             QCOMPARE(Decoded(Split(bytes, cuts)), whole);
+        }
+    }
+
+    // Runs of the clear-screen codes, cut in two at every place and cut into
+    // single bytes, show what they show in one read.
+    void clearCodesCutAnywhereShowAsInOneRead()
+    {
+        QRandomGenerator random(20250302);
+        const QByteArray alphabet("\x13\x13\x0c\x0cA\n");
+        for (int round = 0; round < 500; ++round) {
+            QByteArray bytes;
+            const int length = random.bounded(2, 12);
+            while (bytes.size() < length)
+                bytes += alphabet[random.bounded(int(alphabet.size()))];
+            const QString once = DecodedToTheEnd({bytes});
+            const QByteArray shown = bytes.toHex(' ');
+            for (int cut = 1; cut < bytes.size(); ++cut) {
+                QVERIFY2(DecodedToTheEnd(Split(bytes, {cut})) == once,
+                         shown + " cut after " + QByteArray::number(cut));
+            }
+            QList<QByteArray> single;
+            for (const char b : bytes)
+                single.append(QByteArray(1, b));
+            QVERIFY2(DecodedToTheEnd(single) == once, shown + " byte by byte");
         }
     }
 };
