@@ -53,6 +53,5 @@ void ReceiveProcessor::SetReceiveData(const QByteArray& bytes, ReceiveSource sou
         feed(mMonitor, bytes);
     if (normalised.isEmpty())  // the LF of a CR LF that the last batch ended in
         return;
-    feed(mPanCake, normalised);
     feed(mMixJuice, normalised);
 }

@@ -6,9 +6,10 @@
 // display text (a 19 that ends it held back in the view until the next batch
 // shows whether it starts the board's clear-screen pair 19 12, or the view
 // hands its batch on) and in the hex view as the bytes received, and it is then
-// handed to the screen monitor (board output only, as received), the PanCake
-// monitor and the MixJuice simulator (with LF line ends), whichever are on. A
-// feed that is not set is off.
+// handed to the screen monitor (board output only, as received) and the
+// MixJuice simulator (with LF line ends), whichever are on. A feed that is not
+// set is off. (The PanCake monitor watches the board's bytes as received
+// through the terminal, before any line end is changed.)
 
 #include "terminal/lineendnormaliser.h"
 #include "terminal/receivedisplaydecoder.h"
@@ -32,7 +33,6 @@ public:
     ReceiveProcessor& operator=(const ReceiveProcessor&) = delete;
 
     void setMonitorFeed(Feed feed) { mMonitor = std::move(feed); }
-    void setPanCakeFeed(Feed feed) { mPanCake = std::move(feed); }
     void setMixJuiceFeed(Feed feed) { mMixJuice = std::move(feed); }
 
     // The display switch: while off, nothing received reaches the views.
@@ -54,7 +54,6 @@ private:
     LineEndNormaliser mNormaliser;
     ReceiveDisplayDecoder mDecoder;
     Feed mMonitor;
-    Feed mPanCake;
     Feed mMixJuice;
     bool mDisplayOn = true;
     bool mRecording = false;

@@ -4,11 +4,10 @@
 #include "machinecode/b2pmodule.h"
 #include "machinecode/base16loader.h"
 #include "machinecode/pokeprogram.h"
-#include "boardsim.h"
+#include "simulatorport.h"
 #include "testmain.h"
 
 #include <QRegularExpression>
-#include <QSerialPort>
 #include <QtTest>
 
 namespace {
@@ -21,34 +20,15 @@ QByteArray Hex(qint64 value)
 }
 
 // A board with a port open on it.
-class Board {
+class Board : public SimulatorPort {
 public:
-    QString open()
-    {
-        if (!sim.start())
-            return sim.errorString();
-        port.setPortName(sim.portPath());
-        if (!port.open(QIODevice::ReadWrite))
-            return port.errorString();
-        QObject::connect(&port, &QSerialPort::readyRead, &port, [this] { fromBoard += port.readAll(); });
-        return {};
-    }
-
-    // Types the line and its line end, and waits until the board has taken them.
-    bool type(const QByteArray& line)
-    {
-        const QByteArray typed = sim.received() + line + '\n';
-        port.write(line + '\n');
-        return QTest::qWaitFor([&] { return sim.received() == typed && !sim.isBusy(); }, kAnswerMs);
-    }
-
     // Types the command and gives the lines the board answered after its
     // echo, up to the "OK" or the error that ends them.
     QStringList answer(const QByteArray& command)
     {
         static const QRegularExpression last(QStringLiteral("^(OK|[A-Z][a-z]+( [a-z]+)*( in [0-9]+)?)$"));
         const qsizetype start = fromBoard.size();
-        if (!type(command))
+        if (!type(command, kAnswerMs))
             return {QStringLiteral("(the board did not take the command)")};
         QStringList lines;
         const bool ended = QTest::qWaitFor(
@@ -64,10 +44,6 @@ public:
             lines.removeFirst();
         return lines;
     }
-
-    BoardSim sim;
-    QSerialPort port;
-    QByteArray fromBoard;
 };
 
 } // namespace
@@ -121,7 +97,7 @@ void TestLoaderRun::everyByteLoads()
     QCOMPARE(board.answer(range + ":POKEI,0:NEXT"), ok);
     QCOMPARE(board.answer("NEW"), ok);
     for (const QString& line : loader.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        QVERIFY(board.type(line.toLatin1()));
+        QVERIFY(board.type(line.toLatin1(), kAnswerMs));
     QCOMPARE(board.answer("RUN"), ok);
 
     QStringList expected;

@@ -1,10 +1,10 @@
 // The board simulator seen through a QSerialPort, as the serial code under test sees it.
 #include "boardsim.h"
 #include "buildpaths.h"
+#include "simulatorport.h"
 #include "testmain.h"
 
 #include <QProcess>
-#include <QSerialPort>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,31 +15,14 @@ const char* const kRelayVariable = "HALVICK_BOARD_COMMAND";
 const char* const kArgumentsVariable = "HALVICK_STANDIN_ARGS";
 
 // A simulator with a QSerialPort open on its port, collecting what the board sends.
-class Bench {
+class Bench : public SimulatorPort {
 public:
-    explicit Bench(const BoardSim::Options& options = {}) : sim(options) {}
-
-    // Starts the simulator and opens the port; the failure's text otherwise.
-    QString open()
-    {
-        if (!sim.start())
-            return sim.errorString();
-        port.setPortName(sim.portPath());
-        if (!port.open(QIODevice::ReadWrite))
-            return port.errorString();
-        QObject::connect(&port, &QSerialPort::readyRead, &port, [this] { fromBoard += port.readAll(); });
-        return {};
-    }
+    using SimulatorPort::SimulatorPort;
 
     void write(const QByteArray& bytes) { port.write(bytes); }
 
     // Types the line and its LF, and waits until the board is done with it.
-    bool type(const QByteArray& line)
-    {
-        const QByteArray typed = sim.received() + line + '\n';
-        write(line + '\n');
-        return QTest::qWaitFor([&] { return sim.received() == typed && !sim.isBusy(); }, kWaitMs);
-    }
+    bool type(const QByteArray& line) { return SimulatorPort::type(line, kWaitMs); }
 
     // Types a command and gives what the board answered after the echo.
     QByteArray answer(const QByteArray& command)
@@ -61,10 +44,6 @@ public:
     {
         return QTest::qWaitFor([&] { return fromBoard.size() >= sim.sent().size(); }, kWaitMs);
     }
-
-    BoardSim sim;
-    QSerialPort port;
-    QByteArray fromBoard;
 };
 
 #define OPEN(bench)                                                                                     \

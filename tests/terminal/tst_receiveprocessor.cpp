@@ -15,7 +15,6 @@ struct Path {
     Path()
     {
         processor.setMonitorFeed([this](const QByteArray& bytes) { fed << "monitor:" + bytes; });
-        processor.setPanCakeFeed([this](const QByteArray& bytes) { fed << "pancake:" + bytes; });
         processor.setMixJuiceFeed([this](const QByteArray& bytes) { fed << "mixjuice:" + bytes; });
     }
     TerminalView text{TerminalCore::kTextViewCutAbove, TerminalCore::kTextViewKeep};
@@ -37,7 +36,7 @@ private slots:
         QCOMPARE(path.text.text(), u"OK\n"_qs);
         QCOMPARE(path.hex.text(), u"130C4F4B0D0A"_qs);  // the bytes as received
         // The screen monitor takes the bytes as they came: a lone CR is not a new line there.
-        const QList<QByteArray> expected{"monitor:\x13\x0cOK\r\n", "pancake:\x13\x0cOK\n", "mixjuice:\x13\x0cOK\n"};
+        const QList<QByteArray> expected{"monitor:\x13\x0cOK\r\n", "mixjuice:\x13\x0cOK\n"};
         QCOMPARE(path.fed, expected);
     }
 
@@ -46,14 +45,12 @@ private slots:
         Path path;
         path.processor.SetReceiveData("A", ReceiveSource::Emulator);
         QCOMPARE(path.text.text(), u"A"_qs);
-        const QList<QByteArray> expected{"pancake:A", "mixjuice:A"};
-        QCOMPARE(path.fed, expected);
+        QCOMPARE(path.fed, QList<QByteArray>{"mixjuice:A"});
     }
 
     void feedsThatAreOffGetNothing()
     {
         Path path;
-        path.processor.setPanCakeFeed({});
         path.processor.setMonitorFeed({});
         path.processor.SetReceiveData("A", ReceiveSource::Board);
         QCOMPARE(path.fed, QList<QByteArray>{"mixjuice:A"});
@@ -66,7 +63,7 @@ private slots:
         path.processor.SetReceiveData("OK\r\n", ReceiveSource::Board);
         QVERIFY(path.text.text().isEmpty());
         QVERIFY(path.hex.text().isEmpty());
-        QCOMPARE(path.fed.size(), 3);
+        QCOMPARE(path.fed.size(), 2);
     }
 
     void recordingTakesEverythingUnchanged()
@@ -151,8 +148,8 @@ private slots:
         path.processor.SetReceiveData("\n10 ?1\r\n", ReceiveSource::Board);
         QCOMPARE(path.text.text(), u"OK\n10 ?1\n"_qs);
         QCOMPARE(path.hex.text(), u"4F4B0D0A3130203F310D0A"_qs);
-        const QList<QByteArray> expected{"monitor:OK\r", "pancake:OK\n", "mixjuice:OK\n", "monitor:\n10 ?1\r\n",
-                                         "pancake:10 ?1\n", "mixjuice:10 ?1\n"};
+        const QList<QByteArray> expected{"monitor:OK\r", "mixjuice:OK\n", "monitor:\n10 ?1\r\n",
+                                         "mixjuice:10 ?1\n"};
         QCOMPARE(path.fed, expected);
     }
 

@@ -1,0 +1,39 @@
+#pragma once
+// The board simulator with a serial port open on it, as a program that talks
+// to a board sees it: what is written goes to the board, what the board sends
+// gathers in fromBoard.
+
+#include "boardsim.h"
+
+#include <QSerialPort>
+#include <QtTest>
+
+class SimulatorPort {
+public:
+    explicit SimulatorPort(const BoardSim::Options& options = {}) : sim(options) {}
+
+    // Starts the simulator and opens the port; the failure's text otherwise.
+    QString open()
+    {
+        if (!sim.start())
+            return sim.errorString();
+        port.setPortName(sim.portPath());
+        if (!port.open(QIODevice::ReadWrite))
+            return port.errorString();
+        QObject::connect(&port, &QSerialPort::readyRead, &port, [this] { fromBoard += port.readAll(); });
+        return {};
+    }
+
+    // Types the line and its LF, and waits until the board has taken them and
+    // is done with the line.
+    bool type(const QByteArray& line, int waitMs)
+    {
+        const QByteArray typed = sim.received() + line + '\n';
+        port.write(line + '\n');
+        return QTest::qWaitFor([&] { return sim.received() == typed && !sim.isBusy(); }, waitMs);
+    }
+
+    BoardSim sim;
+    QSerialPort port;
+    QByteArray fromBoard;
+};
