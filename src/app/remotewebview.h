@@ -24,8 +24,10 @@ public:
     enum class Kind {
         // The web emulator's page: only the two emulator sites, scripts on.
         EmulatorPage,
-        // One local file: no scripts of its own, no network, and nothing
-        // from outside its folder; its web links come back as linkClicked.
+        // A local file: no scripts of its own, no network, and nothing
+        // from outside its folder, where its links may lead; its web links
+        // come back as linkClicked, its links elsewhere as
+        // navigationRefused.
         LocalFile,
     };
     explicit RemoteWebView(Kind kind, QWidget* parent = nullptr);

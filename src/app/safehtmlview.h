@@ -1,8 +1,10 @@
 #pragma once
-// A view that shows one local HTML file and nothing else: JavaScript is off,
-// the page reaches no local file outside its folder and no network, and its
-// web links open in the system's browser. The web engine behind it lives in
-// the web helper, so views are made by SafeHtmlViewFactory.
+// A view that shows a local HTML file and the pages its links lead to in
+// its folder: JavaScript is off, the page reaches no local file outside its
+// folder and no network, its web links open in the system's browser, and a
+// link that leads anywhere else is not followed and says so. The web engine
+// behind it lives in the web helper, so views are made by
+// SafeHtmlViewFactory.
 
 #include <QString>
 #include <QWidget>

@@ -21,7 +21,7 @@ public:
     // The one helper of the program.
     static WebHost& instance();
 
-    // The helper program; beside the program (or in lib/halvick beside an
+    // The helper program; beside the program (or in the helpers' folder of an
     // installed one) unless set. Tests name the build's.
     static void SetProgram(const QString& path);
 

@@ -83,8 +83,10 @@ QStringList SaveTypeRows(int boardType)
     QStringList rows{QStringLiteral("ASCII (CRLF)"), QStringLiteral("UTF-16"), QStringLiteral("UTF-8"),
                      QStringLiteral("ASCII (LF)"), QStringLiteral("Memory"), QStringLiteral("HTML"),
                      QStringLiteral("JPEG"), QStringLiteral("PNG"), QStringLiteral("TIFF")};
+    // The two web-emulator sites, named short enough that the narrow
+    // closed popup tells them apart.
     if (boardType == 1)
-        rows << QStringLiteral("Web Emulator") << QStringLiteral("Web Emulator 2");
+        rows << QStringLiteral("Web Emu 1") << QStringLiteral("Web Emu 2");
     return rows;
 }
 

@@ -116,7 +116,9 @@ void EspWin::createControls()
     mInstallEF->setLineWrapMode(QPlainTextEdit::NoWrap);
     mSelectESPPB =
         MakeCaptioned<QPushButton>(this, layout, "SelectESPPB", Localize::kSelect(), QRect(422, 7, 80, 20), rightTop);
-    mLabel8 = MakeLabel(this, layout, "Label8", QStringLiteral("Serial monitor: "), QRect(244, 83, 75, 20));
+    // One pixel wider to the left: the right-aligned caption lays out its
+    // closing blank.
+    mLabel8 = MakeLabel(this, layout, "Label8", QStringLiteral("Serial monitor: "), QRect(243, 83, 76, 20));
     mPrisetPM = Make<QComboBox>(this, layout, "PrisetPM", QRect(80, 111, 330, 20), across);
     mLabel4 = MakeLabel(this, layout, "Label4", QStringLiteral("Priset: "), QRect(0, 111, 75, 20));
     mFirmfolderBtn = MakeCaptioned<QPushButton>(this, layout, "firmfolderBtn", Localize::kSelect(),

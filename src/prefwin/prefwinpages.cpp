@@ -51,6 +51,9 @@ QTableWidget* List(QWidget* page, const QString& name, const QStringList& headin
     list->setColumnCount(int(headings.size()));
     list->setHorizontalHeaderLabels(headings);
     list->verticalHeader()->hide();
+    // The smallest height first: the style's own is taller and would clamp
+    // the rows.
+    list->verticalHeader()->setMinimumSectionSize(kListRowHeight);
     list->verticalHeader()->setDefaultSectionSize(kListRowHeight);
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     list->horizontalHeader()->setMinimumSectionSize(kListRowHeight);

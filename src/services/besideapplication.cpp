@@ -37,15 +37,20 @@ QString Folder(const QString& appFolder, const QString& folder)
 
 QString Folder(const QString& folder) { return Folder(QCoreApplication::applicationDirPath(), folder); }
 
-QString HelperFile(const QString& appFolder, const QString& fileName)
+QString InstalledHelperFolder() { return QStringLiteral(HALVICK_HELPERS_FROM_PROGRAM); }
+
+QString HelperFile(const QString& appFolder, const QString& fileName, const QString& helperFolder)
 {
     const QDir app(appFolder);
-    const QString installed = app.filePath(QLatin1String("../lib/halvick/") + fileName);
+    const QString installed = app.filePath(helperFolder + QLatin1Char('/') + fileName);
     if (!QFileInfo(app.filePath(fileName)).isFile() && QFileInfo(installed).isFile())
         return QDir::cleanPath(installed);
     return app.filePath(fileName);
 }
 
-QString HelperFile(const QString& fileName) { return HelperFile(QCoreApplication::applicationDirPath(), fileName); }
+QString HelperFile(const QString& fileName)
+{
+    return HelperFile(QCoreApplication::applicationDirPath(), fileName, InstalledHelperFolder());
+}
 
 } // namespace BesideApplication

@@ -1,6 +1,9 @@
 #include "services/networkmodule.h"
 
 #include "services/besideapplication.h"
+#include "services/messageservice.h"
+
+#include <QCoreApplication>
 
 #include <QPluginLoader>
 
@@ -26,10 +29,12 @@ NetworkAccess* Access()
 {
     // Loaded once and kept: replies and sockets of the module may live until the end.
     static NetworkAccess* access = [] {
-        QPluginLoader loader(ModulePath());
+        const QString path = ModulePath();
+        QPluginLoader loader(path);
         NetworkAccess* loaded = qobject_cast<NetworkAccess*>(loader.instance());
         if (!loaded)
-            qWarning("The network cannot be used: %s", qPrintable(loader.errorString()));
+            AppModule::Message(QCoreApplication::translate("NetworkModule", "The network cannot be used."),
+                               path + QStringLiteral(": ") + loader.errorString());
         return loaded;
     }();
     return access;

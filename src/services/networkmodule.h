@@ -1,6 +1,7 @@
 #pragma once
 // Loads the network module (see networkaccess.h) the first time the network
-// is asked for, from beside the program or, installed, from lib/halvick.
+// is asked for, from beside the program or, installed, from the helpers'
+// folder (BesideApplication::HelperFile).
 
 #include "services/networkaccess.h"
 
@@ -8,8 +9,8 @@
 
 namespace NetworkModule {
 
-// The network; null, with a warning that says why, when the module cannot
-// be loaded.
+// The network; null when the module cannot be loaded, which a message
+// tells the user (once) with the reason.
 NetworkAccess* Access();
 
 // The module's file, for a program that does not have it beside it (tests).

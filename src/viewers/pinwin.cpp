@@ -71,8 +71,10 @@ void PinWin::createControls()
     mPlb->setObjectName(QStringLiteral("plb"));
     mPlb->horizontalHeader()->hide();
     mPlb->verticalHeader()->hide();
-    mPlb->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    // The smallest height first: the style's own is taller than 16 pixels
+    // and would clamp the rows, leaving the last two out of sight.
     mPlb->verticalHeader()->setMinimumSectionSize(kRowHeight);
+    mPlb->verticalHeader()->setDefaultSectionSize(kRowHeight);
     SetColumnWidths();
     mPlb->setShowGrid(false);
     mPlb->setEditTriggers(QAbstractItemView::NoEditTriggers);

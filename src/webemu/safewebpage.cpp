@@ -57,10 +57,19 @@ bool SafeWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, 
 {
     if (url.adjusted(QUrl::RemoveFragment) == mAllowed)
         return true;
-    if (type == NavigationTypeLinkClicked && isMainFrame) {
+    if (!isMainFrame)
+        return false;
+    // Going back or reloading reaches only pages a click could reach.
+    const bool byTheUser = type == NavigationTypeLinkClicked || type == NavigationTypeBackForward
+                           || type == NavigationTypeReload;
+    if (byTheUser && PageFolder::Contains(file(), url))
+        return true;
+    if (type == NavigationTypeLinkClicked) {
         const QString scheme = url.scheme();
         if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
             emit webLinkClicked(url);
+        else
+            emit linkRefused(url);
     }
     return false;
 }

@@ -25,6 +25,12 @@ SafeWebView::SafeWebView(QWidget* parent) : SafeHtmlView(parent)
             AppModule::Message(QCoreApplication::translate("SafeWebPage", "The page could not be opened."),
                                url.toDisplayString());
     });
+    connect(mView, &RemoteWebView::navigationRefused, this, [](const QUrl& url) {
+        AppModule::Message(QCoreApplication::translate(
+                               "SafeWebPage", "The link leads neither to a web page nor to a page in this folder."),
+                           QCoreApplication::translate("SafeWebPage", "It was not followed: %1")
+                               .arg(url.toDisplayString()));
+    });
 }
 
 void SafeWebView::LoadFile(const QString& path) { mView->load(QUrl::fromLocalFile(path)); }

@@ -2,7 +2,7 @@
 // The safe HTML view made by SafeHtmlViewFactory: its page lives in the web
 // helper (RemoteWebView) under SafeWebPage's rules, in a profile that keeps
 // nothing on the disk; a web link clicked there opens in the system's
-// browser.
+// browser, and a link it does not follow says why.
 
 #include "app/safehtmlview.h"
 

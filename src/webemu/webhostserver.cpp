@@ -177,7 +177,7 @@ void WebHostServer::Create(int id, const QJsonObject& message)
     const bool isFile = message.value(Str("kind")).toString() == QLatin1String("file");
     if (isFile) {
         // No storage name: an off-the-record profile, no cache or cookies on
-        // disk; one a view, since its folder guard knows its one page. The
+        // disk; one a view, since its folder guard knows its first page. The
         // engine needs a page to go before its profile, so the profile goes
         // with the page, after it.
         auto* profile = new QWebEngineProfile;
@@ -186,6 +186,9 @@ void WebHostServer::Create(int id, const QJsonObject& message)
         profile->setParent(page);
         connect(page, &SafeWebPage::webLinkClicked, this, [this, id](const QUrl& url) {
             Tell(id, {{Str("is"), Str("link")}, {Str("url"), url.toString(QUrl::FullyEncoded)}});
+        });
+        connect(page, &SafeWebPage::linkRefused, this, [this, id](const QUrl& url) {
+            Tell(id, {{Str("is"), Str("refused")}, {Str("url"), url.toString(QUrl::FullyEncoded)}});
         });
         view->setPage(page);
     } else {

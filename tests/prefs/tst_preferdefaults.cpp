@@ -361,22 +361,36 @@ private slots:
     }
 
     // The web helper and the network module: beside the program in the
-    // build, in lib/halvick once installed.
+    // build, in Halvick's folder of the install's library folder once
+    // installed, wherever the configured install puts that folder.
+    void helpersOfAnInstalledProgram_data()
+    {
+        QTest::addColumn<QString>("programFolder");
+        QTest::addColumn<QString>("helperFolder");
+        QTest::newRow("lib/halvick") << "bin" << "lib/halvick";
+        QTest::newRow("Debian's multiarch library folder") << "bin" << "lib/x86_64-linux-gnu/halvick";
+        QTest::newRow("programs in a folder of their own") << "usr/games" << "usr/lib64/halvick";
+    }
+
     void helpersOfAnInstalledProgram()
     {
+        QFETCH(QString, programFolder);
+        QFETCH(QString, helperFolder);
         QTemporaryDir prefix;
         const QDir root(prefix.path());
-        QVERIFY(root.mkpath("bin") && root.mkpath("lib/halvick"));
-        const QString bin = root.filePath("bin");
+        QVERIFY(root.mkpath(programFolder) && root.mkpath(helperFolder));
+        const QString bin = root.filePath(programFolder);
+        const QString fromProgram = QDir(bin).relativeFilePath(root.filePath(helperFolder));
         const auto make = [](const QString& path) {
             QFile file(path);
             return file.open(QIODevice::WriteOnly);
         };
-        QCOMPARE(BesideApplication::HelperFile(bin, "helper"), bin + "/helper");  // neither: the expected place
-        QVERIFY(make(root.filePath("lib/halvick/helper")));
-        QCOMPARE(BesideApplication::HelperFile(bin, "helper"), root.filePath("lib/halvick/helper"));
+        // Neither: the expected place.
+        QCOMPARE(BesideApplication::HelperFile(bin, "helper", fromProgram), bin + "/helper");
+        QVERIFY(make(root.filePath(helperFolder + "/helper")));
+        QCOMPARE(BesideApplication::HelperFile(bin, "helper", fromProgram), root.filePath(helperFolder + "/helper"));
         QVERIFY(make(bin + "/helper"));
-        QCOMPARE(BesideApplication::HelperFile(bin, "helper"), bin + "/helper");  // beside first
+        QCOMPARE(BesideApplication::HelperFile(bin, "helper", fromProgram), bin + "/helper");  // beside first
     }
 };
 

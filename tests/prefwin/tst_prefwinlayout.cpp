@@ -351,6 +351,25 @@ private slots:
         QVERIFY(olb->alternatingRowColors() && dlb->alternatingRowColors());
     }
 
+    void theListsShowSixteenPixelRows()
+    {
+        PrefWin* window = PrefWin::instance();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->ppp()->setCurrentIndex(4);
+        for (QTableWidget* list : {window->olb(), window->dlb()}) {
+            QVERIFY(list->isVisible());
+            const QRect viewport = list->viewport()->rect();
+            // As many whole rows in view as 16 pixels a row give.
+            const int fitting = viewport.height() / 16;
+            for (int row = 0; row < fitting; ++row) {
+                const QRect cell = list->visualRect(list->model()->index(row, 1));
+                QCOMPARE(list->rowHeight(row), 16);
+                QVERIFY2(viewport.contains(cell), qPrintable(list->objectName() + QString::number(row)));
+            }
+        }
+    }
+
     void tabOrderOfEachPage_data()
     {
         QTest::addColumn<int>("page");

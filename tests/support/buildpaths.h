@@ -17,5 +17,7 @@ QString FakeEsptool();  // the esptool stand-in script
 QString Program();      // the program itself
 QString WebHost();      // the web helper program
 QString NetworkModule(); // the network module the program loads on first use
+QString BuildDir();     // the build folder, which cmake --install installs from
+QString CMake();        // the cmake program that configured it
 
 } // namespace BuildPaths

@@ -1,11 +1,17 @@
 #include "captionfit.h"
 
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -13,9 +19,11 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -209,11 +217,38 @@ QList<Caption> OfTabs(const QTabBar* bar)
     return captions;
 }
 
+// A line edit's hint, shown while the field is empty, in the room of its
+// text.
+std::optional<Caption> OfPlaceholder(const QLineEdit* field)
+{
+    if (field->placeholderText().isEmpty())
+        return std::nullopt;
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->contentsRect();
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const int lineEditMargin = 2;  // QLineEdit's own, beside the style's
+    Caption caption;
+    caption.control = NameOf(field) + QStringLiteral(" hint");
+    caption.text = field->placeholderText();
+    caption.font = field->font();
+    caption.room = field->style()
+                       ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                       .marginsRemoved(field->textMargins())
+                       .adjusted(lineEditMargin, 0, -lineEditMargin, 0);
+    caption.alignment = field->alignment();
+    return caption;
+}
+
 QList<Caption> CaptionsOf(const QWidget* control)
 {
     std::optional<Caption> caption;
     if (const auto* label = qobject_cast<const QLabel*>(control))
         caption = OfLabel(label);
+    else if (const auto* field = qobject_cast<const QLineEdit*>(control))
+        caption = OfPlaceholder(field);
     else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
         caption = OfButton(button);
     else if (const auto* box = qobject_cast<const QGroupBox*>(control))
@@ -277,8 +312,12 @@ Laid Lay(const Caption& caption)
     }
     const bool oneLine = !caption.wordWrap && !caption.text.contains(u'\n');
     if (oneLine) {
-        // Blanks at the end draw nothing, and a line is aligned without them.
-        const QSize size(metrics.horizontalAdvance(Trimmed(caption.text)), metrics.height());
+        // Blanks at the end draw nothing: a left-aligned line may run them
+        // past its room. A line aligned right or centred is laid out with
+        // them, so they push its start to the left.
+        const bool blanksCount = caption.alignment & (Qt::AlignRight | Qt::AlignHCenter);
+        const QSize size(metrics.horizontalAdvance(blanksCount ? caption.text : Trimmed(caption.text)),
+                         metrics.height());
         const QRect box = caption.placed ? *caption.placed
                                          : QStyle::alignedRect(Qt::LeftToRight, caption.alignment, size,
                                                                caption.room);
@@ -321,13 +360,145 @@ void CheckControl(const QWidget* control, const QWidget* window, const QString& 
     }
 }
 
+// The rightmost column of row's ink when the popup's list draws it width
+// pixels wide; -1 for none.
+int InkRight(const QComboBox* popup, int row, int width)
+{
+    const QAbstractItemView* list = popup->view();
+    const QModelIndex index = popup->model()->index(row, popup->modelColumn(), popup->rootModelIndex());
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    option.font = list->font();
+    option.decorationSize = popup->iconSize();
+    option.showDecorationSelected = true;
+    const int height = qMax(list->sizeHintForRow(row), 1);
+    option.rect = QRect(0, 0, width, height);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setClipRect(option.rect);
+    list->itemDelegateForIndex(index)->paint(&painter, option, index);
+    painter.end();
+    const QRgb background = image.pixel(0, 0);
+    for (int x = width - 1; x >= 0; --x) {
+        for (int y = 0; y < height; ++y) {
+            if (image.pixel(x, y) != background)
+                return x;
+        }
+    }
+    return -1;
+}
+
+// What the closed popup shows of text: the characters that fit its field
+// whole.
+QString ShownClosed(const QComboBox* popup, const QString& text)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(popup);
+    option.editable = popup->isEditable();
+    option.frame = popup->hasFrame();
+    option.currentText = text;
+    option.subControls = QStyle::SC_All;
+    QRect field = popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup);
+    field.adjust(1, 0, -1, 0);  // where the style draws the label
+    const QFontMetrics metrics(popup->font());
+    qsizetype shown = text.size();
+    while (shown > 0 && metrics.horizontalAdvance(text.left(shown)) > field.width())
+        --shown;
+    return text.left(shown);
+}
+
+// A popup's rows: each whole in the open list, and no two that read the
+// same in the closed popup when it cuts them. A popup too narrow to show
+// any row (a pull-down beside a field) reads the same for all by design.
+void CheckPopup(QComboBox* popup, const QString& windowName, QStringList& problems)
+{
+    if (popup->count() == 0)
+        return;
+    popup->showPopup();
+    QCoreApplication::processEvents();
+    const int width = popup->view()->viewport()->width();
+    popup->hidePopup();
+    const QString name = NameOf(popup);
+    constexpr int kWide = 4000;
+    QHash<QString, QStringList> readers;  // what the closed popup shows, and for which rows
+    QStringList readings;
+    for (int row = 0; row < popup->count(); ++row) {
+        const QString text = popup->itemText(row);
+        const bool separator = popup->itemData(row, Qt::AccessibleDescriptionRole).toString()
+                               == QLatin1String("separator");
+        if (separator)
+            continue;
+        if (InkRight(popup, row, width) < InkRight(popup, row, kWide))
+            problems.append(QStringLiteral("%1: %2 row \"%3\" is cut in the open list (%4 pixels wide)")
+                                .arg(windowName, name, text)
+                                .arg(width));
+        const QString closed = ShownClosed(popup, text);
+        if (!readers.contains(closed))
+            readings.append(closed);
+        readers[closed].append(text);
+    }
+    for (const QString& closed : std::as_const(readings)) {
+        const QStringList rows = readers.value(closed);
+        const bool cut = std::any_of(rows.begin(), rows.end(), [&](const QString& row) { return row != closed; });
+        if (rows.size() > 1 && cut && !closed.isEmpty())
+            problems.append(QStringLiteral("%1: %2 rows \"%3\" all read \"%4\" when closed")
+                                .arg(windowName, name, rows.join(QStringLiteral("\", \"")), closed));
+    }
+}
+
+// A table's cells in view: each fixed text whole in its cell. What the
+// user types into an editable cell is the user's own, in a column the user
+// can widen.
+void CheckTable(const QTableView* table, const QString& windowName, QStringList& problems)
+{
+    const QAbstractItemModel* model = table->model();
+    if (!model)
+        return;
+    const QRect viewport = table->viewport()->rect();
+    const QString name = NameOf(table);
+    for (int row = 0; row < model->rowCount(table->rootIndex()); ++row) {
+        for (int column = 0; column < model->columnCount(table->rootIndex()); ++column) {
+            const QModelIndex index = model->index(row, column, table->rootIndex());
+            const QRect cell = table->visualRect(index);
+            if (table->isRowHidden(row) || table->isColumnHidden(column) || !viewport.contains(cell))
+                continue;  // out of view: the table scrolls to it
+            if (model->data(index, Qt::DisplayRole).toString().isEmpty()
+                || (model->flags(index) & Qt::ItemIsEditable))
+                continue;
+            QStyleOptionViewItem option;
+            option.initFrom(table);
+            option.font = table->font();
+            option.rect = cell;
+            const int needed = table->itemDelegateForIndex(index)->sizeHint(option, index).width();
+            if (needed > cell.width())
+                problems.append(QStringLiteral("%1: %2 cell %3,%4 \"%5\" needs %6 pixels in %7")
+                                    .arg(windowName, name)
+                                    .arg(row)
+                                    .arg(column)
+                                    .arg(model->data(index, Qt::DisplayRole).toString())
+                                    .arg(needed)
+                                    .arg(cell.width()));
+        }
+    }
+}
+
 void CheckShown(const QWidget* window, const QString& windowName, QStringList& problems)
 {
     const QList<QWidget*> controls = window->findChildren<QWidget*>();
-    for (const QWidget* control : controls) {
-        if (control->window() == window && control->isVisibleTo(window) && !control->size().isEmpty())
-            CheckControl(control, window, windowName, problems);
+    for (QWidget* control : controls) {
+        if (control->window() != window || !control->isVisibleTo(window) || control->size().isEmpty())
+            continue;
+        CheckControl(control, window, windowName, problems);
+        if (Parked(control, window))
+            continue;
+        if (auto* popup = qobject_cast<QComboBox*>(control))
+            CheckPopup(popup, windowName, problems);
+        else if (const auto* table = qobject_cast<const QTableView*>(control))
+            CheckTable(table, windowName, problems);
     }
+    problems.removeDuplicates();
 }
 
 void Settle()

@@ -1,9 +1,11 @@
 #pragma once
 // Finds the captions a window cuts off: every label, button, check box,
-// radio button, group box title and tab whose text is wider or taller than
-// the room its control gives it, or reaches past an enclosing widget, on
-// every page of the window's page panels and tab panels. Controls parked out
-// of sight are passed over.
+// radio button, group box title, tab and line-edit hint whose text is wider
+// or taller than the room its control gives it, or reaches past an
+// enclosing widget; every table cell in view whose text is wider than the
+// cell; every popup row cut in the popup's open list, and the rows a closed
+// popup cuts so that two read the same. On every page of the window's page
+// panels and tab panels. Controls parked out of sight are passed over.
 
 #include <QString>
 #include <QStringList>

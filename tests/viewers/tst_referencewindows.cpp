@@ -84,6 +84,7 @@ private slots:
     void commandSetsSkipMissingFolders();
     void pinWindowShowsTheLastFile();
     void pinWindowFillsAlignsAndBoldsTheTable();
+    void pinTableShowsAllItsRows();
     void htmlReferenceListsEveryFileByName();
     void pipesInTheFoldersNeverHoldTheWindowsUp();
     void htmlReferenceEditMenuActsOnThePageExceptDelete();
@@ -219,6 +220,23 @@ void TestReferenceWindows::pinWindowFillsAlignsAndBoldsTheTable()
         return;
     }
     QFAIL("no row showed the table");
+}
+
+void TestReferenceWindows::pinTableShowsAllItsRows()
+{
+    PinWin* win = PinWin::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(win));
+    QTableWidget* table = win->plb();
+    const QRect viewport = table->viewport()->rect();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QRect cell = table->visualRect(table->model()->index(row, 1));
+        QVERIFY2(viewport.contains(cell), qPrintable(QStringLiteral("row %1 lies at %2 to %3 in %4 pixels")
+                                                          .arg(row)
+                                                          .arg(cell.top())
+                                                          .arg(cell.bottom())
+                                                          .arg(viewport.height())));
+        QCOMPARE(cell.height(), 16);
+    }
 }
 
 void TestReferenceWindows::htmlReferenceListsEveryFileByName()

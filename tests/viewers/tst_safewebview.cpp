@@ -1,9 +1,9 @@
 // The viewers' HTML views, their pages in the web helper with the real
 // engine: a pane makes its view, and starts the helper, only when a page is
 // shown; pages run without JavaScript, show the pictures of their own folder
-// and below but nothing from other folders or the network, cannot move the
-// view to other local files, and their web links open in the browser
-// through the URL opener.
+// and below but nothing from other folders or the network, follow their
+// links within that folder and no further (saying why not), and their web
+// links open in the browser through the URL opener.
 
 #include "app/remotewebview.h"
 #include "app/webhostchannel.h"
@@ -48,6 +48,8 @@ private slots:
     void picturesComeOnlyFromThePagesFolder_data();
     void picturesComeOnlyFromThePagesFolder();
     void pagesCannotMoveToOtherLocalFiles();
+    void linksWithinThePagesFolderAreFollowed_data();
+    void linksWithinThePagesFolderAreFollowed();
     void webLinksOpenInTheBrowser();
     void referenceAndPreviewShowTheChosenPage();
     void editCommandsUseTheEnginesOwnEditing();
@@ -201,11 +203,13 @@ void TestSafeWebView::picturesComeOnlyFromThePagesFolder()
 
 void TestSafeWebView::pagesCannotMoveToOtherLocalFiles()
 {
-    const QString other = Write(QStringLiteral("secret.html"), "<title>secret</title>");
-    const QString page = Write(QStringLiteral("refresh.html"),
+    RecordingMessageService messages;
+    const QString other = Write(QStringLiteral("page/secret.html"), "<title>secret</title>");
+    const QString outside = Write(QStringLiteral("outside.html"), "<title>outside</title>");
+    const QString page = Write(QStringLiteral("page/refresh.html"),
                                "<html><head><title>first</title>"
                                "<meta http-equiv=\"refresh\" content=\"0; url=secret.html\"></head>"
-                               "<body><a id=\"link\" href=\"secret.html\">secret</a>"
+                               "<body><a id=\"link\" href=\"../outside.html\">outside</a>"
                                "<iframe id=\"frame\" src=\"secret.html\"></iframe></body></html>");
     TestEnvironment::UrlRecorder recorder;
     SafeWebView view;
@@ -214,13 +218,86 @@ void TestSafeWebView::pagesCannotMoveToOtherLocalFiles()
     QCOMPARE(view.view()->url(), QUrl::fromLocalFile(page));
     QCOMPARE(view.title(), QStringLiteral("first"));
 
-    // A link to a local file is followed neither in the view nor outside.
+    // A link to a local file outside the page's folder is followed neither
+    // in the view nor outside, and the user is told why.
     Evaluate(view, QStringLiteral("document.getElementById('link').click(); true"));
-    QTest::qWait(500);
+    QTRY_COMPARE_WITH_TIMEOUT(messages.messages.size(), 1, kWaitMs);
+    QVERIFY(messages.messages.first().explanation.contains(QStringLiteral("outside.html")));
     QCOMPARE(view.view()->url(), QUrl::fromLocalFile(page));
     QCOMPARE(view.title(), QStringLiteral("first"));
     QVERIFY(recorder.opened.isEmpty());
     QVERIFY(QFileInfo::exists(other));
+    QVERIFY(QFileInfo::exists(outside));
+}
+
+void TestSafeWebView::linksWithinThePagesFolderAreFollowed_data()
+{
+    // The links (by id) clicked one after the other from the first page,
+    // the title of the page shown at the end, and whether the last link
+    // was refused.
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("to a page beside it") << QStringList{"beside"} << "other" << false;
+    QTest::newRow("to a place in a page beside it") << QStringList{"anchor"} << "other" << false;
+    QTest::newRow("to a page in a folder below") << QStringList{"below"} << "below" << false;
+    QTest::newRow("out of the folder and back in") << QStringList{"around"} << "other" << false;
+    QTest::newRow("from a page below back up") << QStringList{"below", "back"} << "index" << false;
+    QTest::newRow("from a page below to one beside it") << QStringList{"below", "next"} << "next" << false;
+    QTest::newRow("to the folder above") << QStringList{"above"} << "index" << true;
+    QTest::newRow("from a page below out of the folder") << QStringList{"below", "out"} << "below" << true;
+    QTest::newRow("through a linked folder that leads out") << QStringList{"escape"} << "index" << true;
+    QTest::newRow("to a linked page that leads out") << QStringList{"linked"} << "index" << true;
+    QTest::newRow("by an absolute path elsewhere") << QStringList{"absolute"} << "index" << true;
+}
+
+void TestSafeWebView::linksWithinThePagesFolderAreFollowed()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, title);
+    QFETCH(bool, refused);
+    const QString outside = Write(QStringLiteral("outside.html"), "<title>outside</title>");
+    Write(QStringLiteral("elsewhere/secret.html"), "<title>secret</title>");
+    const QString index = Write(
+        QStringLiteral("ref/index.html"),
+        "<title>index</title>"
+        "<a id=\"beside\" href=\"other.html\">a</a><a id=\"anchor\" href=\"other.html#end\">b</a>"
+        "<a id=\"below\" href=\"sub/page.html\">c</a><a id=\"around\" href=\"../ref/other.html\">d</a>"
+        "<a id=\"above\" href=\"../outside.html\">e</a><a id=\"escape\" href=\"escape/secret.html\">f</a>"
+        "<a id=\"linked\" href=\"linked.html\">g</a>"
+        "<a id=\"absolute\" href=\"" + QUrl::fromLocalFile(outside).toEncoded() + "\">i</a>");
+    Write(QStringLiteral("ref/other.html"), "<title>other</title><p id=\"end\">end</p>");
+    Write(QStringLiteral("ref/sub/page.html"),
+          "<title>below</title><a id=\"back\" href=\"../index.html\">a</a>"
+          "<a id=\"next\" href=\"next.html\">b</a><a id=\"out\" href=\"../../outside.html\">c</a>");
+    Write(QStringLiteral("ref/sub/next.html"), "<title>next</title>");
+    QVERIFY(QFile::link(QDir(mTemp->path()).filePath(QStringLiteral("elsewhere")),
+                        QDir(mTemp->path()).filePath(QStringLiteral("ref/escape"))));
+    QVERIFY(QFile::link(outside, QDir(mTemp->path()).filePath(QStringLiteral("ref/linked.html"))));
+
+    RecordingMessageService messages;
+    TestEnvironment::UrlRecorder recorder;
+    SafeWebView view;
+    QVERIFY(Load(view, index));
+    for (qsizetype i = 0; i < clicks.size(); ++i) {
+        const bool last = i + 1 == clicks.size();
+        if (last && refused) {
+            const QString before = view.title();
+            Evaluate(view, QStringLiteral("document.getElementById('%1').click(); true").arg(clicks[i]));
+            QTRY_COMPARE_WITH_TIMEOUT(messages.messages.size(), 1, kWaitMs);
+            QCOMPARE(view.title(), before);
+        } else {
+            QSignalSpy loaded(&view, &SafeHtmlView::Loaded);
+            Evaluate(view, QStringLiteral("document.getElementById('%1').click(); true").arg(clicks[i]));
+            QVERIFY(loaded.wait(kWaitMs));
+            QVERIFY(loaded.first().first().toBool());
+        }
+    }
+    QCOMPARE(view.title(), title);
+    QCOMPARE(view.view()->url().isLocalFile(), true);
+    if (!refused)
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.value(0).message));
+    QVERIFY(recorder.opened.isEmpty());
 }
 
 void TestSafeWebView::webLinksOpenInTheBrowser()
