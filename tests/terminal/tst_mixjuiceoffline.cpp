@@ -5,6 +5,7 @@
 
 #include "services/networkmodule.h"
 #include "terminal/mixjuicesim.h"
+#include "recordingmessageservice.h"
 #include "testmain.h"
 
 #include <QtTest>
@@ -16,8 +17,10 @@ private slots:
     void initTestCase()
     {
         NetworkModule::SetPath(u"/nonexistent/libhalvick_network.so"_qs);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^The network cannot be used"_qs));
+        RecordingMessageService messages;
         QVERIFY(!NetworkModule::Access());
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, u"The network cannot be used."_qs);
     }
 
     // Every request fails at once; the replies of the other lines come in
