@@ -18,7 +18,14 @@ private slots:
     {
         NetworkModule::SetPath(u"/nonexistent/libhalvick_network.so"_qs);
         RecordingMessageService messages;
+        // The message's own event loop may bring another use of the network.
+        int usesWhileShown = 0;
+        messages.whileShown = [&usesWhileShown](const MessageRequest&) {
+            ++usesWhileShown;
+            NetworkModule::Access();
+        };
         QVERIFY(!NetworkModule::Access());
+        QCOMPARE(usesWhileShown, 1);
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages[0].message, u"The network cannot be used."_qs);
     }
