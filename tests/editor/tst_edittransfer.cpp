@@ -4,6 +4,7 @@
 // Sel., nothing lost, a program that comes back as it went, a line the board
 // would cut refused and lines the board will not keep named first, stopping
 // a transfer, and what happens without a connection.
+#include "boardsettled.h"
 #include "coreterminal.h"
 #include "editorfixture.h"
 #include "testenvironment.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr int kTransferMs = 20000;
-constexpr int kSettleMs = 100;
 
 void SelectLine(EditWin* editor, int start, int length)
 {
@@ -366,24 +366,7 @@ private slots:
     }
 
 private:
-    // Waits until the terminal has sent everything and the board has taken
-    // it: nothing queued or waiting for the port, and nothing more arriving
-    // for a while.
-    bool WaitForBoard()
-    {
-        qsizetype arrived = -1;
-        return QTest::qWaitFor(
-            [this, &arrived] {
-                const qsizetype now = mBoard->received().size();
-                const bool settled = now == arrived && mTerminal->core.pieceQueue().isIdle()
-                    && mTerminal->core.MySerial().bytesWaiting() == 0 && !mBoard->isBusy();
-                arrived = now;
-                if (!settled)
-                    QTest::qWait(kSettleMs);
-                return settled;
-            },
-            kTransferMs);
-    }
+    bool WaitForBoard() { return WaitUntilBoardSettled(mTerminal->core, *mBoard, kTransferMs); }
 
     std::unique_ptr<EditorFixture> mFixture;
     std::unique_ptr<BoardSim> mBoard;

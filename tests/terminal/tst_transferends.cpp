@@ -4,6 +4,7 @@
 // under way; a port lost on the way ends the transfer with one word to the
 // user.
 
+#include "boardsettled.h"
 #include "termwinbench.h"
 #include "testmain.h"
 
@@ -36,26 +37,6 @@ EditWin* Editor(int boardType, const QString& text)
     EditWin* editor = EditWin::Make(request);
     editor->SSpeedPU()->setCurrentText(u"50"_qs);
     return editor;
-}
-
-// Until the terminal has sent everything it holds and the board has taken
-// it all: nothing queued or waiting for the port, the board idle, and
-// nothing more arriving for a while.
-bool Settled(TermWinBench& bench)
-{
-    TerminalCore& core = bench.terminal()->core();
-    qsizetype arrived = -1;
-    return QTest::qWaitFor(
-        [&] {
-            const qsizetype now = bench.board.received().size();
-            const bool settled = now == arrived && core.pieceQueue().isIdle() && core.MySerial().bytesWaiting() == 0
-                && !bench.board.isBusy();
-            arrived = now;
-            if (!settled)
-                QTest::qWait(kSettleMs);
-            return settled;
-        },
-        TermWinBench::kWaitMs);
 }
 
 } // namespace
@@ -110,7 +91,7 @@ private slots:
         editor->SendBB(0)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->IsSending(), TermWinBench::kWaitMs);
         QCOMPARE(sent, chunks);
-        QVERIFY(Settled(bench));
+        QVERIFY(WaitUntilBoardSettled(bench.terminal()->core(), bench.board, TermWinBench::kWaitMs, kSettleMs));
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), held, TermWinBench::kWaitMs);
         QCOMPARE(bench.board.lostBytes(), 0);
         if (editor) {
