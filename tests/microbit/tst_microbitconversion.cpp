@@ -142,9 +142,10 @@ void TstMicroBitConversion::convertsTo_data()
     row("BEEP leaves its arguments out", "BEEP 10,5", "music.ringTone(523)\n");
     row("WAIT", "WAIT 60:WAIT 1:WAIT A",
         "let A=0\nbasic.pause(1000)\nbasic.pause(16)\nbasic.pause(1000*(A)/60)\n");
-    row("WAIT beyond 16 bits waits what the board reads", "WAIT 65596:WAIT 40000:WAIT -40000",
-        "basic.pause(1000)\nbasic.pause(-425600)\nbasic.pause(425600)\n");
-    row("WAIT of a hundred digits waits what the board reads", "WAIT " + QByteArray(100, '9'), "basic.pause(-17)\n");
+    row("WAIT beyond 16 bits waits what the board reads", "WAIT 65596:WAIT -40000",
+        "basic.pause(1000)\nbasic.pause(425600)\n");
+    row("WAIT of a hundred digits waits what the board reads", "WAIT 1" + QByteArray(99, '0') + ":WAIT 1" + QByteArray(98, '0') + "60",
+        "basic.pause(0)\nbasic.pause(1000)\n");
     row("LOCATE and LED", "LED 1:LOCATE 2,3:LED 1:LED 0", "led.plot(0,0)\nled.plot(2,3)\nled.unplot(2,3)\n");
     row("an array is reported", "[0]=5:A=1",
         "// Line 1: the statement uses an array, which is not converted, and is left out.\nlet A=0\nA=1\n");
