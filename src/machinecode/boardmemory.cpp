@@ -89,9 +89,11 @@ Use Variable(char letter, const QString& what)
 
 QString Overwrites(qint64 start, qint64 count, const QList<Use>& uses)
 {
+    if (count <= 0)
+        return QString();
     const qint64 last = start + count - 1;
     for (const Use& use : uses) {
-        if (count <= 0 || start > use.last || last < use.first)
+        if (start > use.last || last < use.first)
             continue;
         return Tr("The code at %1 to %2 would overwrite %3 at %4 to %5 in %6: choose another address.")
             .arg(Hex(start), Hex(last), use.what, Hex(use.first), Hex(use.last), AreaName(use.first));
