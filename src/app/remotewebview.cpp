@@ -163,7 +163,8 @@ void RemoteWebView::Release()
 
 void RemoteWebView::HelperEnded()
 {
-    if (!mView)
+    // A page opened since that helper ended is in the new one.
+    if (!mView || WebHost::instance().holds(mView))
         return;
     mView = 0;
     Release();

@@ -13,6 +13,7 @@
 namespace {
 
 QString gProgram;
+std::chrono::milliseconds gSilenceLimit = std::chrono::seconds(30);
 
 QString HelperProgram()
 {
@@ -20,6 +21,12 @@ QString HelperProgram()
 }
 
 QString Tr(const char* text) { return QCoreApplication::translate("WebHost", text); }
+
+// The helper's answer to a ping, which is about no view.
+bool IsAliveAnswer(const QJsonObject& message)
+{
+    return message.value(QStringLiteral("is")).toString() == QLatin1String("alive");
+}
 
 } // namespace
 
@@ -31,7 +38,12 @@ WebHost& WebHost::instance()
 
 void WebHost::SetProgram(const QString& path) { gProgram = path; }
 
-WebHost::WebHost(QObject* parent) : QObject(parent) {}
+void WebHost::SetSilenceLimit(std::chrono::milliseconds limit) { gSilenceLimit = limit; }
+
+WebHost::WebHost(QObject* parent) : QObject(parent)
+{
+    connect(&mWatch, &QTimer::timeout, this, &WebHost::Watch);
+}
 
 WebHost::~WebHost()
 {
@@ -68,28 +80,31 @@ bool WebHost::Start()
                            Tr("The program that shows them, %1, was not found.").arg(program));
         return false;
     }
-    mChannel = WebHostChannel();
-    mProcess = new QProcess(this);
+    auto* process = new QProcess(this);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The engine refuses to start as root with its sandbox on, and ends its
     // whole process; running as root (as in many containers) the helper's
     // engine alone goes without it. The program itself never loads the engine.
     if (geteuid() == 0)
         environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-    mProcess->setProcessEnvironment(environment);
-    mProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    connect(mProcess, &QProcess::readyReadStandardOutput, this, &WebHost::ReadMessages);
-    connect(mProcess, &QProcess::finished, this, &WebHost::Ended);
-    connect(mProcess, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            Ended();
-    });
-    mProcess->start(program, {});
-    if (!mProcess->waitForStarted()) {
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(program, {});
+    if (!process->waitForStarted()) {
+        delete process;
         AppModule::Message(Tr("Web pages cannot be shown."),
                            Tr("The program that shows them, %1, could not be started.").arg(program));
         return false;
     }
+    mProcess = process;
+    mChannel = WebHostChannel();
+    mEndCause = EndCause::None;
+    mFirstView = mLastView + 1;
+    connect(mProcess, &QProcess::readyReadStandardOutput, this, &WebHost::ReadMessages);
+    connect(mProcess, &QProcess::finished, this, &WebHost::Ended);
+    mHeard.start();
+    mPingWaiting = false;
+    mWatch.start(std::max(gSilenceLimit / 2, std::chrono::milliseconds(1)));
     // The sites the emulator pages may show, as the program knows them.
     QJsonObject start{{QStringLiteral("do"), QStringLiteral("start")},
                       {QStringLiteral("makerBase"), IJPKModule::RAVarBaseURL(0)},
@@ -100,22 +115,94 @@ bool WebHost::Start()
 
 void WebHost::ReadMessages()
 {
-    mChannel.Feed(mProcess->readAllStandardOutput());
-    for (const QJsonObject& message : mChannel.TakeMessages())
-        emit Received(message.value(QStringLiteral("view")).toInt(), message);
-    if (mChannel.isBroken())
+    const QByteArray bytes = mProcess->readAllStandardOutput();
+    if (bytes.isEmpty())
+        return;
+    mHeard.start();
+    mChannel.Feed(bytes);
+    for (QJsonObject& message : mChannel.TakeMessages()) {
+        if (IsAliveAnswer(message))
+            mPingWaiting = false;
+        else
+            mWaiting.enqueue({std::move(message)});
+    }
+    if (mChannel.isBroken()) {
+        if (mEndCause == EndCause::None)
+            mEndCause = EndCause::NotAMessage;
         mProcess->kill();
+    }
+    ScheduleDelivery();
+}
+
+void WebHost::Watch()
+{
+    if (!isRunning())
+        return;
+    if (!mPingWaiting) {
+        mPingWaiting = true;
+        mPingSent.start();
+        mProcess->write(WebHostChannel::Frame({{QStringLiteral("do"), QStringLiteral("ping")}}));
+        return;
+    }
+    const auto limit = gSilenceLimit.count();
+    if (mPingSent.elapsed() < limit || mHeard.elapsed() < limit)
+        return;
+    // The program itself may have been too busy to read: what waits counts.
+    mProcess->waitForReadyRead(0);
+    if (!isRunning() || mHeard.elapsed() < limit)
+        return;
+    mEndCause = EndCause::NoAnswer;
+    mProcess->kill();
 }
 
 void WebHost::Ended()
 {
     if (!mProcess)
         return;
-    const bool crashed = mProcess->exitStatus() == QProcess::CrashExit || mProcess->exitCode() != 0;
+    mWatch.stop();
+    QString what;
+    switch (mEndCause) {
+    case EndCause::NotAMessage:
+        what = Tr("The program that shows them sent something that is no message, and was ended.");
+        break;
+    case EndCause::NoAnswer:
+        what = Tr("The program that shows them stopped answering, and was ended.");
+        break;
+    case EndCause::None:
+        what = mChannel.hasPartLine() ? Tr("The program that shows them ended in the middle of a message.")
+                                      : Tr("The program that shows them ended unexpectedly.");
+        break;
+    }
+    // This runs inside the process's own signal, which runs no receiver of
+    // ours: the process can go once control is back in the event loop.
+    disconnect(mProcess, nullptr, this, nullptr);
     std::exchange(mProcess, nullptr)->deleteLater();
+    mWaiting.enqueue({{}, true, Tr("%1 Nothing else is lost; a page opened again starts it afresh.").arg(what)});
+    ScheduleDelivery();
+}
+
+void WebHost::ScheduleDelivery()
+{
+    if (mDeliveryScheduled || mWaiting.isEmpty())
+        return;
+    mDeliveryScheduled = true;
+    QMetaObject::invokeMethod(this, &WebHost::Deliver, Qt::QueuedConnection);
+}
+
+void WebHost::Deliver()
+{
+    mDeliveryScheduled = false;
+    if (mWaiting.isEmpty())
+        return;
+    // One at a time, each taken before it is handed on and the next one
+    // called for first: a receiver's own event loop (a message box) goes on
+    // with the next, in order.
+    const Waiting next = mWaiting.dequeue();
+    ScheduleDelivery();
+    if (!next.isEnd) {
+        emit Received(next.message.value(QStringLiteral("view")).toInt(), next.message);
+        return;
+    }
     emit Stopped();
-    if (crashed)
-        AppModule::Message(Tr("The web pages stopped."),
-                           Tr("The program that shows them ended unexpectedly. Nothing else is lost; "
-                              "a page opened again starts it afresh."));
+    AppModule::Message(Tr("The web pages stopped."), next.why);
 }

@@ -7,13 +7,27 @@
 // other process can reach. A view (RemoteWebView) takes a number and
 // exchanges messages under it; when the helper ends, every view hears of it
 // and the next view starts a new helper.
+//
+// The program never ends the helper while it runs, so any end of it is
+// unexpected and the user is told why, where that is known. A helper that
+// sends no message where one belongs, or that stops answering the program's
+// pings, is ended.
+//
+// The helper's messages are handed on from a queued call, one at a time and
+// in order, never from inside the read: a receiver may open a message box,
+// whose event loop may read more of them or see the helper end.
 
 #include "app/webhostchannel.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QObject>
 #include <QProcess>
+#include <QQueue>
 #include <QString>
+#include <QTimer>
+
+#include <chrono>
 
 class WebHost : public QObject {
     Q_OBJECT
@@ -24,6 +38,10 @@ public:
     // The helper program; beside the program (or in the helpers' folder of an
     // installed one) unless set. Tests name the build's.
     static void SetProgram(const QString& path);
+    // How long a running helper may send nothing at all while a ping waits
+    // for its answer before it is taken as hung and ended; 30 s unless set.
+    // Tests shorten it. Applies to helpers started afterwards.
+    static void SetSilenceLimit(std::chrono::milliseconds limit);
 
     // A number for a new view; 0 when the helper cannot run (the user has
     // been told why). Starts the helper when it is not running.
@@ -34,21 +52,45 @@ public:
     bool isRunning() const { return mProcess && mProcess->state() == QProcess::Running; }
     // The helper's process, while it runs.
     qint64 processId() const { return isRunning() ? mProcess->processId() : 0; }
+    // True when view is one of the running helper's views (and so not one
+    // of a helper whose end is still to be told).
+    bool holds(int view) const { return mProcess && view >= mFirstView; }
 
 signals:
     // A message from the helper about view.
     void Received(int view, const QJsonObject& message);
-    // The helper has ended: no view it held is left.
+    // A helper has ended: no view it held is left (see holds).
     void Stopped();
 
 private:
+    // Why the program ended the helper, if it did.
+    enum class EndCause { None, NotAMessage, NoAnswer };
+    // A message waiting to be handed on, or the end of the helper that sent
+    // the messages before it.
+    struct Waiting {
+        QJsonObject message;
+        bool isEnd = false;
+        QString why;  // for an end: what the user is told
+    };
+
     explicit WebHost(QObject* parent = nullptr);
     ~WebHost() override;
     bool Start();
     void ReadMessages();
+    void Watch();
     void Ended();
+    void ScheduleDelivery();
+    void Deliver();
 
     QProcess* mProcess = nullptr;
     WebHostChannel mChannel;
     int mLastView = 0;
+    int mFirstView = 1;  // the running helper's first view
+    EndCause mEndCause = EndCause::None;
+    QQueue<Waiting> mWaiting;
+    bool mDeliveryScheduled = false;
+    QTimer mWatch;
+    QElapsedTimer mHeard;     // since the helper last sent anything
+    QElapsedTimer mPingSent;  // since the ping that waits for its answer went
+    bool mPingWaiting = false;
 };

@@ -23,6 +23,8 @@ public:
     QList<QJsonObject> TakeMessages();
     // True once a line was too long or no JSON object; nothing is read after it.
     bool isBroken() const { return mBroken; }
+    // True while the start of a line waits for its end.
+    bool hasPartLine() const { return !mPending.isEmpty(); }
 
 private:
     QByteArray mPending;  // the start of a line not yet ended

@@ -130,6 +130,11 @@ void WebHostServer::Handle(const QJsonObject& message)
                                      message.value(Str("publicBase")).toString());
         return;
     }
+    if (what == QLatin1String("ping")) {
+        // The program asks from time to time whether the helper still answers.
+        Tell(0, {{Str("is"), Str("alive")}});
+        return;
+    }
     if (what == QLatin1String("create")) {
         if (id > 0 && !mViews.contains(id))
             Create(id, message);
