@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/boardfonts.h"
 #include "services/widgetmessageservice.h"
+#include "online/downloadfile.h"
 #include "prefs/keychainsecretstore.h"
 #include "services/appmodule.h"
 #include "palette/aboutwin.h"
@@ -15,6 +16,10 @@ int main(int argc, char** argv)
     Secrets::SetCurrent(&secrets);
     BoardFonts::RegisterAll(BoardFonts::FontFolder());
     WindowSet::RegisterAll();
+
+    // What earlier runs downloaded and left behind goes before anything new
+    // is downloaded; a folder another running instance uses stays.
+    DownloadFile::RemoveLeftovers();
 
     int code = 0;
     if (app.Start())

@@ -3,12 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 namespace DownloadFile {
 namespace {
 
 constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+QString TempPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1String("/Temp");
+}
 
 } // namespace
 
@@ -27,20 +31,14 @@ QString BaseName(const QString& name)
 
 QString TempFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-                           + QLatin1String("/Temp");
+    const QString folder = TempPath();
     if (QDir().mkpath(folder))
         QFile::setPermissions(folder, kOwnerOnly);
     return folder;
 }
 
-QString NewFolder()
-{
-    QTemporaryDir folder(TempFolder() + QLatin1String("/download-XXXXXX"));
-    if (!folder.isValid())
-        return QString();
-    folder.setAutoRemove(false);
-    return folder.path();
-}
+std::unique_ptr<DownloadFolder> NewFolder() { return DownloadFolder::Make(TempFolder()); }
+
+void RemoveLeftovers() { DownloadFolder::RemoveLeftovers(TempPath()); }
 
 } // namespace DownloadFile

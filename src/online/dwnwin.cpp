@@ -11,9 +11,9 @@
 #include "services/localize.h"
 #include "services/messageservice.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QPointer>
 #include <QProgressBar>
 
@@ -22,6 +22,17 @@ namespace {
 QPointer<DwnWin> sDwnWin;
 
 constexpr int kHtmlHeadBytes = 1024;
+
+// Keeps a downloaded program's folder in use for as long as the window that
+// shows it: when that window goes, so does the folder, unless the user saved
+// into it.
+class FolderKeeper : public QObject {
+public:
+    FolderKeeper(std::unique_ptr<DownloadFolder> folder, QObject* user) : QObject(user), mFolder(std::move(folder)) {}
+
+private:
+    std::unique_ptr<DownloadFolder> mFolder;
+};
 
 } // namespace
 
@@ -66,8 +77,9 @@ void DwnWin::DropUnfinished()
 
 void DwnWin::RemoveDownload()
 {
-    if (!mDownloadFile.isEmpty())
-        QFileInfo(mDownloadFile).dir().removeRecursively();
+    if (mFolder)
+        mFolder->Remove();
+    mFolder.reset();
     mDownloadFile.clear();
 }
 
@@ -106,13 +118,13 @@ bool DwnWin::DownData(const QUrl& url, const QString& name)
         AppModule::Message(tr("The file cannot be downloaded."), tr("\"%1\" is not a file name.").arg(name));
         return false;
     }
-    const QString folder = DownloadFile::NewFolder();
-    if (folder.isEmpty()) {
+    mFolder = DownloadFile::NewFolder();
+    if (!mFolder) {
         AppModule::Message(tr("The file cannot be downloaded."),
                            tr("No folder could be made for it in %1.").arg(DownloadFile::TempFolder()));
         return false;
     }
-    mDownloadFile = QDir(folder).filePath(base);
+    mDownloadFile = QDir(mFolder->path()).filePath(base);
     const QString proxy = CurlCommand::Proxy(AppModule::gPref->mProxyAddress, AppModule::gPref->mProxyPort);
     if (Curl().Start(CurlCommand::Download(url, mDownloadFile, proxy)))
         return true;
@@ -137,6 +149,11 @@ void DwnWin::UpdwnSH_Completed(int exitCode, const QString& errorText)
                OnlineUrl::JoinText(mSite, mName));
         return;
     }
+    if (!mFolder->MarkDownloaded(mDownloadFile)) {
+        Failed(CurlRun::kNotRun, tr("The download of %1 failed.").arg(mName),
+               tr("It could not be recorded in %1.").arg(DownloadFile::TempFolder()));
+        return;
+    }
     ShowResult(0);
     OpenDownload();
 }
@@ -152,8 +169,13 @@ void DwnWin::Failed(int code, const QString& message, const QString& explanation
 void DwnWin::OpenDownload()
 {
     QPointer<DwnWin> self(this);
+    // The folder is the editor's from now on; a file that went to another
+    // kind of window keeps its folder while the program runs.
+    std::unique_ptr<DownloadFolder> folder = std::move(mFolder);
+    const QString file = mDownloadFile;
     const WindowLink<ToolPalette> palette = WindowDirectory::Get<ToolPalette>();
-    ProgramEditor* editor = palette ? palette->DoFileOpen(mDownloadFile) : nullptr;
+    ProgramEditor* editor = palette ? palette->DoFileOpen(file) : nullptr;
+    new FolderKeeper(std::move(folder), editor ? static_cast<QObject*>(editor->editorWindow()) : qApp);
     if (editor) {
         const PreferClass& pref = *AppModule::gPref;
         OnlineAccess access = editor->onlineAccess();

@@ -4,9 +4,14 @@
 // knows its site, its name and the site's FTP account and has OnlineCB
 // ticked. A failed download, or an answer that is a web page, opens nothing
 // and says why. Nothing half-written stays behind: a failed download, and
-// one that Cancel or closing the window stops, takes its folder with it.
+// one that Cancel or closing the window stops, takes its folder with it. A
+// finished download's folder is its editor's: it goes when the editor
+// closes, unless the user saved into it.
 
+#include "online/downloadfolder.h"
 #include "online/onlinewin.h"
+
+#include <memory>
 
 class DwnWin : public OnlineWin {
     Q_OBJECT
@@ -49,6 +54,7 @@ private:
     void DropUnfinished();
     void RemoveDownload();
 
+    std::unique_ptr<DownloadFolder> mFolder;
     QString mDownloadFile;
     QString mSite;
     QString mName;
