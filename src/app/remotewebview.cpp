@@ -152,13 +152,16 @@ void RemoteWebView::Embed(quintptr windowId)
 void RemoteWebView::Release()
 {
     // The helper's window leaves this one before it goes, so that it is
-    // not destroyed under the helper's feet with it.
+    // not destroyed under the helper's feet with it. The object that stood
+    // for it goes: such an object only lets go of another program's window,
+    // never destroys it.
     if (mEmbedded) {
         mEmbedded->hide();
         mEmbedded->setParent(nullptr);
     }
     setFocusProxy(nullptr);
     delete mContainer;
+    delete mEmbedded;
 }
 
 void RemoteWebView::HelperEnded()
@@ -167,6 +170,10 @@ void RemoteWebView::HelperEnded()
     if (!mView || WebHost::instance().holds(mView))
         return;
     mView = 0;
+    // The helper's windows went with it, and a new helper's window may come
+    // under a number of a dead one's; the container takes the object that
+    // stood for it along.
+    mEmbedded = nullptr;
     Release();
     const bool wasLoading = std::exchange(mLoading, false);
     const QHash<int, ScriptResult> calls = std::exchange(mCalls, {});
