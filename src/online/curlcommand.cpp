@@ -5,7 +5,6 @@
 namespace CurlCommand {
 namespace {
 
-constexpr int kConnectTimeoutSeconds = 10;
 constexpr int kMaxRedirects = 5;
 
 // The options every transfer starts with: no URL globbing, the configuration
@@ -84,9 +83,8 @@ Job Download(const QUrl& url, const QString& outputFile, const QString& proxy, c
                   << QStringLiteral("--max-redirs") << QString::number(kMaxRedirects)
                   << QStringLiteral("--proto") << QStringLiteral("=http,https,ftp")
                   << QStringLiteral("--proto-redir") << QStringLiteral("=http,https")
-                  << QStringLiteral("--connect-timeout") << QString::number(kConnectTimeoutSeconds)
                   << QStringLiteral("--max-filesize") << QString::number(limits.maxDownloadBytes)
-                  << QStringLiteral("--write-out") << QStringLiteral("%{content_type}")
+                  << QStringLiteral("--write-out") << QStringLiteral("%{response_code} %{content_type}")
                   << QStringLiteral("-G") << QStringLiteral("--output") << outputFile;
     job.config = UrlLine(url) + ProxyLines(proxy);
     return job;
@@ -98,12 +96,11 @@ Job FtpUpload(const QUrl& target, bool tlsRequired, const QString& file, const Q
     Job job;
     job.limits = limits;
     job.arguments = Common() + CurlLimits::TimeArguments(limits);
-    job.arguments << QStringLiteral("--proto") << QStringLiteral("=ftp")
-                  << QStringLiteral("--connect-timeout") << QString::number(kConnectTimeoutSeconds)
-                  << QStringLiteral("--ftp-create-dirs");
+    job.arguments << QStringLiteral("--proto") << QStringLiteral("=ftp") << QStringLiteral("--ftp-create-dirs");
     if (tlsRequired)
         job.arguments << QStringLiteral("--ssl-reqd");
     job.arguments << QStringLiteral("--upload-file") << file;
+    job.boundsFinalReply = true;
     job.config = UrlLine(target) + ProxyLines(proxy);
     if (!user.isEmpty())
         job.config += ConfigLine("user", user + QLatin1Char(':') + password);
@@ -144,6 +141,12 @@ QString ErrorLine(const QByteArray& errorOutput)
             return it->trimmed();
     }
     return QString();
+}
+
+DownloadAnswer ReadDownloadAnswer(const QByteArray& output)
+{
+    const qsizetype space = output.indexOf(' ');
+    return {output.left(space).toInt(), space < 0 ? QByteArray() : output.mid(space + 1)};
 }
 
 bool LooksLikeHtml(const QByteArray& contentType, const QByteArray& head)

@@ -26,6 +26,10 @@ struct Job {
     std::optional<CurlLimits::Limits> limits;
     // The file a download writes; limits->maxDownloadBytes bounds its size.
     QString outputFile;
+    // Whether the wait for the server's last reply, once the data has all
+    // gone, is bounded by limits->stallSeconds: curl's own stall bound does
+    // not cover it.
+    bool boundsFinalReply = false;
 };
 
 // The proxy "address:port" when both are set; empty means no proxy.
@@ -35,9 +39,10 @@ QString Proxy(const QString& address, const QString& port);
 // double quotes and control characters escaped so the value stays one value.
 QByteArray ConfigLine(const char* option, const QString& value);
 
-// Fetches url into outputFile; the answer's content type is written to
-// standard output. The job carries its bounds and file, so that the runner
-// keeps the file within the size bound whatever length the server announces.
+// Fetches url into outputFile; the answer's code and content type are
+// written to standard output (ReadDownloadAnswer). The job carries its bounds
+// and file, so that the runner keeps the file within the size bound whatever
+// length the server announces.
 Job Download(const QUrl& url, const QString& outputFile, const QString& proxy,
              const CurlLimits::Limits& limits = CurlLimits::Current());
 
@@ -62,6 +67,14 @@ int Progress(const QString& chunk);
 // curl's own message about why it failed (its last line starting "curl:"),
 // empty when there is none.
 QString ErrorLine(const QByteArray& errorOutput);
+
+// What a download's standard output says of the last answer: its response
+// code (0 when there was none) and its content type.
+struct DownloadAnswer {
+    int responseCode = 0;
+    QByteArray contentType;
+};
+DownloadAnswer ReadDownloadAnswer(const QByteArray& output);
 
 // Whether a downloaded answer is a web page rather than a program file: an
 // HTML content type, or a text that opens as an HTML document.

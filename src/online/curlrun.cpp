@@ -6,7 +6,9 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,20 +19,35 @@ QString Tr(const char* text) { return QCoreApplication::translate("CurlRun", tex
 // curl's code for an output file it could not write on.
 constexpr int kWriteFailed = 23;
 
-// Bounds the files the started curl may write to bytes: its write past the
-// bound fails (rather than the process being killed), so curl stops there.
-void LimitFileSize(QProcess& process, qint64 bytes)
+// Prepares the started curl before it runs. It ends when this program ends,
+// however that happens (a logout's signal, a crash): nothing else would stop
+// it, and it would go on writing the program's folders. The signal is tied
+// to the thread that starts curl, which here is always the main thread. With
+// maxFileBytes > 0, its write past that size fails (rather than the process
+// being killed), so a download stops there.
+void PrepareChild(QProcess& process, qint64 maxFileBytes)
 {
-    process.setChildProcessModifier([bytes] {
-        const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, SIG_IGN);
+    const pid_t parent = getpid();
+    process.setChildProcessModifier([parent, maxFileBytes] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // This program may have ended before the signal was asked for.
+        if (getppid() != parent)
+            _exit(127);
+        if (maxFileBytes > 0) {
+            const rlimit limit{rlim_t(maxFileBytes), rlim_t(maxFileBytes)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, SIG_IGN);
+        }
     });
 }
 
 } // namespace
 
-CurlRun::CurlRun(QObject* parent) : QObject(parent) {}
+CurlRun::CurlRun(QObject* parent) : QObject(parent)
+{
+    mFinalReplyTimer.setSingleShot(true);
+    connect(&mFinalReplyTimer, &QTimer::timeout, this, &CurlRun::FinalReplyStalled);
+}
 
 CurlRun::~CurlRun() { Stop(); }
 
@@ -46,6 +63,7 @@ bool CurlRun::Start(const CurlCommand::Job& job)
     mOutput.clear();
     mErrorOutput.clear();
     mErrorText.clear();
+    mFinalReplyStalled = false;
     mJob = job;
     const QString program = Program();
     if (program.isEmpty()) {
@@ -57,8 +75,8 @@ bool CurlRun::Start(const CurlCommand::Job& job)
     connect(mProcess, &QProcess::readyReadStandardOutput, this, &CurlRun::ReadOutput);
     connect(mProcess, &QProcess::finished, this, &CurlRun::Finished);
     connect(mProcess, &QProcess::errorOccurred, this, &CurlRun::Failed);
-    if (job.limits && !job.outputFile.isEmpty())
-        LimitFileSize(*mProcess, job.limits->maxDownloadBytes);
+    PrepareChild(*mProcess, job.limits && !job.outputFile.isEmpty() ? job.limits->maxDownloadBytes : 0);
+    mClock.start();
     mProcess->start(program, job.arguments);
     mProcess->write(job.config);
     mProcess->closeWriteChannel();
@@ -71,6 +89,7 @@ void CurlRun::Stop()
 {
     if (!mProcess)
         return;
+    mFinalReplyTimer.stop();
     QProcess* process = mProcess;
     mProcess = nullptr;
     process->disconnect(this);
@@ -87,7 +106,18 @@ void CurlRun::ReadError()
     mErrorOutput += chunk;
     if (mErrorOutput.size() > kMaxOutputBytes)
         mErrorOutput = mErrorOutput.right(kMaxOutputBytes);
-    emit progressed(CurlCommand::Progress(QString::fromUtf8(chunk)));
+    const int percent = CurlCommand::Progress(QString::fromUtf8(chunk));
+    if (percent == 100 && mJob.boundsFinalReply && mJob.limits && !mFinalReplyTimer.isActive())
+        mFinalReplyTimer.start(mJob.limits->stallSeconds * 1000);
+    emit progressed(percent);
+}
+
+void CurlRun::FinalReplyStalled()
+{
+    if (!mProcess)
+        return;
+    mFinalReplyStalled = true;
+    mProcess->kill();
 }
 
 void CurlRun::ReadOutput()
@@ -100,13 +130,19 @@ void CurlRun::Finished(int exitCode, QProcess::ExitStatus status)
 {
     ReadError();
     ReadOutput();
+    mFinalReplyTimer.stop();
     int code = status == QProcess::NormalExit ? exitCode : kNotRun;
     if (code == kWriteFailed && mJob.limits
         && QFileInfo(mJob.outputFile).size() >= mJob.limits->maxDownloadBytes)
         code = CurlLimits::kFileTooLarge;
-    if (code != 0) {
+    if (mFinalReplyStalled) {
+        code = CurlLimits::kTimedOut;
+        mErrorText = CurlLimits::StallText(*mJob.limits);
+    } else if (code == 0 && !mJob.outputFile.isEmpty()) {
+        code = CheckDownloadAnswer();
+    } else if (code != 0) {
         const QString line = CurlCommand::ErrorLine(mErrorOutput);
-        mErrorText = mJob.limits ? CurlLimits::Explain(code, line, *mJob.limits) : line;
+        mErrorText = mJob.limits ? CurlLimits::Explain(code, line, *mJob.limits, mClock.elapsed()) : line;
         if (mErrorText.isEmpty())
             mErrorText = Tr("curl ended with the code %1.").arg(code);
     }
@@ -114,6 +150,18 @@ void CurlRun::Finished(int exitCode, QProcess::ExitStatus status)
     mProcess = nullptr;
     process->deleteLater();
     emit finished(code, mErrorText);
+}
+
+int CurlRun::CheckDownloadAnswer()
+{
+    // With --location curl follows every redirection it can; one it leaves
+    // (no Location to go to) would leave its page as the downloaded file.
+    const int answer = CurlCommand::ReadDownloadAnswer(mOutput).responseCode;
+    if (answer < 300 || answer > 399)
+        return 0;
+    mErrorText = Tr("The site answered with a redirection (%1) that leads nowhere; nothing was downloaded.")
+                     .arg(answer);
+    return kHttpFailed;
 }
 
 void CurlRun::Failed(QProcess::ProcessError error)

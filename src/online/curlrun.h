@@ -4,19 +4,27 @@
 // input. Reports the progress meter's per cent and, when curl has ended, its
 // exit code with an explanation: the bound of the job that stopped it, or
 // curl's own message. A download's file cannot grow past its bound: curl's
-// write past it fails and the run ends as too large. Stopping, or destroying
-// the runner (its window closing), ends a running curl.
+// write past it fails and the run ends as too large; an answer that is a
+// redirection curl did not follow is a failure. An FTP upload whose server
+// withholds its last reply ends at the stall bound. Stopping, or destroying
+// the runner (its window closing), ends a running curl, and so does this
+// program's end.
 
 #include "online/curlcommand.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QProcess>
+#include <QTimer>
 
 class CurlRun : public QObject {
     Q_OBJECT
 public:
     // The exit code reported when curl could not run or did not end by itself.
     static constexpr int kNotRun = -1;
+    // curl's code for an HTTP answer that is a failure, reported too for a
+    // redirection that was not followed.
+    static constexpr int kHttpFailed = 22;
 
     explicit CurlRun(QObject* parent = nullptr);
     ~CurlRun() override;
@@ -31,7 +39,8 @@ public:
     // Ends a running curl; no finished signal follows.
     void Stop();
 
-    // What curl wrote to its standard output (kept up to kMaxOutputBytes).
+    // What curl wrote to its standard output (kept up to kMaxOutputBytes);
+    // for a download, CurlCommand::ReadDownloadAnswer reads it.
     QByteArray output() const { return mOutput; }
     QString errorText() const { return mErrorText; }
 
@@ -48,8 +57,15 @@ private:
     void ReadOutput();
     void Finished(int exitCode, QProcess::ExitStatus status);
     void Failed(QProcess::ProcessError error);
+    void FinalReplyStalled();
+    // For a download that curl ended well: 0, or kHttpFailed with the reason
+    // when the last answer is a redirection.
+    int CheckDownloadAnswer();
 
     QProcess* mProcess = nullptr;
+    QElapsedTimer mClock;
+    QTimer mFinalReplyTimer;
+    bool mFinalReplyStalled = false;
     CurlCommand::Job mJob;
     QByteArray mOutput;
     QByteArray mErrorOutput;

@@ -144,7 +144,8 @@ void DwnWin::UpdwnSH_Completed(int exitCode, const QString& errorText)
         Failed(CurlRun::kNotRun, tr("The download of %1 failed.").arg(mName), head.error);
         return;
     }
-    if (CurlCommand::LooksLikeHtml(Curl().output(), head.bytes.left(kHtmlHeadBytes))) {
+    const QByteArray contentType = CurlCommand::ReadDownloadAnswer(Curl().output()).contentType;
+    if (CurlCommand::LooksLikeHtml(contentType, head.bytes.left(kHtmlHeadBytes))) {
         Failed(CurlRun::kNotRun, tr("The site answered with a web page, not a program file."),
                OnlineUrl::JoinText(mSite, mName));
         return;

@@ -157,30 +157,63 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("elapsedMs");
         QTest::addColumn<QString>("says");
         QTest::newRow("too large")
-            << 63 << "curl: (63) Maximum file size exceeded" << "larger than 1 MiB";
+            << 63 << "curl: (63) Maximum file size exceeded" << 100 << "larger than 1 MiB";
         QTest::newRow("too large, curl's write refused")
-            << 63 << "curl: (23) Failure writing output to destination" << "larger than 1 MiB";
+            << 63 << "curl: (23) Failure writing output to destination" << 100 << "larger than 1 MiB";
         QTest::newRow("stalled")
             << 28 << "curl: (28) Operation too slow. Less than 1 bytes/sec transferred the last 7 seconds"
-            << "Nothing was transferred for 7 seconds";
+            << 7100 << "Nothing was transferred for 7 seconds";
         QTest::newRow("overall")
-            << 28 << "curl: (28) Operation timed out after 90001 milliseconds with 5 bytes received"
+            << 28 << "curl: (28) Operation timed out after 90001 milliseconds with 5 bytes received" << 90100
             << "longer than 90 seconds";
-        QTest::newRow("a connection that timed out keeps curl's words")
-            << 28 << "curl: (28) Connection timed out after 10001 milliseconds"
-            << "curl: (28) Connection timed out after 10001 milliseconds";
+        QTest::newRow("a connection that timed out")
+            << 28 << "curl: (28) Connection timed out after 10001 milliseconds" << 10100
+            << "not made within 10 seconds";
+        QTest::newRow("a connection never taken")
+            << 28 << "curl: (28) Failed to connect to 127.0.0.1 port 1 after 10001 ms: Timeout was reached" << 10100
+            << "not made within 10 seconds";
+        QTest::newRow("an FTP login never answered")
+            << 28 << "curl: (28) Operation timed out after 10001 milliseconds with 0 bytes received" << 10100
+            << "not made within 10 seconds";
+        QTest::newRow("an FTP login never answered past the overall bound")
+            << 28 << "curl: (28) Operation timed out after 90001 milliseconds with 0 bytes received" << 90100
+            << "longer than 90 seconds";
+        QTest::newRow("another time-out keeps curl's words")
+            << 28 << "curl: (28) server response timeout" << 20000 << "curl: (28) server response timeout";
         QTest::newRow("another failure keeps curl's words")
-            << 7 << "curl: (7) Failed to connect" << "curl: (7) Failed to connect";
+            << 7 << "curl: (7) Failed to connect" << 100 << "curl: (7) Failed to connect";
     }
     void aStoppedTransferSaysWhichBoundTripped()
     {
         QFETCH(int, code);
         QFETCH(QString, line);
+        QFETCH(int, elapsedMs);
         QFETCH(QString, says);
-        const QString explanation = CurlLimits::Explain(code, line, {1024 * 1024, 7, 90});
+        const QString explanation = CurlLimits::Explain(code, line, {1024 * 1024, 7, 90}, elapsedMs);
         QVERIFY2(explanation.contains(says), qPrintable(explanation));
+    }
+
+    void aDownloadsAnswerIsRead_data()
+    {
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<int>("responseCode");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::newRow("a program") << QByteArray("200 text/plain") << 200 << QByteArray("text/plain");
+        QTest::newRow("a type with parameters")
+            << QByteArray("200 text/html; charset=utf-8") << 200 << QByteArray("text/html; charset=utf-8");
+        QTest::newRow("no type") << QByteArray("302 ") << 302 << QByteArray();
+        QTest::newRow("an FTP download") << QByteArray("226 ") << 226 << QByteArray();
+        QTest::newRow("nothing") << QByteArray() << 0 << QByteArray();
+    }
+    void aDownloadsAnswerIsRead()
+    {
+        QFETCH(QByteArray, output);
+        const DownloadAnswer answer = ReadDownloadAnswer(output);
+        QTEST(answer.responseCode, "responseCode");
+        QTEST(answer.contentType, "contentType");
     }
 };
 

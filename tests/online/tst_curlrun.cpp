@@ -5,8 +5,12 @@
 // run in order and stop at the first refusal; a stopped run leaves no curl;
 // a missing curl is reported and starts nothing. A download never grows
 // past its size bound, with or without an announced length, and a stalled
-// or too slow one ends, saying which bound stopped it.
+// or too slow one ends, saying which bound stopped it; so does a connection
+// that is never made, whether the port never takes it or the FTP server
+// never greets or never answers the login. curl ends when the program that
+// started it is ended.
 
+#include "buildpaths.h"
 #include "loopbackftpserver.h"
 #include "loopbackhttpserver.h"
 #include "online/curlrun.h"
@@ -17,6 +21,15 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <arpa/inet.h>
+#include <csignal>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +44,46 @@ LoopbackHttpServer::Reply Program(const QByteArray& body)
     reply.body = body;
     return reply;
 }
+
+// How long a curl whose program was ended may take to end with it.
+constexpr int kEndWaitMs = 10000;
+
+// A loopback port whose queue of connections is full: a new connection to
+// it is never taken.
+class FullPort {
+public:
+    FullPort()
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        mListener = socket(AF_INET, SOCK_STREAM, 0);
+        ::bind(mListener, reinterpret_cast<sockaddr*>(&address), length);
+        ::listen(mListener, 0);
+        getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &length);
+        mPort = ntohs(address.sin_port);
+        for (int& filler : mFillers) {
+            filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&address), length);
+        }
+    }
+    ~FullPort()
+    {
+        for (const int filler : mFillers)
+            ::close(filler);
+        ::close(mListener);
+    }
+    FullPort(const FullPort&) = delete;
+    FullPort& operator=(const FullPort&) = delete;
+
+    quint16 port() const { return mPort; }
+
+private:
+    int mListener = -1;
+    int mFillers[3] = {-1, -1, -1};
+    quint16 mPort = 0;
+};
 
 // Runs job to its end; the exit code and curl's reason.
 std::pair<int, QString> RunToEnd(CurlRun& run, const CurlCommand::Job& job)
@@ -59,7 +112,7 @@ private slots:
         CurlRun run;
         const auto [code, reason] = RunToEnd(run, CurlCommand::Download(QUrl(server.base() + "dir/5.txt"), file, {}));
         QCOMPARE(code, 0);
-        QCOMPARE(run.output(), QByteArray("text/plain"));
+        QCOMPARE(CurlCommand::ReadDownloadAnswer(run.output()).contentType, QByteArray("text/plain"));
         QFile read(file);
         QVERIFY(read.open(QIODevice::ReadOnly));
         QCOMPARE(read.readAll(), QByteArray("10 PRINT \"HI\"\n"));
@@ -156,6 +209,94 @@ private slots:
         QVERIFY2(reason.contains(says), qPrintable(reason));
         QVERIFY(QFileInfo(file).size() <= kSmallBound);
         QTRY_COMPARE(site.disconnects(), 1);
+    }
+
+    void aConnectionNeverMadeEndsAtItsBound_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<int>("connectSeconds");
+        QTest::addColumn<int>("overallSeconds");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a port that never takes the connection")
+            << "full" << 1 << 600 << "connection to the server was not made within 1 seconds";
+        QTest::newRow("an FTP server that never greets")
+            << "silent" << 1 << 600 << "connection to the server was not made within 1 seconds";
+        QTest::newRow("an FTP server that ignores the login")
+            << "login" << 1 << 600 << "connection to the server was not made within 1 seconds";
+        QTest::newRow("an FTP server that ignores the login past the overall bound")
+            << "login" << 600 << 2 << "longer than 2 seconds";
+    }
+    void aConnectionNeverMadeEndsAtItsBound()
+    {
+        QFETCH(QString, server);
+        QFETCH(int, connectSeconds);
+        QFETCH(int, overallSeconds);
+        CurlLimits::Limits limits{kSmallBound, 600, overallSeconds};
+        limits.connectSeconds = connectSeconds;
+        FullPort full;
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        LoopbackFtpServer ignoring("halvick", "pw", 0, LoopbackFtpServer::Quirk::IgnoresLogin);
+        QVERIFY2(ignoring.error().isEmpty(), qPrintable(ignoring.error()));
+        QString base = ignoring.base();
+        if (server == "full")
+            base = QStringLiteral("ftp://127.0.0.1:%1/").arg(full.port());
+        else if (server == "silent")
+            base = QStringLiteral("ftp://127.0.0.1:%1/").arg(silent.serverPort());
+        QTemporaryDir folder;
+        const QString file = folder.filePath("prog.txt");
+        QFile write(file);
+        QVERIFY(write.open(QIODevice::WriteOnly));
+        write.write("10 PRINT 1\n");
+        write.close();
+        CurlRun run;
+        const auto [code, reason] =
+            RunToEnd(run, CurlCommand::FtpUpload(QUrl(base + "1.txt"), false, file, "halvick", "pw", {}, limits));
+        QCOMPARE(code, CurlLimits::kTimedOut);
+        QFETCH(QString, says);
+        QVERIFY2(reason.contains(says), qPrintable(reason));
+    }
+
+    void curlEndsWithTheProgramThatStartedIt_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("the program ended by SIGTERM") << int(SIGTERM);
+        QTest::newRow("the program killed") << int(SIGKILL);
+    }
+    void curlEndsWithTheProgramThatStartedIt()
+    {
+        QFETCH(int, signal);
+        // The orphaned curl becomes a child of this process, which can then
+        // see it end and reap it.
+        QCOMPARE(prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0), 0);
+        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
+            LoopbackHttpServer::Reply reply;
+            reply.hang = true;
+            return reply;
+        });
+        QTemporaryDir folder;
+        QProcess holder;
+        holder.start(BuildPaths::CurlHolder(), {server.base() + "5.bin", folder.filePath("5.bin")});
+        QVERIFY(holder.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine(), kCurlWaitMs);
+        const pid_t curl = pid_t(holder.readLine().trimmed().toLongLong());
+        QVERIFY(curl > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, kCurlWaitMs);
+        QCOMPARE(::kill(pid_t(holder.processId()), signal), 0);
+        QVERIFY(holder.waitForFinished(kCurlWaitMs));
+        QElapsedTimer clock;
+        clock.start();
+        pid_t reaped = 0;
+        while (reaped == 0 && clock.elapsed() < kEndWaitMs) {
+            reaped = waitpid(curl, nullptr, WNOHANG);
+            if (reaped == 0)
+                QTest::qWait(50);
+        }
+        if (reaped != curl) {
+            ::kill(curl, SIGKILL);
+            waitpid(curl, nullptr, 0);
+        }
+        QCOMPARE(reaped, curl);
     }
 
     void aRedirectToTheWebIsFollowed()

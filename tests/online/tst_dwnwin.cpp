@@ -1,13 +1,13 @@
 // The download window against a loopback web server and real curl: the lists
 // come from the preferences, the buttons follow every edit, a download opens
 // a new editor that knows its site, name and FTP account and is online; a
-// failure (not found, refused, a web page) opens nothing and says so; a
-// second download never writes over the first; the local file keeps the base
-// name only; closing the window stops curl; a missing curl is reported. A
-// download that grows past its size bound, stalls or takes too long is
-// stopped and says which; nothing half-written stays in the Temp folder
-// after a failure, Cancel or the window closing; the error code is read
-// whole.
+// failure (not found, refused, a web page, a redirection that leads nowhere)
+// opens nothing and says so; a second download never writes over the first;
+// the local file keeps the base name only; closing the window stops curl; a
+// missing curl is reported. A download that grows past its size bound,
+// stalls or takes too long is stopped and says which; nothing half-written
+// stays in the Temp folder after a failure, Cancel or the window closing; the
+// error code is read whole.
 
 #include "loopbackhttpserver.h"
 #include "online/curllimits.h"
@@ -167,6 +167,7 @@ private slots:
         QTest::newRow("a web page") << "html" << 600 << 600 << "";
         QTest::newRow("a web page without its type") << "doctype" << 600 << 600 << "";
         QTest::newRow("refused connection") << "refused" << 600 << 600 << "";
+        QTest::newRow("a redirection that leads nowhere") << "302" << 600 << 600 << "redirection (302)";
         QTest::newRow("a body without a length past the size bound") << "stream" << 600 << 600 << "larger than";
         QTest::newRow("a server that stalls") << "stall" << 1 << 600 << "Nothing was transferred for 1 seconds";
         QTest::newRow("a server too slow for the overall bound") << "dribble" << 600 << 2 << "longer than 2 seconds";
@@ -182,6 +183,8 @@ private slots:
                 return Answer(404, "text/html", "<html>gone</html>");
             if (what == "html")
                 return Answer(200, "text/html", "<html><body>Welcome</body></html>");
+            if (what == "302")
+                return Answer(302, "text/plain", "Found. Redirecting to nowhere\n");
             LoopbackHttpServer::Reply reply = Answer(200, "application/octet-stream", "10 PRINT 1\n");
             if (what == "stream")
                 reply.stream = QByteArray(64 * 1024, 'x');

@@ -6,8 +6,8 @@
 // second later; a failure stays open in red and says why; the password never
 // reaches the preferences file; a missing curl is reported; an online save
 // hands its file over only when it was written. A card's answer other than
-// its own success is a refusal; an FTP upload that stalls or takes too long
-// is stopped and says which.
+// its own success is a refusal; an FTP upload that stalls, takes too long or
+// is never said to be stored is stopped and says which.
 
 #include "app/onlineupload.h"
 #include "app/windowdirectory.h"
@@ -220,27 +220,38 @@ private slots:
     void anFtpUploadThatStallsOrDragsIsStopped_data()
     {
         QTest::addColumn<int>("readBytesPerSecond");
+        QTest::addColumn<bool>("withholdsFinalReply");
+        QTest::addColumn<int>("fileBytes");
         QTest::addColumn<int>("stallSeconds");
         QTest::addColumn<int>("overallSeconds");
         QTest::addColumn<QString>("says");
+        // Larger than what the sockets between curl and the server hold, so
+        // the server's pace is what curl sees ...
+        const int large = 16 * 1024 * 1024;
         QTest::newRow("a server that stops taking the file")
-            << 1 << 1 << 600 << "Nothing was transferred for 1 seconds";
+            << 1 << false << large << 1 << 600 << "Nothing was transferred for 1 seconds";
         QTest::newRow("a server too slow for the overall bound")
-            << 100 * 1000 << 600 << 2 << "longer than 2 seconds";
+            << 100 * 1000 << false << large << 600 << 2 << "longer than 2 seconds";
+        // ... or a program, which they hold whole: curl has sent it all and
+        // waits for the server to say it is stored.
+        QTest::newRow("a server that never says the file is stored")
+            << 0 << true << 4000 << 1 << 600 << "Nothing was transferred for 1 seconds";
     }
     void anFtpUploadThatStallsOrDragsIsStopped()
     {
         QFETCH(int, readBytesPerSecond);
+        QFETCH(bool, withholdsFinalReply);
+        QFETCH(int, fileBytes);
         QFETCH(int, stallSeconds);
         QFETCH(int, overallSeconds);
         CurlLimits::Set({CurlLimits::Limits().maxDownloadBytes, stallSeconds, overallSeconds});
-        LoopbackFtpServer ftp("halvick", "pw", readBytesPerSecond);
+        LoopbackFtpServer ftp("halvick", "pw", readBytesPerSecond,
+                              withholdsFinalReply ? LoopbackFtpServer::Quirk::WithholdsFinalReply
+                                                  : LoopbackFtpServer::Quirk::None);
         QVERIFY2(ftp.error().isEmpty(), qPrintable(ftp.error()));
-        // Larger than what the sockets between curl and the server hold, so
-        // the server's pace is what curl sees.
         QFile write(mFile);
         QVERIFY(write.open(QIODevice::WriteOnly));
-        write.write(QByteArray(16 * 1024 * 1024, '1'));
+        write.write(QByteArray(fileBytes, '1'));
         write.close();
         mEditor->SetOnlineAccess({QString(), "105.txt", ftp.base(), "halvick", "pw", true});
         UpWin* window = Open();

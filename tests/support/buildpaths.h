@@ -13,6 +13,7 @@ QString Resources();    // the generated image set
 QString Fixtures();     // tests/fixtures
 QString Bin2Poke();     // the bin2poke script's folder
 QString EmuStandIn();   // the emulator application's stand-in program
+QString CurlHolder();   // a program holding a running curl
 QString FakeEsptool();  // the esptool stand-in script
 QString Program();      // the program itself
 QString WebHost();      // the web helper program

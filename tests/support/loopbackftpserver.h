@@ -1,7 +1,9 @@
 #pragma once
 // A real FTP server (python3-pyftpdlib) on 127.0.0.1 for the upload tests,
 // serving a temporary folder to one account, stopped when it goes. It can
-// take uploads slowly, down to one byte every two seconds: a stalled server.
+// take uploads slowly, down to one byte every two seconds: a stalled server;
+// and it can misbehave: never answer the login, or take an upload whole and
+// never send the reply that says it is stored.
 
 #include <QProcess>
 #include <QString>
@@ -9,9 +11,12 @@
 
 class LoopbackFtpServer {
 public:
+    enum class Quirk { None, IgnoresLogin, WithholdsFinalReply };
+
     // readBytesPerSecond: how fast it takes an upload, through a small
     // receive buffer so the client feels it at once; 0: as fast as it comes.
-    LoopbackFtpServer(const QString& user, const QString& password, int readBytesPerSecond = 0);
+    LoopbackFtpServer(const QString& user, const QString& password, int readBytesPerSecond = 0,
+                      Quirk quirk = Quirk::None);
     ~LoopbackFtpServer();
     LoopbackFtpServer(const LoopbackFtpServer&) = delete;
     LoopbackFtpServer& operator=(const LoopbackFtpServer&) = delete;
