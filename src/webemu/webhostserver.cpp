@@ -79,9 +79,8 @@ private:
 // where the program's message to close the view is read; deleted there, the
 // view would take the dialog and the page from under that call. So every
 // dialog the view shows, or still opens, is turned down, and the view goes
-// from a later pass of the event loop, one that finds it without a dialog:
-// a dialog of another view may be up above the one turned down, which then
-// returns only after it.
+// from a later pass of the event loop, one that finds it without a dialog
+// (a dialog turned down returns only once any loop above its own has).
 class ClosedViewRemoval : public QObject {
 public:
     explicit ClosedViewRemoval(QWidget* view) : QObject(view), mView(view)

@@ -26,7 +26,8 @@ private:
     void Read();
     void Handle(const QJsonObject& message);
     void Create(int view, const QJsonObject& message);
-    // Forgets view and lets it go once no call of its page is under way.
+    // Hides a view the program has closed and lets it go once no call of
+    // its page is under way.
     void Close(QWebEngineView* view);
     void Act(QWebEngineView* view, const QString& action);
     void Tell(int view, QJsonObject message);
