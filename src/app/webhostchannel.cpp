@@ -6,8 +6,12 @@
 QByteArray WebHostChannel::Frame(const QJsonObject& message)
 {
     // Compact JSON escapes every line end inside strings, so the only raw
-    // LF is the one that ends the message.
-    return QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n';
+    // LF is the one that ends the message. The reader drops a byte order
+    // mark that starts a string, so every one goes escaped; outside strings
+    // the text is ASCII, so its bytes stand for nothing else.
+    QByteArray bytes = QJsonDocument(message).toJson(QJsonDocument::Compact);
+    bytes.replace("\xEF\xBB\xBF", "\\ufeff");
+    return bytes + '\n';
 }
 
 void WebHostChannel::Feed(const QByteArray& bytes)
