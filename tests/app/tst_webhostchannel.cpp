@@ -14,11 +14,21 @@ private slots:
     void messagesComeOutWholeHoweverTheBytesAreCut_data();
     void messagesComeOutWholeHoweverTheBytesAreCut();
     void everyCharacterComesBackAsSent();
+    void aLineAtTheBoundComesOutWhole_data();
+    void aLineAtTheBoundComesOutWhole();
     void aLineThatIsNoMessageBreaksTheChannel_data();
     void aLineThatIsNoMessageBreaksTheChannel();
 };
 
 namespace {
+
+// A message whose line, without its end, is exactly bytes long.
+QJsonObject MessageOfLineBytes(qsizetype bytes)
+{
+    const QJsonObject empty{{QStringLiteral("value"), QString()}};
+    const qsizetype frame = WebHostChannel::Frame(empty).size() - 1;
+    return {{QStringLiteral("value"), QString(bytes - frame, u'x')}};
+}
 
 // The messages that came out of bytes fed in pieces of pieceBytes (0: all
 // at once).
@@ -94,6 +104,32 @@ void TestWebHostChannel::everyCharacterComesBackAsSent()
         }
         QCOMPARE(received.first().size(), sent.size());
     }
+}
+
+void TestWebHostChannel::aLineAtTheBoundComesOutWhole_data()
+{
+    QTest::addColumn<int>("pieceBytes");
+    QTest::newRow("all at once") << 0;
+    QTest::newRow("64 KiB at a time") << 65536;
+}
+
+void TestWebHostChannel::aLineAtTheBoundComesOutWhole()
+{
+    // Messages up to the bound, however they are cut; one byte more breaks
+    // the channel, however it is cut too.
+    QFETCH(int, pieceBytes);
+    const QJsonObject longest = MessageOfLineBytes(WebHostChannel::kMaxLineBytes);
+    const QJsonObject small{{QStringLiteral("is"), QStringLiteral("small")}};
+    WebHostChannel channel;
+    const QByteArray bytes = WebHostChannel::Frame(small) + WebHostChannel::Frame(longest)
+                             + WebHostChannel::Frame(small);
+    QCOMPARE(FeedInPieces(channel, bytes, pieceBytes), QList<QJsonObject>({small, longest, small}));
+    QVERIFY(!channel.isBroken());
+
+    WebHostChannel tooLong;
+    const QByteArray over = WebHostChannel::Frame(MessageOfLineBytes(WebHostChannel::kMaxLineBytes + 1));
+    QCOMPARE(FeedInPieces(tooLong, over + WebHostChannel::Frame(small), pieceBytes), QList<QJsonObject>());
+    QVERIFY(tooLong.isBroken());
 }
 
 void TestWebHostChannel::aLineThatIsNoMessageBreaksTheChannel_data()
