@@ -48,6 +48,7 @@ private slots:
         QTest::newRow("prompt") << QStringLiteral("prompt('name?','x')");
         // The page opens the next as the first is turned down.
         QTest::newRow("one alert after another") << QStringLiteral("alert(1);alert(2);alert(3)");
+        QTest::newRow("alerts without end") << QStringLiteral("for(;;)alert(1)");
     }
 
     void aViewClosedDuringItsDialogLeavesTheOthersRunning()
