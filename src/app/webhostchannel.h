@@ -10,8 +10,8 @@
 
 class WebHostChannel {
 public:
-    // Longer lines than this break the channel: a page's program or a
-    // script result is far shorter.
+    // Longer lines than this break the channel, however their bytes come:
+    // a page's program or a script result is far shorter.
     static constexpr qsizetype kMaxLineBytes = 16 * 1024 * 1024;
 
     // The bytes that carry message.
@@ -27,6 +27,8 @@ public:
     bool hasPartLine() const { return !mPending.isEmpty(); }
 
 private:
+    void Break();
+
     QByteArray mPending;  // the start of a line not yet ended
     QList<QJsonObject> mMessages;
     bool mBroken = false;

@@ -5,9 +5,11 @@
 #include "webemu/safewebpage.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineView>
@@ -71,6 +73,44 @@ private:
     std::function<void(WId)> mWindowReady;
 };
 
+// Lets a closed view go once no call of its page is under way. The engine's
+// JavaScript dialogs (alert, confirm, prompt, a file choice) are children of
+// the view that run an event loop of their own inside a call of the page,
+// where the program's message to close the view is read; deleted there, the
+// view would take the dialog and the page from under that call. So every
+// dialog the view shows, or still opens, is turned down, and the view goes
+// from a later pass of the event loop, one that finds it without a dialog
+// (a dialog turned down returns only once any loop above its own has).
+class ClosedViewRemoval : public QObject {
+public:
+    explicit ClosedViewRemoval(QWidget* view) : QObject(view), mView(view)
+    {
+        view->installEventFilter(this);
+        Later();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
+            Later();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Later() { QTimer::singleShot(0, this, &ClosedViewRemoval::Check); }
+    void Check()
+    {
+        const QList<QDialog*> dialogs = mView->findChildren<QDialog*>();
+        for (QDialog* dialog : dialogs)
+            dialog->reject();
+        // Posted from a pass without its dialogs, the deletion waits for
+        // this pass's loop, never running inside a dialog opened meanwhile.
+        if (dialogs.isEmpty())
+            mView->deleteLater();
+    }
+
+    QWidget* mView;
+};
+
 } // namespace
 
 WebHostServer::WebHostServer(int input, int output, QObject* parent)
@@ -82,6 +122,8 @@ WebHostServer::WebHostServer(int input, int output, QObject* parent)
 WebHostServer::~WebHostServer()
 {
     for (const QPointer<QWebEngineView>& view : std::as_const(mViews))
+        delete view.data();
+    for (const QPointer<QWebEngineView>& view : std::as_const(mClosedViews))
         delete view.data();
 }
 
@@ -171,8 +213,16 @@ void WebHostServer::Handle(const QJsonObject& message)
     } else if (what == QLatin1String("close")) {
         mViews.remove(id);
         mFileViews.remove(id);
-        delete view;
+        Close(view);
     }
+}
+
+void WebHostServer::Close(QWebEngineView* view)
+{
+    view->hide();
+    mClosedViews.removeAll(nullptr);
+    mClosedViews.append(view);
+    new ClosedViewRemoval(view);
 }
 
 void WebHostServer::Create(int id, const QJsonObject& message)

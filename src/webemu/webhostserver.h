@@ -26,6 +26,9 @@ private:
     void Read();
     void Handle(const QJsonObject& message);
     void Create(int view, const QJsonObject& message);
+    // Hides a view the program has closed and lets it go once no call of
+    // its page is under way.
+    void Close(QWebEngineView* view);
     void Act(QWebEngineView* view, const QString& action);
     void Tell(int view, QJsonObject message);
 
@@ -35,4 +38,5 @@ private:
     WebHostChannel mChannel;
     QHash<int, QPointer<QWebEngineView>> mViews;
     QHash<int, bool> mFileViews;  // views that show a local file
+    QList<QPointer<QWebEngineView>> mClosedViews;  // closed, not yet gone
 };
