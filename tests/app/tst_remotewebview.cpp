@@ -102,13 +102,9 @@ private slots:
         RecordingMessageService messages;
         QWidget window;
         auto* view = new RemoteWebView(RemoteWebView::Kind::LocalFile, &window);
-        (new QVBoxLayout(&window))->addWidget(view);
-        window.resize(320, 240);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        mReported.clear();
-        QVERIFY(Load(*view));
-        QTRY_VERIFY_WITH_TIMEOUT(!mReported.isEmpty() && ShownWindow(*view) == mReported.last(), kWaitMs);
+        ShowLoaded(window, *view);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(ColourShown(*view), kPageColour, kWaitMs);
         const WId first = mReported.last();
 
@@ -134,13 +130,9 @@ private slots:
     {
         QWidget window;
         auto* view = new RemoteWebView(RemoteWebView::Kind::LocalFile, &window);
-        (new QVBoxLayout(&window))->addWidget(view);
-        window.resize(320, 240);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        mReported.clear();
-        QVERIFY(Load(*view));
-        QTRY_VERIFY_WITH_TIMEOUT(!mReported.isEmpty() && ShownWindow(*view) == mReported.last(), kWaitMs);
+        ShowLoaded(window, *view);
+        if (QTest::currentTestFailed())
+            return;
         const WId shown = mReported.last();
 
         delete view;
@@ -152,6 +144,18 @@ private slots:
     }
 
 private:
+    // Shows view in window with the page loaded and the helper's window set in.
+    void ShowLoaded(QWidget& window, RemoteWebView& view)
+    {
+        (new QVBoxLayout(&window))->addWidget(&view);
+        window.resize(320, 240);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        mReported.clear();
+        QVERIFY(Load(view));
+        QTRY_VERIFY_WITH_TIMEOUT(!mReported.isEmpty() && ShownWindow(view) == mReported.last(), kWaitMs);
+    }
+
     bool Load(RemoteWebView& view)
     {
         QSignalSpy loaded(&view, &RemoteWebView::loadFinished);

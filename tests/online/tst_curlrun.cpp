@@ -16,6 +16,7 @@
 #include "online/curlrun.h"
 #include "online/flashairupload.h"
 #include "online/onlineurl.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include <QSignalSpy>
@@ -245,10 +246,7 @@ private slots:
             base = QStringLiteral("ftp://127.0.0.1:%1/").arg(silent.serverPort());
         QTemporaryDir folder;
         const QString file = folder.filePath("prog.txt");
-        QFile write(file);
-        QVERIFY(write.open(QIODevice::WriteOnly));
-        write.write("10 PRINT 1\n");
-        write.close();
+        QVERIFY(TestFiles::WriteAll(file, "10 PRINT 1\n"));
         CurlRun run;
         const auto [code, reason] =
             RunToEnd(run, CurlCommand::FtpUpload(QUrl(base + "1.txt"), false, file, "halvick", "pw", {}, limits));
@@ -338,10 +336,7 @@ private slots:
         QVERIFY2(ftp.error().isEmpty(), qPrintable(ftp.error()));
         QTemporaryDir folder;
         const QString file = folder.filePath("prog.txt");
-        QFile write(file);
-        QVERIFY(write.open(QIODevice::WriteOnly));
-        write.write("10 PRINT 1\n");
-        write.close();
+        QVERIFY(TestFiles::WriteAll(file, "10 PRINT 1\n"));
         CurlRun run;
         const QUrl target(ftp.base() + "games/new/105.txt");
         auto [code, reason] = RunToEnd(run, CurlCommand::FtpUpload(target, false, file, "halvick", "pa ss", {}));
@@ -360,10 +355,7 @@ private slots:
         OnlineUrl::SetFlashAirBaseURL(card.base());
         QTemporaryDir folder;
         const QString file = folder.filePath("UpTemp.TXT");
-        QFile write(file);
-        QVERIFY(write.open(QIODevice::WriteOnly));
-        write.write("10 LED 1\n");
-        write.close();
+        QVERIFY(TestFiles::WriteAll(file, "10 LED 1\n"));
         FlashAirUpload upload;
         QSignalSpy ended(&upload, &FlashAirUpload::finished);
         QVERIFY(upload.Start(card.base() + "games/", file, "7.txt"));
@@ -414,10 +406,7 @@ private slots:
         QSignalSpy ended(&upload, &FlashAirUpload::finished);
         QTemporaryDir folder;
         const QString file = folder.filePath("UpTemp.TXT");
-        QFile write(file);
-        QVERIFY(write.open(QIODevice::WriteOnly));
-        write.write("10 LED 1\n");
-        write.close();
+        QVERIFY(TestFiles::WriteAll(file, "10 LED 1\n"));
         QVERIFY(upload.Start(card.base(), file, "7.txt"));
         QVERIFY(ended.wait(kCurlWaitMs));
         QTEST(ended.at(0).at(0).toInt(), "code");
