@@ -17,7 +17,6 @@
 #include "syntax/syntaxcolor.h"
 #include "syntax/syntaxforfind.h"
 
-#include <QElapsedTimer>
 #include <QTextStream>
 
 #include <functional>
@@ -31,19 +30,6 @@ constexpr double kConversionTargetMBPerSecond = 100.0;
 // as growing in step with its length.
 constexpr double kLinearGrowthLimit = 32.0;
 
-// The best time of several rounds, in milliseconds.
-double BestMs(const std::function<void()>& run)
-{
-    double best = 1e300;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
 void Report(const QString& what, double ms, const QString& verdict = QString())
 {
     Out() << qSetFieldWidth(52) << Qt::left << what << qSetFieldWidth(0) << QString::number(ms, 'f', 2)
@@ -56,7 +42,7 @@ bool Colouring()
     for (int board = 1; board <= 3; ++board) {
         for (qsizetype size : {4096, 65536}) {
             const QString text = BenchProgram(size);
-            const double ms = BestMs([&] { RegModule::SyntaxColor(board, text, QColor(Qt::black)); });
+            const double ms = BestMs(kRounds, [&] { RegModule::SyntaxColor(board, text, QColor(Qt::black)); });
             QString verdict;
             if (size == 4096) {
                 const bool fast = ms < kColouring4KBLimitMs;
@@ -69,7 +55,7 @@ bool Colouring()
     const QString program = BenchProgram(65536);
     const QString line = program.section(u'\n', 1000, 1000);
     Report(QStringLiteral("recolouring one edited line of 64 KB"),
-           BestMs([&] { RegModule::SyntaxColorLine(1, line, QColor(Qt::black)); }));
+           BestMs(kRounds, [&] { RegModule::SyntaxColorLine(1, line, QColor(Qt::black)); }));
     return ok;
 }
 
@@ -78,7 +64,7 @@ void Analysis()
     for (qsizetype size : {4096, 65536}) {
         const QString text = BenchProgram(size);
         Report(QStringLiteral("token analysis %1 KB").arg(size / 1024),
-               BestMs([&] { RegModule::SyntaxForFind(1, text); }));
+               BestMs(kRounds, [&] { RegModule::SyntaxForFind(1, text); }));
     }
 }
 
@@ -97,7 +83,7 @@ bool Renumbering()
     for (const auto& operation : operations) {
         const bool done = !operation.run().refused;
         ok = ok && done;
-        Report(QLatin1String(operation.name), BestMs([&] { operation.run(); }),
+        Report(QLatin1String(operation.name), BestMs(kRounds, [&] { operation.run(); }),
                done ? QString() : QStringLiteral("REFUSED"));
     }
     return ok;
@@ -113,7 +99,7 @@ bool TrailingLabelLines()
         QString text = QStringLiteral("10 PRINT\n");
         for (int label = 0; label < count; ++label)
             text += QStringLiteral("@L%1\n").arg(label);
-        const double ms = BestMs([&] { RegModule::RegRenum2(text, false, 10, 10, 1, true); });
+        const double ms = BestMs(kRounds, [&] { RegModule::RegRenum2(text, false, 10, 10, 1, true); });
         QString verdict;
         if (count == 6400) {
             const bool linear = ms < kLinearGrowthLimit * std::max(small, 0.05);
@@ -143,7 +129,7 @@ bool HardTexts()
         double small = 0;
         for (qsizetype size : {4096, 65536}) {
             const QString text = kind.unit.repeated(size / kind.unit.size());
-            const double ms = BestMs([&] { RegModule::SyntaxColor(1, text, QColor(Qt::black)); });
+            const double ms = BestMs(kRounds, [&] { RegModule::SyntaxColor(1, text, QColor(Qt::black)); });
             QString verdict;
             if (size == 65536) {
                 const bool linear = ms < kLinearGrowthLimit * std::max(small, 0.05);
@@ -161,7 +147,7 @@ bool HardTexts()
 bool NumberConversion()
 {
     const QString selection = BenchProgram(1 << 20);
-    const double ms = BestMs([&] { RegModule::ConvertSelectedNumbers(selection, IJPKModule::kToHex); });
+    const double ms = BestMs(kRounds, [&] { RegModule::ConvertSelectedNumbers(selection, IJPKModule::kToHex); });
     const double rate = selection.size() / 1e6 / (ms / 1e3);
     const bool fast = rate >= kConversionTargetMBPerSecond;
     Out() << qSetFieldWidth(52) << Qt::left << "number-base conversion of a 1 MB selection" << qSetFieldWidth(0)

@@ -8,28 +8,12 @@
 #include "app/webhostchannel.h"
 #include "benchreport.h"
 
-#include <QElapsedTimer>
 #include <QJsonObject>
-
-#include <functional>
 
 namespace {
 
 constexpr int kRounds = 5;
 constexpr double kMoreReadsLimit = 2.0;
-
-// The best time of several rounds, in milliseconds.
-double BestMs(const std::function<void()>& run)
-{
-    double best = 1e300;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 
 // The line of a message, its end included, of about bytes.
 QByteArray Line(qsizetype bytes)
@@ -59,7 +43,7 @@ bool LongLine(const QString& name, const QByteArray& line, bool breaks)
     double bigReadsMs = 0;
     for (qsizetype readBytes : {64 * 1024, 4 * 1024}) {
         bool expected = true;
-        const double ms = BestMs([&] { expected = FeedInReads(line, readBytes, breaks) && expected; });
+        const double ms = BestMs(kRounds, [&] { expected = FeedInReads(line, readBytes, breaks) && expected; });
         QString verdict = expected ? QStringLiteral("ok") : QStringLiteral("WRONG OUTCOME");
         if (expected && bigReadsMs > 0 && ms >= kMoreReadsLimit * bigReadsMs)
             verdict = QStringLiteral("GROWS WITH THE NUMBER OF READS");

@@ -1,11 +1,13 @@
 #pragma once
-// What the benchmarks report with: their output, and the median and range
-// of a run's figures.
+// What the benchmarks report with: their output, the best time of a few
+// rounds, and the median and range of a run's figures.
 
+#include <QElapsedTimer>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 inline QTextStream& Out()
@@ -28,4 +30,17 @@ auto Range(const Values& values)
 {
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
     return std::make_pair(*low, *high);
+}
+
+// The best time of rounds runs of run, in milliseconds.
+inline double BestMs(int rounds, const std::function<void()>& run)
+{
+    double best = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
 }
