@@ -267,11 +267,9 @@ private slots:
         // The orphaned curl becomes a child of this process, which can then
         // see it end and reap it.
         QCOMPARE(prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0), 0);
-        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
-            LoopbackHttpServer::Reply reply;
-            reply.hang = true;
-            return reply;
-        });
+        LoopbackHttpServer server;
+        QVERIFY(server.start());
+        server.answerNever();
         QTemporaryDir folder;
         QProcess holder;
         holder.start(BuildPaths::CurlHolder(), {server.base() + "5.bin", folder.filePath("5.bin")});
@@ -416,11 +414,9 @@ private slots:
 
     void aStoppedRunLeavesNoCurl()
     {
-        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
-            LoopbackHttpServer::Reply reply;
-            reply.hang = true;
-            return reply;
-        });
+        LoopbackHttpServer server;
+        QVERIFY(server.start());
+        server.answerNever();
         QTemporaryDir folder;
         CurlRun run;
         QSignalSpy ended(&run, &CurlRun::finished);

@@ -298,11 +298,9 @@ private slots:
 
     void closingTheWindowStopsCurl()
     {
-        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
-            LoopbackHttpServer::Reply reply;
-            reply.hang = true;
-            return reply;
-        });
+        LoopbackHttpServer server;
+        QVERIFY(server.start());
+        server.answerNever();
         DwnWin* window = Open();
         window->SiteCB()->setEditText(server.base());
         QTest::mouseClick(window->StartPB(), Qt::LeftButton);
