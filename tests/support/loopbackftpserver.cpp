@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr int kStartWaitMs = 10000;
+// Python and its FTP library start in well under a second, but many
+// seconds on a machine busy with parallel builds and tests.
+constexpr int kStartWaitMs = 30000;
 
 // The server: the folder, user and password, the read limit in bytes a
 // second (0: none) and its quirk ("", "ignores-login" or

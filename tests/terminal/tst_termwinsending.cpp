@@ -334,7 +334,7 @@ private slots:
         QCOMPARE(bench.textView(), u"A\u0013bC\n"_qs);
         window->TabPanel1()->setCurrentIndex(1);
         QTRY_COMPARE(window->HexEF()->toPlainText(), u"411362430D0A"_qs);
-        QCOMPARE(bench.board.received(), QByteArray("b"));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), QByteArray("b"), TermWinBench::kWaitMs);
     }
 
     // After a board switch the echo of what is typed is drawn in the new
