@@ -2,13 +2,14 @@
 // Renumbering and line-number removal of BASIC programs in display text.
 // Each takes the editor's text and gives the new text; the caller puts it
 // back. None ever loses a line or breaks a jump: every GOTO, GOSUB and GSB
-// target follows its line, a target that names no line keeps what it says
+// target follows its line (one whose line keeps its number stays as
+// written, "#14" or "2 0" too), a target that names no line keeps what it says
 // and is reported, numbers inside string literals and comments stay, and a
 // renumbering that would need a line number above 32767 is refused. Lines
-// are read as the board reads them (a number after blanks or glued to its
-// statement is the line's number), and a program that the board would hold
-// otherwise than it stands (lines out of order, a number given twice, a
-// number above 32767) is refused with a message naming the line.
+// and jumps are read as the board reads them (programlines.h), and a
+// program that the board would hold otherwise than it stands (lines out of
+// order, a number given twice, a number that names no line the board can
+// have) is refused with a message naming the line.
 
 #include <QString>
 #include <QStringList>

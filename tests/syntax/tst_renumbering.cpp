@@ -5,7 +5,9 @@
 // board reads over blanks inside it ("GO TO 3 0") left behind, a jump word
 // inside a label's name ("@GSB1") taken for a jump, a line number above the
 // board's largest, code turned into a comment, a result that a second
-// renumbering changes.
+// renumbering changes, a number read otherwise than the board reads it
+// ("11 9", 65556, "#A", "R E M", "OREM"), a label written against the
+// letters after it not found.
 
 #include "syntax/renumbering.h"
 #include "testmain.h"
@@ -42,6 +44,10 @@ class TstRenumbering : public QObject {
 private slots:
     void renumberingWithLabels_data();
     void renumberingWithLabels();
+    void numbersAndKeywordsAreReadAsTheBoardReadsThem_data();
+    void numbersAndKeywordsAreReadAsTheBoardReadsThem();
+    void labelsLandWhereTheBoardLandsThem_data();
+    void labelsLandWhereTheBoardLandsThem();
     void badArgumentsAreRefusedWithoutMessage_data();
     void badArgumentsAreRefusedWithoutMessage();
     void aLineWithoutNumberRefusesAnInitiation();
@@ -191,6 +197,100 @@ void TstRenumbering::renumberingWithLabels()
     QCOMPARE(result.danglingJumps, QStringList());
 }
 
+void TstRenumbering::numbersAndKeywordsAreReadAsTheBoardReadsThem_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("by10");
+    QTest::addColumn<QString>("by100");
+    // As the board's RENUM 100,10 and RENUM 100,100 give them, blanks aside.
+    QTest::newRow("blanks between a line number's digits")
+        << Program({"1 0 PRINT 1", "2 0 GOTO 1 0", "11 9?\"X\"", "120 GOSUB 119"})
+        << Program({"100 PRINT 1", "110 GOTO 100", "120 ?\"X\"", "130 GOSUB 120"})
+        << Program({"100 PRINT 1", "200 GOTO 100", "300 ?\"X\"", "400 GOSUB 300"});
+    QTest::newRow("numbers kept in 16 bits")
+        << Program({"10 PRINT 1", "65556 GOTO 65546", "30 GOSUB 65556:GOTO #1001E", "40 GOTO `10000000000001010"})
+        << Program({"100 PRINT 1", "110 GOTO 100", "120 GOSUB 110:GOTO 120", "130 GOTO 100"})
+        << Program({"100 PRINT 1", "200 GOTO 100", "300 GOSUB 200:GOTO 300", "400 GOTO 100"});
+    QTest::newRow("hexadecimal and binary line numbers in either letter case")
+        << Program({"#A PRINT 1", "`10100 GOTO #A", "#1E GOSUB `10100", "#28 goto #1e"})
+        << Program({"100 PRINT 1", "110 GOTO 100", "120 GOSUB 110", "130 goto 120"})
+        << Program({"100 PRINT 1", "200 GOTO 100", "300 GOSUB 200", "400 goto 300"});
+    QTest::newRow("a hexadecimal line number gives its last digit back to ELSE")
+        << Program({"10 PRINT 1", "#1EELSE", "40 GOTO #1EELSE"})
+        << Program({"100 PRINT 1", "110 ELSE", "120 GOTO 110ELSE"})
+        << Program({"100 PRINT 1", "200 ELSE", "300 GOTO 200ELSE"});
+    QTest::newRow("colons before a line number")
+        << Program({": 50 GOTO 60", " :60 PRINT", "70 goto#3c:gosub ` 1 0 0 0 1 1 0"})
+        << Program({"100 GOTO 110", "110 PRINT", "120 goto110:gosub 120"})
+        << Program({"100 GOTO 200", "200 PRINT", "300 goto200:gosub 300"});
+    QTest::newRow("blanks inside REM")
+        << Program({"10 R E M GOTO 10", "20 r e m goto 20", "30 PRINT:R EM GOSUB 10", "40 GOTO 20:REM GOTO 30"})
+        << Program({"100 R E M GOTO 10", "110 r e m goto 20", "120 PRINT:R EM GOSUB 10", "130 GOTO 110:REM GOTO 30"})
+        << Program({"100 R E M GOTO 10", "200 r e m goto 20", "300 PRINT:R EM GOSUB 10", "400 GOTO 200:REM GOTO 30"});
+    QTest::newRow("the letters of keywords are no REM")
+        << Program({"10 A=1:IF A OR E MOD 2 GOTO 30", "20 FOR E=1 TO 2:NEXT:GOTO 10", "30 A=A OREM:GOTO 20",
+                    "40 ?#FREM:GOTO 10"})
+        << Program({"100 A=1:IF A OR E MOD 2 GOTO 120", "110 FOR E=1 TO 2:NEXT:GOTO 100",
+                    "120 A=A OREM:GOTO 110", "130 ?#FREM:GOTO 10"})
+        << Program({"100 A=1:IF A OR E MOD 2 GOTO 300", "200 FOR E=1 TO 2:NEXT:GOTO 100",
+                    "300 A=A OREM:GOTO 200", "400 ?#FREM:GOTO 10"});
+}
+
+void TstRenumbering::numbersAndKeywordsAreReadAsTheBoardReadsThem()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, by10);
+    QFETCH(QString, by100);
+    const RenumResult withLabels = RegRenum2(before, false, 10, 100, 1, false);
+    QVERIFY2(!withLabels.refused, qPrintable(withLabels.message));
+    QCOMPARE(withLabels.text, by10);
+    QCOMPARE(withLabels.danglingJumps, QStringList());
+    const RenumResult plain = RegRenum(before, 100);
+    QVERIFY2(!plain.refused, qPrintable(plain.message));
+    QCOMPARE(plain.text, by100);
+}
+
+void TstRenumbering::labelsLandWhereTheBoardLandsThem_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<Renum2Args>("args");
+    QTest::addColumn<QString>("after");
+    // The board's RENUM leaves labels as they are; each program was run on
+    // the board before and after: it does the same, or, where the board
+    // lands on a label that only begins the jump's label and stops at the
+    // rest with an error, it goes to the jump's own label.
+    QTest::newRow("a label with a keyword written against it, labels removed")
+        << Program({"IF A GOTO @LV0020ELSE ?1", "@LV0020", "END"}) << Renum2Args{false, 10, 100, 1, true}
+        << Program({"100 IF A GOTO 110ELSE ?1", "110 END"});
+    QTest::newRow("a label with a keyword written against it, kept as a comment")
+        << Program({"10 GOSUB @SUBELSE", "@SUB", "20 RETURN"}) << Renum2Args{}
+        << Program({"100 GOSUB 110ELSE", "110 '@SUB", "120 RETURN"});
+    QTest::newRow("a label with a keyword written against it, label mode")
+        << Program({"10 GOTO @ENDELSE", "@END"}) << Renum2Args{true, 10, 100, 1, false}
+        << Program({"100 GOTO @ENDELSE", "110 @END"});
+    QTest::newRow("the jump's own label before one that begins it")
+        << Program({"10 GOTO @AB", "@A", "20 PRINT 1", "@AB", "30 PRINT 2"}) << Renum2Args{}
+        << Program({"100 GOTO 130", "110 '@A", "120 PRINT 1", "130 '@AB", "140 PRINT 2"});
+    QTest::newRow("the first of the labels that begin the jump's label")
+        << Program({"10 GOTO @ABELSE", "@A", "20 PRINT 1", "@AB", "30 PRINT 2"}) << Renum2Args{}
+        << Program({"100 GOTO 110BELSE", "110 '@A", "120 PRINT 1", "130 '@AB", "140 PRINT 2"});
+    QTest::newRow("a label that begins the jump's label before a digit is not it")
+        << Program({"10 GOTO @A1", "@A", "20 PRINT 1", "@A1", "30 PRINT 2"}) << Renum2Args{}
+        << Program({"100 GOTO 130", "110 '@A", "120 PRINT 1", "130 '@A1", "140 PRINT 2"});
+}
+
+void TstRenumbering::labelsLandWhereTheBoardLandsThem()
+{
+    QFETCH(QString, before);
+    QFETCH(Renum2Args, args);
+    QFETCH(QString, after);
+    const RenumResult result = RegRenum2(before, args.labelMode, args.step, args.start, args.initiation,
+                                         args.removeLabels);
+    QVERIFY2(!result.refused, qPrintable(result.message));
+    QCOMPARE(result.text, after);
+    QCOMPARE(result.danglingJumps, QStringList());
+}
+
 void TstRenumbering::badArgumentsAreRefusedWithoutMessage_data()
 {
     QTest::addColumn<Renum2Args>("args");
@@ -307,7 +407,8 @@ void TstRenumbering::targetsBeyondEveryLineAreKeptAsWritten_data()
     QTest::addRow("thirty digits") << QStringLiteral("999999999999999999999999999999");
     QTest::addRow("thirteen digits after zeros") << QStringLiteral("0001000000000010");
     QTest::addRow("above the board's largest") << QStringLiteral("32768");
-    QTest::addRow("hexadecimal above the board's largest") << QStringLiteral("#8000A");
+    QTest::addRow("hexadecimal above the board's largest") << QStringLiteral("#8000");
+    QTest::addRow("wrapping to 0 in 16 bits") << QStringLiteral("65536");
 }
 
 void TstRenumbering::targetsBeyondEveryLineAreKeptAsWritten()
