@@ -52,10 +52,15 @@ RenumResult RegRenum(const QString& text, int step);
 
 // Line-number removal: every line loses its number, and each line that a
 // numeric jump names gets a label line "@LV" + its number in four or more
-// digits in front of it, which the jumps then name (a line that is a label
-// already keeps it, and a label that another line already has is not taken
-// again). A comment label ("'@END") becomes a label line. Empty lines are
-// dropped. The label mode does not change the result.
+// digits in front of it, which the jumps then name, with a blank between
+// the label and a letter or digit after it (a line that is a label already
+// keeps it, and where another label of the program begins that label or
+// begins with it, another is chosen, since the board would land there). A
+// comment label ("'@END") becomes a label line. Empty lines and lines of
+// their number alone are dropped. Refused, with a message, when a line's
+// content would read as a line number once its own is gone ("10 #5").
+// Removing the numbers of its own result again changes nothing. The label
+// mode does not change the result.
 RenumResult RegDelnum(const QString& text, bool labelMode);
 
 } // namespace RegModule
