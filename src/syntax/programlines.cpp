@@ -3,128 +3,68 @@
 #include "boardtext/ijpkmodule.h"
 #include "syntax/asciicase.h"
 
-#include <QRegularExpression>
-
 namespace RegModule {
 namespace {
 
 constexpr char16_t kLineEnd = BoardText::kLineEnd;
-constexpr char16_t kBlank = u' ';
-// A number past every line number the board takes is held as this value,
-// so no number however long is read as another.
-constexpr qint64 kBeyondAnyLine = kLargestLineNumber + 1;
+constexpr char16_t kTab = u'\t';
 
-bool IsDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
-
-int HexDigitValue(char16_t unit)
-{
-    if (IsDigit(unit))
-        return unit - u'0';
-    const char16_t lower = AsciiLower(unit);
-    return lower >= u'a' && lower <= u'f' ? lower - u'a' + 10 : -1;
-}
-
-bool IsWordCharacter(char16_t unit)
-{
-    return IsDigit(unit) || unit == u'_' || (AsciiLower(unit) >= u'a' && AsciiLower(unit) <= u'z');
-}
-
-// The value of digits in a base (10, 16 or 2), or kBeyondAnyLine.
-qint64 ValueOfDigits(QStringView digits, int base = 10)
-{
-    qint64 value = 0;
-    for (QChar digit : digits) {
-        value = value * base + HexDigitValue(digit.unicode());
-        if (value > kLargestLineNumber)
-            return kBeyondAnyLine;
-    }
-    return value;
-}
-
-// The value of a jump target as written: decimal, "#" hexadecimal or "`"
-// binary, blanks between its digits.
-qint64 ValueOfTarget(QStringView target)
-{
-    QString digits = target.toString();
-    digits.remove(kBlank);
-    if (digits.startsWith(u'#'))
-        return ValueOfDigits(QStringView(digits).sliced(1), 16);
-    if (digits.startsWith(u'`'))
-        return ValueOfDigits(QStringView(digits).sliced(1), 2);
-    return ValueOfDigits(digits);
-}
-
-// How much of a hexadecimal target belongs to it. The board gives back the
-// last digit when L or N follows (after blanks), so that "#1EELSE" is #1E
-// before ELSE and "#A AND" is #A before AND.
-qsizetype HexTargetLength(QStringView target, QStringView after)
-{
-    while (after.startsWith(kBlank))
-        after = after.sliced(1);
-    const char16_t next = after.isEmpty() ? 0 : AsciiLower(after.front().unicode());
-    if (next != u'l' && next != u'n')
-        return target.size();
-    qsizetype length = target.size() - 1;
-    while (length > 1 && target[length - 1] == kBlank)
-        --length;
-    return length;
-}
-
-// The label at the start of text ("@" and at least one word character), or
+// The label at the start of text ("@" and at least one unit of a name), or
 // an empty text.
 QString LeadingLabel(QStringView text)
 {
     if (!text.startsWith(u'@'))
         return {};
     qsizetype end = 1;
-    while (end < text.size() && IsWordCharacter(text[end].unicode()))
+    while (end < text.size() && IsLabelNameUnit(text[end].unicode()))
         ++end;
     return end > 1 ? text.first(end).toString() : QString();
 }
 
-// Whether each unit stands in code, not in a string literal, a comment or
-// the name of a label.
-QList<bool> CodePlaces(QStringView units)
+// The jump target after a jump word ending at `at`, if one follows.
+std::optional<JumpTarget> TargetAfter(QStringView units, qsizetype at)
 {
-    QList<bool> code(units.size(), false);
-    bool inString = false;
-    for (qsizetype i = 0; i < units.size(); ++i) {
-        const char16_t unit = units[i].unicode();
-        if (inString) {
-            inString = unit != u'"';
-            continue;
-        }
-        if (unit == u'@') {
-            // A label is a name to its end: the letters of a jump word or of
-            // REM inside it are neither a jump nor a comment.
-            code[i] = true;
-            while (i + 1 < units.size() && IsWordCharacter(units[i + 1].unicode()))
-                ++i;
-            continue;
-        }
-        const bool remAt = AsciiLower(unit) == u'r' && i + 2 < units.size()
-                           && AsciiLower(units[i + 1].unicode()) == u'e'
-                           && AsciiLower(units[i + 2].unicode()) == u'm';
-        if (unit == u'\'' || remAt)
-            break;  // a comment runs to the line end
-        code[i] = true;
-        inString = unit == u'"';
+    while (at < units.size() && (units[at] == kBlank || units[at] == kTab))
+        ++at;
+    JumpTarget target;
+    target.start = at;
+    if (const QString label = LeadingLabel(units.sliced(at)); !label.isEmpty()) {
+        target.label = label;
+        target.length = label.size();
+    } else if (const std::optional<BoardNumber> number = ReadBoardNumber(units, at); number && number->line != 0) {
+        target.number = number->line;
+        target.length = number->textEnd - at;
+    } else {
+        return std::nullopt;
     }
-    return code;
-}
-
-// What the jump pattern reads: each unit's board code as a Latin-1
-// character, so offsets are unit positions and no glyph reads as a letter.
-QString Subject(QStringView units)
-{
-    QString subject(units.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(subject.data());
-    for (QChar unit : units)
-        *out++ = unit.unicode() & 0xFF;
-    return subject;
+    target.text = units.sliced(target.start, target.length).toString();
+    return target;
 }
 
 } // namespace
+
+ProgramLine ReadProgramLine(const QString& units)
+{
+    ProgramLine line;
+    line.units = units;
+    qsizetype at = 0;
+    while (at < units.size() && (units[at] == kBlank || units[at] == u':'))
+        ++at;
+    const std::optional<BoardNumber> number = ReadBoardNumber(units, at);
+    if (!number)
+        return line;
+    line.number = number->line;
+    line.numberStart = at;
+    line.numberEnd = number->textEnd;
+    // The board keeps the blanks after the number but one.
+    qsizetype rest = number->end;
+    if (rest > at && units[rest - 1] == kBlank) {
+        while (rest - 2 >= at && units[rest - 2] == kBlank)
+            --rest;
+    }
+    line.restStart = rest;
+    return line;
+}
 
 QList<ProgramLine> ReadProgramLines(const QString& displayText)
 {
@@ -135,20 +75,7 @@ QList<ProgramLine> ReadProgramLines(const QString& displayText)
         qsizetype end = units.indexOf(QChar(kLineEnd), start);
         if (end < 0)
             end = units.size();
-        ProgramLine line;
-        line.units = units.sliced(start, end - start);
-        qsizetype at = 0;
-        while (at < line.units.size() && line.units[at] == kBlank)
-            ++at;
-        line.numberStart = at;
-        while (at < line.units.size() && IsDigit(line.units[at].unicode()))
-            ++at;
-        line.numberEnd = at;
-        if (line.numberEnd > line.numberStart) {
-            line.number = ValueOfDigits(QStringView(line.units).sliced(line.numberStart, at - line.numberStart));
-            line.restStart = at < line.units.size() && line.units[at] == kBlank ? at + 1 : at;
-        }
-        lines.append(line);
+        lines.append(ReadProgramLine(units.sliced(start, end - start)));
         start = end + 1;
     }
     return lines;
@@ -201,36 +128,37 @@ QString JumpTarget::written() const
 
 QList<JumpTarget> JumpTargets(QStringView units)
 {
-    // The board reads a keyword or a number over blanks inside it: "GO TO",
-    // "G S B" and "GOSUB 1 0" are jumps to line 10.
-    static const QRegularExpression pattern(
-        QStringLiteral(R"((G *O *T *O|G *O *S *U *B|G *S *B)[ \t]*)"
-                       R"((?:([0-9](?: *[0-9])*|# *[0-9A-F](?: *[0-9A-F])*|` *[01](?: *[01])*)|(@\w+)))"),
-        QRegularExpression::CaseInsensitiveOption);
+    // Token by token, as the board reads a line: strings, comments and the
+    // names of labels are passed over, and numbers and keywords are read
+    // whole, so that no letters inside them begin a keyword.
     QList<JumpTarget> targets;
-    if (!units.contains(u'G') && !units.contains(u'g'))
-        return targets;
-    const QList<bool> code = CodePlaces(units);
-    const QString subject = Subject(units);
-    QRegularExpressionMatchIterator matches = pattern.globalMatch(subject);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        if (!code[match.capturedStart(1)])
-            continue;
-        JumpTarget target;
-        const int group = match.capturedStart(2) >= 0 ? 2 : 3;
-        target.start = match.capturedStart(group);
-        target.length = match.capturedLength(group);
-        if (group == 2 && subject[target.start] == u'#')
-            target.length = HexTargetLength(QStringView(subject).sliced(target.start, target.length),
-                                            QStringView(subject).sliced(target.start + target.length));
-        target.word = units.sliced(match.capturedStart(1), match.capturedLength(1)).toString();
-        target.text = units.sliced(target.start, target.length).toString();
-        if (group == 3)
-            target.label = target.text;
-        else if ((target.number = ValueOfTarget(QStringView(subject).sliced(target.start, target.length))) == 0)
-            continue;
-        targets.append(target);
+    qsizetype at = 0;
+    while (at < units.size()) {
+        const char16_t unit = units[at].unicode();
+        if (unit == u'\'')
+            break;
+        if (unit == kBlank) {
+            ++at;
+        } else if (unit == u'"') {
+            const qsizetype close = units.indexOf(u'"', at + 1);
+            at = close < 0 ? units.size() : close + 1;
+        } else if (unit == u'@') {
+            at += qMax<qsizetype>(LeadingLabel(units.sliced(at)).size(), 1);
+        } else if (const std::optional<BoardNumber> number = ReadBoardNumber(units, at)) {
+            at = qMax(number->end, at + 1);
+        } else if (const std::optional<BoardKeyword> keyword = ReadBoardKeyword(units, at)) {
+            if (keyword->kind == BoardKeyword::Comment)
+                break;
+            if (keyword->kind == BoardKeyword::Jump) {
+                if (std::optional<JumpTarget> target = TargetAfter(units, keyword->end)) {
+                    target->word = units.sliced(at, keyword->end - at).toString();
+                    targets.append(*target);
+                }
+            }
+            at = keyword->end;
+        } else {
+            ++at;  // a variable, a sign
+        }
     }
     return targets;
 }

@@ -3,6 +3,8 @@
 // removal read it: each line's number, its label, and the jump targets in
 // its code.
 
+#include "syntax/boardtokens.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,16 +12,42 @@
 
 namespace RegModule {
 
-// The largest line number the board accepts.
-inline constexpr qint64 kLargestLineNumber = 32767;
+// How the board reads a program, and so how renumbering and line-number
+// removal read it (each rule as typing lines into the board, listing them,
+// renumbering them with its RENUM and running them shows):
+// - a line's number stands first, after any blanks and colons; it is read as
+//   a number in code is read;
+// - a number is decimal digits, "#" and hexadecimal digits or "`" and binary
+//   digits, in any letter case, with blanks before and between its digits
+//   ("11 9" is 119, "# 1 E" is #1E);
+// - a hexadecimal number gives its last digit back when an L or N follows,
+//   so that "#1EELSE" is #1E and ELSE;
+// - the board keeps a number in 16 bits: 65556 is 20, #1001E is 30; one
+//   that comes to 0 or less that way (32768, 65536) names no line;
+// - after a line's number the board drops one blank and keeps the rest; a
+//   line that is its number alone is no line (typed, it deletes its line);
+// - code is read token by token: a keyword matches in any letter case and
+//   with blanks between its letters ("G O T O", "r e m"), and letters that
+//   run together are keywords and one-letter variables ("OREM" is OR, E, M);
+// - a comment runs from "'" or REM to the line end, a string literal from '"'
+//   to the next '"' or the line end;
+// - a jump target is the number or label right after GOTO, GOSUB or GSB and
+//   blanks; a sign or a bracket makes an expression, which is no target;
+// - a label line's label is "@" and its name; the board lands a jump to a
+//   label on the first label line whose label begins the jump's label
+//   (labelindex.h says where renumbering lands it).
+// Deliberately not as the board: line 0 stays a line, as the editor has it;
+// labels match in either letter case; a label's name is never read as code;
+// a jump word and its target may stand apart by tabs too.
 
 struct ProgramLine {
     QString units;             // board text units of the line, without its line end
     qint64 number = -1;        // the line's number; -1 when it has none
-    qsizetype numberStart = 0; // where the number's digits are
+    qsizetype numberStart = 0; // where the number is written, blanks after it left out
     qsizetype numberEnd = 0;
     qsizetype restStart = 0;   // where the line's content starts: after the
-                               // number and its blank, or 0 without a number
+                               // number and the blank the board drops, or 0
+                               // without a number
 
     bool numbered() const { return number >= 0; }
     QStringView content() const { return QStringView(units).sliced(restStart); }
@@ -27,15 +55,13 @@ struct ProgramLine {
     QString numberText() const;
 };
 
+// A line of board text units as the board reads it. A number that names no
+// line the board can have is held as kNoBoardLine; one written as zero is 0.
+ProgramLine ReadProgramLine(const QString& units);
+
 // The lines of display text in board text: line ends of every kind end a
 // line, and a text that ends with a line end has no empty line after it.
-// A line is numbered as the board reads it: when it begins with decimal
-// digits, after any blanks; its number is their value (leading zeros
-// allowed), and the statement may follow the digits at once ("10PRINT") or
-// after one blank, which is the number's. A number beyond the board's
-// largest is held as a value above kLargestLineNumber, not exactly.
 QList<ProgramLine> ReadProgramLines(const QString& displayText);
-
 
 // Display text of lines of board text units, each followed by a line end.
 QString WriteProgramLines(const QStringList& lines);
@@ -47,30 +73,24 @@ QString WriteProgramLines(const QStringList& lines);
 struct LineLabel {
     enum Kind { None, Statement, Comment };
     Kind kind = None;
-    QString label;     // "@" and its word characters
+    QString label;     // "@" and its name
     QString code;      // a statement's code after its labels and their separators
     bool pure = false; // the content is the label (or the labels) alone
 };
 
 LineLabel LabelOf(QStringView content);
 
-// A jump target in code: the number or label right after GOTO, GOSUB or GSB
-// (in any letter case, blanks inside the word as the board allows them,
-// "GO TO"; blanks or tabs between word and target, never a line end). A
-// number is read as the board reads it: decimal with any leading zeros
-// ("010" is 10), hexadecimal after "#" or binary after "`", blanks between
-// its digits ("3 0" is 30), a hexadecimal number giving back its last digit
-// to an L or N after it ("#1EELSE" is #1E); a number of value 0 is no
-// target. Jump words inside string literals, comments and labels ("@GSB1"
-// is a name) are no jumps; a comment begins at "'" or at REM, but not at
-// the letters REM inside a label ("@REMOTE").
+// A jump target in code, read by the rules above: the number or label right
+// after GOTO, GOSUB or GSB and the blanks or tabs after it (never a line
+// end). A number written as zero is no target. Jump words inside string
+// literals, comments and labels ("@GSB1" is a name) are no jumps.
 struct JumpTarget {
     qsizetype start = 0;  // of the target, in the text searched
     qsizetype length = 0;
     QString word;         // the jump word as written
     QString text;         // the target as written
-    qint64 number = -1;   // a numeric target's value (above
-                          // kLargestLineNumber for any larger one); -1 for a label
+    qint64 number = -1;   // a numeric target's line (kNoBoardLine when it names
+                          // none the board can have); -1 for a label
     QString label;        // a label target with its "@"; empty for a number
 
     QString written() const;  // "GOTO 999" as the user wrote it

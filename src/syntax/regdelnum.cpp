@@ -1,10 +1,10 @@
 // Line-number removal: numbers go, numeric jump targets become labels.
 
-#include "syntax/asciicase.h"
+#include "syntax/removallabels.h"
 #include "syntax/renumsupport.h"
 
+#include <QCoreApplication>
 #include <QHash>
-#include <QSet>
 
 namespace RegModule {
 namespace {
@@ -23,9 +23,34 @@ QString OwnLabel(const LineLabel& label)
                                                                                                   : QString();
 }
 
-QString RemovalLabel(qint64 number)
+bool LeftByEarlierRemoval(const LineLabel& label, qint64 number)
 {
-    return QStringLiteral("@LV%1").arg(number, 4, 10, QChar(u'0'));
+    return label.pure && SameLabel(label.label, QStringLiteral("@LV%1").arg(number, 4, 10, QChar(u'0')));
+}
+
+// Why a line cannot lose its number: without it, its content would read as
+// a line number of its own ("10 #5 PRINT" would become line 5).
+QString ContentReadsAsNumbered(const ProgramLine& line)
+{
+    if (!line.numbered())
+        return {};
+    const ProgramLine content = ReadProgramLine(line.content().toString());
+    if (!content.numbered())
+        return {};
+    return QCoreApplication::translate("RegModule",
+                                       "Line %1 goes on with %2, which the board would take for the line's number "
+                                       "once the line has none. The program is unchanged.")
+        .arg(line.number)
+        .arg(content.units.sliced(content.numberStart, content.numberEnd - content.numberStart));
+}
+
+// A label written where a number stood, with a blank after it when the
+// code goes on with what a label's name could take in ("GOTO 20ELSE").
+QString LabelInPlace(const QString& label, QStringView content, const JumpTarget& target)
+{
+    const qsizetype after = target.start + target.length;
+    const bool glued = after < content.size() && IsLabelNameUnit(content[after].unicode());
+    return glued ? label + QChar(kBlank) : label;
 }
 
 } // namespace
@@ -36,14 +61,16 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
     if (const QString problem = BoardOrderProblem(programLines); !problem.isEmpty())
         return Refused(text, problem);
     QList<Entry> entries;
-    QSet<QString> takenLabels;  // folded
+    RemovalLabels labels;
     QHash<qint64, qsizetype> firstOfNumber;
     for (const ProgramLine& line : programLines) {
         if (line.units.isEmpty())
             continue;
+        if (const QString problem = ContentReadsAsNumbered(line); !problem.isEmpty())
+            return Refused(text, problem);
         Entry entry{line, LabelOf(line.content())};
         if (entry.label.kind != LineLabel::None)
-            takenLabels.insert(AsciiFolded(entry.label.label));
+            labels.take(entry.label.label);
         if (line.numbered() && !firstOfNumber.contains(line.number))
             firstOfNumber.insert(line.number, entries.size());
         entries.append(entry);
@@ -58,16 +85,17 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
                 continue;
             Entry& named = entries[*found];
             QString label = OwnLabel(named.label);
-            const QString removal = RemovalLabel(target.number);
-            if (label.isEmpty() && *found > 0 && entries[*found - 1].label.pure
-                && SameLabel(entries[*found - 1].label.label, removal)) {
-                label = removal;  // left in front of it by an earlier removal
-            }
+            if (label.isEmpty() && *found > 0 && LeftByEarlierRemoval(entries[*found - 1].label, target.number))
+                label = entries[*found - 1].label.label;
             if (label.isEmpty()) {
-                label = removal;
-                for (int suffix = 2; takenLabels.contains(AsciiFolded(label)); ++suffix)
-                    label = removal + QStringLiteral("_%1").arg(suffix);
-                takenLabels.insert(AsciiFolded(label));
+                label = labels.choose(target.number);
+                if (label.isEmpty()) {
+                    return Refused(text, QCoreApplication::translate(
+                                             "RegModule",
+                                             "The program's labels leave no label free for line %1. The "
+                                             "program is unchanged.")
+                                             .arg(target.number));
+                }
                 named.newLabelLine = label;
             }
             labelOfNumber.insert(target.number, label);
@@ -80,6 +108,9 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
         if (!entry.newLabelLine.isEmpty())
             lines << entry.newLabelLine;
         const QStringView content = entry.line.content();
+        // A line of its number alone is no line on the board.
+        if (content.isEmpty())
+            continue;
         const QString rewritten = ReplaceTargets(content, JumpTargets(content), [&](const JumpTarget& target) {
             if (!target.label.isEmpty())
                 return QString();
@@ -88,7 +119,7 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
                 NoteDangling(result, target, entry.line.number);
                 return QString();
             }
-            return *found;
+            return LabelInPlace(*found, content, target);
         });
         // A comment label alone becomes a label line.
         const bool commentLabel = entry.label.kind == LineLabel::Comment && entry.label.pure;

@@ -41,7 +41,8 @@ RenumResult RegRenum(const QString& text, int step)
                 NoteDangling(result, target, lineNumbers[i]);
                 return QString();
             }
-            return QString::number(*found);
+            // A line that keeps its number keeps the target as written.
+            return *found == target.number ? QString() : QString::number(*found);
         });
         written << (lines[i].numbered() ? QString::number(lineNumbers[i]) + u' ' + rewritten : rewritten);
     }

@@ -1,7 +1,7 @@
 // Renumbering from the editor's renumber bar, with labels.
 
 #include "boardtext/boardtext.h"
-#include "syntax/asciicase.h"
+#include "syntax/labelindex.h"
 #include "syntax/renumsupport.h"
 
 #include <QHash>
@@ -23,7 +23,8 @@ struct Entry {
     qint64 newNumber = -1;     // for a dropped line: that of the line after it
 };
 
-// Where jumps land: the first line of each number and of each label.
+// Where jumps land: the first line of each number, and the line of a label
+// as the board finds it.
 class JumpMap {
 public:
     explicit JumpMap(const QList<Entry>& entries) : mEntries(entries)
@@ -31,36 +32,37 @@ public:
         for (qsizetype i = entries.size() - 1; i >= 0; --i) {
             if (entries[i].line.numbered())
                 mByNumber.insert(entries[i].line.number, i);
+        }
+        for (qsizetype i = 0; i < entries.size(); ++i) {
             if (entries[i].label.kind != LineLabel::None)
-                mByLabel.insert(AsciiFolded(entries[i].label.label), i);
+                mLabels.add(entries[i].label.label, i);
             if (entries[i].label.kind == LineLabel::Statement)
-                mStatements.insert(AsciiFolded(entries[i].label.label));
+                mStatements.add(entries[i].label.label, i);
         }
     }
 
-    const Entry* byNumber(qint64 number) const
+    struct Landing {
+        const Entry* entry = nullptr; // none when the jump lands nowhere
+        qsizetype length = 0;         // how much of the target names the line
+    };
+    // The line a jump lands on in number mode.
+    Landing landing(const JumpTarget& target) const
     {
-        const auto found = mByNumber.constFind(number);
-        return found == mByNumber.cend() ? nullptr : &mEntries[*found];
+        if (target.label.isEmpty()) {
+            const auto found = mByNumber.constFind(target.number);
+            return found == mByNumber.cend() ? Landing{} : Landing{&mEntries[*found], target.length};
+        }
+        const LabelIndex::Landing found = mLabels.find(target.label);
+        return found.line < 0 ? Landing{} : Landing{&mEntries[found.line], found.length};
     }
-    const Entry* byLabel(const QString& label) const
-    {
-        const auto found = mByLabel.constFind(AsciiFolded(label));
-        return found == mByLabel.cend() ? nullptr : &mEntries[*found];
-    }
-    // The line a jump lands on in number mode, or none.
-    const Entry* landing(const JumpTarget& target) const
-    {
-        return target.label.isEmpty() ? byNumber(target.number) : byLabel(target.label);
-    }
-    // Whether a label statement (not only a comment) defines the label.
-    bool hasStatement(const QString& label) const { return mStatements.contains(AsciiFolded(label)); }
+    // Whether a label statement (not only a comment) is where the label lands.
+    bool hasStatement(const QString& label) const { return mStatements.find(label).line >= 0; }
 
 private:
     const QList<Entry>& mEntries;
     QHash<qint64, qsizetype> mByNumber;
-    QHash<QString, qsizetype> mByLabel;
-    QSet<QString> mStatements;
+    LabelIndex mLabels;
+    LabelIndex mStatements;
 };
 
 // The lines that jumps land on, found once so that asking about each line
@@ -71,7 +73,7 @@ QSet<const Entry*> LandingLines(const QList<Entry>& entries, const JumpMap& jump
     QSet<const Entry*> landings;
     for (const Entry& entry : entries) {
         for (const JumpTarget& target : entry.targets)
-            landings.insert(jumps.landing(target));
+            landings.insert(jumps.landing(target).entry);
     }
     return landings;
 }
@@ -171,9 +173,9 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
             continue;
         const QStringView content = entry.line.content();
         const QString rewritten = ReplaceTargets(content, entry.targets, [&](const JumpTarget& target) {
-            const Entry* named = jumps.landing(target);
+            const JumpMap::Landing named = jumps.landing(target);
             const bool keptLabel = labelMode && !target.label.isEmpty();
-            const bool lands = keptLabel ? jumps.hasStatement(target.label) : named != nullptr;
+            const bool lands = keptLabel ? jumps.hasStatement(target.label) : named.entry != nullptr;
             if (!lands) {
                 NoteDangling(result, target, entry.newNumber);
                 return QString();
@@ -181,7 +183,11 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
             // In label mode a label target stays: its label statement stays too.
             if (keptLabel)
                 return QString();
-            return QString::number(named->newNumber);
+            // A line that keeps its number keeps the target as written.
+            if (target.label.isEmpty() && named.entry->newNumber == target.number)
+                return QString();
+            // Letters written against a label (ELSE) stay after the number.
+            return QString::number(named.entry->newNumber) + target.text.sliced(named.length);
         });
         lines << QString::number(entry.newNumber) + u' '
                      + (labelMode ? rewritten : NumberModeContent(rewritten, removeLabels));

@@ -2,13 +2,14 @@
 // Renumbering and line-number removal of BASIC programs in display text.
 // Each takes the editor's text and gives the new text; the caller puts it
 // back. None ever loses a line or breaks a jump: every GOTO, GOSUB and GSB
-// target follows its line, a target that names no line keeps what it says
+// target follows its line (one whose line keeps its number stays as
+// written, "#14" or "2 0" too), a target that names no line keeps what it says
 // and is reported, numbers inside string literals and comments stay, and a
 // renumbering that would need a line number above 32767 is refused. Lines
-// are read as the board reads them (a number after blanks or glued to its
-// statement is the line's number), and a program that the board would hold
-// otherwise than it stands (lines out of order, a number given twice, a
-// number above 32767) is refused with a message naming the line.
+// and jumps are read as the board reads them (programlines.h), and a
+// program that the board would hold otherwise than it stands (lines out of
+// order, a number given twice, a number that names no line the board can
+// have) is refused with a message naming the line.
 
 #include <QString>
 #include <QStringList>
@@ -51,10 +52,15 @@ RenumResult RegRenum(const QString& text, int step);
 
 // Line-number removal: every line loses its number, and each line that a
 // numeric jump names gets a label line "@LV" + its number in four or more
-// digits in front of it, which the jumps then name (a line that is a label
-// already keeps it, and a label that another line already has is not taken
-// again). A comment label ("'@END") becomes a label line. Empty lines are
-// dropped. The label mode does not change the result.
+// digits in front of it, which the jumps then name, with a blank between
+// the label and a letter or digit after it (a line that is a label already
+// keeps it, and where another label of the program begins that label or
+// begins with it, another is chosen, since the board would land there). A
+// comment label ("'@END") becomes a label line. Empty lines and lines of
+// their number alone are dropped. Refused, with a message, when a line's
+// content would read as a line number once its own is gone ("10 #5").
+// Removing the numbers of its own result again changes nothing. The label
+// mode does not change the result.
 RenumResult RegDelnum(const QString& text, bool labelMode);
 
 } // namespace RegModule

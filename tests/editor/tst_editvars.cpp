@@ -116,6 +116,22 @@ private slots:
         QCOMPARE(editor->ProgramText(), QStringLiteral("GOTO @LV0200\n@LV0200\nEND\n"));
     }
 
+    void removalAndRenumberingBackKeepAJumpWrittenAgainstELSE()
+    {
+        EditWin* editor =
+            mFixture->Make(1, QStringLiteral("10 IF A GOTO 20ELSE ?1\n20 END\n30"), mFixture->Path("e.txt"));
+        editor->DelnumBB()->click();
+        const QString removed = QStringLiteral("IF A GOTO @LV0020 ELSE ?1\n@LV0020\nEND\n");
+        QCOMPARE(editor->ProgramText(), removed);
+        editor->DelnumBB()->click();
+        QCOMPARE(editor->ProgramText(), removed);
+        editor->UseLabelPM()->setCurrentIndex(0);
+        editor->RenumDelLabelCB()->setChecked(true);
+        editor->RenumBB()->click();
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 IF A GOTO 20 ELSE ?1\n20 END\n"));
+        QVERIFY(mFixture->messages.messages.isEmpty());
+    }
+
     void aJumpThatNamesNoLineIsToldAndKeepsItsNumber()
     {
         EditWin* editor = mFixture->Make(1, QStringLiteral("10 GOSUB 999\n20 END"), mFixture->Path("j.txt"));

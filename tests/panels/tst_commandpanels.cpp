@@ -297,6 +297,19 @@ private slots:
         QVERIFY(core.pieceQueue().isIdle());
     }
 
+    void renumReadsLineNumbersAsTheBoardDoes()
+    {
+        // The board reads "11 9" as line 119 and 65655 as 119 in 16 bits.
+        RecordingMessageService messages;
+        ComFunkCC panel;
+        QPlainTextEdit program(u"11 9?\"X\"\n120 GOTO 65655"_qs);
+        panel.SetEF(&program);
+        panel.StepEF()->setText(u"10"_qs);
+        Press(panel, CommandPanel::kRenumButton);
+        QCOMPARE(program.toPlainText(), u"10 ?\"X\"\n20 GOTO 10\n"_qs);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
     void aRenumberingThatWouldBreakTheProgramChangesNothing()
     {
         RecordingMessageService messages;

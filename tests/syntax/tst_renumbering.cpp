@@ -5,11 +5,14 @@
 // board reads over blanks inside it ("GO TO 3 0") left behind, a jump word
 // inside a label's name ("@GSB1") taken for a jump, a line number above the
 // board's largest, code turned into a comment, a result that a second
-// renumbering changes.
+// renumbering changes, a number read otherwise than the board reads it
+// ("11 9", 65556, "#A", "R E M", "OREM"), a label written against the
+// letters after it or where the board finds another label first.
 
 #include "syntax/renumbering.h"
 #include "testmain.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace RegModule;
@@ -42,6 +45,10 @@ class TstRenumbering : public QObject {
 private slots:
     void renumberingWithLabels_data();
     void renumberingWithLabels();
+    void numbersAndKeywordsAreReadAsTheBoardReadsThem_data();
+    void numbersAndKeywordsAreReadAsTheBoardReadsThem();
+    void labelsLandWhereTheBoardLandsThem_data();
+    void labelsLandWhereTheBoardLandsThem();
     void badArgumentsAreRefusedWithoutMessage_data();
     void badArgumentsAreRefusedWithoutMessage();
     void aLineWithoutNumberRefusesAnInitiation();
@@ -60,7 +67,11 @@ private slots:
     void plainRenumberingTwiceAddsNoEmptyLine();
     void lineNumberRemoval_data();
     void lineNumberRemoval();
+    void removalRefusesALineWhoseContentWouldBecomeItsNumber();
+    void removalRefusesWhenNoLabelIsFree();
     void removalThenRenumberingGivesTheProgramBack();
+    void aSecondRunOfAnyOperationChangesNothing_data();
+    void aSecondRunOfAnyOperationChangesNothing();
 };
 
 void TstRenumbering::renumberingWithLabels_data()
@@ -191,6 +202,100 @@ void TstRenumbering::renumberingWithLabels()
     QCOMPARE(result.danglingJumps, QStringList());
 }
 
+void TstRenumbering::numbersAndKeywordsAreReadAsTheBoardReadsThem_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("by10");
+    QTest::addColumn<QString>("by100");
+    // As the board's RENUM 100,10 and RENUM 100,100 give them, blanks aside.
+    QTest::newRow("blanks between a line number's digits")
+        << Program({"1 0 PRINT 1", "2 0 GOTO 1 0", "11 9?\"X\"", "120 GOSUB 119"})
+        << Program({"100 PRINT 1", "110 GOTO 100", "120 ?\"X\"", "130 GOSUB 120"})
+        << Program({"100 PRINT 1", "200 GOTO 100", "300 ?\"X\"", "400 GOSUB 300"});
+    QTest::newRow("numbers kept in 16 bits")
+        << Program({"10 PRINT 1", "65556 GOTO 65546", "30 GOSUB 65556:GOTO #1001E", "40 GOTO `10000000000001010"})
+        << Program({"100 PRINT 1", "110 GOTO 100", "120 GOSUB 110:GOTO 120", "130 GOTO 100"})
+        << Program({"100 PRINT 1", "200 GOTO 100", "300 GOSUB 200:GOTO 300", "400 GOTO 100"});
+    QTest::newRow("hexadecimal and binary line numbers in either letter case")
+        << Program({"#A PRINT 1", "`10100 GOTO #A", "#1E GOSUB `10100", "#28 goto #1e"})
+        << Program({"100 PRINT 1", "110 GOTO 100", "120 GOSUB 110", "130 goto 120"})
+        << Program({"100 PRINT 1", "200 GOTO 100", "300 GOSUB 200", "400 goto 300"});
+    QTest::newRow("a hexadecimal line number gives its last digit back to ELSE")
+        << Program({"10 PRINT 1", "#1EELSE", "40 GOTO #1EELSE"})
+        << Program({"100 PRINT 1", "110 ELSE", "120 GOTO 110ELSE"})
+        << Program({"100 PRINT 1", "200 ELSE", "300 GOTO 200ELSE"});
+    QTest::newRow("colons before a line number")
+        << Program({": 50 GOTO 60", " :60 PRINT", "70 goto#3c:gosub ` 1 0 0 0 1 1 0"})
+        << Program({"100 GOTO 110", "110 PRINT", "120 goto110:gosub 120"})
+        << Program({"100 GOTO 200", "200 PRINT", "300 goto200:gosub 300"});
+    QTest::newRow("blanks inside REM")
+        << Program({"10 R E M GOTO 10", "20 r e m goto 20", "30 PRINT:R EM GOSUB 10", "40 GOTO 20:REM GOTO 30"})
+        << Program({"100 R E M GOTO 10", "110 r e m goto 20", "120 PRINT:R EM GOSUB 10", "130 GOTO 110:REM GOTO 30"})
+        << Program({"100 R E M GOTO 10", "200 r e m goto 20", "300 PRINT:R EM GOSUB 10", "400 GOTO 200:REM GOTO 30"});
+    QTest::newRow("the letters of keywords are no REM")
+        << Program({"10 A=1:IF A OR E MOD 2 GOTO 30", "20 FOR E=1 TO 2:NEXT:GOTO 10", "30 A=A OREM:GOTO 20",
+                    "40 ?#FREM:GOTO 10"})
+        << Program({"100 A=1:IF A OR E MOD 2 GOTO 120", "110 FOR E=1 TO 2:NEXT:GOTO 100",
+                    "120 A=A OREM:GOTO 110", "130 ?#FREM:GOTO 10"})
+        << Program({"100 A=1:IF A OR E MOD 2 GOTO 300", "200 FOR E=1 TO 2:NEXT:GOTO 100",
+                    "300 A=A OREM:GOTO 200", "400 ?#FREM:GOTO 10"});
+}
+
+void TstRenumbering::numbersAndKeywordsAreReadAsTheBoardReadsThem()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, by10);
+    QFETCH(QString, by100);
+    const RenumResult withLabels = RegRenum2(before, false, 10, 100, 1, false);
+    QVERIFY2(!withLabels.refused, qPrintable(withLabels.message));
+    QCOMPARE(withLabels.text, by10);
+    QCOMPARE(withLabels.danglingJumps, QStringList());
+    const RenumResult plain = RegRenum(before, 100);
+    QVERIFY2(!plain.refused, qPrintable(plain.message));
+    QCOMPARE(plain.text, by100);
+}
+
+void TstRenumbering::labelsLandWhereTheBoardLandsThem_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<Renum2Args>("args");
+    QTest::addColumn<QString>("after");
+    // The board's RENUM leaves labels as they are; each program was run on
+    // the board before and after: it does the same, or, where the board
+    // lands on a label that only begins the jump's label and stops at the
+    // rest with an error, it goes to the jump's own label.
+    QTest::newRow("a label with a keyword written against it, labels removed")
+        << Program({"IF A GOTO @LV0020ELSE ?1", "@LV0020", "END"}) << Renum2Args{false, 10, 100, 1, true}
+        << Program({"100 IF A GOTO 110ELSE ?1", "110 END"});
+    QTest::newRow("a label with a keyword written against it, kept as a comment")
+        << Program({"10 GOSUB @SUBELSE", "@SUB", "20 RETURN"}) << Renum2Args{}
+        << Program({"100 GOSUB 110ELSE", "110 '@SUB", "120 RETURN"});
+    QTest::newRow("a label with a keyword written against it, label mode")
+        << Program({"10 GOTO @ENDELSE", "@END"}) << Renum2Args{true, 10, 100, 1, false}
+        << Program({"100 GOTO @ENDELSE", "110 @END"});
+    QTest::newRow("the jump's own label before one that begins it")
+        << Program({"10 GOTO @AB", "@A", "20 PRINT 1", "@AB", "30 PRINT 2"}) << Renum2Args{}
+        << Program({"100 GOTO 130", "110 '@A", "120 PRINT 1", "130 '@AB", "140 PRINT 2"});
+    QTest::newRow("the first of the labels that begin the jump's label")
+        << Program({"10 GOTO @ABELSE", "@A", "20 PRINT 1", "@AB", "30 PRINT 2"}) << Renum2Args{}
+        << Program({"100 GOTO 110BELSE", "110 '@A", "120 PRINT 1", "130 '@AB", "140 PRINT 2"});
+    QTest::newRow("a label that begins the jump's label before a digit is not it")
+        << Program({"10 GOTO @A1", "@A", "20 PRINT 1", "@A1", "30 PRINT 2"}) << Renum2Args{}
+        << Program({"100 GOTO 130", "110 '@A", "120 PRINT 1", "130 '@A1", "140 PRINT 2"});
+}
+
+void TstRenumbering::labelsLandWhereTheBoardLandsThem()
+{
+    QFETCH(QString, before);
+    QFETCH(Renum2Args, args);
+    QFETCH(QString, after);
+    const RenumResult result = RegRenum2(before, args.labelMode, args.step, args.start, args.initiation,
+                                         args.removeLabels);
+    QVERIFY2(!result.refused, qPrintable(result.message));
+    QCOMPARE(result.text, after);
+    QCOMPARE(result.danglingJumps, QStringList());
+}
+
 void TstRenumbering::badArgumentsAreRefusedWithoutMessage_data()
 {
     QTest::addColumn<Renum2Args>("args");
@@ -307,7 +412,8 @@ void TstRenumbering::targetsBeyondEveryLineAreKeptAsWritten_data()
     QTest::addRow("thirty digits") << QStringLiteral("999999999999999999999999999999");
     QTest::addRow("thirteen digits after zeros") << QStringLiteral("0001000000000010");
     QTest::addRow("above the board's largest") << QStringLiteral("32768");
-    QTest::addRow("hexadecimal above the board's largest") << QStringLiteral("#8000A");
+    QTest::addRow("hexadecimal above the board's largest") << QStringLiteral("#8000");
+    QTest::addRow("wrapping to 0 in 16 bits") << QStringLiteral("65536");
 }
 
 void TstRenumbering::targetsBeyondEveryLineAreKeptAsWritten()
@@ -444,11 +550,29 @@ void TstRenumbering::lineNumberRemoval_data()
         << Program({"10 GOTO 20", "20 @LOOP:PRINT A"}) << Program({"GOTO @LOOP", "@LOOP:PRINT A"});
     QTest::newRow("a label another line has is not taken")
         << Program({"10 GOTO 20", "15 '@LV0020", "17 PRINT B", "20 PRINT A"})
-        << Program({"GOTO @LV0020_2", "@LV0020", "PRINT B", "@LV0020_2", "PRINT A"});
+        << Program({"GOTO @LV00020", "@LV0020", "PRINT B", "@LV00020", "PRINT A"});
     QTest::newRow("a comment label right before the named line is used again")
         << Program({"10 GOTO 20", "15 '@LV0020", "20 PRINT A"}) << Program({"GOTO @LV0020", "@LV0020", "PRINT A"});
-    QTest::newRow("a line of its number alone becomes an empty line")
-        << Program({"10 GOTO 30", "30"}) << Program({"GOTO @LV0030", "@LV0030", ""});
+    QTest::newRow("a line of its number alone goes")
+        << Program({"10 GOTO 30", "30", "40 ", "50 END"}) << Program({"GOTO @LV0030", "@LV0030", "END"});
+    // Each checked by running it on the board, numbered again in label mode.
+    QTest::newRow("a label written against a letter or digit gets a blank")
+        << Program({"10 IF A GOTO 20ELSE ?1", "15 GOSUB `101002", "20 END"})
+        << Program({"IF A GOTO @LV0020 ELSE ?1", "GOSUB @LV0020 2", "@LV0020", "END"});
+    QTest::newRow("a label that another label would begin")
+        << Program({"10 GOTO 1000:GOTO 10000", "1000 PRINT 1", "10000 PRINT 2"})
+        << Program({"GOTO @LV1000:GOTO @LV010000", "@LV1000", "PRINT 1", "@LV010000", "PRINT 2"});
+    QTest::newRow("a label that would begin another label")
+        << Program({"10 GOTO 20:GOTO @LV0020X", "20 PRINT 1", "@LV0020X", "30 PRINT 2"})
+        << Program({"GOTO @LV00020:GOTO @LV0020X", "@LV00020", "PRINT 1", "@LV0020X", "PRINT 2"});
+    QTest::newRow("a label of the program that begins every removal label")
+        << Program({"@L", "10 GOTO 20", "20 PRINT 1"}) << Program({"@L", "GOTO @MA0020", "@MA0020", "PRINT 1"});
+    QTest::newRow("numbers read as the board reads them")
+        << Program({"1 0 GOTO 1 1 9:GOSUB 65655", "11 9?\"X\"", "#78 GOTO `1111000"})
+        << Program({"GOTO @LV0119:GOSUB @LV0119", "@LV0119", "?\"X\"", "@LV0120", "GOTO @LV0120"});
+    QTest::newRow("letters of a keyword are no REM")
+        << Program({"10 A=A OREM:GOTO 10", "20 R E M GOTO 10"})
+        << Program({"@LV0010", "A=A OREM:GOTO @LV0010", "R E M GOTO 10"});
     QTest::newRow("lines without number and label jumps stay")
         << QStringLiteral("\nCLS\n\n@A\nGOTO @A") << Program({"CLS", "@A", "GOTO @A"});
     QTest::newRow("numbers in strings and comments stay")
@@ -499,6 +623,113 @@ void TstRenumbering::removalThenRenumberingGivesTheProgramBack()
     const RenumResult back = RegRenum2(removed.text, false, 10, 10, 1, true);
     QCOMPARE(back.text, Program({"10 CLS", "20 PRINT A", "30 GOTO 20", "40 GOSUB 100"}));
     QCOMPARE(back.danglingJumps, QStringList({"GOSUB 100 in line 40"}));
+}
+
+void TstRenumbering::removalRefusesALineWhoseContentWouldBecomeItsNumber()
+{
+    // The board reads "10 #5 PRINT" as line 10; "#5 PRINT" alone would be line 5.
+    for (const QString& line : {QStringLiteral("10 #5 PRINT"), QStringLiteral("10 `101"), QStringLiteral("10 :20 A")}) {
+        const QString program = Program({"5 PRINT", line});
+        const RenumResult result = RegDelnum(program, false);
+        QVERIFY(result.refused);
+        QCOMPARE(result.text, program);
+        QVERIFY2(result.message.startsWith(u"Line 10 goes on with"), qPrintable(result.message));
+    }
+}
+
+void TstRenumbering::removalRefusesWhenNoLabelIsFree()
+{
+    // One label of each letter begins every label removal could write.
+    QStringList lines;
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
+        lines << u'@' + QString(QChar(letter));
+    lines << "10 GOTO 10";
+    const RenumResult result = RegDelnum(Program(lines), false);
+    QVERIFY(result.refused);
+    QVERIFY2(result.message.contains(u"no label free for line 10"), qPrintable(result.message));
+}
+
+void TstRenumbering::aSecondRunOfAnyOperationChangesNothing_data()
+{
+    QTest::addColumn<QString>("operation");
+    for (const char* operation : {"label mode", "number mode", "number mode removing labels", "plain", "removal"})
+        QTest::newRow(operation) << QString::fromLatin1(operation);
+}
+
+namespace {
+
+// A number as the board may read it: decimal, with blanks between its
+// digits or leading zeros, hexadecimal or binary.
+QString WrittenNumber(QRandomGenerator& random, int number)
+{
+    switch (random.bounded(6)) {
+    case 0: return QString::number(number).split(QString()).join(u' ').trimmed();
+    case 1: return QStringLiteral("00") + QString::number(number);
+    case 2: return u'#' + QString::number(number, 16);
+    case 3: return u'`' + QString::number(number, 2);
+    case 4: return QString::number(number + 65536);
+    default: return QString::number(number);
+    }
+}
+
+// A program of numbered lines in order, label lines, comment labels, lines
+// without a number and lines of their number alone, with jumps to lines,
+// to labels and to nowhere, in code, strings and comments.
+QString RandomProgram(QRandomGenerator& random)
+{
+    QList<int> numbers;
+    for (int number = 1 + random.bounded(20); numbers.size() < 8; number += 1 + random.bounded(30))
+        numbers << number;
+    const auto jump = [&] {
+        const QString word = QStringList{"GOTO ", "GOSUB", "G O T O ", "gsb "}[random.bounded(4)];
+        return word + (random.bounded(4) == 0 ? QStringLiteral("@L") + QString::number(random.bounded(3))
+                                             : WrittenNumber(random, random.bounded(5) == 0 ? 999 : numbers[random.bounded(8)]));
+    };
+    const auto statement = [&] {
+        switch (random.bounded(9)) {
+        case 0: return QStringLiteral("IF A ") + jump() + QStringLiteral("ELSE ?1");
+        case 1: return QStringLiteral("?\"") + jump() + u'"';
+        case 2: return QStringLiteral("R E M ") + jump();
+        case 3: return QStringLiteral("A=A OREM:") + jump();
+        case 4: return QStringLiteral("'@L") + QString::number(random.bounded(3));
+        case 5: return QStringLiteral("@L") + QString::number(random.bounded(3)) + u':' + jump();
+        case 6: return QString();
+        default: return jump() + QStringLiteral(":PRINT 1");
+        }
+    };
+    QStringList lines;
+    for (int number : numbers) {
+        if (random.bounded(4) == 0)
+            lines << (random.bounded(2) ? QStringLiteral("@L") + QString::number(random.bounded(3)) : statement());
+        lines << WrittenNumber(random, number) + u' ' + statement();
+    }
+    return Program(lines);
+}
+
+} // namespace
+
+void TstRenumbering::aSecondRunOfAnyOperationChangesNothing()
+{
+    QFETCH(QString, operation);
+    const auto run = [&](const QString& text) {
+        if (operation == u"plain")
+            return RegRenum(text, 10);
+        if (operation == u"removal")
+            return RegDelnum(text, false);
+        return RegRenum2(text, operation == u"label mode", 10, 100, 1, operation.endsWith(u"labels"));
+    };
+    QStringList programs{Program({"10 GOTO 30", "30", "40 IF A GOTO 30ELSE ?1"}), Program({"11 9?\"X\"", "120 GOTO 119"})};
+    QRandomGenerator random(20250612);
+    for (int i = 0; i < 300; ++i)
+        programs << RandomProgram(random);
+    for (const QString& program : programs) {
+        const RenumResult once = run(program);
+        if (once.refused)
+            continue;
+        const RenumResult twice = run(once.text);
+        QVERIFY2(!twice.refused, qPrintable(program + u'\n' + twice.message));
+        QCOMPARE(twice.text, once.text);
+    }
 }
 
 HALVICK_TEST_GUILESS_MAIN(TstRenumbering)

@@ -1,0 +1,30 @@
+#pragma once
+// The labels that line-number removal writes for the lines jumps name. The
+// board lands a jump on the first label line whose label begins the jump's
+// label, so a new label neither begins another label of the program nor
+// begins with one.
+
+#include <QString>
+
+#include <set>
+
+namespace RegModule {
+
+class RemovalLabels {
+public:
+    // Notes a label the program has.
+    void take(const QString& label);
+
+    // A label for line `number`, taken from then on: "@LV" and the number
+    // in four digits (@LV0020), or when that is not free the first free one
+    // of more digits (@LV00020), then of other letters (@LW0020). Empty
+    // when no label is free.
+    QString choose(qint64 number);
+
+private:
+    bool isFree(const QString& folded) const;
+
+    std::set<QString> mTaken; // folded
+};
+
+} // namespace RegModule
