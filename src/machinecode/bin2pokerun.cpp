@@ -3,9 +3,13 @@
 #include "machinecode/base16loader.h"
 #include "machinecode/boardmemory.h"
 #include "machinecode/entryfunction.h"
+#include "machinecode/fixedaddresses.h"
 #include "machinecode/latteasm.h"
+#include "machinecode/linkfailure.h"
+#include "machinecode/objdumplisting.h"
 #include "machinecode/pokeprogram.h"
 #include "machinecode/programlimits.h"
+#include "machinecode/sourcefunctions.h"
 #include "services/atomicfile.h"
 #include "services/filereader.h"
 
@@ -73,6 +77,7 @@ public:
     bool Run(const QString& program, const QStringList& arguments)
     {
         mReport += QLatin1Char('>') + Rendering(program, arguments) + mLineEnd;
+        mOutput.clear();
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(program, arguments);
@@ -117,25 +122,15 @@ private:
     QString mOutput;
 };
 
-// The relocations of an object file that would need the code's address on
-// the board, from objdump -r: "R_ARM_ABS32 .rodata" and the like.
-QStringList AbsoluteRelocations(const QString& objdumpOutput)
+// The names an object file uses that another file is to define.
+QStringList UsedNotDefined(const QList<ObjdumpListing::Symbol>& symbols)
 {
-    QStringList found;
-    bool loaded = false;
-    for (const QString& line : objdumpOutput.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("RELOCATION RECORDS FOR ["))) {
-            const QString section = line.section(QLatin1Char('['), 1).section(QLatin1Char(']'), 0, 0);
-            loaded = !section.startsWith(QLatin1String(".debug")) && !section.startsWith(QLatin1String(".ARM"))
-                     && !section.startsWith(QLatin1String(".comment"));
-            continue;
-        }
-        const QStringList fields = line.simplified().split(QLatin1Char(' '));
-        if (loaded && fields.size() >= 3 && fields[1].startsWith(QLatin1String("R_ARM_"))
-            && fields[1].contains(QLatin1String("ABS")))
-            found.append(fields[1] + QLatin1Char(' ') + fields.mid(2).join(QLatin1Char(' ')));
+    QStringList names;
+    for (const ObjdumpListing::Symbol& symbol : symbols) {
+        if (symbol.section == QLatin1String("*UND*"))
+            names.append(symbol.name);
     }
-    return found;
+    return names;
 }
 
 QString FormName(int form)
@@ -209,25 +204,28 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
         return outcome;
     }
 
-    // Each function in a section of its own, so that the one USR runs can be
-    // placed first; a static one that nothing calls is kept for that, and the
-    // link below leaves out the functions the code does not reach.
+    // Each function and each piece of data in a section of its own, so that
+    // the one USR runs can be placed first and the link can leave out what
+    // the code does not reach; static and static inline functions that
+    // nothing calls are made all the same, so that a usr among them can be
+    // placed. Loops stay loops, and switches jumps, rather than calls of
+    // memset or memcpy and tables of fixed addresses. The compiler's list of
+    // the source's functions names those it made no code for.
     if (!runner.Run(gcc, QStringList{QStringLiteral("-c")} + kTargetFlags
                              + QStringList{QStringLiteral("-mno-unaligned-access"), QStringLiteral("-Os"),
-                                           QStringLiteral("-ffunction-sections"),
-                                           QStringLiteral("-fkeep-static-functions"), QStringLiteral("-o"),
-                                           file(".o"), file(".c")}))
+                                           QStringLiteral("-ffunction-sections"), QStringLiteral("-fdata-sections"),
+                                           QStringLiteral("-fkeep-static-functions"),
+                                           QStringLiteral("-fkeep-inline-functions"),
+                                           QStringLiteral("-fno-tree-loop-distribute-patterns"),
+                                           QStringLiteral("-fno-tree-switch-conversion"), QStringLiteral("-aux-info"),
+                                           file(".aux"), QStringLiteral("-o"), file(".o"), file(".c")}))
         return outcome;
-    if (!runner.Run(objdump, {QStringLiteral("-r"), QStringLiteral("-t"), file(".o")}))
+    const QList<SourceFunctions::Function> functions =
+        SourceFunctions::Read(QString::fromLocal8Bit(FileReader::ReadWhole(file(".aux")).bytes), file(".c"));
+    if (!runner.Run(objdump, {QStringLiteral("-t"), file(".o")}))
         return outcome;
-    const QStringList absolute = AbsoluteRelocations(runner.Output());
-    if (!absolute.isEmpty()) {
-        runner.Fail(Tr("The code uses fixed addresses (of strings, static data or functions), which are not "
-                       "known before it is loaded on the board: %1")
-                        .arg(absolute.join(QStringLiteral(", "))));
-        return outcome;
-    }
-    const EntryFunction::Choice entry = EntryFunction::Choose(runner.Output());
+    const QList<ObjdumpListing::Symbol> objectSymbols = ObjdumpListing::Symbols(runner.Output());
+    const EntryFunction::Choice entry = EntryFunction::Choose(objectSymbols, functions);
     if (!entry.refusal.isEmpty()) {
         runner.Fail(entry.refusal);
         return outcome;
@@ -236,12 +234,32 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
         runner.Fail(error);
         return outcome;
     }
+    // The C library gives what the compiler may still call (memset, memcpy,
+    // memmove, memcmp) and libgcc the arithmetic the processor lacks
+    // (division, 64-bit shifts and products). The relocations stay in the
+    // linked file, for the check of fixed addresses on what the link kept,
+    // the libraries' code included.
     if (!runner.Run(gcc, kTargetFlags
                              + QStringList{QStringLiteral("-nostdlib"), QStringLiteral("-nostartfiles"),
                                            QStringLiteral("-T"), file(".ld"), QStringLiteral("-Wl,-e,0"),
-                                           QStringLiteral("-Wl,--gc-sections"),
-                                           QStringLiteral("-o"), file(".elf"), file(".o"), QStringLiteral("-lgcc")}))
+                                           QStringLiteral("-Wl,--gc-sections"), QStringLiteral("-Wl,--emit-relocs"),
+                                           QStringLiteral("-o"), file(".elf"), file(".o"),
+                                           QStringLiteral("-Wl,--start-group"), QStringLiteral("-lc"),
+                                           QStringLiteral("-lgcc"), QStringLiteral("-Wl,--end-group")})) {
+        if (!runner.Output().isEmpty())
+            runner.Note(LinkFailure::Explain(runner.Output(), UsedNotDefined(objectSymbols), functions));
         return outcome;
+    }
+    if (!runner.Run(objdump, {QStringLiteral("-r"), QStringLiteral("-t"), file(".elf")}))
+        return outcome;
+    const QList<ObjdumpListing::Symbol> linkedSymbols = ObjdumpListing::Symbols(runner.Output());
+    QString refusal = EntryFunction::PlacementRefusal(linkedSymbols, entry);
+    if (refusal.isEmpty())
+        refusal = FixedAddresses::Refusal(linkedSymbols, ObjdumpListing::LoadedRelocations(runner.Output()));
+    if (!refusal.isEmpty()) {
+        runner.Fail(refusal);
+        return outcome;
+    }
     if (!runner.Run(objcopy, {QStringLiteral("-O"), QStringLiteral("binary"), file(".elf"), file(".bin")}))
         return outcome;
     const qint64 size = QFileInfo(file(".bin")).size();

@@ -1,8 +1,10 @@
 #pragma once
 // C source to BASIC through the outside toolchain: arm-none-eabi-gcc compiles
-// and links the source, the function USR runs placed first, objcopy makes
-// the raw image, and the bin2poke script under python3 writes the POKE or LET
-// lines. Each tool runs from a program path with an argument list (no shell),
+// and links the source with the C library and libgcc, the function USR runs
+// placed first, objdump reads the object and the linked file back, objcopy
+// makes the raw image, and the bin2poke script under python3 writes the POKE
+// or LET lines. Code that needs fixed addresses, or whose usr cannot be
+// placed first, is refused; a failed link is said in the program's words. Each tool runs from a program path with an argument list (no shell),
 // in a temporary folder of its own, within a time limit; every command is
 // logged and a failing one shows its exit code and output. For IchigoJam,
 // code that does not fit the board's memory is refused, code that runs into

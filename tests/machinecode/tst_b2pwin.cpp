@@ -47,6 +47,8 @@ private slots:
     void convertHandAssembly_data();
     void convertHandAssembly();
     void convertC();
+    void convertCPlacesUsrAndLinksWhatItNeeds_data();
+    void convertCPlacesUsrAndLinksWhatItNeeds();
     void missingScriptOpensTheToolSettings();
     void presets();
     void samplesLoadAndForgetTheFile();
@@ -187,7 +189,47 @@ void TestB2PWin::convertC()
     QVERIFY2(window.bEF()->toPlainText().startsWith(QStringLiteral("10 POKE#700,")),
              qPrintable(window.rEF()->toPlainText()));
     QVERIFY(window.b16EF()->toPlainText().startsWith(QStringLiteral("1 A=\"")));
-    QCOMPARE(window.rEF()->toPlainText().count(QLatin1Char('>')), 5);
+    QCOMPARE(window.rEF()->toPlainText().count(QLatin1Char('>')), 6);
+    QVERIFY(rec.messages.isEmpty());
+}
+
+void TestB2PWin::convertCPlacesUsrAndLinksWhatItNeeds_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("basic");   // how the BASIC begins; empty when refused
+    QTest::addColumn<QString>("report");  // a piece of the report
+    const QString helper = QStringLiteral("int helper(int v) { return v + 17; }\n");
+    // MOVS R0,#99 (2063), BX LR (4770): the usr that returns 99 comes first.
+    QTest::newRow("a static inline usr after a global helper")
+        << helper + "static inline int usr(int v, void *mem) { return 99; }\n" << "10 POKE#700,#63,#20,#70,#47"
+        << ">";
+    QTest::newRow("an inline usr after a global helper")
+        << helper + "inline int usr(int v, void *mem) { return 99; }\n" << ""
+        << "USR would run usr, but the compiler made no code of its own for it";
+    QTest::newRow("an unused static helper with a string")
+        << "static const char *greet(void) { return \"hello\"; }\nint usr(int v, void *mem) { return 99; }\n"
+        << "10 POKE#700,#63,#20,#70,#47" << ">";
+    QTest::newRow("a byte-fill loop")
+        << "int usr(int v, uint8_t *mem) { for (int i = 0; i < v; ++i) mem[i] = 0; return v; }\n"
+        << "10 POKE#700," << ">";
+}
+
+void TestB2PWin::convertCPlacesUsrAndLinksWhatItNeeds()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, basic);
+    QFETCH(QString, report);
+    RecordingMessageService rec;
+    B2PWin window;
+    window.cEF()->setPlainText(QStringLiteral("#include <stdint.h>\n") + source);  // "include" marks C
+    QTest::mouseClick(window.ConvBB(0), Qt::LeftButton);
+    const QString said = window.rEF()->toPlainText();
+    QVERIFY2(said.contains(report), qPrintable(said));
+    QCOMPARE(said.contains(QStringLiteral("Error")), basic.isEmpty());
+    if (basic.isEmpty())
+        QVERIFY(window.bEF()->toPlainText().isEmpty());
+    else
+        QVERIFY2(window.bEF()->toPlainText().startsWith(basic), qPrintable(said));
     QVERIFY(rec.messages.isEmpty());
 }
 

@@ -1,0 +1,76 @@
+#include "machinecode/objdumplisting.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace ObjdumpListing {
+namespace {
+
+QStringList Lines(const QString& listing)
+{
+    QStringList lines = listing.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
+}
+
+bool Loaded(const QString& section)
+{
+    return !section.startsWith(QLatin1String(".debug")) && !section.startsWith(QLatin1String(".ARM"))
+           && !section.startsWith(QLatin1String(".comment"));
+}
+
+} // namespace
+
+// "00000000 g     F .text.usr\t00000010 usr": the value, seven flag
+// characters (the first l for local, the last F for a function or O for
+// data), the section, and after a tab the size, the visibility when it is
+// not the default, and the name.
+QList<Symbol> Symbols(const QString& listing)
+{
+    static const QRegularExpression symbol(QStringLiteral(
+        "^([0-9A-Fa-f]+) (.{7}) (\\S+)\\t([0-9A-Fa-f]+) (?:\\.hidden |\\.protected |\\.internal )?(\\S+)$"));
+    QList<Symbol> symbols;
+    for (const QString& line : Lines(listing)) {
+        const QRegularExpressionMatch match = symbol.match(line);
+        if (!match.hasMatch())
+            continue;
+        const QString flags = match.captured(2);
+        Symbol entry;
+        entry.name = match.captured(5);
+        entry.section = match.captured(3);
+        entry.value = match.captured(1).toLongLong(nullptr, 16);
+        entry.size = match.captured(4).toLongLong(nullptr, 16);
+        entry.local = flags.at(0) == QLatin1Char('l');
+        entry.function = flags.at(6) == QLatin1Char('F');
+        entry.data = flags.at(6) == QLatin1Char('O');
+        symbols.append(entry);
+    }
+    return symbols;
+}
+
+// "RELOCATION RECORDS FOR [.text]:" heads each section's list, whose lines
+// are "0000001c R_ARM_ABS32       .rodata".
+QList<Relocation> LoadedRelocations(const QString& listing)
+{
+    QList<Relocation> relocations;
+    QString section;
+    for (const QString& line : Lines(listing)) {
+        if (line.startsWith(QLatin1String("RELOCATION RECORDS FOR ["))) {
+            section = line.section(QLatin1Char('['), 1).section(QLatin1Char(']'), 0, 0);
+            continue;
+        }
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        bool isOffset = false;
+        const qint64 offset = fields[0].toLongLong(&isOffset, 16);
+        if (section.isEmpty() || !Loaded(section) || !isOffset || fields.size() < 3
+            || !fields[1].startsWith(QLatin1String("R_ARM_")))
+            continue;
+        relocations.append({section, offset, fields[1], fields.mid(2).join(QLatin1Char(' '))});
+    }
+    return relocations;
+}
+
+} // namespace ObjdumpListing
