@@ -177,7 +177,7 @@ void WebHost::Ended()
     // ours: the process can go once control is back in the event loop.
     disconnect(mProcess, nullptr, this, nullptr);
     std::exchange(mProcess, nullptr)->deleteLater();
-    mWaiting.enqueue({{}, true, Tr("%1 Nothing else is lost; a page opened again starts it afresh.").arg(what)});
+    mWaiting.enqueue({{}, true, Tr("%1 Nothing else is lost: a new one shows the windows' pages again, at once or when they are next used.").arg(what)});
     ScheduleDelivery();
 }
 
