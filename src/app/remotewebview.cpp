@@ -58,13 +58,55 @@ void RemoteWebView::load(const QUrl& url)
         emit loadFinished(false);
         return;
     }
+    // A page asked for replaces the one being restored.
+    EndRestoring();
     mLoading = true;
     mUrl = url;
+    mAsked = url;
     WebHost::instance().Send(mView, {{Str("do"), Str("load")}, {Str("url"), url.toString(QUrl::FullyEncoded)}});
+}
+
+bool RemoteWebView::Restore()
+{
+    const QUrl page = PageToRestore();
+    if (page.isEmpty() || !EnsurePage())
+        return false;
+    EndRestoring();
+    mRestoring = true;
+    mLoading = true;
+    mUrl = page;
+    WebHost::instance().Send(mView, {{Str("do"), Str("load")}, {Str("url"), page.toString(QUrl::FullyEncoded)}});
+    return true;
+}
+
+QUrl RemoteWebView::PageToRestore() const
+{
+    // The emulator's page keeps its program in its address, which moves as
+    // the page goes on; a local file's page guards the folder of the file
+    // asked for, which the pages its links led to must not replace.
+    return mKind == Kind::EmulatorPage ? mUrl : mAsked;
+}
+
+void RemoteWebView::ToPage(QJsonObject message)
+{
+    if (mRestoring)
+        mHeld.append(std::move(message));
+    else
+        WebHost::instance().Send(mView, std::move(message));
+}
+
+void RemoteWebView::EndRestoring()
+{
+    mRestoring = false;
+    for (QJsonObject& message : std::exchange(mHeld, {}))
+        WebHost::instance().Send(mView, std::move(message));
 }
 
 void RemoteWebView::runJavaScript(const QString& script, ScriptResult done)
 {
+    // A page that went with its helper comes back before the script runs.
+    if (!mView)
+        Restore();
     if (!EnsurePage()) {
         if (done)
             done(QVariant());
@@ -73,15 +115,15 @@ void RemoteWebView::runJavaScript(const QString& script, ScriptResult done)
     const int call = ++mLastCall;
     if (done)
         mCalls.insert(call, std::move(done));
-    WebHost::instance().Send(mView,
-                             {{Str("do"), Str("script")}, {Str("call"), call}, {Str("script"), script}});
+    ToPage({{Str("do"), Str("script")}, {Str("call"), call}, {Str("script"), script}});
 }
 
 void RemoteWebView::triggerAction(Action action)
 {
     static const char* const kNames[] = {"cut", "copy", "paste", "selectAll", "delete"};
-    if (mView)
-        WebHost::instance().Send(mView, {{Str("do"), Str("action")}, {Str("action"), Str(kNames[int(action)])}});
+    if (!mView && !Restore())
+        return;
+    ToPage({{Str("do"), Str("action")}, {Str("action"), Str(kNames[int(action)])}});
 }
 
 void RemoteWebView::resizeEvent(QResizeEvent* event)
@@ -110,7 +152,13 @@ void RemoteWebView::Receive(int view, const QJsonObject& message)
             mUrl = QUrl(message.value(Str("url")).toString());
         if (message.contains(Str("title")))
             mTitle = message.value(Str("title")).toString();
-        emit loadFinished(message.value(Str("ok")).toBool());
+        const bool ok = message.value(Str("ok")).toBool();
+        // A page restored is not restored again at the next end unless a
+        // page loads after it: one that ends every helper stops there.
+        if (ok && !mRestoring)
+            mRestoreAtEnd = true;
+        EndRestoring();
+        emit loadFinished(ok);
     } else if (what == QLatin1String("url")) {
         mUrl = QUrl(message.value(Str("url")).toString());
     } else if (what == QLatin1String("title")) {
@@ -176,6 +224,9 @@ void RemoteWebView::HelperEnded()
     mEmbedded = nullptr;
     Release();
     const bool wasLoading = std::exchange(mLoading, false);
+    const bool restore = std::exchange(mRestoreAtEnd, false);
+    mRestoring = false;
+    mHeld.clear();
     const QHash<int, ScriptResult> calls = std::exchange(mCalls, {});
     QPointer<RemoteWebView> self(this);
     for (const ScriptResult& done : calls) {
@@ -183,6 +234,11 @@ void RemoteWebView::HelperEnded()
         if (!self)
             return;
     }
-    if (wasLoading)
+    if (wasLoading) {
         emit loadFinished(false);
+        if (!self)
+            return;
+    }
+    if (restore && !mView)
+        Restore();
 }

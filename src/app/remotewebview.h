@@ -6,6 +6,12 @@
 // its own. The view is made in the helper with the first page. What the
 // page does comes back as signals; when the helper ends, a load under way
 // fails and every script waiting for its result gets an invalid one.
+//
+// A view keeps its page over the helper's end: a page that had loaded shows
+// again at once, in a new helper; one that came back so and has loaded
+// nothing since (the page may be what ends the helper) shows again at the
+// view's next use instead. What the program asks of the page meanwhile
+// waits until it has loaded.
 
 #include <QHash>
 #include <QPointer>
@@ -63,6 +69,12 @@ protected:
 
 private:
     bool EnsurePage();
+    // Shows the kept page again in the helper; false when there is none.
+    bool Restore();
+    QUrl PageToRestore() const;
+    // Sends message about the page, or holds it while the page is restored.
+    void ToPage(QJsonObject message);
+    void EndRestoring();
     void Receive(int view, const QJsonObject& message);
     void Embed(quintptr windowId);
     void Release();
@@ -71,8 +83,12 @@ private:
     Kind mKind;
     int mView = 0;  // the helper's number for this view; 0: none
     QUrl mUrl;
+    QUrl mAsked;  // the page the program last asked for
     QString mTitle;
     bool mLoading = false;
+    bool mRestoreAtEnd = false;  // a page loaded since the last restore
+    bool mRestoring = false;
+    QList<QJsonObject> mHeld;  // asked of the page while it is restored
     int mLastCall = 0;
     QHash<int, ScriptResult> mCalls;  // scripts waiting for their results
     QPointer<QWidget> mContainer;

@@ -68,8 +68,26 @@ void WebHost::Send(int view, QJsonObject message)
 {
     if (!isRunning())
         return;
+    CountScripts(view, message);
     message.insert(QStringLiteral("view"), view);
     mProcess->write(WebHostChannel::Frame(message));
+    if (mProcess->bytesToWrite() > kMaxUnreadBytes)
+        EndHelper(EndCause::StoppedReading);
+}
+
+void WebHost::CountScripts(int view, const QJsonObject& message)
+{
+    if (message.value(QStringLiteral("do")).toString() == QLatin1String("script")) {
+        if (++mUnanswered[view] > kMaxUnansweredScripts)
+            EndHelper(EndCause::UnansweredScripts);
+    } else if (message.value(QStringLiteral("do")).toString() == QLatin1String("close")) {
+        // A closed view's results may never come.
+        mUnanswered.remove(view);
+    } else if (message.value(QStringLiteral("is")).toString() == QLatin1String("result")) {
+        const auto count = mUnanswered.find(view);
+        if (count != mUnanswered.end() && --*count == 0)
+            mUnanswered.erase(count);
+    }
 }
 
 bool WebHost::Start()
@@ -100,8 +118,24 @@ bool WebHost::Start()
     mChannel = WebHostChannel();
     mEndCause = EndCause::None;
     mFirstView = mLastView + 1;
+    mUnanswered.clear();
     connect(mProcess, &QProcess::readyReadStandardOutput, this, &WebHost::ReadMessages);
     connect(mProcess, &QProcess::finished, this, &WebHost::Ended);
+    // A helper that no longer reads may linger, and would be found out only
+    // when it answers no ping.
+    connect(mProcess, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
+        if (error != QProcess::WriteError)
+            return;
+        // A helper that has died fails the write too; its end, noticed by
+        // then, is told as it is.
+        QMetaObject::invokeMethod(
+            this,
+            [this, process] {
+                if (mProcess == process)
+                    EndHelper(EndCause::StoppedReading);
+            },
+            Qt::QueuedConnection);
+    });
     mHeard.start();
     mPingWaiting = false;
     mWatch.start(std::max(gSilenceLimit / 2, std::chrono::milliseconds(1)));
@@ -116,21 +150,28 @@ bool WebHost::Start()
 void WebHost::ReadMessages()
 {
     const QByteArray bytes = mProcess->readAllStandardOutput();
-    if (bytes.isEmpty())
+    // Nothing is taken from a helper being ended.
+    if (bytes.isEmpty() || mEndCause != EndCause::None)
         return;
     mHeard.start();
     mChannel.Feed(bytes);
+    const qsizetype messageBytes = mChannel.messageBytes();
     for (QJsonObject& message : mChannel.TakeMessages()) {
-        if (IsAliveAnswer(message))
+        if (IsAliveAnswer(message)) {
             mPingWaiting = false;
-        else
-            mWaiting.enqueue({std::move(message)});
+            continue;
+        }
+        CountScripts(message.value(QStringLiteral("view")).toInt(), message);
+        mWaiting.enqueue({std::move(message)});
     }
-    if (mChannel.isBroken()) {
-        if (mEndCause == EndCause::None)
-            mEndCause = EndCause::NotAMessage;
-        mProcess->kill();
+    if (!mWaiting.isEmpty()) {
+        mWaiting.last().bytes += messageBytes;
+        mWaitingBytes += messageBytes;
     }
+    if (mChannel.isBroken())
+        EndHelper(EndCause::NotAMessage);
+    else if (mWaiting.size() > kMaxWaitingMessages || mWaitingBytes > kMaxWaitingBytes)
+        EndHelper(EndCause::TooManyMessages);
     ScheduleDelivery();
 }
 
@@ -151,7 +192,16 @@ void WebHost::Watch()
     mProcess->waitForReadyRead(0);
     if (!isRunning() || mHeard.elapsed() < limit)
         return;
-    mEndCause = EndCause::NoAnswer;
+    EndHelper(EndCause::NoAnswer);
+}
+
+void WebHost::EndHelper(EndCause cause)
+{
+    // Once the process is gone, its number may be another's.
+    if (!isRunning())
+        return;
+    if (mEndCause == EndCause::None)
+        mEndCause = cause;
     mProcess->kill();
 }
 
@@ -165,6 +215,15 @@ void WebHost::Ended()
     case EndCause::NotAMessage:
         what = Tr("The program that shows them sent something that is no message, and was ended.");
         break;
+    case EndCause::TooManyMessages:
+        what = Tr("The program that shows them sent messages faster than they could be taken in, and was ended.");
+        break;
+    case EndCause::StoppedReading:
+        what = Tr("The program that shows them stopped reading what it was sent, and was ended.");
+        break;
+    case EndCause::UnansweredScripts:
+        what = Tr("The program that shows them left too many scripts unanswered, and was ended.");
+        break;
     case EndCause::NoAnswer:
         what = Tr("The program that shows them stopped answering, and was ended.");
         break;
@@ -177,7 +236,7 @@ void WebHost::Ended()
     // ours: the process can go once control is back in the event loop.
     disconnect(mProcess, nullptr, this, nullptr);
     std::exchange(mProcess, nullptr)->deleteLater();
-    mWaiting.enqueue({{}, true, Tr("%1 Nothing else is lost; a page opened again starts it afresh.").arg(what)});
+    mWaiting.enqueue({{}, true, Tr("%1 Nothing else is lost: a new one shows the windows' pages again, at once or when they are next used.").arg(what)});
     ScheduleDelivery();
 }
 
@@ -198,6 +257,7 @@ void WebHost::Deliver()
     // called for first: a receiver's own event loop (a message box) goes on
     // with the next, in order.
     const Waiting next = mWaiting.dequeue();
+    mWaitingBytes -= next.bytes;
     ScheduleDelivery();
     if (!next.isEnd) {
         emit Received(next.message.value(QStringLiteral("view")).toInt(), next.message);

@@ -9,9 +9,11 @@
 // and the next view starts a new helper.
 //
 // The program never ends the helper while it runs, so any end of it is
-// unexpected and the user is told why, where that is known. A helper that
-// sends no message where one belongs, or that stops answering the program's
-// pings, is ended.
+// unexpected and the user is told why, where that is known. A helper whose
+// channel ends either way is ended with it, as is one that sends no message
+// where one belongs, or that stops answering the program's pings; and one
+// that makes the program hold more than a bound of anything: messages to
+// hand on, messages it does not read, scripts it leaves unanswered.
 //
 // The helper's messages are handed on from a queued call, one at a time and
 // in order, never from inside the read: a receiver may open a message box,
@@ -20,6 +22,7 @@
 #include "app/webhostchannel.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QProcess>
@@ -64,20 +67,38 @@ signals:
 
 private:
     // Why the program ended the helper, if it did.
-    enum class EndCause { None, NotAMessage, NoAnswer };
+    enum class EndCause { None, NotAMessage, TooManyMessages, StoppedReading, UnansweredScripts, NoAnswer };
     // A message waiting to be handed on, or the end of the helper that sent
     // the messages before it.
     struct Waiting {
         QJsonObject message;
         bool isEnd = false;
         QString why;  // for an end: what the user is told
+        // The lines of the read this message came in, held until it is
+        // handed on; the last message of a read carries them all.
+        qsizetype bytes = 0;
     };
+    // Beyond either bound of the messages waiting to be handed on, the
+    // helper sends more than the program takes in. A page's events come a
+    // few at a time, and a script's result is at most one line.
+    static constexpr qsizetype kMaxWaitingMessages = 10000;
+    static constexpr qsizetype kMaxWaitingBytes = 2 * WebHostChannel::kMaxLineBytes;
+    // Beyond this, the helper does not read what the program sends, whose
+    // messages are each far shorter.
+    static constexpr qsizetype kMaxUnreadBytes = 2 * WebHostChannel::kMaxLineBytes;
+    // Beyond this many scripts of one view waiting for their results, the
+    // helper leaves them unanswered: the program runs one at a time.
+    static constexpr int kMaxUnansweredScripts = 1000;
 
     explicit WebHost(QObject* parent = nullptr);
     ~WebHost() override;
     bool Start();
     void ReadMessages();
+    // Counts the scripts sent to a view against the results it gives back.
+    void CountScripts(int view, const QJsonObject& message);
     void Watch();
+    // Ends the running helper, for cause when it has none yet.
+    void EndHelper(EndCause cause);
     void Ended();
     void ScheduleDelivery();
     void Deliver();
@@ -88,6 +109,8 @@ private:
     int mFirstView = 1;  // the running helper's first view
     EndCause mEndCause = EndCause::None;
     QQueue<Waiting> mWaiting;
+    qsizetype mWaitingBytes = 0;
+    QHash<int, int> mUnanswered;  // the running helper's scripts without results, by view
     bool mDeliveryScheduled = false;
     QTimer mWatch;
     QElapsedTimer mHeard;     // since the helper last sent anything

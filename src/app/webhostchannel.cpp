@@ -32,6 +32,7 @@ void WebHostChannel::Feed(const QByteArray& bytes)
             return;
         }
         mMessages.append(document.object());
+        mMessageBytes += end + 1 - start;
         start = end + 1;
     }
     mPending.remove(0, start);
@@ -45,4 +46,8 @@ void WebHostChannel::Break()
     mPending.clear();
 }
 
-QList<QJsonObject> WebHostChannel::TakeMessages() { return std::exchange(mMessages, {}); }
+QList<QJsonObject> WebHostChannel::TakeMessages()
+{
+    mMessageBytes = 0;
+    return std::exchange(mMessages, {});
+}

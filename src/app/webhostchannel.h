@@ -21,6 +21,8 @@ public:
     // (and the earlier ones) wait in TakeMessages.
     void Feed(const QByteArray& bytes);
     QList<QJsonObject> TakeMessages();
+    // The bytes of the lines of the messages waiting in TakeMessages.
+    qsizetype messageBytes() const { return mMessageBytes; }
     // True once a line was too long or no JSON object; nothing is read after it.
     bool isBroken() const { return mBroken; }
     // True while the start of a line waits for its end.
@@ -31,5 +33,6 @@ private:
 
     QByteArray mPending;  // the start of a line not yet ended
     QList<QJsonObject> mMessages;
+    qsizetype mMessageBytes = 0;
     bool mBroken = false;
 };

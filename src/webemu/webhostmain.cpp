@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -24,6 +25,9 @@ int main(int argc, char** argv)
     if (nothing >= 0)
         dup2(nothing, STDIN_FILENO);
     dup2(STDERR_FILENO, STDOUT_FILENO);
+    // A program gone that no longer reads fails a write, which ends the
+    // helper as any end of its channel does; the signal would kill it.
+    std::signal(SIGPIPE, SIG_IGN);
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

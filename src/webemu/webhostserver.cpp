@@ -134,21 +134,24 @@ void WebHostServer::Read()
     if (got < 0 && errno == EINTR)
         return;
     if (got <= 0) {
-        mNotifier.setEnabled(false);
-        QCoreApplication::quit();
+        End(got == 0 ? 0 : 1);
         return;
     }
     mChannel.Feed(QByteArray(buffer, got));
-    for (const QJsonObject& message : mChannel.TakeMessages())
+    for (const QJsonObject& message : mChannel.TakeMessages()) {
         Handle(message);
-    if (mChannel.isBroken()) {
-        mNotifier.setEnabled(false);
-        QCoreApplication::exit(1);
+        if (mEnding)
+            return;
     }
+    if (mChannel.isBroken())
+        End(1);
 }
 
 void WebHostServer::Tell(int view, QJsonObject message)
 {
+    // Once ending, nobody is listening, or the output is gone.
+    if (mEnding)
+        return;
     message.insert(Str("view"), view);
     const QByteArray bytes = WebHostChannel::Frame(message);
     for (qsizetype done = 0; done < bytes.size();) {
@@ -156,11 +159,38 @@ void WebHostServer::Tell(int view, QJsonObject message)
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
-            QCoreApplication::exit(1);
+            End(1);
             return;
         }
         done += written;
     }
+}
+
+void WebHostServer::End(int code)
+{
+    if (mEnding)
+        return;
+    mEnding = true;
+    mEndCode = code;
+    mNotifier.setEnabled(false);
+    // This may run inside a dialog's loop, several loops deep, where quitting
+    // would return into the page's calls with their views deleted under
+    // them. So the views go as closed ones do, and the application ends from
+    // a pass of the event loop that finds them all gone.
+    const QList<int> ids = mViews.keys();
+    for (int id : ids) {
+        if (QWebEngineView* view = mViews.take(id))
+            Close(view);
+    }
+    mFileViews.clear();
+    EndWhenViewsGone();
+}
+
+void WebHostServer::EndWhenViewsGone()
+{
+    mClosedViews.removeAll(nullptr);
+    if (mClosedViews.isEmpty())
+        QCoreApplication::exit(mEndCode);
 }
 
 void WebHostServer::Handle(const QJsonObject& message)
@@ -223,6 +253,11 @@ void WebHostServer::Close(QWebEngineView* view)
     mClosedViews.removeAll(nullptr);
     mClosedViews.append(view);
     new ClosedViewRemoval(view);
+    // Checked once the view is wholly gone, from the loop that deleted it.
+    connect(view, &QObject::destroyed, this, [this] {
+        if (mEnding)
+            EndWhenViewsGone();
+    }, Qt::QueuedConnection);
 }
 
 void WebHostServer::Create(int id, const QJsonObject& message)

@@ -18,7 +18,8 @@ class WebHostServer : public QObject {
     Q_OBJECT
 public:
     // Reads the program's messages from input and writes its own to output
-    // (file descriptors); ends the application when input closes.
+    // (file descriptors); ends the application when input closes, or when
+    // the channel fails either way.
     WebHostServer(int input, int output, QObject* parent = nullptr);
     ~WebHostServer() override;
 
@@ -31,6 +32,10 @@ private:
     void Close(QWebEngineView* view);
     void Act(QWebEngineView* view, const QString& action);
     void Tell(int view, QJsonObject message);
+    // Ends the application with code once every view has gone as a closed
+    // one does, never from inside a loop of one of their dialogs.
+    void End(int code);
+    void EndWhenViewsGone();
 
     int mInput;
     int mOutput;
@@ -39,4 +44,6 @@ private:
     QHash<int, QPointer<QWebEngineView>> mViews;
     QHash<int, bool> mFileViews;  // views that show a local file
     QList<QPointer<QWebEngineView>> mClosedViews;  // closed, not yet gone
+    bool mEnding = false;
+    int mEndCode = 0;
 };

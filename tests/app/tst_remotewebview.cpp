@@ -1,5 +1,5 @@
 // On an X desktop a web view holds the web helper's window in its place.
-// After the helper dies, the next page shows in the new helper's window,
+// After the helper dies, the page shows again in the new helper's window,
 // even when the X server gives that window the dead one's number; and the
 // view lets go of every window it held, without destroying a live helper's.
 // Runs on a virtual X server of its own (support/withvirtualx.sh).
@@ -110,13 +110,14 @@ private slots:
 
         const qint64 helper = WebHost::instance().processId();
         QVERIFY(helper > 0);
+        mReported.clear();
+        QSignalSpy stopped(&WebHost::instance(), &WebHost::Stopped);
         ::kill(pid_t(helper), SIGKILL);
-        QTRY_VERIFY_WITH_TIMEOUT(!WebHost::instance().isRunning(), kWaitMs);
+        QVERIFY(stopped.wait(kWaitMs));
         QCOMPARE(ShownWindow(*view), WId(0));
         QTRY_VERIFY_WITH_TIMEOUT(!WindowExists(first), kWaitMs);
 
-        mReported.clear();
-        QVERIFY(Load(*view));
+        // The page shows again by itself.
         QVERIFY(WebHost::instance().processId() != helper);
         QTRY_VERIFY_WITH_TIMEOUT(!mReported.isEmpty() && ShownWindow(*view) == mReported.last(), kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(ColourShown(*view), kPageColour, kWaitMs);

@@ -1,9 +1,11 @@
 // The web helper seen from the program, against helpers that go wrong: a
 // helper that ends while a receiver of its message has an event loop of its
-// own open (as a message box has), one that ends in the middle of a message,
+// own open (as a message box has), one that ends at any step of a view's
+// life or in the middle of a message, one that sends messages without end,
+// one that stops reading (and lingers), one that leaves scripts unanswered,
 // and one that never answers, each through a view as the program uses it;
-// the user is told of every end. A helper that answers the program's pings,
-// and the real one, stay however long they are idle.
+// the user is told of every end, once. A helper that answers the program's
+// pings, and the real one, stay however long they are idle.
 #include "app/remotewebview.h"
 #include "app/webhost.h"
 #include "app/webhostchannel.h"
@@ -30,21 +32,46 @@ constexpr int kWaitMs = 30000;
 constexpr const char* kModeVariable = "HALVICK_TEST_HELPER";
 
 // A web helper gone wrong, as the variable above says. It reads what the
-// program sends first (the start, the view's creation and its page) and
-// takes the view's number from the creation.
+// program sends first (the start, the view's creation and its page), each
+// mode up to where it goes wrong, and takes the view's number from the
+// creation.
 const char kHelperScript[] =
     "#!/bin/sh\n"
+    "mode=$HALVICK_TEST_HELPER\n"
+    "[ \"$mode\" = before-start ] && exit 3\n"
     "read -r start\n"
+    "[ \"$mode\" = after-start ] && exit 3\n"
     "read -r create\n"
-    "read -r load\n"
     "view=$(printf '%s\\n' \"$create\" | sed -n 's/.*\"view\":\\([0-9]*\\).*/\\1/p')\n"
-    "case \"$HALVICK_TEST_HELPER\" in\n"
+    "if [ \"$mode\" = created-half-message ]; then\n"
+    "    printf '{\"is\":\"ready\",\"window\":\"1'\n"
+    "    exit 0\n"
+    "fi\n"
+    "read -r load\n"
+    "case \"$mode\" in\n"
     "link-then-no-message)\n"
     "    printf '{\"is\":\"link\",\"url\":\"https://example.org/\",\"view\":%s}\\nno message\\n' \"$view\"\n"
     "    exit 0 ;;\n"
     "half-message)\n"
     "    printf '{\"is\":\"loaded\",\"ok\":true,\"vi'\n"
     "    exit 0 ;;\n"
+    "page-loading)\n"
+    "    printf '{\"is\":\"started\",\"view\":%s}\\n' \"$view\"\n"
+    "    exit 0 ;;\n"
+    "script-waiting)\n"
+    "    read -r script\n"
+    "    exit 0 ;;\n"
+    "killed)\n"
+    "    kill -KILL $$ ;;\n"
+    "input-closed)\n"
+    "    exec 0<&-\n"
+    "    printf '{\"is\":\"title\",\"title\":\"deaf\",\"view\":%s}\\n' \"$view\"\n"
+    "    exec sleep 600 ;;\n"
+    "input-unread)\n"
+    "    printf '{\"is\":\"title\",\"title\":\"deaf\",\"view\":%s}\\n' \"$view\"\n"
+    "    exec sleep 600 ;;\n"
+    "flood)\n"
+    "    exec yes \"{\\\"is\\\":\\\"title\\\",\\\"title\\\":\\\"x\\\",\\\"view\\\":$view}\" ;;\n"
     "silent)\n"
     "    exec cat >/dev/null ;;\n"
     "answering)\n"
@@ -66,6 +93,12 @@ private slots:
     void cleanup();
     void aMessageBoxOpenForAMessageOutlivesTheHelper();
     void aHelperEndingInTheMiddleOfAMessageIsTold();
+    void everyEndOfTheHelperIsToldOnce_data();
+    void everyEndOfTheHelperIsToldOnce();
+    void aHelperThatFloodsTheProgramIsEnded();
+    void aHelperThatStopsReadingIsEnded_data();
+    void aHelperThatStopsReadingIsEnded();
+    void aHelperThatLeavesScriptsUnansweredIsEnded();
     void aHelperThatNeverAnswersIsEnded();
     void aHelperThatAnswersItsPingsStays();
     void theRealHelperAnswersAPing();
@@ -156,6 +189,117 @@ void TestWebHost::aHelperEndingInTheMiddleOfAMessageIsTold()
     QCOMPARE(loaded.first().first().toBool(), false);
     QVERIFY(!view.hasPage());
     QVERIFY2(StoppedExplanation(messages).contains(QLatin1String("in the middle of a message")),
+             qPrintable(StoppedExplanation(messages)));
+}
+
+void TestWebHost::everyEndOfTheHelperIsToldOnce_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<QString>("why");  // what the explanation says
+    const QString unexpected = QStringLiteral("ended unexpectedly");
+    QTest::newRow("before reading the start") << QByteArray("before-start") << unexpected;
+    QTest::newRow("after reading the start") << QByteArray("after-start") << unexpected;
+    QTest::newRow("in a message once the view is created")
+        << QByteArray("created-half-message") << QStringLiteral("in the middle of a message");
+    QTest::newRow("while the page loads") << QByteArray("page-loading") << unexpected;
+    QTest::newRow("while a script waits for its result") << QByteArray("script-waiting") << unexpected;
+    QTest::newRow("killed") << QByteArray("killed") << unexpected;
+}
+
+// The view as a window uses it: a page asked for and a script run; each
+// hears that it failed, once, and the user is told why, once.
+void TestWebHost::everyEndOfTheHelperIsToldOnce()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(QString, why);
+    RecordingMessageService messages;
+    UseHelper(mode);
+    // Each end is told for itself, not found out by a ping.
+    WebHost::SetSilenceLimit(10min);
+    RemoteWebView view(RemoteWebView::Kind::LocalFile);
+    QSignalSpy stopped(&WebHost::instance(), &WebHost::Stopped);
+    QSignalSpy loaded(&view, &RemoteWebView::loadFinished);
+    QList<QVariant> results;
+    view.load(Page());
+    view.runJavaScript(QStringLiteral("1"), [&](const QVariant& result) { results << result; });
+    QVERIFY(stopped.wait(kWaitMs));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(stopped.size(), 1);
+    QCOMPARE(loaded.size(), 1);
+    QCOMPARE(loaded.first().first().toBool(), false);
+    QCOMPARE(results, QList<QVariant>{QVariant()});
+    QVERIFY(!view.hasPage());
+    QVERIFY(!WebHost::instance().isRunning());
+    QVERIFY2(StoppedExplanation(messages).contains(why), qPrintable(StoppedExplanation(messages)));
+}
+
+void TestWebHost::aHelperThatFloodsTheProgramIsEnded()
+{
+    RecordingMessageService messages;
+    UseHelper("flood");
+    WebHost::SetSilenceLimit(10min);
+    RemoteWebView view(RemoteWebView::Kind::LocalFile);
+    QSignalSpy stopped(&WebHost::instance(), &WebHost::Stopped);
+    view.load(Page());
+    QVERIFY(stopped.wait(kWaitMs));
+    QVERIFY(!WebHost::instance().isRunning());
+    QVERIFY(!view.hasPage());
+    QVERIFY2(StoppedExplanation(messages).contains(QLatin1String("faster than they could be taken in")),
+             qPrintable(StoppedExplanation(messages)));
+}
+
+void TestWebHost::aHelperThatStopsReadingIsEnded_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<int>("scriptBytes");  // of each script the program sends on
+    QTest::newRow("its input closed") << QByteArray("input-closed") << 16;
+    QTest::newRow("its input left unread") << QByteArray("input-unread") << (1 << 20);
+}
+
+// The helper answers its pings no more, but it is not waited for: what the
+// program sends on fails, or piles up beyond a bound.
+void TestWebHost::aHelperThatStopsReadingIsEnded()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(int, scriptBytes);
+    RecordingMessageService messages;
+    UseHelper(mode);
+    WebHost::SetSilenceLimit(10min);
+    RemoteWebView view(RemoteWebView::Kind::LocalFile);
+    QSignalSpy stopped(&WebHost::instance(), &WebHost::Stopped);
+    view.load(Page());
+    QTRY_COMPARE_WITH_TIMEOUT(view.title(), QStringLiteral("deaf"), kWaitMs);
+    const QString script = QStringLiteral("'%1'").arg(QString(scriptBytes, u'x'));
+    QList<QVariant> results;
+    for (int sent = 0; sent < 100 && stopped.isEmpty(); ++sent) {
+        view.runJavaScript(script, [&](const QVariant& result) { results << result; });
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(stopped.wait(kWaitMs) || !stopped.isEmpty());
+    QVERIFY(!results.isEmpty());
+    QVERIFY(std::all_of(results.begin(), results.end(), [](const QVariant& result) { return !result.isValid(); }));
+    QVERIFY2(StoppedExplanation(messages).contains(QLatin1String("stopped reading")),
+             qPrintable(StoppedExplanation(messages)));
+}
+
+void TestWebHost::aHelperThatLeavesScriptsUnansweredIsEnded()
+{
+    RecordingMessageService messages;
+    UseHelper("silent");
+    WebHost::SetSilenceLimit(10min);
+    RemoteWebView view(RemoteWebView::Kind::LocalFile);
+    QSignalSpy stopped(&WebHost::instance(), &WebHost::Stopped);
+    view.load(Page());
+    int results = 0;
+    for (int sent = 0; sent < 2000 && stopped.isEmpty(); ++sent) {
+        view.runJavaScript(QStringLiteral("1"), [&](const QVariant&) { ++results; });
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(stopped.wait(kWaitMs) || !stopped.isEmpty());
+    QVERIFY(results > 0);
+    QVERIFY(!view.hasPage());
+    QVERIFY2(StoppedExplanation(messages).contains(QLatin1String("scripts unanswered")),
              qPrintable(StoppedExplanation(messages)));
 }
 

@@ -6,10 +6,12 @@
 #include "captionfit.h"
 #include "app/toolpalette.h"
 #include "app/webemulatorfactory.h"
+#include "app/webhost.h"
 #include "app/windowdirectory.h"
 #include "boardtext/rbtmodule.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/webemulator.h"
+#include "controls/canvas.h"
 #include "controls/txbbb.h"
 #include "emulatorpageserver.h"
 #include "services/filetypes.h"
@@ -31,6 +33,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <csignal>
 
 namespace {
 
@@ -96,6 +100,7 @@ private slots:
     void newAndLoadShowTheirPages();
     void theFileMenuActsOnTheWebEmulator();
     void closingTheWindowClosesItsChart();
+    void thePageComesBackAfterTheHelperDied();
     void everyCaptionFitsItsControl();
 
 private:
@@ -511,6 +516,47 @@ void TestRAVarWin::closingTheWindowClosesItsChart()
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!chart);
+}
+
+// The page, with the program as the page last wrote it into its address,
+// shows again in a new helper at once; when the helper dies again before
+// anything loaded since, the refresh button shows it again.
+void TestRAVarWin::thePageComesBackAfterTheHelperDied()
+{
+    StubProgramEditor editor;
+    auto* window = new RAVarWin(mServer.makerBase());
+    window->ShowProgram(QStringLiteral("10 A\n"), 0, &editor);
+    QVERIFY(WaitLoaded(window));
+    SetPageProgram(window, QStringLiteral("20 B\n"));
+    window->IJWtoQorvBB()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(editor.text, QStringLiteral("20 B\n"), kLoadWaitMs);
+    QTRY_VERIFY(!window->pageStepRunning());
+    const QString address = window->UrlEF()->text();
+
+    QSignalSpy loaded(window, &RAVarWin::pageLoaded);
+    QSignalSpy stopped(&WebHost::instance(), &WebHost::Stopped);
+    const qint64 helper = WebHost::instance().processId();
+    ::kill(pid_t(helper), SIGKILL);
+    QVERIFY(stopped.wait(kLoadWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), kLoadWaitMs);
+    QVERIFY(WebHost::instance().processId() != helper);
+    QCOMPARE(loaded.first().first().toString(), address);
+    QCOMPARE(Evaluate(window, QStringLiteral("halvickProgram()")).toString(), QStringLiteral("20 B\n"));
+
+    ::kill(pid_t(WebHost::instance().processId()), SIGKILL);
+    QVERIFY(stopped.wait(kLoadWaitMs));
+    QCoreApplication::processEvents();
+    QVERIFY(!window->hv()->hasPage());
+    loaded.clear();
+    QTest::mouseClick(window->RefreshCV(), Qt::LeftButton);
+    QVERIFY(window->pageStepRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->pageStepRunning(), kLoadWaitMs);
+    QVERIFY(!loaded.isEmpty());
+    QCOMPARE(window->UrlEF()->text(), address);
+    QCOMPARE(Evaluate(window, QStringLiteral("halvickProgram()")).toString(), QStringLiteral("20 B\n"));
+    QCOMPARE(mMessages->messages.size(), 2);
+    for (const MessageRequest& message : mMessages->messages)
+        QCOMPARE(message.message, QStringLiteral("The web pages stopped."));
 }
 
 // The web emulator lives in a library of its own that the program loads on
