@@ -16,6 +16,7 @@ namespace {
 constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 constexpr char kBackspace = 8;
+constexpr char kTab = 9;
 constexpr char kEscape = 27;
 constexpr char kBlank = ' ';
 const QByteArray kEchoedLineEnd = "\r\n";
@@ -182,10 +183,13 @@ void BoardSim::take(char byte)
             mLine.chop(1);
             echo = QByteArray(1, byte);
         }
-    } else if (quint8(byte) >= quint8(kBlank)) {
-        // One character past the longest line is kept, so the board can say "Too long".
-        if (mLine.size() <= BoardBasic::kLongestTypedLine)
-            mLine.append(byte);
+    } else if (quint8(byte) >= quint8(kBlank) || byte == kTab) {
+        // A tab types two blanks. One character past the longest line is
+        // kept, so the board can say "Too long".
+        for (const char typed : byte == kTab ? QByteArray(2, kBlank) : QByteArray(1, byte)) {
+            if (mLine.size() <= BoardBasic::kLongestTypedLine)
+                mLine.append(typed);
+        }
         echo = QByteArray(1, byte);
     }
     if (mRelay)

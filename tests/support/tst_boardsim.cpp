@@ -239,6 +239,7 @@ void TestBoardSim::programLinesSplitNumberAndText_data()
     QTest::newRow("a second blank stays") << QByteArray("10  PRINT 1") << QByteArray("10  PRINT 1\n");
     QTest::newRow("leading zeros") << QByteArray("007 A=1") << QByteArray("7 A=1\n");
     QTest::newRow("a line taken back by backspaces") << QByteArray("10 A=1\b\b\b\b\b\b") << QByteArray();
+    QTest::newRow("a tab types two blanks") << QByteArray("10 A=1\tB=2") << QByteArray("10 A=1  B=2\n");
 }
 
 void TestBoardSim::programLinesSplitNumberAndText()
