@@ -79,6 +79,7 @@ void EditWin::SendBB_Action(int index)
         }
     } else if (mTargetOS == kLatteBoard) {
         terminal->SendData(kLatteUpload);
+        terminal->BeginUpload(windowTitle());
         AppModule::DoEvents(kLatteUploadPauseMs);
     }
     if (!self || !terminal || mClosed)
@@ -136,7 +137,8 @@ void EditWin::StopSendBB_Action()
 }
 
 // The editor is writable again, both send buttons work, the progress goes;
-// a finished IchigoLatte upload is closed with code 4.
+// a finished IchigoLatte upload is closed with code 4. An upload is over for
+// the terminal once its last byte has gone.
 void EditWin::EndTransfer(bool stopped)
 {
     if (!mSending)
@@ -147,14 +149,18 @@ void EditWin::EndTransfer(bool stopped)
         button->setEnabled(true);
     mSendProgBar->hide();
     mStopSendBB->hide();
-    if (stopped || mTargetOS != kLatteBoard)
-        return;
-    const QPointer<EditWin> self(this);
-    AppModule::DoEvents(kLatteUploadPauseMs);
-    if (!self)
+    if (!stopped && mTargetOS == kLatteBoard) {
+        const QPointer<EditWin> self(this);
+        AppModule::DoEvents(kLatteUploadPauseMs);
+        if (!self)
+            return;
+        if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
+            terminal->DoSendHex(kLatteEnd);
+    }
+    if (mTargetOS == kBasicBoard)
         return;
     if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
-        terminal->DoSendHex(kLatteEnd);
+        terminal->EndUpload();
 }
 
 void EditWin::ImportBB_Action()
