@@ -79,6 +79,12 @@ public:
     // A key typed where the board's keys go (the terminal's views, the
     // palette): true when it was the board's, so the widget must not use it.
     virtual bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) = 0;
+    // An upload (an IchigoLatte file, an IchigonQuest program image), whose
+    // bytes the board does not take as typed lines, starts or ends: a
+    // connection that ends between the two is told of at the next one as an
+    // upload of what that was cut, where a cut typed line is taken back.
+    virtual void BeginUpload(const QString& what) = 0;
+    virtual void EndUpload() = 0;
     // mReturnCode: the line end the terminal sends for Return (CR LF, CR or LF).
     virtual QByteArray ReturnCode() const = 0;
 

@@ -239,6 +239,7 @@ void EditWin::SendToQuest()
     mSendProgST->setText(QStringLiteral("0%"));
     mSendProgST->show();
     mStopSendBB->show();
+    terminal->BeginUpload(windowTitle());
     for (qsizetype index = 0; index < bytes.size(); ++index) {
         if (!terminal || !terminal->CanDeliver())
             break;

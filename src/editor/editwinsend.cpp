@@ -13,6 +13,7 @@
 #include "services/appmodule.h"
 #include "services/localize.h"
 #include "services/messageservice.h"
+#include "terminal/boardline.h"
 #include "terminal/pacedsender.h"
 
 #include <QComboBox>
@@ -32,8 +33,6 @@ const QByteArray kLatteUpload = QByteArrayLiteral("cat uart > .\n");
 const QByteArray kLatteEnd = QByteArrayLiteral("\x04");
 // Stops whatever the board is doing and leaves it at the prompt.
 const QByteArray kInterruption = QByteArrayLiteral("\x1b\n\x14\n");
-// At the board's prompt it takes back the character typed last.
-constexpr char kBackspace = 8;
 
 } // namespace
 
@@ -80,6 +79,7 @@ void EditWin::SendBB_Action(int index)
         }
     } else if (mTargetOS == kLatteBoard) {
         terminal->SendData(kLatteUpload);
+        terminal->BeginUpload(windowTitle());
         AppModule::DoEvents(kLatteUploadPauseMs);
     }
     if (!self || !terminal || mClosed)
@@ -121,7 +121,8 @@ void EditWin::StopSendBB_Action()
         return;
     // The board keeps a line when its line end comes, whatever went of it
     // before: what went of the line under way is taken back before the
-    // interruption's line ends, so no part of it becomes a line of its own.
+    // interruption's line ends, so no part of it becomes a line of its own
+    // (a Backspace for each cell: a tab typed two).
     const QByteArray typed = mSendProgTimer->unfinishedLine();
     mSendProgTimer->cancel();
     const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
@@ -130,13 +131,14 @@ void EditWin::StopSendBB_Action()
         if (mTargetOS == kLatteBoard)
             terminal->DoSendHex(kLatteEnd);
         else
-            terminal->DoSendHide(QByteArray(typed.size(), kBackspace) + kInterruption);
+            terminal->DoSendHide(BoardLine::ErasureOf(typed) + kInterruption);
     }
     EndTransfer(true);
 }
 
 // The editor is writable again, both send buttons work, the progress goes;
-// a finished IchigoLatte upload is closed with code 4.
+// a finished IchigoLatte upload is closed with code 4. An upload is over for
+// the terminal once its last byte has gone.
 void EditWin::EndTransfer(bool stopped)
 {
     if (!mSending)
@@ -147,14 +149,18 @@ void EditWin::EndTransfer(bool stopped)
         button->setEnabled(true);
     mSendProgBar->hide();
     mStopSendBB->hide();
-    if (stopped || mTargetOS != kLatteBoard)
-        return;
-    const QPointer<EditWin> self(this);
-    AppModule::DoEvents(kLatteUploadPauseMs);
-    if (!self)
+    if (!stopped && mTargetOS == kLatteBoard) {
+        const QPointer<EditWin> self(this);
+        AppModule::DoEvents(kLatteUploadPauseMs);
+        if (!self)
+            return;
+        if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
+            terminal->DoSendHex(kLatteEnd);
+    }
+    if (mTargetOS == kBasicBoard)
         return;
     if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
-        terminal->DoSendHex(kLatteEnd);
+        terminal->EndUpload();
 }
 
 void EditWin::ImportBB_Action()

@@ -23,6 +23,16 @@ bool SendPath::canDeliver() const
 
 void SendPath::SendData(const QByteArray& bytes, SendRoute route)
 {
+    send(bytes, route, [this](const QByteArray& line) { mLink.write(line); });
+}
+
+void SendPath::SendAhead(const QByteArray& bytes, int pauseMs)
+{
+    send(bytes, SendRoute::SerialOnly, [this, pauseMs](const QByteArray& line) { mLink.writePaced(line, pauseMs); });
+}
+
+void SendPath::send(const QByteArray& bytes, SendRoute route, const std::function<void(const QByteArray&)>& toPort)
+{
     const SendTargets targets = SendRules::TargetsFor(route, conditions());
     const QByteArray line =
         route == SendRoute::Raw ? bytes : SendRules::ReplaceLineEnds(bytes, AppModule::gRTR);
@@ -42,6 +52,6 @@ void SendPath::SendData(const QByteArray& bytes, SendRoute route)
         give(true, mMonitor, SendRules::ReplaceLineEnds(bytes, AppModule::gLF));
     give(targets.emulator, mEmulator, line);
     if (targets.serial)
-        mLink.write(line);
+        toPort(line);
     give(targets.datagram, mDatagram, line);
 }

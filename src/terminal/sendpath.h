@@ -34,8 +34,13 @@ public:
 
     // Sends one piece; reports nothing (a piece with nowhere to go is dropped).
     void SendData(const QByteArray& bytes, SendRoute route = SendRoute::Default);
+    // Sends bytes to the port alone (SendRoute::SerialOnly), one at a time,
+    // pauseMs apart, ahead of everything sent after them (SerialLink::writePaced).
+    void SendAhead(const QByteArray& bytes, int pauseMs);
 
 private:
+    void send(const QByteArray& bytes, SendRoute route, const std::function<void(const QByteArray&)>& toPort);
+
     SerialLink& mLink;
     bool mLocalEcho = true;
     Sink mMonitor;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace {
 
 QString Tr(const char* text)
@@ -34,7 +36,11 @@ SerialLink::SerialLink(QObject* parent) : QObject(parent)
     connect(&mPort, &QSerialPort::bytesWritten, this, &SerialLink::watchWaitingBytes);
     mStuckTimer.setSingleShot(true);
     mStuckTimer.setInterval(kStuckAfterMs);
-    connect(&mStuckTimer, &QTimer::timeout, this, [this] { setStuck(mState == State::Open && bytesWaiting() > 0); });
+    connect(&mStuckTimer, &QTimer::timeout, this,
+            [this] { setStuck(mState == State::Open && portBytesWaiting() > 0); });
+    mPaceTimer.setSingleShot(true);
+    mPaceTimer.setTimerType(Qt::PreciseTimer);
+    connect(&mPaceTimer, &QTimer::timeout, this, &SerialLink::handNextPaced);
 }
 
 bool SerialLink::open(const SerialSettings& settings)
@@ -106,8 +112,18 @@ void SerialLink::close()
     setState(State::Closing);
     // What the port can still take goes; the rest is dropped with the port.
     mPort.flush();
-    mPort.close();
+    closePort();
     setState(State::Closed);
+}
+
+void SerialLink::closePort()
+{
+    reportTaken();
+    mHanded.clear();
+    mPaced.clear();
+    mHeld.clear();
+    mPaceTimer.stop();
+    mPort.close();
 }
 
 bool SerialLink::write(const QByteArray& bytes)
@@ -116,23 +132,78 @@ bool SerialLink::write(const QByteArray& bytes)
         return false;
     if (bytes.isEmpty())
         return true;
+    if (!mPaced.isEmpty() || mPaceTimer.isActive()) {
+        mHeld += bytes;
+        return true;
+    }
+    return hand(bytes);
+}
+
+bool SerialLink::writePaced(const QByteArray& bytes, int pauseMs)
+{
+    if (mState != State::Open)
+        return false;
+    mPaced += bytes;
+    mPacePauseMs = pauseMs;
+    if (!mPaceTimer.isActive())
+        handNextPaced();
+    return true;
+}
+
+void SerialLink::handNextPaced()
+{
+    if (mState != State::Open)
+        return;
+    if (mPaced.isEmpty()) {
+        if (!mHeld.isEmpty())
+            hand(std::exchange(mHeld, {}));
+        return;
+    }
+    hand(mPaced.first(1));
+    mPaced.remove(0, 1);
+    mPaceTimer.start(mPacePauseMs);
+}
+
+bool SerialLink::hand(const QByteArray& bytes)
+{
     // Queued: the event loop hands the bytes on as the port takes them.
-    if (mPort.write(bytes) != bytes.size())
+    const qint64 queued = mPort.write(bytes);
+    if (queued > 0)
+        mHanded += bytes.first(queued);
+    if (queued != bytes.size())
         return false;
     if (!mStuckTimer.isActive())
         mStuckTimer.start();
     return true;
 }
 
-qint64 SerialLink::bytesWaiting() const
+void SerialLink::reportTaken()
+{
+    if (!mPort.isOpen())
+        return;
+    const qint64 taken = mHanded.size() - mPort.bytesToWrite();
+    if (taken <= 0)
+        return;
+    const QByteArray bytes = mHanded.first(taken);
+    mHanded.remove(0, taken);
+    emit took(bytes);
+}
+
+qint64 SerialLink::portBytesWaiting() const
 {
     return mPort.isOpen() ? mPort.bytesToWrite() : 0;
 }
 
+qint64 SerialLink::bytesWaiting() const
+{
+    return portBytesWaiting() + mPaced.size() + mHeld.size();
+}
+
 void SerialLink::watchWaitingBytes()
 {
+    reportTaken();
     setStuck(false);
-    if (mState == State::Open && bytesWaiting() > 0)
+    if (mState == State::Open && portBytesWaiting() > 0)
         mStuckTimer.start();
     else
         mStuckTimer.stop();
@@ -177,7 +248,7 @@ void SerialLink::handleError(QSerialPort::SerialPortError error)
 
 void SerialLink::finishLoss(const QString& reason)
 {
-    mPort.close();
+    closePort();
     mErrorString = reason;
     setState(State::Closed);
     emit connectionLost(reason);

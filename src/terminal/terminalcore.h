@@ -18,6 +18,7 @@
 #include "app/slotlistreceiver.h"
 #include "app/terminallink.h"
 #include "terminal/commandsequencer.h"
+#include "terminal/cutline.h"
 #include "terminal/notconnectednotice.h"
 #include "terminal/pacedsender.h"
 #include "terminal/receiveprocessor.h"
@@ -85,6 +86,12 @@ public:
     void MonitorDoESC();
     // The terminal as the navigation panel's character buttons and keys use it.
     NaviTerminal* naviLink() override { return &mNaviLink; }
+
+    // An upload (an IchigoLatte file, an IchigonQuest program image) starts
+    // or ends: a connection that ends between the two leaves no line
+    // Backspaces could take back, and the next one tells the user (CutLine).
+    void BeginUpload(const QString& what) { mCutLine.beginUpload(what); }
+    void EndUpload() { mCutLine.endUpload(); }
 
     // The MixJuice UDP mirror of every piece sent; false when it cannot bind.
     bool StartUdpMirror(quint16 localPort, const QString& remoteAddress, quint16 remotePort);
@@ -187,6 +194,8 @@ private:
     CommandSequencer mSequences;
     QList<std::function<void()>> mAfterSequences;  // InTurn sends waiting for the sequences
     NotConnectedNotice mNotice;
+    CutLine mCutLine{mSerial, [this](const QByteArray& bytes) { mSendPath.SendAhead(bytes, kHidePauseMs); },
+                     [this](const QString& note) { AddNote(note); }};
     UdpMirror mUdpMirror;
     TerminalNaviLink mNaviLink{*this};
     struct Watcher {

@@ -162,6 +162,16 @@ bool TermWin::CanDeliver() const
     return mCore.CanDeliver();
 }
 
+void TermWin::BeginUpload(const QString& what)
+{
+    mCore.BeginUpload(what);
+}
+
+void TermWin::EndUpload()
+{
+    mCore.EndUpload();
+}
+
 void TermWin::SendData(const QByteArray& bytes, SendRoute route)
 {
     mCore.SendData(bytes, route);

@@ -83,6 +83,8 @@ public:
     bool TakePortBack(const QString& portName) override;
     bool CheckCanSend() override;
     bool CanDeliver() const override;
+    void BeginUpload(const QString& what) override;
+    void EndUpload() override;
     void SendData(const QByteArray& bytes, SendRoute route = SendRoute::Default) override;
     void DoSendHexAsc(const QByteArray& raw, const QString& display) override;
     void DoSendHex(const QByteArray& raw) override;

@@ -2,6 +2,7 @@
 
 #include "boardrelay.h"
 
+#include <QFile>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -16,6 +17,7 @@ namespace {
 constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 constexpr char kBackspace = 8;
+constexpr char kTab = 9;
 constexpr char kEscape = 27;
 constexpr char kBlank = ' ';
 const QByteArray kEchoedLineEnd = "\r\n";
@@ -45,21 +47,48 @@ BoardSim::BoardSim(const Options& options, QObject* parent)
     connect(&mRunTimer, &QTimer::timeout, this, &BoardSim::runSlice);
 }
 
-BoardSim::~BoardSim()
-{
-    closePorts();
-}
-
 bool BoardSim::start()
 {
     if (mMaster >= 0)
         return true;
+    if (!openPorts())
+        return false;
+    mClock.start();
+    if (const QString command = BoardRelay::Command(); !command.isEmpty()) {
+        mRelay = new BoardRelay(mOptions.echo, this);
+        connect(mRelay, &BoardRelay::output, this, &BoardSim::writeToPc);
+        if (!mRelay->start(command)) {
+            mError = mRelay->errorString();
+            closePorts();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool BoardSim::plugIn()
+{
+    return mMaster >= 0 || openPorts();
+}
+
+bool BoardSim::openPorts()
+{
     char name[256] = {};
     if (openpty(&mMaster, &mSlave, name, nullptr, nullptr) != 0) {
         mError = SystemError(tr("Cannot open a pseudo-terminal"));
         return false;
     }
     mPortPath = QString::fromLocal8Bit(name);
+    if (mOptions.keepsPortName) {
+        const QString link = mLinkFolder.filePath(QStringLiteral("ttyBoard"));
+        QFile::remove(link);
+        if (!mLinkFolder.isValid() || !QFile::link(mPortPath, link)) {
+            mError = tr("Cannot link %1 to the pseudo-terminal %2").arg(link, mPortPath);
+            closePorts();
+            return false;
+        }
+        mPortPath = link;
+    }
     // Raw both ways, so bytes pass unchanged before the port under test sets
     // its own mode; the simulator keeps the slave open, so the master never
     // sees a hang-up while no port is open.
@@ -77,23 +106,18 @@ bool BoardSim::start()
     mWriteNotifier = new QSocketNotifier(mMaster, QSocketNotifier::Write, this);
     mWriteNotifier->setEnabled(false);
     connect(mWriteNotifier, &QSocketNotifier::activated, this, &BoardSim::flushToPc);
-    mClock.start();
-    if (const QString command = BoardRelay::Command(); !command.isEmpty()) {
-        mRelay = new BoardRelay(mOptions.echo, this);
-        connect(mRelay, &BoardRelay::output, this, &BoardSim::writeToPc);
-        if (!mRelay->start(command)) {
-            mError = mRelay->errorString();
-            closePorts();
-            return false;
-        }
-    }
     return true;
+}
+
+BoardSim::~BoardSim()
+{
+    mLineTimer.stop();
+    mRunTimer.stop();
+    closePorts();
 }
 
 void BoardSim::closePorts()
 {
-    mLineTimer.stop();
-    mRunTimer.stop();
     delete mReadNotifier;
     mReadNotifier = nullptr;
     delete mWriteNotifier;
@@ -107,6 +131,7 @@ void BoardSim::closePorts()
     mUnwritten.clear();
 }
 
+// The board runs on: a line it works on is done, a program goes on running.
 void BoardSim::unplug()
 {
     closePorts();
@@ -182,10 +207,13 @@ void BoardSim::take(char byte)
             mLine.chop(1);
             echo = QByteArray(1, byte);
         }
-    } else if (quint8(byte) >= quint8(kBlank)) {
-        // One character past the longest line is kept, so the board can say "Too long".
-        if (mLine.size() <= BoardBasic::kLongestTypedLine)
-            mLine.append(byte);
+    } else if (quint8(byte) >= quint8(kBlank) || byte == kTab) {
+        // A tab types two blanks. One character past the longest line is
+        // kept, so the board can say "Too long".
+        for (const char typed : byte == kTab ? QByteArray(2, kBlank) : QByteArray(1, byte)) {
+            if (mLine.size() <= BoardBasic::kLongestTypedLine)
+                mLine.append(typed);
+        }
         echo = QByteArray(1, byte);
     }
     if (mRelay)

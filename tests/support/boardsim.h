@@ -17,7 +17,10 @@
 // receivedTimes() tell what arrived and when, for tests of pacing; lostBytes()
 // counts the losses; sendFromBoard() makes the board send anything; unplug()
 // hangs the port up under whoever has it open (QSerialPort then reports a
-// ReadError or ResourceError at once, and a ResourceError at the next write).
+// ReadError or ResourceError at once, and a ResourceError at the next write),
+// while the board, still powered, keeps what it was typing and its program;
+// plugIn() gives it a port again, under the same name with
+// Options::keepsPortName (as a USB adapter plugged in again), else a new one.
 // When a board program is named (BoardRelay: HALVICK_BOARD_COMMAND, or the
 // stand-in CTest names for the relayed runs), the simulator relays the bytes
 // it takes to that program and the program's output to the port instead of
@@ -34,6 +37,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
 
 class BoardRelay;
@@ -60,6 +64,9 @@ public:
         bool eepromSlots = false;
         // IchigoLatte's shell answers typed lines instead of BASIC (setLatteFile).
         bool latteShell = false;
+        // portPath() is a link of the simulator's own, which plugIn() points
+        // at the new pseudo-terminal.
+        bool keepsPortName = false;
     };
 
     explicit BoardSim(QObject* parent = nullptr);
@@ -90,6 +97,9 @@ public:
     void sendFromBoard(const QByteArray& bytes);
     // Closes the board's side: the port vanishes under whoever has it open.
     void unplug();
+    // After unplug(): the board has a port again; false with errorString()
+    // when that fails.
+    bool plugIn();
 
     // The board's program as "number text" lines ending in LF. A relayed
     // program is asked with LIST between two lines: empty while a line is
@@ -106,6 +116,7 @@ public:
     void setLatteFile(const QByteArray& name, const QByteArray& text) { mLatte.setFile(name, text); }
 
 private:
+    bool openPorts();
     void readFromPc();
     void arrive(char byte);
     void take(char byte);
@@ -122,6 +133,7 @@ private:
     int mMaster = -1;
     int mSlave = -1;
     QString mPortPath;
+    QTemporaryDir mLinkFolder;  // holds the port's link with keepsPortName
     QString mError;
     QSocketNotifier* mReadNotifier = nullptr;
     QSocketNotifier* mWriteNotifier = nullptr;

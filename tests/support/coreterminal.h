@@ -66,6 +66,8 @@ public:
     }
     bool CheckCanSend() override { return core.CheckCanSend(); }
     bool CanDeliver() const override { return core.CanDeliver(); }
+    void BeginUpload(const QString& what) override { core.BeginUpload(what); }
+    void EndUpload() override { core.EndUpload(); }
     void SendData(const QByteArray& bytes, SendRoute route) override { core.SendData(bytes, route); }
     void DoSendHexAsc(const QByteArray& raw, const QString& display) override { core.DoSendHexAsc(raw, display); }
     void DoSendHex(const QByteArray& raw) override { core.DoSendHex(raw); }

@@ -1,7 +1,7 @@
 // A stand-in for the IchigoJam emulator application and for a board program,
 // for the terminal's tests: it takes board input on its standard input and
 // answers on its standard output as the board simulator's BASIC does (echo,
-// backspace, "OK", program lines, LIST, PRINT...), and ends at the end of its
+// backspace, a tab as two blanks, "OK", program lines, LIST, PRINT...), and ends at the end of its
 // input. Like the board's own console build it greets with a banner, ends its
 // lines with LF alone, says nothing to a line with nothing on it, and writes
 // through C's standard output: as it goes on a terminal, in a buffer kept
@@ -112,8 +112,9 @@ int main(int argc, char** argv)
                 if (echo)
                     Write(QByteArray(1, byte));
             }
-        } else if (quint8(byte) >= quint8(' ')) {
-            line.append(byte);
+        } else if (quint8(byte) >= quint8(' ') || byte == '\t') {
+            // A tab types two blanks, as on the board's screen.
+            line.append(byte == '\t' ? QByteArray(2, ' ') : QByteArray(1, byte));
             if (echo)
                 Write(QByteArray(1, byte));
         }

@@ -66,6 +66,8 @@ public:
     }
     bool CheckCanSend() override { return connected; }
     bool CanDeliver() const override { return connected; }
+    void BeginUpload(const QString&) override {}
+    void EndUpload() override {}
     void SendData(const QByteArray& bytes, SendRoute route) override
     {
         calls.append(QStringLiteral("SendData %1 %2").arg(QString::fromLatin1(bytes.toHex())).arg(int(route)));

@@ -112,6 +112,8 @@ private slots:
     void unplugHangsUpWhileAChildProcessRuns();
     void aRunningProgramWaitsForThePortToRead();
     void aPortOpenedAgainFindsTheBoard();
+    void aBoardPluggedInAgainKeepsWhatItWasTyping_data();
+    void aBoardPluggedInAgainKeepsWhatItWasTyping();
     void relayPassesBytesToTheProgram_data();
     void relayPassesBytesToTheProgram();
     void relayKeepsTheInputBuffer();
@@ -239,6 +241,7 @@ void TestBoardSim::programLinesSplitNumberAndText_data()
     QTest::newRow("a second blank stays") << QByteArray("10  PRINT 1") << QByteArray("10  PRINT 1\n");
     QTest::newRow("leading zeros") << QByteArray("007 A=1") << QByteArray("7 A=1\n");
     QTest::newRow("a line taken back by backspaces") << QByteArray("10 A=1\b\b\b\b\b\b") << QByteArray();
+    QTest::newRow("a tab types two blanks") << QByteArray("10 A=1\tB=2") << QByteArray("10 A=1  B=2\n");
 }
 
 void TestBoardSim::programLinesSplitNumberAndText()
@@ -637,6 +640,37 @@ void TestBoardSim::aPortOpenedAgainFindsTheBoard()
     bench.write("NEW\n");
     QTRY_VERIFY(bench.sim.received() == "NEW\n");
     QTRY_VERIFY(bench.fromBoard.contains("NEW\r\n"));
+}
+
+// Unplugged, the board runs on with the line it was typing; plugged in
+// again it has a port again, under the name it had when it keeps it (a
+// pseudo-terminal of its own otherwise, whose name the system may give anew).
+void TestBoardSim::aBoardPluggedInAgainKeepsWhatItWasTyping_data()
+{
+    QTest::addColumn<bool>("keepsPortName");
+    QTest::newRow("under the same name") << true;
+    QTest::newRow("on a pseudo-terminal of its own") << false;
+}
+
+void TestBoardSim::aBoardPluggedInAgainKeepsWhatItWasTyping()
+{
+    QFETCH(bool, keepsPortName);
+    BoardSim::Options options;
+    options.keepsPortName = keepsPortName;
+    Bench bench(options);
+    OPEN(bench);
+    const QString name = bench.sim.portPath();
+    bench.write("10 PR");
+    QTRY_COMPARE(bench.sim.received(), QByteArray("10 PR"));
+    bench.sim.unplug();
+    bench.port.close();
+    QVERIFY2(bench.sim.plugIn(), qPrintable(bench.sim.errorString()));
+    if (keepsPortName)
+        QCOMPARE(bench.sim.portPath(), name);
+    bench.port.setPortName(bench.sim.portPath());
+    QVERIFY2(bench.port.open(QIODevice::ReadWrite), qPrintable(bench.port.errorString()));
+    QVERIFY(bench.type("INT 5"));
+    QTRY_COMPARE_WITH_TIMEOUT(bench.sim.programText(), QByteArray("10 PRINT 5\n"), kWaitMs);
 }
 
 void TestBoardSim::relayPassesBytesToTheProgram_data()

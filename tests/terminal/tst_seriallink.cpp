@@ -1,7 +1,8 @@
 // The serial link on a real pseudo-terminal: opening with the line settings,
 // exact bytes both ways, RTS and DTR a pseudo-terminal cannot set, a port
-// that stops taking bytes (never waited for, reported stuck and back), and an
-// unplugged port closed cleanly and reported once.
+// that stops taking bytes (never waited for, reported stuck and back), an
+// unplugged port closed cleanly and reported once, the bytes the port passed
+// on told exactly, and paced bytes ahead of later writes.
 
 #include "ptypair.h"
 #include "terminal/portlister.h"
@@ -170,6 +171,75 @@ private slots:
                                                 SerialLink::State::Closing, SerialLink::State::Closed};
         QCOMPARE(States(states), expected);
         QVERIFY(!link.write("x"));
+    }
+
+    // What the link tells as taken is what reached the other side, each byte
+    // once: passed on while open, flushed by a close, and none of what the
+    // port still held when its cable was pulled.
+    void whatIsToldAsTakenIsWhatReachedThePort_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QByteArray>("reached");
+        QTest::newRow("still open") << u"open"_qs << QByteArray("first second");
+        QTest::newRow("closed right after the write") << u"close"_qs << QByteArray("first second");
+        QTest::newRow("unplugged right after the write") << u"unplug"_qs << QByteArray("first");
+    }
+
+    void whatIsToldAsTakenIsWhatReachedThePort()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QByteArray, reached);
+        PtyPair pty;
+        QVERIFY(pty.start());
+        SerialLink link;
+        QByteArray taken;
+        connect(&link, &SerialLink::took, this, [&taken](const QByteArray& bytes) { taken += bytes; });
+        QVERIFY(link.open(SettingsFor(pty)));
+        QVERIFY(link.write("first"));
+        QTRY_COMPARE(pty.received(), QByteArray("first"));
+        QTRY_COMPARE(taken, QByteArray("first"));
+        // Held by the port until the event loop runs.
+        QVERIFY(link.write(" second"));
+        if (ending == u"close") {
+            link.close();
+            QCOMPARE(taken, reached);
+        } else if (ending == u"unplug") {
+            pty.unplug();
+            QTRY_COMPARE(link.state(), SerialLink::State::Closed);
+        }
+        QTRY_COMPARE(taken, reached);
+        if (ending != u"unplug")
+            QTRY_COMPARE(pty.received(), reached);
+    }
+
+    // Paced bytes go one at a time ahead of what is written after them, which
+    // waits in order; a close drops what has not gone of either.
+    void pacedBytesGoAheadOfLaterWrites()
+    {
+        PtyPair pty;
+        QVERIFY(pty.start());
+        SerialLink link;
+        QByteArray taken;
+        connect(&link, &SerialLink::took, this, [&taken](const QByteArray& bytes) { taken += bytes; });
+        QVERIFY(!link.writePaced("\b", 20));
+        QVERIFY(link.open(SettingsFor(pty)));
+        QVERIFY(link.writePaced("\b\b\b", 20));
+        QVERIFY(link.write("LIST"));
+        QVERIFY(link.writePaced("\b", 20));
+        QVERIFY(link.write("\n"));
+        QVERIFY(link.bytesWaiting() > 0);
+        QTRY_COMPARE(pty.received(), QByteArray("\b\b\b\bLIST\n"));
+        QTRY_COMPARE(link.bytesWaiting(), 0);
+        QCOMPARE(taken, pty.received());
+
+        QVERIFY(link.writePaced(QByteArray(50, 'x'), 20));
+        QVERIFY(link.write("after"));
+        link.close();
+        QCOMPARE(link.bytesWaiting(), 0);
+        QTest::qWait(100);
+        QVERIFY(pty.received().count('x') < 50);
+        QVERIFY(!pty.received().contains("after"));
+        QCOMPARE(taken, pty.received());
     }
 
     void aLinkLostCanOpenAgain()

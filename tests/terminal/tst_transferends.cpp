@@ -57,27 +57,36 @@ private slots:
     // board held, a line that jumps elsewhere. Lines that went whole stay.
     void aTransferEndedPartWayLeavesNoPartOfALine_data()
     {
+        QTest::addColumn<QString>("program");
         QTest::addColumn<int>("chunks");
         QTest::addColumn<bool>("close");
         QTest::addColumn<QByteArray>("held");
         // The chunks: "10 ?1", "20 ?2", "10 IF A>1", "00 GOTO 1", "000", "30 END".
-        QTest::newRow("Stop between two lines") << 2 << false << QByteArray("10 ?1\n20 ?2\n");
-        QTest::newRow("Stop after a line's first chunk") << 3 << false << QByteArray("10 ?1\n20 ?2\n");
-        QTest::newRow("Stop in the middle of a line") << 4 << false << QByteArray("10 ?1\n20 ?2\n");
-        QTest::newRow("the editor closed in the middle of a line") << 4 << true << QByteArray("10 ?1\n20 ?2\n");
+        const QString program = u"10 ?1\n20 ?2\n10 IF A>100 GOTO 1000\n30 END"_qs;
+        QTest::newRow("Stop between two lines") << program << 2 << false << QByteArray("10 ?1\n20 ?2\n");
+        QTest::newRow("Stop after a line's first chunk") << program << 3 << false << QByteArray("10 ?1\n20 ?2\n");
+        QTest::newRow("Stop in the middle of a line") << program << 4 << false << QByteArray("10 ?1\n20 ?2\n");
+        QTest::newRow("the editor closed in the middle of a line")
+            << program << 4 << true << QByteArray("10 ?1\n20 ?2\n");
         QTest::newRow("Stop when the line has gone whole")
-            << 5 << false << QByteArray("10 IF A>100 GOTO 1000\n20 ?2\n");
+            << program << 5 << false << QByteArray("10 IF A>100 GOTO 1000\n20 ?2\n");
+        // The chunks: "1 ?1", "2 ?2", "10 IF A>1", "00\tGOTO 1": the tab typed
+        // two blanks, so one Backspace a byte would leave the "1" that
+        // enters as the deletion of line 1.
+        QTest::newRow("Stop after a tab in the line")
+            << u"1 ?1\n2 ?2\n10 IF A>100\tGOTO 1000\n30 END"_qs << 4 << false << QByteArray("1 ?1\n2 ?2\n");
     }
 
     void aTransferEndedPartWayLeavesNoPartOfALine()
     {
+        QFETCH(QString, program);
         QFETCH(int, chunks);
         QFETCH(bool, close);
         QFETCH(QByteArray, held);
         TermWinBench bench;
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
         QVERIFY(bench.connect());
-        QPointer<EditWin> editor = Editor(1, u"10 ?1\n20 ?2\n10 IF A>100 GOTO 1000\n30 END"_qs);
+        QPointer<EditWin> editor = Editor(1, program);
         int sent = 0;
         // Right after the editor has handed the chunk to the terminal.
         connect(editor->SendProgTimer(), &PacedSender::chunkDue, editor, [&] {

@@ -1,0 +1,108 @@
+#include "terminal/boardline.h"
+
+namespace {
+
+constexpr char kBackspace = 8;
+
+// What a byte does to the line at the board's prompt, its cursor at the
+// line's end.
+enum class Effect {
+    EntersLine,   // LF: the board takes the line; a new one starts
+    TypesCell,    // the code's character stands in the next cell
+    TypesTwo,     // a tab: two blanks
+    TakesBack,    // Backspace: the cell before the cursor goes
+    ClearsLine,   // the board's line delete (code 24)
+    Nothing,      // nothing changes on the line
+    MovesCursor,  // the cursor or the screen changes elsewhere
+};
+
+Effect EffectOf(uchar code)
+{
+    switch (code) {
+    case 10:
+        return Effect::EntersLine;
+    case 9:
+        return Effect::TypesTwo;
+    case 8:
+        return Effect::TakesBack;
+    case 24:
+        return Effect::ClearsLine;
+    case 13:   // ignored at the prompt
+    case 27:   // ESC: stops a program, ignored at the prompt
+    case 12:   // clears after the cursor: nothing stands there
+    case 15:   // kana on or off
+    case 17:   // insert or overwrite
+    case 23:   // End: the cursor is there
+    case 127:  // Delete: nothing after the cursor
+        return Effect::Nothing;
+    case 0:    // ends the screen's line where it stands
+    case 14:   // a blank, then the cursor back over it
+    case 16:   // the line split
+    case 18:   // Home
+    case 19:   // page up
+    case 20:   // page down
+    case 21:   // LOCATE or scroll, with the bytes after it
+    case 28:   // the arrows
+    case 29:
+    case 30:
+    case 31:
+        return Effect::MovesCursor;
+    default:
+        return Effect::TypesCell;
+    }
+}
+
+} // namespace
+
+void BoardLine::take(const QByteArray& bytes)
+{
+    for (const char byte : bytes) {
+        const Effect effect = EffectOf(uchar(byte));
+        if (effect == Effect::EntersLine) {
+            clear();
+            continue;
+        }
+        mTyped.append(byte);
+        switch (effect) {
+        case Effect::TypesCell:
+            ++mCells;
+            break;
+        case Effect::TypesTwo:
+            mCells += 2;
+            break;
+        case Effect::TakesBack:
+            // At the line's start the board's Backspace does nothing: the row
+            // above never ends in its last cell after a line end.
+            mCells = qMax(0, mCells - 1);
+            break;
+        case Effect::ClearsLine:
+            mCells = 0;
+            break;
+        case Effect::MovesCursor:
+            mErasable = false;
+            break;
+        case Effect::Nothing:
+        case Effect::EntersLine:
+            break;
+        }
+    }
+}
+
+void BoardLine::clear()
+{
+    mTyped.clear();
+    mCells = 0;
+    mErasable = true;
+}
+
+QByteArray BoardLine::erasure() const
+{
+    return mErasable ? QByteArray(mCells, kBackspace) : QByteArray();
+}
+
+QByteArray BoardLine::ErasureOf(const QByteArray& bytes)
+{
+    BoardLine line;
+    line.take(bytes);
+    return line.erasure();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The line the board is typing at its prompt, built from the bytes it took
+// as the board builds it on its screen: the cells typed since the line
+// started, and the bytes that typed them. The board enters a line on LF
+// alone, ignores CR and ESC there, takes a cell back for Backspace (code 8)
+// and types a tab (code 9) as two blanks; other codes either type a cell,
+// change nothing at the line's end, or move its cursor and edit its screen
+// elsewhere (the arrows, Home, page up and down, LOCATE, the line split), after
+// which no count of Backspaces is known to take the line back.
+
+#include <QByteArray>
+
+class BoardLine {
+public:
+    void take(const QByteArray& bytes);
+    void clear();
+
+    // Nothing stands on the line: nothing typed, or all of it taken back.
+    bool isClear() const { return mErasable && mCells == 0; }
+    // Whether Backspaces alone take the line back (nothing moved the cursor).
+    bool isErasable() const { return mErasable; }
+    // The bytes taken since the line started, as they came.
+    QByteArray typed() const { return mTyped; }
+    // One Backspace for each cell on the line; empty when it is not erasable.
+    QByteArray erasure() const;
+
+    // The erasure of the line that bytes type from its start.
+    static QByteArray ErasureOf(const QByteArray& bytes);
+
+private:
+    QByteArray mTyped;
+    int mCells = 0;
+    bool mErasable = true;
+};

@@ -1,0 +1,90 @@
+// The line the board types at its prompt, followed byte by byte as the
+// board's screen takes the codes: what Backspaces take it back, and when
+// none can.
+
+#include "terminal/boardline.h"
+#include "testmain.h"
+
+#include <QtTest>
+
+class TestBoardLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theLineFollowsTheBoardsScreen_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<int>("backspaces");
+        QTest::addColumn<bool>("erasable");
+        QTest::newRow("nothing typed") << QByteArray() << QByteArray() << 0 << true;
+        QTest::newRow("a part line") << QByteArray("180 IF A>100 GOTO 1000:A=A+1:B=B*2:P")
+                                     << QByteArray("180 IF A>100 GOTO 1000:A=A+1:B=B*2:P") << 36 << true;
+        QTest::newRow("lines entered before it") << QByteArray("10 ?1\n20 ?2\n30 A") << QByteArray("30 A") << 4
+                                                 << true;
+        QTest::newRow("a whole line") << QByteArray("10 ?1\n") << QByteArray() << 0 << true;
+        QTest::newRow("a tab types two blanks") << QByteArray("10 A=1\tB") << QByteArray("10 A=1\tB") << 9 << true;
+        QTest::newRow("Backspaces take cells back")
+            << QByteArray("10 AB\b\b") << QByteArray("10 AB\b\b") << 3 << true;
+        QTest::newRow("Backspace at the line's start does nothing")
+            << QByteArray("\b\bA") << QByteArray("\b\bA") << 1 << true;
+        QTest::newRow("CR is no line end") << QByteArray("A\rB") << QByteArray("A\rB") << 2 << true;
+        QTest::newRow("CR LF ends the line") << QByteArray("10 ?1\r\nA") << QByteArray("A") << 1 << true;
+        QTest::newRow("ESC at the prompt changes nothing") << QByteArray("AB\x1b") << QByteArray("AB\x1b") << 2
+                                                           << true;
+        QTest::newRow("kana, insert, End, Delete, clear change nothing")
+            << QByteArray("AB\x0f\x11\x17\x7f\x0c") << QByteArray("AB\x0f\x11\x17\x7f\x0c") << 2 << true;
+        QTest::newRow("the line delete clears it") << QByteArray("10 PRI\x18") << QByteArray("10 PRI\x18") << 0
+                                                   << true;
+        QTest::newRow("board characters are cells") << QByteArray("?\xb1\x80\x04") << QByteArray("?\xb1\x80\x04")
+                                                    << 4 << true;
+        QTest::newRow("a line longer than a screen row")
+            << QByteArray(40, 'A') << QByteArray(40, 'A') << 40 << true;
+        QTest::newRow("the break's page down is undone by its line end")
+            << QByteArray("\x1b\n\x14\nA") << QByteArray("A") << 1 << true;
+    }
+
+    void theLineFollowsTheBoardsScreen()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, typed);
+        QFETCH(int, backspaces);
+        QFETCH(bool, erasable);
+        BoardLine line;
+        // Taken in pieces of any size, the line comes out the same.
+        for (qsizetype at = 0; at < bytes.size(); at += 3)
+            line.take(bytes.mid(at, 3));
+        QCOMPARE(line.typed(), typed);
+        QCOMPARE(line.erasure(), QByteArray(backspaces, '\b'));
+        QCOMPARE(line.isErasable(), erasable);
+        QCOMPARE(line.isClear(), backspaces == 0);
+        QCOMPARE(BoardLine::ErasureOf(bytes), line.erasure());
+    }
+
+    // After a code that moves the board's cursor or edits its screen
+    // elsewhere, no count of Backspaces is known to take the line back; a
+    // line end starts afresh.
+    void codesThatMoveTheCursorLeaveNoErasure_data()
+    {
+        QTest::addColumn<char>("code");
+        for (const int code : {0, 14, 16, 18, 19, 20, 21, 28, 29, 30, 31})
+            QTest::addRow("code %d", code) << char(code);
+    }
+
+    void codesThatMoveTheCursorLeaveNoErasure()
+    {
+        QFETCH(char, code);
+        BoardLine line;
+        line.take(QByteArray("10 PR") + code + "INT");
+        QVERIFY(!line.isErasable());
+        QVERIFY(!line.isClear());
+        QCOMPARE(line.erasure(), QByteArray());
+        QCOMPARE(line.typed(), QByteArray("10 PR") + code + "INT");
+        line.take("\nA");
+        QVERIFY(line.isErasable());
+        QCOMPARE(line.erasure(), QByteArray("\b"));
+    }
+};
+
+HALVICK_TEST_GUILESS_MAIN(TestBoardLine)
+#include "tst_boardline.moc"
