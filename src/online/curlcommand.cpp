@@ -12,6 +12,12 @@ constexpr int kMaxRedirects = 5;
 // keep until it has taken leave of the server).
 const QLatin1String kTransferEndLine("transfer ended with code ");
 
+// What a job that bounds its server waits adds to its --write-out text.
+QString TransferEndWriteOut()
+{
+    return QLatin1String("%{stderr}\n") + kTransferEndLine + QLatin1String("%{exitcode}\n");
+}
+
 // The options every transfer starts with: no URL globbing, the configuration
 // from standard input.
 QStringList Common()
@@ -89,8 +95,13 @@ Job Download(const QUrl& url, const QString& outputFile, const QString& proxy, c
                   << QStringLiteral("--proto") << QStringLiteral("=http,https,ftp")
                   << QStringLiteral("--proto-redir") << QStringLiteral("=http,https")
                   << QStringLiteral("--max-filesize") << QString::number(limits.maxDownloadBytes)
-                  << QStringLiteral("--write-out") << QStringLiteral("%{response_code} %{content_type}")
                   << QStringLiteral("-G") << QStringLiteral("--output") << outputFile;
+    // An FTP site, like an FTP upload's, may stop answering while no data
+    // moves; redirections lead to the web only.
+    job.boundsServerWaits = url.scheme() == QLatin1String("ftp");
+    job.arguments << QStringLiteral("--write-out")
+                  << QLatin1String("%{response_code} %{content_type}")
+                         + (job.boundsServerWaits ? TransferEndWriteOut() : QString());
     job.config = UrlLine(url) + ProxyLines(proxy);
     return job;
 }
@@ -104,9 +115,7 @@ Job FtpUpload(const QUrl& target, bool tlsRequired, const QString& file, const Q
     job.arguments << QStringLiteral("--proto") << QStringLiteral("=ftp") << QStringLiteral("--ftp-create-dirs");
     if (tlsRequired)
         job.arguments << QStringLiteral("--ssl-reqd");
-    job.arguments << QStringLiteral("--upload-file") << file
-                  << QStringLiteral("--write-out") << QLatin1String("%{stderr}\n") + kTransferEndLine
-                                                          + QLatin1String("%{exitcode}\n");
+    job.arguments << QStringLiteral("--upload-file") << file << QStringLiteral("--write-out") << TransferEndWriteOut();
     job.boundsServerWaits = true;
     job.config = UrlLine(target) + ProxyLines(proxy);
     if (!user.isEmpty())

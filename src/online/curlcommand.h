@@ -27,11 +27,12 @@ struct Job {
     // The file a download writes; limits->maxDownloadBytes bounds its size.
     QString outputFile;
     // Whether curl's waits on the server while no data moves (for FTP: its
-    // replies after the login, the data connection, the reply that the file
-    // is stored and the leave-taking) are bounded by limits->stallSeconds:
-    // curl's own stall bound covers only data under way. Such a job also
-    // tells on standard error when its transfer is over, and with what code
-    // (ReadTransferEnd), before curl takes leave of the server.
+    // replies after the login, the data connection, the reply that the
+    // transfer is complete and the leave-taking) are bounded by
+    // limits->stallSeconds: curl's own stall bound covers only data under
+    // way. Such a job also tells on standard error when its transfer is
+    // over, and with what code (ReadTransferEnd), before curl takes leave of
+    // the server.
     bool boundsServerWaits = false;
 };
 
@@ -45,7 +46,7 @@ QByteArray ConfigLine(const char* option, const QString& value);
 // Fetches url into outputFile; the answer's code and content type are
 // written to standard output (ReadDownloadAnswer). The job carries its bounds
 // and file, so that the runner keeps the file within the size bound whatever
-// length the server announces.
+// length the server announces; from an FTP site it bounds its server waits.
 Job Download(const QUrl& url, const QString& outputFile, const QString& proxy,
              const CurlLimits::Limits& limits = CurlLimits::Current());
 

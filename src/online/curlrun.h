@@ -5,10 +5,10 @@
 // exit code with an explanation: the bound of the job that stopped it, or
 // curl's own message. A download's file cannot grow past its bound: curl's
 // write past it fails and the run ends as too large; an answer that is a
-// redirection curl did not follow is a failure. An FTP upload whose server
-// stops answering at any step after the login ends at the stall bound, as
-// one whose data stops moving does; one whose server only fails to see it
-// off once the file is stored ends there too, with the transfer's own
+// redirection curl did not follow is a failure. An FTP transfer whose
+// server stops answering at any step after the login ends at the stall
+// bound, as one whose data stops moving does; one whose server only fails to
+// see it off once the file has gone ends there too, with the transfer's own
 // result. Stopping, or destroying the runner (its window closing), ends a
 // running curl, and so does this program's end.
 

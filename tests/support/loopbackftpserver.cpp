@@ -18,7 +18,7 @@ from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 folder, user, password, limit, quirk = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5]
 ignored = {"ignores-login": "PASS", "ignores-cwd": "CWD", "ignores-mkd": "MKD", "ignores-epsv": "EPSV",
-           "ignores-pasv": "PASV", "ignores-stor": "STOR", "ignores-quit": "QUIT"}.get(quirk)
+           "ignores-pasv": "PASV", "ignores-stor": "STOR", "ignores-retr": "RETR", "ignores-quit": "QUIT"}.get(quirk)
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, folder, perm="elradfmwMT")
 # Sockets kept open for the server's life: a listener whose queue is full,
@@ -77,6 +77,7 @@ QString QuirkName(LoopbackFtpServer::Quirk quirk)
     case Quirk::IgnoresPasv: return QStringLiteral("ignores-pasv");
     case Quirk::NeverOpensDataConnection: return QStringLiteral("never-opens-data");
     case Quirk::IgnoresStor: return QStringLiteral("ignores-stor");
+    case Quirk::IgnoresRetr: return QStringLiteral("ignores-retr");
     case Quirk::WithholdsFinalReply: return QStringLiteral("withholds-final-reply");
     case Quirk::IgnoresQuit: return QStringLiteral("ignores-quit");
     }

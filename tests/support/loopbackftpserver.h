@@ -2,11 +2,12 @@
 // A real FTP server (python3-pyftpdlib) on 127.0.0.1 for the upload tests,
 // serving a temporary folder to one account, stopped when it goes. It can
 // take uploads slowly, down to one byte every two seconds: a stalled server;
-// and it can stop answering at any one step of an upload: the login, the
-// change into a folder or the making of one, the extended or the plain
-// passive mode (the extended one then refused), the data connection (which
-// it names a port for that never takes it), the store command, the reply
-// that the file is stored (sent for nothing else) and the leave-taking.
+// and it can stop answering at any one step of an upload or a download: the
+// login, the change into a folder or the making of one, the extended or the
+// plain passive mode (the extended one then refused), the data connection
+// (which it names a port for that never takes it), the store or the
+// retrieve command, the reply that the transfer is complete (sent for
+// nothing else) and the leave-taking.
 
 #include <QProcess>
 #include <QString>
@@ -23,6 +24,7 @@ public:
         IgnoresPasv,
         NeverOpensDataConnection,
         IgnoresStor,
+        IgnoresRetr,
         WithholdsFinalReply,
         IgnoresQuit,
     };
