@@ -11,7 +11,7 @@ namespace {
 
 constexpr mode_t kOwnerOnly = 0600;
 
-// descriptor locked as asked, without waiting; -1, with descriptor closed,
+// The descriptor, locked as asked without waiting; -1, with it closed,
 // when that fails. Every descriptor is opened with O_CLOEXEC, so that the
 // programs this one starts (curl) never hold a share.
 int Locked(int descriptor, int operation)
@@ -39,16 +39,17 @@ std::unique_ptr<SharedLockFile> SharedLockFile::Create(const QString& path)
     // start-up of another instance that finds it finds it held.
     const QByteArray name = QFile::encodeName(path);
     const QByteArray making = name + ".new";
-    const int descriptor =
-        Locked(::open(making.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly), LOCK_SH);
-    if (descriptor < 0)
+    const int made = ::open(making.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly);
+    if (made < 0)
         return nullptr;
-    std::unique_ptr<SharedLockFile> lock(new SharedLockFile(descriptor));
-    if (std::rename(making.constData(), name.constData()) != 0) {
+    const int descriptor = Locked(made, LOCK_SH);
+    if (descriptor < 0 || std::rename(making.constData(), name.constData()) != 0) {
+        if (descriptor >= 0)
+            ::close(descriptor);
         ::unlink(making.constData());
         return nullptr;
     }
-    return lock;
+    return std::unique_ptr<SharedLockFile>(new SharedLockFile(descriptor));
 }
 
 std::unique_ptr<SharedLockFile> SharedLockFile::Share(const QString& path)
