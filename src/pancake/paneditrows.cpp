@@ -41,7 +41,7 @@ QStringList Colours()
         QStringLiteral("6: light brown (薄茶)"),  QStringLiteral("7: brown (茶)"),
         QStringLiteral("8: light green (黄緑)"),  QStringLiteral("9: green (緑)"),
         QStringLiteral("a: sky blue (水)"),       QStringLiteral("b: blue (青)"),
-        QStringLiteral("c: dark blue (濃紺)"),    QStringLiteral("d: blue purple (青紫)\t"),
+        QStringLiteral("c: dark blue (濃紺)"),    QStringLiteral("d: blue purple (青紫)"),
         QStringLiteral("e: red-purple (赤紫)"),   QStringLiteral("f: gray (灰)"),
     };
 }
