@@ -50,8 +50,8 @@ QStringList Images()
 {
     return {
         QStringLiteral("0: Opening"), QStringLiteral("1: Field"),         QStringLiteral("2: Road"),
-        QStringLiteral("3: Grand && Sky"), QStringLiteral("4: In the water"), QStringLiteral("5: Sky"),
-        QStringLiteral("6: Cosmic"),  QStringLiteral("7: Pond && Castle"),
+        QStringLiteral("3: Grand & Sky"), QStringLiteral("4: In the water"), QStringLiteral("5: Sky"),
+        QStringLiteral("6: Cosmic"),  QStringLiteral("7: Pond & Castle"),
     };
 }
 

@@ -459,6 +459,11 @@ void CheckPopup(QComboBox* popup, const QString& windowName, QStringList& proble
         if (!Clean(text))
             problems.append(QStringLiteral("%1: %2 row \"%3\" holds a stray character")
                                 .arg(windowName, name, Spelled(text)));
+        // "&&" is how a button's or a menu's caption writes one ampersand;
+        // a popup's row shows its text as it stands, both of them.
+        if (text.contains(QLatin1String("&&")))
+            problems.append(QStringLiteral("%1: %2 row \"%3\" shows a doubled ampersand")
+                                .arg(windowName, name, Spelled(text)));
         if (InkRight(popup, row, width) < InkRight(popup, row, kWide))
             problems.append(QStringLiteral("%1: %2 row \"%3\" is cut in the open list (%4 pixels wide)")
                                 .arg(windowName, name, Spelled(text))
