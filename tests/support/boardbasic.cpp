@@ -5,7 +5,7 @@ namespace {
 const char* const kSyntaxError = "Syntax error";
 const char* const kLineError = "Line error";
 const char* const kNotMatch = "Not match";
-const char* const kStackOver = "Stack over";
+const char* const kStackOver = "Stack overflow";
 const char* const kTooLong = "Too long";
 const char* const kOutOfMemory = "Out of memory";
 const char* const kIllegalArgument = "Illegal argument";
@@ -112,9 +112,12 @@ void BoardBasic::finish()
 
 void BoardBasic::fail(const char* error)
 {
+    // In a program the board names the line and lists it on the next row.
     QByteArray message = error;
-    if (mAt.line > 0)
-        message += " in " + QByteArray::number(mAt.line);
+    if (mAt.line > 0) {
+        const QByteArray number = QByteArray::number(mAt.line);
+        message += " in " + number + kLineEnd + number + ' ' + lines().value(mAt.line);
+    }
     mState.print(message + kLineEnd);
     mRunning = false;
 }

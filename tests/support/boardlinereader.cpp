@@ -5,7 +5,7 @@
 namespace {
 
 const char* const kSyntaxError = "Syntax error";
-const char* const kDivideByZero = "Divide by zero";
+const char* const kDivideByZero = "Divide by 0";
 const char* const kIndexOutOfRange = "Index out of range";
 
 // LEN counts the characters of strings from here on (the board's RAM).
@@ -269,6 +269,11 @@ int BoardLineReader::primary()
         if (!symbol('(') || !symbol(')'))
             fail(kSyntaxError);
         return mMachine.freeBytes;
+    }
+    if (word("INKEY")) {
+        if (!symbol('(') || !symbol(')'))
+            fail(kSyntaxError);
+        return mMachine.inkey ? mMachine.inkey() : 0;
     }
     const int place = variable();
     if (place >= 0) {

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 class BoardLineReader {
 public:
     // The board's variables as its memory holds them from #800, two bytes
@@ -14,12 +16,14 @@ public:
     static constexpr int kVariables = kArrayElements + 26;
 
     // What an expression may read: the memory PEEK sees (the variables
-    // among it), the free program bytes FREE() gives, and where in memory
-    // the line being read stands, for the address a string stands for.
+    // among it), the free program bytes FREE() gives, where in memory the
+    // line being read stands, for the address a string stands for, and the
+    // key INKEY() takes (0 when none waits).
     struct Machine {
         const QByteArray& memory;
         int freeBytes = 0;
         int textAddress = 0;
+        std::function<int()> inkey;
     };
 
     BoardLineReader(const QByteArray& text, int position, const Machine& machine);

@@ -45,6 +45,14 @@ BoardSim::BoardSim(const Options& options, QObject* parent)
     mLineTimer.setTimerType(Qt::PreciseTimer);
     connect(&mLineTimer, &QTimer::timeout, this, &BoardSim::lineDone);
     connect(&mRunTimer, &QTimer::timeout, this, &BoardSim::runSlice);
+    // A running program's INKEY() takes the keys typed meanwhile.
+    mBasic.state().setKeySource([this] {
+        if (mBuffer.isEmpty())
+            return 0;
+        const char key = mBuffer.front();
+        mBuffer.remove(0, 1);
+        return key == 0 ? 256 : int(quint8(key));
+    });
 }
 
 bool BoardSim::start()
@@ -194,19 +202,19 @@ void BoardSim::arrive(char byte)
         ++mLost;
 }
 
+// The board at its prompt echoes every byte it takes, control codes (ESC,
+// the cursor keys) too; the line kept here holds only the characters.
 void BoardSim::take(char byte)
 {
-    QByteArray echo;
+    QByteArray echo(1, byte);
     if (byte == kCR || byte == kLF) {
         echo = kEchoedLineEnd;
         mTakenLine = std::exchange(mLine, {});
         mBusy = true;
         mLineTimer.start(mOptions.lineProcessingMs);
     } else if (byte == kBackspace) {
-        if (!mLine.isEmpty()) {
+        if (!mLine.isEmpty())
             mLine.chop(1);
-            echo = QByteArray(1, byte);
-        }
     } else if (quint8(byte) >= quint8(kBlank) || byte == kTab) {
         // A tab types two blanks. One character past the longest line is
         // kept, so the board can say "Too long".
@@ -214,7 +222,6 @@ void BoardSim::take(char byte)
             if (mLine.size() <= BoardBasic::kLongestTypedLine)
                 mLine.append(typed);
         }
-        echo = QByteArray(1, byte);
     }
     if (mRelay)
         mRelay->take(byte, echo);  // the echo, too, in the board's order

@@ -4,13 +4,15 @@
 // Use: make a BoardSim (Options change the echo, the input buffer, the line
 // time and the slots), QVERIFY2(sim.start(), qPrintable(sim.errorString())),
 // open sim.portPath() with the QSerialPort under test and keep the event loop
-// running (QTest::qWait, QTRY_COMPARE) while the board answers. It echoes what
-// it takes (a CR or LF as CR LF), stores numbered program lines, answers NEW,
-// LIST, SAVE, LOAD, LRUN, FILES, PRINT and small programs (FOR, IF, GOTO,
-// GOSUB, PEEK, POKE, the array, strings, LEN...) in the board's memory
-// layout with "OK" or the board's error names (or, as IchigoLatte,
-// "cat" of a file with the shell's prompt), stops a running
-// program at ESC ("Break in 10"), and keeps its slots as 1024-byte program
+// running (QTest::qWait, QTRY_COMPARE) while the board answers. It echoes every
+// byte it takes at its prompt (a CR or LF as CR LF), stores numbered program
+// lines, answers NEW, LIST, SAVE, LOAD, LRUN, FILES, PRINT and small programs
+// (FOR, IF, GOTO, GOSUB, PEEK, POKE, INKEY, the array, strings, LEN...) in the
+// board's memory layout with "OK" or the board's error messages, naming and
+// listing a program's line (or, as IchigoLatte, "cat" of a file with the
+// shell's prompt), stops a running program at ESC ("Break in 10" and the
+// line), gives a running program the keys typed meanwhile through INKEY()
+// and echoes those it left at its prompt, and keeps its slots as 1024-byte program
 // images that a test can set and read. Like the real board it has a small input
 // buffer and takes a while over each line: bytes that arrive while the buffer is
 // full are lost, so sending too fast loses characters. received() and

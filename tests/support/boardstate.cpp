@@ -44,7 +44,7 @@ BoardLineReader::Machine BoardState::machine(int textAddress)
             mLinesInMemory.isEmpty() ? QByteArray(BoardProgram::kMemoryBytes, char(0)) : program.image();
         mMemory.replace(kProgramAddress, image.size(), image);
     }
-    return {mMemory, BoardProgram::kMemoryBytes - program.usedBytes(), textAddress};
+    return {mMemory, BoardProgram::kMemoryBytes - program.usedBytes(), textAddress, mInkey};
 }
 
 void BoardState::setCommand(const QByteArray& line)

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QMap>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -37,6 +38,9 @@ public:
     BoardLineReader::Machine machine(int textAddress);
     // A typed command, into the line buffer.
     void setCommand(const QByteArray& line);
+    // Where INKEY() takes the keys typed while a program runs: the next one,
+    // 256 for a key of code 0, or 0 when none waits.
+    void setKeySource(std::function<int()> inkey) { mInkey = std::move(inkey); }
 
     BoardStorage& storage() { return mStorage; }
     const BoardStorage& storage() const { return mStorage; }
@@ -58,4 +62,5 @@ private:
     QByteArray mMemory;
     QMap<int, QByteArray> mLinesInMemory;  // the program as the memory holds it
     QByteArray mOutput;
+    std::function<int()> mInkey;
 };

@@ -1,8 +1,9 @@
 // A stand-in for the IchigoJam emulator application and for a board program,
 // for the terminal's tests: it takes board input on its standard input and
-// answers on its standard output as the board simulator's BASIC does (echo,
-// backspace, a tab as two blanks, "OK", program lines, LIST, PRINT...), and ends at the end of its
-// input. Like the board's own console build it greets with a banner, ends its
+// answers on its standard output as the board simulator's BASIC does (echo of
+// every byte at its prompt, backspace, a tab as two blanks, "OK", program
+// lines, LIST, PRINT...), and ends at the end of its input. Like the board's
+// own console build it greets with a banner, ends its
 // lines with LF alone, says nothing to a line with nothing on it, and writes
 // through C's standard output: as it goes on a terminal, in a buffer kept
 // until the end on a pipe. It writes its arguments, one a line, to the file
@@ -105,16 +106,14 @@ int main(int argc, char** argv)
             if (echo)
                 Write("\n");
             RunLine(basic, std::exchange(line, {}), lineMs);
-        } else if (byte == '\b') {
-            // A backspace takes back the last character typed, and is echoed when it does.
-            if (!line.isEmpty()) {
+        } else {
+            // Every other byte is echoed, as the board echoes all it takes at
+            // its prompt; a backspace takes back the last character typed,
+            // other control codes (ESC, the cursor keys) stay out of the line.
+            if (byte == '\b' && !line.isEmpty())
                 line.chop(1);
-                if (echo)
-                    Write(QByteArray(1, byte));
-            }
-        } else if (quint8(byte) >= quint8(' ') || byte == '\t') {
-            // A tab types two blanks, as on the board's screen.
-            line.append(byte == '\t' ? QByteArray(2, ' ') : QByteArray(1, byte));
+            else if (quint8(byte) >= quint8(' ') || byte == '\t')
+                line.append(byte == '\t' ? QByteArray(2, ' ') : QByteArray(1, byte));  // a tab types two blanks
             if (echo)
                 Write(QByteArray(1, byte));
         }

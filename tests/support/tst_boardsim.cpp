@@ -100,6 +100,9 @@ private slots:
     void programsRun();
     void aProgramsLinesStandInTheBoardsMemory();
     void escBreaksARunningProgram();
+    void anErrorInAProgramNamesAndListsItsLine_data();
+    void anErrorInAProgramNamesAndListsItsLine();
+    void inkeyTakesAKeyTypedWhileTheProgramRuns();
     void theCharacterExportProgramPrintsThePatterns();
     void aDirectModeLoopPrintsThePatternsAndStoresNothing();
     void theLatteShellPrintsFilesAndItsPrompt_data();
@@ -154,7 +157,10 @@ void TestBoardSim::typedBytesAreEchoed_data()
     QTest::newRow("CR ends the line") << QByteArray("NEW\r") << QByteArray("NEW\r\n");
     QTest::newRow("backspace takes back a character") << QByteArray("NEX\bW\n") << QByteArray("NEX\bW\r\n");
     QTest::newRow("board codes above 127 are echoed") << QByteArray("'\xB1\xFF\n") << QByteArray("'\xB1\xFF\r\n");
-    QTest::newRow("ESC and code 20 are not echoed") << QByteArray("\x1B\x14NEW\n") << QByteArray("NEW\r\n");
+    QTest::newRow("ESC and code 20 are echoed") << QByteArray("\x1B\x14NEW\n") << QByteArray("\x1B\x14NEW\r\n");
+    QTest::newRow("cursor keys are echoed") << QByteArray("\x1C\x1D\x1E\x1FNEW\n")
+                                            << QByteArray("\x1C\x1D\x1E\x1FNEW\r\n");
+    QTest::newRow("backspace on an empty line is echoed") << QByteArray("\bNEW\n") << QByteArray("\bNEW\r\n");
 }
 
 void TestBoardSim::typedBytesAreEchoed()
@@ -194,7 +200,7 @@ void TestBoardSim::commandsAnswerOkAndErrorsTheirName_data()
     QTest::newRow("an empty line") << QByteArray("") << QByteArray();
     QTest::newRow("an unknown command") << QByteArray("HELLO") << QByteArray("Syntax error\r\n");
     QTest::newRow("a broken expression") << QByteArray("?(1") << QByteArray("Syntax error\r\n");
-    QTest::newRow("division by zero") << QByteArray("?1/0") << QByteArray("Divide by zero\r\n");
+    QTest::newRow("division by zero") << QByteArray("?1/0") << QByteArray("Divide by 0\r\n");
     QTest::newRow("a missing line") << QByteArray("GOTO 50") << QByteArray("Line error\r\n");
     QTest::newRow("a missing slot") << QByteArray("LOAD 9") << QByteArray("File error\r\n");
     // As the board's firmware answers them.
@@ -438,7 +444,7 @@ void TestBoardSim::programsRun()
     QCOMPARE(bench.answer("RUN"), QByteArray("1\r\n2!\r\n3\r\nSUB\r\nOK\r\n"));
     QVERIFY(bench.type("65 FOO"));
     QVERIFY(bench.type("60 GOTO 65"));
-    QCOMPARE(bench.answer("RUN"), QByteArray("1\r\n2!\r\n3\r\nSUB\r\nSyntax error in 65\r\n"));
+    QCOMPARE(bench.answer("RUN"), QByteArray("1\r\n2!\r\n3\r\nSUB\r\nSyntax error in 65\r\n65 FOO\r\n"));
 }
 
 void TestBoardSim::aProgramsLinesStandInTheBoardsMemory()
@@ -463,8 +469,44 @@ void TestBoardSim::escBreaksARunningProgram()
     QTest::qWait(50);
     QVERIFY(bench.sim.isBusy());
     bench.write("\x1B");
-    QTRY_VERIFY(bench.fromBoard.endsWith("Break in 10\r\n"));
+    QTRY_VERIFY(bench.fromBoard.endsWith("Break in 10\r\n10 GOTO 10\r\n"));
     QVERIFY(!bench.sim.isBusy());
+}
+
+// As the board's firmware answers them.
+void TestBoardSim::anErrorInAProgramNamesAndListsItsLine_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("division by zero") << QByteArray("10 ?1/0") << QByteArray("Divide by 0 in 10\r\n10 ?1/0\r\n");
+    QTest::newRow("a GOSUB too deep") << QByteArray("10 GOSUB 10")
+                                      << QByteArray("Stack overflow in 10\r\n10 GOSUB 10\r\n");
+}
+
+void TestBoardSim::anErrorInAProgramNamesAndListsItsLine()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, answer);
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QVERIFY(bench.type(line));
+    QCOMPARE(bench.answer("RUN"), answer);
+}
+
+// The board echoes no key while a program runs: INKEY() takes it.
+void TestBoardSim::inkeyTakesAKeyTypedWhileTheProgramRuns()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    for (const char* line : {"10 K=INKEY():IF K=0 GOTO 10", "20 ?K"})
+        QVERIFY(bench.type(line));
+    bench.write("RUN\n");
+    QTRY_VERIFY(bench.sim.received().endsWith("RUN\n") && bench.sim.isBusy());
+    bench.write("Q");
+    QTRY_VERIFY(bench.fromBoard.endsWith("OK\r\n"));
+    QVERIFY(bench.fromBoard.endsWith("RUN\r\n81\r\nOK\r\n"));
 }
 
 void TestBoardSim::theCharacterExportProgramPrintsThePatterns()
@@ -627,7 +669,7 @@ void TestBoardSim::aRunningProgramWaitsForThePortToRead()
     QVERIFY(bench.sim.isBusy());
     QVERIFY2(bench.sim.sent().size() < 64 * 1024, qPrintable(QString::number(bench.sim.sent().size())));
     bench.write("\x1B");
-    QTRY_VERIFY(bench.sim.sent().endsWith("Break in 10\r\n"));
+    QTRY_VERIFY(bench.sim.sent().endsWith("Break in 10\r\n10 ?\"0123456789ABCDEF\":GOTO 10\r\n"));
 }
 
 void TestBoardSim::aPortOpenedAgainFindsTheBoard()
@@ -727,8 +769,7 @@ void TestBoardSim::aRelayedBoardProgramEchoesOnce_data()
     QTest::newRow("echo on") << true << QByteArray("?1\n") << QByteArray("?1\r\n1\nOK\n");
     QTest::newRow("echo off") << false << QByteArray("?1\n") << QByteArray("1\nOK\n");
     QTest::newRow("a backspace") << true << QByteArray("?12\b\n") << QByteArray("?12\b\r\n1\nOK\n");
-    QTest::newRow("keys the board does not echo") << true << QByteArray("\x1b\x14?1\n")
-                                                  << QByteArray("?1\r\n1\nOK\n");
+    QTest::newRow("control keys") << true << QByteArray("\x1b\x14?1\n") << QByteArray("\x1b\x14?1\r\n1\nOK\n");
     QTest::newRow("a bare line end") << true << QByteArray("\n?1\n") << QByteArray("\r\n?1\r\n1\nOK\n");
 }
 
