@@ -4,6 +4,7 @@
 // monitor and the keys that change it. The terminal's core implements it;
 // holders keep it by QPointer, so a closed terminal is simply no terminal.
 
+#include "app/monitorfeed.h"
 #include "app/sendpiece.h"
 #include "app/sendroute.h"
 
@@ -12,8 +13,6 @@
 #include <QObject>
 #include <QString>
 #include <Qt>
-
-#include <functional>
 
 class NaviTerminal;
 
@@ -39,9 +38,9 @@ public:
     virtual bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) = 0;
     // The bytes that key sends to the board; empty when it is not the board's.
     virtual QByteArray KeyBytes(int key, Qt::KeyboardModifiers modifiers, const QString& text) const = 0;
-    // The screen monitor's feed, set while it is open: sent bytes (with
-    // local echo) and the board's output are drawn on it.
-    virtual void setMonitor(const std::function<void(const QByteArray&)>& draw) = 0;
+    // The screen monitor's feed, set while it is open: the board's output,
+    // the local echo of what is sent and what is sent to the board.
+    virtual void setMonitor(const MonitorFeed& feed) = 0;
     // The terminal as the navigation panel's character buttons and keys use it.
     virtual NaviTerminal* naviLink() = 0;
 
@@ -49,7 +48,4 @@ signals:
     // While the monitor is open: the board's ESC or insert key went out.
     void escapeTyped();
     void insertTyped();
-    // While the monitor is open: a key typed at the board is about to go out;
-    // the next chunk the monitor draws is its echo.
-    void keyTyped();
 };

@@ -4,7 +4,6 @@
 #include "boardtext/charmodule.h"
 #include "chars/chartcells.h"
 #include "controls/backdropcanvas.h"
-#include "monitor/moncc.h"
 #include "monitor/monwin.h"
 #include "prefs/preferclass.h"
 #include "services/localize.h"
@@ -156,7 +155,6 @@ void IJCharPanel::DoSend(int code)
         return;
     }
     if (mMw) {
-        mMw->mcc()->SetKeyDw(true);
         if (const WindowLink<Terminal> shared = WindowDirectory::Get<Terminal>())
             shared->TermKeyDown(0, Qt::NoModifier, ChartCells::MonitorKeyText(code));
         return;

@@ -145,13 +145,23 @@ void MonCC::Attach(TerminalLink& terminal)
     Close();
     mTerminal = &terminal;
     const QPointer<MonCC> self(this);
-    terminal.setMonitor([self](const QByteArray& bytes) {
-        if (self)
+    terminal.setMonitor([self](MonitorBytes kind, const QByteArray& bytes) {
+        if (!self)
+            return;
+        switch (kind) {
+        case MonitorBytes::Received:
             self->DrawString(bytes);
+            break;
+        case MonitorBytes::LocalEcho:
+            self->mScreen.DrawEcho(bytes);
+            break;
+        case MonitorBytes::Sent:
+            self->mScreen.Sent(bytes);
+            break;
+        }
     });
     connect(&terminal, &TerminalLink::escapeTyped, this, &MonCC::DoESC);
     connect(&terminal, &TerminalLink::insertTyped, this, &MonCC::DoINS);
-    connect(&terminal, &TerminalLink::keyTyped, this, [this] { SetKeyDw(true); });
 }
 
 TerminalLink* MonCC::Terminal()

@@ -44,9 +44,9 @@ public:
     // Where the panel finds the terminal when it has none: the shared
     // terminal, which may be opened for it.
     void SetTerminalGetter(std::function<TerminalLink*()> getter) { mTerminalGetter = std::move(getter); }
-    // Becomes terminal's monitor: its traffic is drawn here, a key typed
-    // there marks the chunk that echoes it, and an Esc typed
-    // there puts the panel into direct mode. A terminal it fed before lets go.
+    // Becomes terminal's monitor: its traffic is drawn here, the board's
+    // echo of what it sends as typed keys, and an Esc typed there puts the
+    // panel into direct mode. A terminal it fed before lets go.
     void Attach(TerminalLink& terminal);
     // The terminal it is attached to, found through the getter when none is.
     TerminalLink* Terminal();
@@ -65,8 +65,6 @@ public:
     bool Cursor() const { return mScreen.Cursor(); }
     bool Insert() const { return mScreen.Insert(); }
     void SetInsert(bool on) { mScreen.SetInsert(on); }
-    // Marks the next chunk as the echo of a key typed at the board.
-    void SetKeyDw(bool on) { mScreen.SetKeyDw(on); }
     // The button mode: keys that games read as held buttons go twice.
     bool ButtonMode() const;
     const MonScreen& Screen() const { return mScreen; }

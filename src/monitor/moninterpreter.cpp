@@ -1,9 +1,10 @@
 #include "monitor/moninterpreter.h"
 
 #include "monitor/monediting.h"
-#include "monitor/monvram.h"
+#include "monitor/monmessages.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -15,10 +16,10 @@ enum Code : quint8 {
     kClearAfter = 12,
     kReturn = 13,
     kOpenSpace = 14,
-    kUnused15 = 15,
+    kKanaKey = 15,
     kSplitLine = 16,
     kInsertKey = 17,  // the monitor follows insert mode through DoINS instead
-    kRowStart = 18,
+    kTextStart = 18,
     kHome = 19,
     kLastRowStart = 20,
     kLocate = 21,
@@ -37,12 +38,6 @@ enum Code : quint8 {
 constexpr int kLocateOffset = 32;
 constexpr quint8 kSpace = 32;
 
-// The line the board prints when a command has ended, with either line end,
-// and how much of a line printed above the screen is kept to tell it.
-constexpr char kOkLine[] = "OK";
-constexpr char kOkLineCr[] = "OK\r";
-constexpr qsizetype kHiddenLineKept = 4;
-
 // A code the board shows as a character rather than acts on; the codes
 // below 32 without a control meaning are written by the switch below.
 bool IsText(quint8 code)
@@ -54,27 +49,61 @@ bool IsText(quint8 code)
 
 void MonInterpreter::MakeVramPic(MonVram& vram, const QByteArray& chunk)
 {
-    const QByteArray text = mRemain.isEmpty() ? chunk : mRemain + chunk;
+    Interpret(vram, chunk, false);
+}
+
+void MonInterpreter::DrawEcho(MonVram& vram, const QByteArray& chunk)
+{
+    Interpret(vram, chunk, true);
+}
+
+void MonInterpreter::Interpret(MonVram& vram, const QByteArray& chunk, bool localEcho)
+{
+    // The bytes held back were told from the echo, and checked against a
+    // message shown, when they came.
+    const qsizetype held = mRemain.size();
+    const QByteArray text = mRemain + chunk;
+    QList<Source> sources = std::exchange(mRemainSources, {});
+    for (const char byte : chunk) {
+        if (localEcho)
+            sources.append(Source::LocalEcho);
+        else
+            sources.append(mEcho.Echoes(quint8(byte)) ? Source::BoardEcho : Source::Output);
+    }
     mRemain.clear();
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const quint8 code = quint8(text[i]);
+        const bool echo = sources[i] != Source::Output;
+        if (i >= held && mEnding.Pending() && mEnding.TakesBack(code, echo))
+            TakeBackEnding(vram);
+        // The board echoes only at its prompt, where its cursor is never
+        // above the screen: the command that left it there has ended, and
+        // the board has put it back on row 0 without a word.
+        if (vram.Ycp() == MonVram::kAboveScreen && sources[i] == Source::BoardEcho && code != kReturn) {
+            vram.SetYcp(0);
+            mHiddenLine.clear();
+        }
         // The board's own LOCATE, SCROLL and CLS move its cursor from above
-        // the screen too, so the codes they send still act there.
-        if (vram.Ycp() == MonVram::kAboveScreen && code != kLocate && code != kHome) {
+        // the screen too, so the codes they send (21, and 19 with 12) still
+        // act there.
+        if (vram.Ycp() == MonVram::kAboveScreen && code == kHome && i + 1 == n) {
+            mRemain = text.mid(i);
+            mRemainSources = sources.mid(i);
+            break;
+        }
+        const bool clears = code == kHome && i + 1 < n && quint8(text[i + 1]) == kClearAfter;
+        if (vram.Ycp() == MonVram::kAboveScreen && code != kLocate && !clears) {
             Hidden(vram, code);
             continue;
         }
-        // Most of what the board writes is text: characters go straight on,
-        // a run of them into the cursor row at once, up to its last column.
-        if (IsText(code)) {
-            if (KeepsToText()) {
-                Character(vram, code);
-                continue;
-            }
+        // Most of what the board writes is its own text: characters go
+        // straight on, a run of them into the cursor row at once, up to its
+        // last column.
+        if (IsText(code) && !KeepsToText(echo) && !mEnding.Pending()) {
             const qsizetype room = vram.LastColumn() - vram.Xcp() + 1;
             qsizetype end = i + 1;
-            while (end < n && end - i < room && IsText(quint8(text[end])))
+            while (end < n && end - i < room && IsText(quint8(text[end])) && sources[end] == Source::Output)
                 ++end;
             const int count = int(end - i);
             vram.WriteRun(vram.Xcp(), vram.Ycp(), text.constData() + i, count);
@@ -82,107 +111,115 @@ void MonInterpreter::MakeVramPic(MonVram& vram, const QByteArray& chunk)
             i = end - 1;
             continue;
         }
-        const int x = vram.Xcp();
-        const int y = vram.Ycp();
-        switch (code) {
-        case kBackspace:
-            if (x >= 1)
-                MonEditing::BackspaceVram(vram);
-            vram.SetXcp(x - 1);
-            break;
-        case kTab:
-            // The board shows a tab as two blanks.
-            Character(vram, kSpace);
-            Character(vram, kSpace);
-            break;
-        case kLineFeed:
-            LineEnd(vram);
-            break;
-        case kClearAfter:
-            MonEditing::DeleteAfter(vram);
-            break;
-        case kOpenSpace:
-            MonEditing::ShiftSpace(vram);
-            break;
-        case kSplitLine:
-            SplitLine(vram);
-            break;
-        // The board's screen takes no notice of a CR: CR LF is one line end.
-        case kReturn:
-        case kUnused15:
-        case kInsertKey:
-        case kEscape:
-            break;
-        case kRowStart:
-            vram.SetXcp(0);
-            break;
-        case kHome:
-            vram.SetXcp(0);
-            vram.SetYcp(0);
-            break;
-        case kLastRowStart:
-            vram.SetXcp(0);
-            vram.SetYcp(vram.LastRow());
-            break;
-        case kLocate:
-            if (i + 1 < n && quint8(text[i + 1]) < kLocateOffset) {
-                MonEditing::ScrollView(vram, quint8(text[i + 1]));
-                i += 1;
-            } else if (i + 2 < n) {
-                // A negative row puts the cursor above the screen, where the
-                // board shows nothing of what it prints.
-                const int row = quint8(text[i + 2]) - kLocateOffset;
-                vram.SetXcp(quint8(text[i + 1]) - kLocateOffset);
-                vram.SetYcp(row < 0 ? MonVram::kAboveScreen : std::min(row, vram.LastRow()));
-                mHiddenLine.clear();
-                i += 2;
-            } else {
-                mRemain = text.mid(i);
-                i = n;
-            }
-            break;
-        case kTextEnd:
-            while (vram.Cell(vram.Xcp(), y) != 0 && vram.Xcp() < vram.LastColumn())
-                vram.SetXcp(vram.Xcp() + 1);
-            break;
-        case kClearLine:
-            MonEditing::DeleteLine(vram);
-            vram.SetXcp(0);
-            break;
-        case kLeft:
-            Left(vram);
-            break;
-        case kRight:
-            Right(vram);
-            break;
-        case kUp:
-            if (y > 0)
-                UpOrDown(vram, y - 1);
-            break;
-        case kDown:
-            // Not past the last row; from a spare row below it, back onto it.
-            if (y != vram.LastRow())
-                UpOrDown(vram, std::min(y + 1, vram.LastRow()));
-            break;
-        case kDelete:
-            // The board deletes nothing in the first and the last column.
-            if (x >= 1 && x < vram.LastColumn())
-                MonEditing::DeleteVram(vram);
-            break;
-        default:
-            Character(vram, code);
+        if (!Code(vram, text, echo, i)) {
+            mRemain = text.mid(i);
+            mRemainSources = sources.mid(i);
             break;
         }
     }
-    mKeyDw = false;
 }
 
-void MonInterpreter::Character(MonVram& vram, quint8 code)
+bool MonInterpreter::Code(MonVram& vram, const QByteArray& text, bool echo, qsizetype& i)
 {
-    if (KeepsToText())
+    const quint8 code = quint8(text[i]);
+    switch (code) {
+    case kBackspace:
+        MonEditing::BackspaceVram(vram);
+        break;
+    case kTab:
+        // The board shows a tab as two blanks.
+        Character(vram, kSpace, echo);
+        Character(vram, kSpace, echo);
+        break;
+    case kLineFeed:
+        MonEditing::LineEnd(vram);
+        break;
+    case kClearAfter:
+        MonEditing::DeleteAfter(vram);
+        break;
+    case kOpenSpace:
+        MonEditing::ShiftSpace(vram);
+        break;
+    case kSplitLine:
+        MonEditing::ShiftEnter(vram);
+        break;
+    // The board's screen takes no notice of a CR: CR LF is one line end.
+    case kReturn:
+    case kKanaKey:
+    case kInsertKey:
+        break;
+    case kEscape:
+        // A typed ESC is the board's stop key; printed, it is a glyph.
+        if (!echo)
+            Character(vram, code, false);
+        break;
+    case kTextStart:
+        MonEditing::TextStart(vram);
+        break;
+    case kHome:
+        vram.SetXcp(0);
+        vram.SetYcp(0);
+        mHiddenLine.clear();
+        break;
+    case kLastRowStart:
+        vram.SetXcp(0);
+        vram.SetYcp(vram.LastRow());
+        break;
+    case kLocate: {
+        const qsizetype n = text.size();
+        if (i + 1 >= n)
+            return false;
+        if (quint8(text[i + 1]) < kLocateOffset) {
+            MonEditing::ScrollView(vram, quint8(text[i + 1]));
+            i += 1;
+            break;
+        }
+        if (i + 2 >= n)
+            return false;
+        // A negative row puts the cursor above the screen, where the board
+        // shows nothing of what it prints.
+        const int row = quint8(text[i + 2]) - kLocateOffset;
+        vram.SetXcp(quint8(text[i + 1]) - kLocateOffset);
+        vram.SetYcp(row < 0 ? MonVram::kAboveScreen : std::min(row, vram.LastRow()));
+        mHiddenLine.clear();
+        i += 2;
+        break;
+    }
+    case kTextEnd:
+        MonEditing::TextEnd(vram);
+        break;
+    case kClearLine:
+        MonEditing::DeleteLine(vram);
+        break;
+    case kLeft:
+        MonEditing::CursorLeft(vram, KeepsToText(echo));
+        break;
+    case kRight:
+        MonEditing::CursorRight(vram, KeepsToText(echo));
+        break;
+    case kUp:
+        MonEditing::CursorUp(vram, KeepsToText(echo));
+        break;
+    case kDown:
+        MonEditing::CursorDown(vram, KeepsToText(echo));
+        break;
+    case kDelete:
+        MonEditing::DeleteVram(vram);
+        break;
+    default:
+        Character(vram, code, echo);
+        break;
+    }
+    return true;
+}
+
+void MonInterpreter::Character(MonVram& vram, quint8 code, bool echo)
+{
+    if (KeepsToText(echo)) {
         MonEditing::InsertChar(vram, code);
-    else
-        vram.SetCell(vram.Xcp(), vram.Ycp(), code);
+        return;
+    }
+    vram.SetCell(vram.Xcp(), vram.Ycp(), code);
     AdvanceCursor(vram, 1);
 }
 
@@ -190,104 +227,48 @@ void MonInterpreter::AdvanceCursor(MonVram& vram, int written)
 {
     // The last column wraps at once, before any further byte arrives.
     const int x = vram.Xcp() + written;
-    if (x <= vram.LastColumn()) {
+    if (x <= vram.LastColumn())
         vram.SetXcp(x);
-    } else {
-        vram.SetXcp(0);
-        NextRow(vram);
-    }
-}
-
-void MonInterpreter::LineEnd(MonVram& vram)
-{
-    // A line that runs on over the following rows ends below the last of
-    // them, wherever on it the cursor stands.
-    while (vram.Ycp() < vram.LastRow() && vram.Cell(vram.LastColumn(), vram.Ycp()) != 0)
-        vram.SetYcp(vram.Ycp() + 1);
-    vram.SetXcp(0);
-    NextRow(vram);
-}
-
-void MonInterpreter::SplitLine(MonVram& vram)
-{
-    // The cursor goes on to the start of the part split off; on the last row
-    // the screen scrolls up first, so that part stays in sight.
-    if (vram.Ycp() == vram.LastRow() && vram.Shift() && vram.LastRow() > 0) {
-        MonEditing::ScrollVram(vram);
-        vram.SetYcp(vram.Ycp() - 1);
-    }
-    MonEditing::ShiftEnter(vram);
-    vram.SetXcp(0);
-    NextRow(vram);
-}
-
-void MonInterpreter::NextRow(MonVram& vram)
-{
-    // Without scrolling the cursor runs on into the spare rows, and stays in
-    // the last of them.
-    vram.SetYcp(vram.Ycp() + 1);
-    if (vram.Ycp() > vram.LastRow())
-        MonEditing::ScrollVram(vram);
-}
-
-void MonInterpreter::Left(MonVram& vram) const
-{
-    const int x = vram.Xcp();
-    const int y = vram.Ycp();
-    if (x > 0) {
-        vram.SetXcp(x - 1);
-        return;
-    }
-    // From column 0 to the end of the row above; a typed key only when the
-    // line runs on from there.
-    if (y > 0 && (!KeepsToText() || vram.Cell(vram.LastColumn(), y - 1) != 0)) {
-        vram.SetYcp(y - 1);
-        vram.SetXcp(vram.LastColumn());
-    }
-}
-
-void MonInterpreter::Right(MonVram& vram) const
-{
-    const int x = vram.Xcp();
-    const int y = vram.Ycp();
-    // Never past the screen's last cell, and a typed key never past the text.
-    if ((x == vram.LastColumn() && y == vram.LastRow()) || (KeepsToText() && vram.Cell(x, y) == 0))
-        return;
-    if (x < vram.LastColumn()) {
-        vram.SetXcp(x + 1);
-    } else {
-        vram.SetXcp(0);
-        vram.SetYcp(y + 1);
-    }
-}
-
-void MonInterpreter::UpOrDown(MonVram& vram, int row) const
-{
-    vram.SetYcp(row);
-    // A typed key that lands past the end of the row's text goes back to it.
-    if (!KeepsToText() || vram.Cell(vram.Xcp(), row) != 0)
-        return;
-    while (vram.Xcp() >= 1 && vram.Cell(vram.Xcp() - 1, row) == 0)
-        vram.SetXcp(vram.Xcp() - 1);
+    else
+        MonEditing::NewLine(vram);
 }
 
 void MonInterpreter::Hidden(MonVram& vram, quint8 code)
 {
+    if (code == kReturn)
+        return;
     if (code != kLineFeed) {
-        if (mHiddenLine.size() < kHiddenLineKept)
-            mHiddenLine.append(char(code));
+        KeepHidden(char(code));
         return;
     }
-    // The board answers "OK" once the command has ended, and has put its
-    // cursor back on row 0 in its column first: the OK shows there.
-    const bool commandEnded = mHiddenLine == kOkLine || mHiddenLine == kOkLineCr;
-    mHiddenLine.clear();
-    if (!commandEnded)
+    const MonMessages::Ending ending = MonMessages::Read(std::exchange(mHiddenLine, {}));
+    if (ending.message.isEmpty())
         return;
+    // The board puts its cursor back on row 0, in its column, before it
+    // prints the message; a program's own line of the same words shows
+    // nothing, which the bytes after it tell.
+    mEnding.Shown(vram, ending.listing);
     vram.SetYcp(0);
-    for (const char c : QByteArrayView(kOkLine)) {
+    for (const char c : ending.message) {
         vram.SetCell(vram.Xcp(), vram.Ycp(), quint8(c));
         AdvanceCursor(vram, 1);
     }
-    LineEnd(vram);
+    MonEditing::LineEnd(vram);
+}
+
+void MonInterpreter::TakeBackEnding(MonVram& vram)
+{
+    vram.Restore(mEnding.Before());
+    // What came after the message was printed above the screen too.
+    const QByteArray& after = mEnding.After();
+    for (const char c : after.sliced(after.lastIndexOf(char(kLineFeed)) + 1))
+        KeepHidden(c);
+    mEnding.Settle();
+}
+
+void MonInterpreter::KeepHidden(char code)
+{
+    mHiddenLine.append(code);
+    if (mHiddenLine.size() > MonMessages::LongestMessage())
+        mHiddenLine.remove(0, 1);
 }

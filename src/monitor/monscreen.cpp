@@ -12,6 +12,17 @@ MonScreen::MonScreen(QObject* parent) : QObject(parent)
 void MonScreen::DrawString(const QByteArray& bytes)
 {
     mInterpreter.MakeVramPic(mVram, bytes);
+    DrawChanged();
+}
+
+void MonScreen::DrawEcho(const QByteArray& bytes)
+{
+    mInterpreter.DrawEcho(mVram, bytes);
+    DrawChanged();
+}
+
+void MonScreen::DrawChanged()
+{
     const QRect pixels = mPicture.DrawCells(mVram, mVram.TakeChanged());
     if (!pixels.isEmpty())
         emit pictureChanged(pixels);
@@ -19,6 +30,7 @@ void MonScreen::DrawString(const QByteArray& bytes)
 
 void MonScreen::ResetDisplay()
 {
+    mInterpreter.ScreenReset();
     mVram.ClearVisible();
     mVram.SetXcp(0);
     mVram.SetYcp(0);

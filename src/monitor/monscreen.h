@@ -22,9 +22,13 @@ public:
     // the glyphs of the board's current character set.
     explicit MonScreen(QObject* parent = nullptr);
 
-    // Interprets one chunk of serial bytes as the board shows it (text sent
-    // with local echo, or received), any byte values.
+    // Interprets one chunk of the board's output as the board shows it, any
+    // byte values; its echo of what it was sent shows as typed keys.
     void DrawString(const QByteArray& bytes);
+    // The terminal's local echo of what it sends, shown as typed keys.
+    void DrawEcho(const QByteArray& bytes);
+    // Bytes that went to the board, whose echo its output may bring.
+    void Sent(const QByteArray& bytes) { mInterpreter.Sent(bytes); }
     // Empties the visible screen and homes the cursor; the modes and a held
     // cursor-position sequence stay.
     void ResetDisplay();
@@ -43,8 +47,6 @@ public:
     bool Insert() const { return mInterpreter.Insert(); }
     void SetInsert(bool on) { mInterpreter.SetInsert(on); }
     void DoINS() { mInterpreter.DoINS(); }
-    // Marks the next chunk as the echo of a key typed at the board.
-    void SetKeyDw(bool on) { mInterpreter.SetKeyDw(on); }
 
     const MonVram& Vram() const { return mVram; }
     int SizeRow() const { return mSizeRow; }
@@ -62,6 +64,8 @@ signals:
 
 private:
     void RedrawAll();
+    // Brings the picture up to what the grid changed.
+    void DrawChanged();
 
     MonVram mVram;
     MonInterpreter mInterpreter;

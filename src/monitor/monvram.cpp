@@ -70,6 +70,16 @@ void MonVram::ClearVisible()
         std::fill_n(mVram.begin() + Index(0, y), mMx, quint8(0));
 }
 
+void MonVram::Restore(const MonVram& earlier)
+{
+    if (earlier.mMx != mMx || earlier.mMy != mMy)
+        return;
+    mVram = earlier.mVram;
+    mXcp = earlier.mXcp;
+    mYcp = earlier.mYcp;
+    MarkChanged(0, 0, mMx - 1, mMy - 1);
+}
+
 QRect MonVram::TakeChanged()
 {
     const QRect changed = mChangedRight < mChangedLeft

@@ -66,6 +66,9 @@ public:
     // Empties every visible cell without marking it changed; the spare cells
     // keep their codes.
     void ClearVisible();
+    // Takes back the cells and the cursor of an earlier copy of the same
+    // size, marking every visible cell changed; nothing for another size.
+    void Restore(const MonVram& earlier);
 
     int Xcp() const { return mXcp; }
     int Ycp() const { return mYcp; }

@@ -251,7 +251,7 @@ void MonWin::PassKey(int key, Qt::KeyboardModifiers modifiers, const QString& te
     const bool twice = !keyBytes.isEmpty() && MonCommands::SentTwice(mMcc->ButtonMode(), mMcc->Cursor(), keyBytes);
     if (twice && terminal->CanDeliver()) {
         // Both copies queued as one command: no other send comes between them.
-        // The terminal marks each key's echo for the monitor as it types it.
+        // The terminal tells the monitor of each key as it sends it.
         const QPointer<TerminalLink> target(terminal);
         const auto pass = [target, key, modifiers, text] {
             if (target)

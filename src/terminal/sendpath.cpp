@@ -45,13 +45,23 @@ void SendPath::send(const QByteArray& bytes, SendRoute route, const std::functio
             sink(piece);
         }
     };
+    const auto tellMonitor = [this](MonitorBytes kind, const QByteArray& piece) {
+        if (mMonitor) {
+            const MonitorFeed monitor = mMonitor;
+            monitor(kind, piece);
+        }
+    };
     // The board takes any line end it is sent as one Enter: one new line on
     // the monitor, whatever the send line end (the monitor, like the board's
     // screen, takes no notice of a CR alone).
     if (targets.monitor)
-        give(true, mMonitor, SendRules::ReplaceLineEnds(bytes, AppModule::gLF));
+        tellMonitor(MonitorBytes::LocalEcho, SendRules::ReplaceLineEnds(bytes, AppModule::gLF));
     give(targets.emulator, mEmulator, line);
-    if (targets.serial)
+    if (targets.serial) {
+        // Told before the write, which may wait for the port while the
+        // board's echo arrives.
+        tellMonitor(MonitorBytes::Sent, line);
         toPort(line);
+    }
     give(targets.datagram, mDatagram, line);
 }

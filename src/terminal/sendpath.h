@@ -3,11 +3,14 @@
 // One call is one piece: its line ends become the current send line end
 // (AppModule::gRTR; LF in the screen monitor's copy), then it goes to the
 // screen monitor, to the emulator application or the port, and to the UDP
-// mirror as the switches say (SendRules::TargetsFor). Sinks that are not set
-// stand for switches that are off: the monitor sink is set while the monitor
-// is open, the emulator sink while the emulator application stands in for
-// the board, the datagram sink while the UDP socket is connected.
+// mirror as the switches say (SendRules::TargetsFor); the monitor also hears
+// what goes to the port, so that it knows the board's echo of it. Sinks that
+// are not set stand for switches that are off: the monitor sink is set while
+// the monitor is open, the emulator sink while the emulator application
+// stands in for the board, the datagram sink while the UDP socket is
+// connected.
 
+#include "app/monitorfeed.h"
 #include "terminal/sendrules.h"
 
 #include <QByteArray>
@@ -24,7 +27,7 @@ public:
 
     void setLocalEcho(bool on) { mLocalEcho = on; }
     bool localEcho() const { return mLocalEcho; }
-    void setMonitorSink(Sink sink) { mMonitor = std::move(sink); }
+    void setMonitorSink(MonitorFeed sink) { mMonitor = std::move(sink); }
     void setEmulatorSink(Sink sink) { mEmulator = std::move(sink); }
     void setDatagramSink(Sink sink) { mDatagram = std::move(sink); }
 
@@ -43,7 +46,7 @@ private:
 
     SerialLink& mLink;
     bool mLocalEcho = true;
-    Sink mMonitor;
+    MonitorFeed mMonitor;
     Sink mEmulator;
     Sink mDatagram;
 };

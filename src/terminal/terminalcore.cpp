@@ -48,11 +48,14 @@ void TerminalCore::setLocalEcho(bool on)
     mSendPath.setLocalEcho(on);
 }
 
-void TerminalCore::setMonitor(const std::function<void(const QByteArray&)>& draw)
+void TerminalCore::setMonitor(const MonitorFeed& feed)
 {
-    mMonitorOpen = bool(draw);
-    mSendPath.setMonitorSink(draw);
-    mReceiver.setMonitorFeed(draw);
+    mMonitorOpen = bool(feed);
+    mSendPath.setMonitorSink(feed);
+    if (feed)
+        mReceiver.setMonitorFeed([feed](const QByteArray& bytes) { feed(MonitorBytes::Received, bytes); });
+    else
+        mReceiver.setMonitorFeed({});
 }
 
 bool TerminalCore::CheckCanSend()
@@ -163,8 +166,6 @@ bool TerminalCore::TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const Q
         return true;
     if (boardKey->bytes == "\x1b")
         MonitorDoESC();
-    if (mMonitorOpen)
-        emit keyTyped();
     if (boardKey->echo)
         DoSendHexAsc(boardKey->bytes, KeyEcho(boardKey->bytes));
     else

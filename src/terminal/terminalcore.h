@@ -66,11 +66,10 @@ public:
     // Local echo (the "Echo" box): what is shown of sent bytes, never what is sent.
     void setLocalEcho(bool on);
     bool localEcho() const { return mSendPath.localEcho(); }
-    // The screen monitor, set while it is open: sent bytes (with local echo,
-    // every line end as LF) and the board's output as it came are drawn on
-    // it; a typed key emits keyTyped, and Esc escapeTyped too, before it is
-    // sent.
-    void setMonitor(const std::function<void(const QByteArray&)>& draw) override;
+    // The screen monitor, set while it is open: the local echo of sent bytes
+    // (every line end as LF), what goes to the board and the board's output
+    // as it came reach it; a typed Esc emits escapeTyped before it is sent.
+    void setMonitor(const MonitorFeed& feed) override;
     // The relay of the board's output to the emulator application (its link button).
     void setAppLink(bool on) { mAppLink = on; }
     // What of the board's output the relay passes on (all of it when unset):

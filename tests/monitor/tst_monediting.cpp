@@ -1,6 +1,6 @@
-// The monitor's screen-editing operations on an 8 x 6 grid: what each does to
-// the rows, the cursor and the spare cells, and what it marks for redraw; and
-// the sizes a grid can take.
+// The monitor's screen-editing operations on an 8 x 6 grid, as the board's
+// firmware does them: what each does to the rows, the cursor and the spare
+// cells, and what it marks for redraw; and the sizes a grid can take.
 #include "monscreentext.h"
 #include "monitor/monediting.h"
 #include "monitor/monvram.h"
@@ -55,22 +55,22 @@ private slots:
         QTest::addColumn<QPoint>("cursorAfter");
 
         QTest::newRow("backspace in column 1") << "backspace" << QStringList{"AB"} << QPoint(1, 0)
-                                               << QStringList{"B"} << QPoint(1, 0);
+                                               << QStringList{"B"} << QPoint(0, 0);
         QTest::newRow("backspace pulls the last column left")
-            << "backspace" << QStringList{"ABCDEFGH"} << QPoint(3, 0) << QStringList{"ABDEFGH"} << QPoint(3, 0);
-        QTest::newRow("backspace leaves the continuation row")
-            << "backspace" << QStringList{"ABCDEFGH", "IJ"} << QPoint(2, 0) << QStringList{"ACDEFGH", "IJ"}
-            << QPoint(2, 0);
+            << "backspace" << QStringList{"ABCDEFGH"} << QPoint(3, 0) << QStringList{"ABDEFGH"} << QPoint(2, 0);
+        QTest::newRow("backspace pulls up the row the line runs on in")
+            << "backspace" << QStringList{"ABCDEFGH", "IJ"} << QPoint(2, 0) << QStringList{"ACDEFGHI", "J"}
+            << QPoint(1, 0);
         QTest::newRow("backspace in column 0 does nothing")
             << "backspace" << QStringList{"AB"} << QPoint(0, 0) << QStringList{"AB"} << QPoint(0, 0);
-        QTest::newRow("delete in the column before the last")
-            << "delete" << QStringList{"ABCDEFGH", "IJ"} << QPoint(6, 0) << QStringList{"ABCDEFH", "IJ"}
+        QTest::newRow("delete in the column before the last pulls up the next row")
+            << "delete" << QStringList{"ABCDEFGH", "IJ"} << QPoint(6, 0) << QStringList{"ABCDEFHI", "J"}
             << QPoint(6, 0);
         QTest::newRow("delete in the middle") << "delete" << QStringList{"ABCD"} << QPoint(1, 0)
                                               << QStringList{"ACD"} << QPoint(1, 0);
-        QTest::newRow("delete line keeps the rows in place")
+        QTest::newRow("delete line keeps the rows in place and goes to the line's start")
             << "delete line" << QStringList{"AB", "CD", "EF"} << QPoint(1, 1) << QStringList{"AB", "", "EF"}
-            << QPoint(1, 1);
+            << QPoint(0, 1);
         QTest::newRow("delete after from the middle")
             << "delete after" << QStringList{"ABCD", "EFGH", "IJ"} << QPoint(2, 1) << QStringList{"ABCD", "EF"}
             << QPoint(2, 1);
@@ -78,34 +78,38 @@ private slots:
             << "delete after" << kFull << QPoint(0, 0) << QStringList{} << QPoint(0, 0);
         QTest::newRow("delete after on the last row")
             << "delete after" << kFull << QPoint(3, 5) << kFull.mid(0, 5) + QStringList{"opq"} << QPoint(3, 5);
-        QTest::newRow("shift space in the middle")
-            << "shift space" << QStringList{"ABCDEFGH", "IJ"} << QPoint(2, 0) << QStringList{"AB CDEFG", "IJ"}
+        QTest::newRow("shift space carries the row's last code down")
+            << "shift space" << QStringList{"ABCDEFGH", "IJ"} << QPoint(2, 0) << QStringList{"AB CDEFG", "HIJ"}
             << QPoint(2, 0);
         QTest::newRow("shift space in the last column")
-            << "shift space" << QStringList{"ABCDEFGH"} << QPoint(7, 0) << QStringList{"ABCDEFG "} << QPoint(7, 0);
+            << "shift space" << QStringList{"ABCDEFGH"} << QPoint(7, 0) << QStringList{"ABCDEFG ", "H"}
+            << QPoint(7, 0);
         QTest::newRow("insert into a short row") << "insert Q" << QStringList{"ABC", "IJ"} << QPoint(1, 0)
-                                                 << QStringList{"AQBC", "IJ"} << QPoint(1, 0);
-        QTest::newRow("insert into a full row carries its last code down")
+                                                 << QStringList{"AQBC", "IJ"} << QPoint(2, 0);
+        QTest::newRow("insert into a full row carries the line on")
             << "insert Q" << QStringList{"ABCDEFGH", "IJKLMNOP", "QR"} << QPoint(0, 0)
-            << QStringList{"QABCDEFG", "HIJKLMNO", "QR"} << QPoint(0, 0);
+            << QStringList{"QABCDEFG", "HIJKLMNO", "PQR"} << QPoint(1, 0);
         QTest::newRow("insert that fills the row opens a row below")
             << "insert Q" << QStringList{"ABCDEFG", "IJ", "KL", "", "", "Z"} << QPoint(2, 0)
-            << QStringList{"ABQCDEFG", "", "IJ", "KL"} << QPoint(2, 0);
-        QTest::newRow("insert in the last column with the one before empty")
-            << "insert Q" << QStringList{"AB", "IJ"} << QPoint(7, 0) << QStringList{"AB.....Q", "IJ"} << QPoint(7, 0);
+            << QStringList{"ABQCDEFG", "", "IJ", "KL"} << QPoint(3, 0);
+        QTest::newRow("insert in the last column with the one before empty opens a row")
+            << "insert Q" << QStringList{"AB", "IJ"} << QPoint(7, 0) << QStringList{"AB.....Q", "", "IJ"}
+            << QPoint(0, 1);
         QTest::newRow("insert in the last column after a code opens a row")
             << "insert Q" << QStringList{"ABCDEFG", "IJ"} << QPoint(7, 0) << QStringList{"ABCDEFGQ", "", "IJ"}
-            << QPoint(7, 0);
-        QTest::newRow("insert on the last row loses the pushed code")
-            << "insert Q" << kFull << QPoint(0, 5) << kFull.mid(0, 5) + QStringList{"Qopqrstu"} << QPoint(0, 5);
+            << QPoint(0, 1);
+        QTest::newRow("insert into a screen full to its end scrolls it up first")
+            << "insert Q" << kFull << QPoint(0, 5)
+            << kFull.mid(1, 4) + QStringList{"Qopqrstu", "v"} << QPoint(1, 4);
         QTest::newRow("shift enter in the middle")
             << "shift enter" << QStringList{"ABCDEFGH", "IJ", "KL"} << QPoint(3, 0)
-            << QStringList{"ABC", "DEFGH", "IJ", "KL"} << QPoint(3, 0);
-        QTest::newRow("shift enter on the second to last row")
-            << "shift enter" << kFull << QPoint(2, 4) << kFull.mid(0, 4) + QStringList{"gh", "ijklmn"}
-            << QPoint(2, 4);
-        QTest::newRow("shift enter on the last row drops its end")
-            << "shift enter" << kFull << QPoint(2, 5) << kFull.mid(0, 5) + QStringList{"op"} << QPoint(2, 5);
+            << QStringList{"ABC", "DEFGHIJ", "KL"} << QPoint(0, 1);
+        QTest::newRow("shift enter with the last row in use moves the rows above up")
+            << "shift enter" << kFull << QPoint(2, 4) << kFull.mid(1, 3) + QStringList{"gh", "ijklmnop", "qrstuv"}
+            << QPoint(0, 4);
+        QTest::newRow("shift enter on the last row moves the rows above up")
+            << "shift enter" << kFull << QPoint(2, 5) << kFull.mid(1, 4) + QStringList{"op", "qrstuv"}
+            << QPoint(0, 5);
         QTest::newRow("scroll with the cursor below the last row")
             << "scroll" << kFull << QPoint(3, 6) << kFull.mid(1) << QPoint(3, 5);
         QTest::newRow("view left") << "view left" << QStringList{"ABC", ".DE"} << QPoint(1, 1)
@@ -134,25 +138,32 @@ private slots:
         QCOMPARE(QPoint(vram.Xcp(), vram.Ycp()), cursorAfter);
     }
 
-    void shiftSpacePushesTheLastCodeIntoTheSpareColumn()
+    // The board keeps no cell beyond its last column or row: what an edit
+    // pushes on goes into the next row, or off the screen.
+    void editsWriteNoSpareCell_data()
     {
-        MonVram vram(8, 6);
-        Fill(vram, {"ABCDEFGH"});
-        vram.SetXcp(7);
-        MonEditing::ShiftSpace(vram);
-        QCOMPARE(vram.Cell(8, 0), quint8('H'));
-        QCOMPARE(vram.Cell(9, 0), quint8(0));
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QPoint>("cursor");
+        QTest::newRow("shift space in the last column") << "shift space" << QPoint(7, 0);
+        QTest::newRow("insert in the last column") << "insert Q" << QPoint(7, 0);
+        QTest::newRow("shift enter on the last row") << "shift enter" << QPoint(5, 5);
+        QTest::newRow("insert on the last row") << "insert Q" << QPoint(0, 5);
     }
-
-    void shiftEnterOnTheLastRowMovesItsEndIntoTheSpareRow()
+    void editsWriteNoSpareCell()
     {
+        QFETCH(QString, operation);
+        QFETCH(QPoint, cursor);
         MonVram vram(8, 6);
         Fill(vram, kFull);
-        vram.SetXcp(5);
-        vram.SetYcp(5);
-        MonEditing::ShiftEnter(vram);
-        QCOMPARE(vram.Cell(0, 6), quint8('t'));
-        QCOMPARE(vram.Cell(2, 6), quint8('v'));
+        vram.SetXcp(cursor.x());
+        vram.SetYcp(cursor.y());
+        Operations()[operation](vram);
+        for (int y = 0; y < vram.GridRows(); ++y) {
+            for (int x = 0; x < vram.GridColumns(); ++x) {
+                if (x >= vram.Columns() || y >= vram.Rows())
+                    QCOMPARE(vram.Cell(x, y), quint8(0));
+            }
+        }
     }
 
     void shiftEnterOnATwoRowScreenSplitsIntoTheSecondRow()
@@ -247,11 +258,10 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QPoint>("cursor");
         QTest::addColumn<QRect>("changed");
-        QTest::newRow("backspace") << "backspace" << QPoint(3, 1) << QRect(2, 1, 6, 1);
-        QTest::newRow("delete line") << "delete line" << QPoint(3, 2) << QRect(0, 2, 8, 1);
+        QTest::newRow("backspace") << "backspace" << QPoint(3, 1) << QRect(2, 1, 4, 1);
+        QTest::newRow("delete line") << "delete line" << QPoint(3, 2) << QRect(0, 2, 6, 1);
         QTest::newRow("scroll") << "scroll" << QPoint(0, 5) << QRect(0, 0, 8, 6);
-        QTest::newRow("shift space keeps the spare column out")
-            << "shift space" << QPoint(7, 0) << QRect(7, 0, 1, 1);
+        QTest::newRow("shift space") << "shift space" << QPoint(2, 0) << QRect(2, 0, 5, 1);
     }
     void operationsMarkWhatTheyWrite()
     {
@@ -259,7 +269,7 @@ private slots:
         QFETCH(QPoint, cursor);
         QFETCH(QRect, changed);
         MonVram vram(8, 6);
-        Fill(vram, kFull.mid(0, 5) + QStringList{"AB"});
+        Fill(vram, {"ABCDEF", "IJKLMN", "QRSTUV", "YZabcd", "ghijkl", "AB"});
         vram.SetXcp(cursor.x());
         vram.SetYcp(cursor.y());
         Operations()[operation](vram);

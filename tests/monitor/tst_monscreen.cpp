@@ -230,6 +230,42 @@ private slots:
         QCOMPARE(QPoint(screen.Vram().Xcp(), screen.Vram().Ycp()), QPoint(5, 3));
     }
 
+    // A program's own OK printed above the screen is taken back by what the
+    // program prints next: the screen is repainted whole, as it was.
+    void anOkTakenBackRepaintsTheScreen()
+    {
+        MonScreen screen;
+        screen.DrawString("A\x15\x23\x1fOK\n");
+        QCOMPARE(Rows(screen.Vram()), QStringList{"A..OK"});
+        QSignalSpy changed(&screen, &MonScreen::pictureChanged);
+        screen.DrawString("A");
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.at(0).at(0).toRect(), QRect(0, 0, 256, 192));
+        QCOMPARE(Rows(screen.Vram()), QStringList{"A"});
+        QVERIFY(IsSolid(screen.Pic().copy(24, 0, 16, 8), kBlack));
+    }
+
+    // What the screen showed before a reset or a new size is never brought
+    // back by taking back a message shown before it.
+    void anEmptiedScreenTakesNothingBack_data()
+    {
+        QTest::addColumn<bool>("newSize");
+        QTest::newRow("reset") << false;
+        QTest::newRow("the same size chosen again") << true;
+    }
+    void anEmptiedScreenTakesNothingBack()
+    {
+        QFETCH(bool, newSize);
+        MonScreen screen;
+        screen.DrawString("A\x15\x23\x1fOK\n");
+        if (newSize)
+            screen.SetScreenSize(screen.SizeRow());
+        else
+            screen.ResetDisplay();
+        screen.DrawString("B");
+        QCOMPARE(Rows(screen.Vram()), QStringList{"B"});
+    }
+
     void aNewCharacterSetRedrawsTheScreen()
     {
         MonScreen screen;

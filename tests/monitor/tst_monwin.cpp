@@ -3,7 +3,8 @@
 // terminal that follows the monitor's existence, the zoom and the resize
 // rule, keys passed to the terminal (twice in button mode, never split by
 // another send), repaints of only what changed, and what the board shows for
-// a command typed at the terminal or a program it runs appearing on the
+// a command typed at the terminal or a program it runs, for its messages and
+// for keys typed at its prompt or to a running program, appearing on the
 // monitor cell for cell.
 
 #include "boardbench.h"
@@ -410,6 +411,15 @@ private slots:
         QTest::newRow("its OK after printing above the screen shows on row 0 in the same column")
             << u"PRINT CHR$(21,35,31);\"HIDDEN\""_qs
             << QStringList{u"PRIOK CHR$(21,35,31);\"HIDDEN\""_qs} << QPoint(0, 1);
+        QTest::newRow("its error above the screen shows on row 0")
+            << u"PRINT CHR$(21,32,31);1/0"_qs << QStringList{u"Divide by 021,32,31);1/0"_qs} << QPoint(0, 1);
+        QTest::newRow("its code 18 in the middle of a row goes to the start of the text")
+            << u"PRINT CHR$(21,37,35);\"AB\";CHR$(18);\"Z\""_qs
+            << QStringList{u"PRINT CHR$(21,37,35);\"AB\";CHR$(1"_qs, u"8);\"Z\""_qs, QString(), u".....ZB"_qs, u"OK"_qs}
+            << QPoint(0, 5);
+        QTest::newRow("its escape is a glyph") << u"PRINT \"A\";CHR$(27);\"B\""_qs
+                                               << QStringList{u"PRINT \"A\";CHR$(27);\"B\""_qs, u"A\x1b" "B"_qs, u"OK"_qs}
+                                               << QPoint(0, 3);
     }
     void aCommandTypedAtTheTerminalShowsAsOnTheBoard()
     {
@@ -472,6 +482,73 @@ private slots:
         QCOMPARE(monitor->Screen().Vram().Xcp(), 8);
     }
 
+    // A key typed while a program runs is the program's (INKEY): the board
+    // echoes nothing, and what the program prints next goes over the cells.
+    void aKeyARunningProgramReadsIsNoEcho()
+    {
+        MonWin* window = MonWin::instance();
+        MonCC* monitor = window->mcc();
+        const QString typed = u"NEW\n"
+                              "10 PRINT CHR$(19,12);\"ABCDEFGH\";CHR$(21,32,37);\n"
+                              "20 IF INKEY()=0 GOTO 20\n"
+                              "30 PRINT CHR$(21,32,32);\"X\";CHR$(21,32,37);\n"_qs;
+        QVERIFY(mBench.core.DoSendPlain(typed));
+        QVERIFY(mBench.waitForBytes(typed.size()));
+        QTRY_VERIFY_WITH_TIMEOUT(!mBench.sim.isBusy(), BoardBench::kWaitMs);
+        mBench.sim.clearLogs();
+        monitor->RunBB()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(Rows(monitor->Screen().Vram()), QStringList{u"ABCDEFGH"_qs}, BoardBench::kWaitMs);
+        QTest::keyClick(window, Qt::Key_Q);
+        QTRY_VERIFY_WITH_TIMEOUT(EndsWithOk(mBench.sim.sent()), BoardBench::kWaitMs);
+        QTRY_COMPARE(Rows(monitor->Screen().Vram()),
+                     (QStringList{u"XBCDEFGH"_qs, QString(), QString(), QString(), QString(), u"OK"_qs}));
+    }
+
+    // Keys typed one right after the other, before the board echoes the
+    // first: each echo goes in at the cursor, however the echoes come.
+    void keysTypedQuicklyAreAllInserted_data()
+    {
+        QTest::addColumn<bool>("inTheMonitor");
+        QTest::newRow("typed in the monitor window") << true;
+        QTest::newRow("typed at the terminal") << false;
+    }
+    void keysTypedQuicklyAreAllInserted()
+    {
+        QFETCH(bool, inTheMonitor);
+        BoardBench quiet(Quiet());
+        QVERIFY2(quiet.ready(), qPrintable(quiet.error));
+        quiet.core.setLocalEcho(false);
+        MonWin* window = MonWin::instance();
+        MonCC* monitor = window->mcc();
+        MonWin::TerminalOpened(quiet.core);
+        // A line and the board's OK; the cursor moved up onto the line.
+        quiet.sim.sendFromBoard("ABCDEFGH\r\nOK\r\n\x1e\x1e");
+        QTRY_COMPARE(Rows(monitor->Screen().Vram()), (QStringList{u"ABCDEFGH"_qs, u"OK"_qs}));
+        QTRY_COMPARE(monitor->Screen().Vram().Ycp(), 0);
+        if (inTheMonitor) {
+            QTest::keyClicks(window, u"XY"_qs);
+        } else {
+            Type(quiet.core, u"XY"_qs);
+        }
+        QVERIFY(quiet.waitForBytes(2));
+        quiet.sim.sendFromBoard("X");
+        QTRY_COMPARE(Rows(monitor->Screen().Vram()), (QStringList{u"XABCDEFGH"_qs, u"OK"_qs}));
+        quiet.sim.sendFromBoard("Y");
+        QTRY_COMPARE(Rows(monitor->Screen().Vram()), (QStringList{u"XYABCDEFGH"_qs, u"OK"_qs}));
+    }
+
+    // The board takes a typed ESC and echoes it, but draws nothing for it.
+    void anEscapeTypedDrawsNothing()
+    {
+        mBench.core.setLocalEcho(false);
+        MonWin* window = MonWin::instance();
+        MonCC* monitor = window->mcc();
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTest::keyClick(window, Qt::Key_A);
+        QTRY_COMPARE(Rows(monitor->Screen().Vram()), QStringList{u"a"_qs});
+        QCOMPARE(mBench.sim.sent(), QByteArray("\x1b" "a"));
+    }
+
     void theCursorBarHidesWhileTheCursorIsAboveTheScreen()
     {
         MonCC* monitor = MonWin::instance()->mcc();
@@ -481,7 +558,8 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(monitor, "BlinkingTimer_Action"));
             QVERIFY(monitor->bcc()->isHidden());
         }
-        monitor->DrawString("\x13");
+        // The board's clear screen (CLS) brings it back.
+        monitor->DrawString("\x13\x0c");
         bool shown = false;
         for (int blink = 0; blink < 2; ++blink) {
             QVERIFY(QMetaObject::invokeMethod(monitor, "BlinkingTimer_Action"));
@@ -537,6 +615,14 @@ private slots:
             << u"10 PRINT CHR$(19,12);\n"
                "20 PRINT CHR$(21,35,31);\"A\":PRINT \"B\"\n"_qs
             << QStringList{u"...OK"_qs} << QPoint(0, 1);
+        QTest::newRow("its own OK above the screen shows nothing")
+            << u"10 PRINT CHR$(19,12);\n"
+               "20 PRINT CHR$(21,35,31);\"OK\":PRINT \"MORE\"\n"_qs
+            << QStringList{u"...OK"_qs} << QPoint(0, 1);
+        QTest::newRow("an error above the screen shows on row 0 with its line")
+            << u"10 PRINT CHR$(19,12);\n"
+               "20 PRINT CHR$(21,35,31);1/0\n"_qs
+            << QStringList{u"...Divide by 0 in 20"_qs, u"20 PRINT CHR$(21,35,31);1/0"_qs} << QPoint(0, 2);
     }
     void aProgramOnTheBoardAppearsOnTheMonitorCellForCell()
     {
@@ -551,8 +637,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!mBench.sim.isBusy(), BoardBench::kWaitMs);
         mBench.sim.clearLogs();
         monitor->RunBB()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(EndsWithOk(mBench.sim.sent()), BoardBench::kWaitMs);
-        QTRY_COMPARE(Rows(monitor->Screen().Vram()), rows);
+        // The board has run the program (it ends with OK or an error).
+        QTRY_VERIFY_WITH_TIMEOUT(mBench.sim.received().endsWith("RUN\n") && !mBench.sim.isBusy(),
+                                 BoardBench::kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(Rows(monitor->Screen().Vram()), rows, BoardBench::kWaitMs);
         QCOMPARE(monitor->Screen().Vram().Xcp(), cursor.x());
         QCOMPARE(monitor->Screen().Vram().Ycp(), cursor.y());
     }

@@ -74,28 +74,35 @@ private slots:
 
     // One piece: the monitor's copy, the port and one datagram, each with the
     // line ends replaced once (in the monitor's copy by LF, one new line each,
-    // as the board takes them); without a port, the monitor and the datagram
-    // still get theirs.
+    // as the board takes them); the monitor also hears what goes to the port,
+    // as it goes; without a port, the monitor and the datagram still get
+    // theirs.
     void onePieceReachesEveryTargetOnce()
     {
         AppModule::gRTR = AppModule::gEOW;
         Bench bench;
         QVERIFY(bench.open);
         QStringList events;
-        bench.core.setMonitor([&events](const QByteArray& bytes) { events << u"monitor "_qs + bytes.toHex(); });
+        bench.core.setMonitor([&events](MonitorBytes kind, const QByteArray& bytes) {
+            const QString name = kind == MonitorBytes::LocalEcho ? u"echo "_qs
+                                 : kind == MonitorBytes::Sent    ? u"sent "_qs
+                                                                 : u"received "_qs;
+            events << name + bytes.toHex();
+        });
         bench.core.sendPath().setDatagramSink(
             [&events](const QByteArray& bytes) { events << u"datagram "_qs + bytes.toHex(); });
         bench.core.SendData("A\nB\r\n");
-        QCOMPARE(events, (QStringList{u"monitor 410a420a"_qs, u"datagram 410d0a420d0a"_qs}));
+        QCOMPARE(events, (QStringList{u"echo 410a420a"_qs, u"sent 410d0a420d0a"_qs, u"datagram 410d0a420d0a"_qs}));
         QTRY_COMPARE(bench.pty.received(), QByteArray("A\r\nB\r\n"));
-        bench.core.MySerial().close();
-        events.clear();
-        bench.core.SendData("C");
-        QCOMPARE(events, (QStringList{u"monitor 43"_qs, u"datagram 43"_qs}));
         events.clear();
         bench.core.setLocalEcho(false);  // the monitor's copy is an echo
         bench.core.SendData("D");
-        QCOMPARE(events, QStringList{u"datagram 44"_qs});
+        QCOMPARE(events, (QStringList{u"sent 44"_qs, u"datagram 44"_qs}));
+        bench.core.MySerial().close();
+        events.clear();
+        bench.core.setLocalEcho(true);
+        bench.core.SendData("C");
+        QCOMPARE(events, (QStringList{u"echo 43"_qs, u"datagram 43"_qs}));
     }
 
     void plainSendGoesCharacterByCharacter()
@@ -220,9 +227,12 @@ private slots:
         bench.core.TermKeyDown(Qt::Key_Escape, Qt::NoModifier, u"\x1b"_qs);
         QVERIFY(events.isEmpty());  // no monitor open
         // The monitor's copy of what is sent is drawn as it is sent.
-        bench.core.setMonitor([&events](const QByteArray& bytes) { events << u"sent "_qs + bytes.toHex(); });
+        bench.core.setMonitor([&events](MonitorBytes kind, const QByteArray& bytes) {
+            if (kind == MonitorBytes::LocalEcho)
+                events << u"echo "_qs + bytes.toHex();
+        });
         bench.core.TermKeyDown(Qt::Key_Escape, Qt::NoModifier, u"\x1b"_qs);
-        QCOMPARE(events, (QStringList{u"escape"_qs, u"sent 1b"_qs}));
+        QCOMPARE(events, (QStringList{u"escape"_qs, u"echo 1b"_qs}));
         QTRY_COMPARE(bench.pty.received(), QByteArray("\x1b\x1b"));
     }
 
