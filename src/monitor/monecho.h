@@ -21,7 +21,8 @@ public:
     // Whether byte, the next one the board sent, is the echo of what it was
     // sent; it is then no longer awaited.
     bool Echoes(quint8 byte);
-    bool Awaits() const { return !mAwaited.isEmpty(); }
+    // Whether any byte from the board may still be an echo.
+    bool Awaits() const { return !mAwaited.isEmpty() || mAfterEchoedCR; }
 
 private:
     QByteArray mAwaited;  // LF for a line end

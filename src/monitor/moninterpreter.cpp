@@ -64,11 +64,11 @@ void MonInterpreter::Interpret(MonVram& vram, const QByteArray& chunk, bool loca
     const qsizetype held = mRemain.size();
     const QByteArray text = mRemain + chunk;
     QList<Source> sources = std::exchange(mRemainSources, {});
-    for (const char byte : chunk) {
-        if (localEcho)
-            sources.append(Source::LocalEcho);
-        else
-            sources.append(mEcho.Echoes(quint8(byte)) ? Source::BoardEcho : Source::Output);
+    sources.resize(held + chunk.size(), localEcho ? Source::LocalEcho : Source::Output);
+    // Once a byte is no echo, nothing sent before is awaited any more.
+    for (qsizetype i = 0; !localEcho && i < chunk.size() && mEcho.Awaits(); ++i) {
+        if (mEcho.Echoes(quint8(chunk[i])))
+            sources[held + i] = Source::BoardEcho;
     }
     mRemain.clear();
     const qsizetype n = text.size();

@@ -484,8 +484,10 @@ private slots:
 
     // A key typed while a program runs is the program's (INKEY): the board
     // echoes nothing, and what the program prints next goes over the cells.
+    // The board echoes what it takes at its prompt, so the terminal does not.
     void aKeyARunningProgramReadsIsNoEcho()
     {
+        mBench.core.setLocalEcho(false);
         MonWin* window = MonWin::instance();
         MonCC* monitor = window->mcc();
         const QString typed = u"NEW\n"
