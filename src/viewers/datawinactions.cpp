@@ -113,7 +113,8 @@ void DataWin::OpenStack(const QString& path)
     }
     const IJPKModule::ProgramLoad load = IJPKModule::LoadIJPK(path, 0, false);
     if (!load.isRead()) {
-        AppModule::Message(load.error);
+        if (!load.error.isEmpty())
+            AppModule::Message(load.error);
         return;
     }
     QString text = IJPKModule::U16toU8(load.text, true);

@@ -22,8 +22,10 @@ struct Stack {
 };
 
 // The stack of the chosen items, in their order. A program file is read as
-// the preferences say (basIsText: mBASisText), except that a .BIN file is
-// always a memory image; of an image or stack only slot 0 is taken.
+// the program-file reader reads it under the preferences (basIsText:
+// mBASisText), except that a .BIN file is taken as a memory image whatever
+// they say; of an image or stack only slot 0 is taken. The user's Cancel at
+// a reader's question gives an empty stack without a refusal.
 Stack Build(const QStringList& chosen, bool basIsText);
 
 // Whether the program's ordinary opening (the palette's) reads the stack file
