@@ -29,8 +29,9 @@ struct Stack {
 Stack Build(const QStringList& chosen, bool basIsText);
 
 // Whether the program's ordinary opening (the palette's) reads the stack file
-// at path as a memory image; when not, it would show the image's bytes as
-// text, and the stack must be opened as an image by other means.
+// at path as a memory image without a word; when not, it would read another
+// name's bytes as text, or tell the user that a .BAS file read as text holds
+// an image, and the stack must be opened as an image by other means.
 bool OpensAsImage(const QString& path, bool basIsText);
 
 } // namespace ProgramStack

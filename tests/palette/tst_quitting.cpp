@@ -84,6 +84,9 @@ private slots:
         mMessages.reset();
         delete AppModule::gPref;
         AppModule::gPref = nullptr;
+        // A settings file a test left in a bad state would speak in the next test.
+        QDir(PreferClass::PreferFile()).removeRecursively();
+        QFile::remove(PreferClass::PreferFile());
     }
 
     // Yes closes the editors and the terminal and ends the program; the
