@@ -20,17 +20,24 @@ constexpr int kTextPixels = 11;
 constexpr int kLabelHeight = 20;
 constexpr int kFieldHeight = 22;
 constexpr int kPopupHeight = 20;
-constexpr int kBandTop = 80;
+// Each preset popup is wide enough that its closed field shows the longest
+// preset row whole, so the eight stand two to a line, left to right and then
+// down in the order of the sequence, and everything below them lies lower
+// by the lines they add.
+constexpr int kPresetLeft = 15;
+constexpr int kPresetTop = 9;
+constexpr int kPresetWidth = 250;
+constexpr int kPresetsALine = 2;
+constexpr int kPresetLineStep = 25;
+constexpr int kBelowPresets = (kPresetCount / kPresetsALine - 1) * kPresetLineStep;
+constexpr int kBandTop = 80 + kBelowPresets;
 constexpr int kBandStep = 45;
 constexpr int kBandFieldOffset = 22;
 constexpr int kNumberFieldLefts[3] = {0, 85, 130};
 constexpr int kNumberFieldWidths[3] = {80, 40, 40};
-constexpr int kPresetLeft = 15;
-constexpr int kPresetStep = 75;
-constexpr int kPresetTop = 9;
-constexpr QRect kTypePMRect(15, 40, 75, kPopupHeight);
-constexpr QRect kAqmEFRect(96, 40, 430, kFieldHeight);
-constexpr QRect kPushButton1Rect(540, 39, 80, kPopupHeight);
+constexpr QRect kTypePMRect(15, 40 + kBelowPresets, 75, kPopupHeight);
+constexpr QRect kAqmEFRect(96, 40 + kBelowPresets, 430, kFieldHeight);
+constexpr QRect kPushButton1Rect(540, 39 + kBelowPresets, 80, kPopupHeight);
 constexpr QRect kCgramEFRect(203, kBandTop + 6 * kBandStep + kBandFieldOffset, 80, kFieldHeight);
 // What the decimal fields take while typing: a byte, 0 to 255; the CGRAM
 // address field: 0 to 63. (An integer validator lets "300" stand as a
@@ -208,8 +215,9 @@ void AqmWin::createControls()
         auto* combo = new QComboBox(this);
         combo->addItems(PresetRows());
         combo->setCurrentIndex(kInitialPresets[i]);
-        place(combo, QStringLiteral("PrisetPM(%1)").arg(i),
-              QRect(kPresetLeft + kPresetStep * i, kPresetTop, kPresetStep, kPopupHeight));
+        const QPoint at(kPresetLeft + kPresetWidth * (i % kPresetsALine),
+                        kPresetTop + kPresetLineStep * (i / kPresetsALine));
+        place(combo, QStringLiteral("PrisetPM(%1)").arg(i), QRect(at, QSize(kPresetWidth, kPopupHeight)));
         mPrisetPM[size_t(i)] = combo;
     }
     mAqmEF = new QLineEdit(this);

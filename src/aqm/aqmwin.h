@@ -21,7 +21,8 @@ class QPushButton;
 class AqmWin : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QSize kDesignSize{640, 550};
+    // Taller than the layout's 550 by the lines the wide preset popups add.
+    static constexpr QSize kDesignSize{640, 625};
 
     // The shared window, created (and shown) when none is open.
     static AqmWin* instance();

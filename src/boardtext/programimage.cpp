@@ -81,6 +81,38 @@ void ForEachLine(QByteArrayView text, Visit visit)
     }
 }
 
+// The bytes of slot `slot`: the 1024 that end slot * 1024 bytes before the
+// end of data, fewer where the slot begins before the start of data.
+QByteArrayView SlotImage(const QByteArray& data, qint64 slot)
+{
+    if (slot < 0 || slot >= data.size() / kProgramImageSize + 1)
+        return {};
+    const qint64 end = qint64(data.size()) - slot * kProgramImageSize;
+    if (end <= 0)
+        return {};
+    const qint64 start = std::max<qint64>(0, end - kProgramImageSize);
+    return QByteArrayView(data.constData() + start, end - start);
+}
+
+bool StartsEmpty(QByteArrayView image)
+{
+    return image.size() >= 2 && quint8(image[0]) == kEmptyByte && quint8(image[1]) == kEmptyByte;
+}
+
+// Whether the record at `at` holds together, by the rules given at
+// CheckMemImage in the header.
+bool RecordHolds(QByteArrayView image, qsizetype at)
+{
+    if (at + 3 > image.size())
+        return false;
+    const int padded = quint8(image[at + 2]);
+    const qsizetype terminator = at + 3 + padded;
+    if (padded < 2 || padded % 2 != 0 || terminator >= image.size() || image[terminator] != 0)
+        return false;
+    const QByteArrayView text = image.sliced(at + 3, padded - 1);
+    return !text.contains('\0');
+}
+
 } // namespace
 
 ProgramImage ConvertBasicToMem(const QByteArray& text)
@@ -132,14 +164,8 @@ ProgramImage ConvertBasicToMem(const QByteArray& text)
 
 QByteArray ConvertMemToBasic(const QByteArray& data, qint64 slot)
 {
-    if (slot < 0 || slot >= data.size() / kProgramImageSize + 1)
-        return {};
-    const qint64 end = qint64(data.size()) - slot * kProgramImageSize;
-    const qint64 start = std::max<qint64>(0, end - kProgramImageSize);
-    if (end <= 0)
-        return {};
-    const QByteArrayView image(data.constData() + start, end - start);
-    if (image.size() >= 2 && quint8(image[0]) == kEmptyByte && quint8(image[1]) == kEmptyByte)
+    const QByteArrayView image = SlotImage(data, slot);
+    if (StartsEmpty(image))
         return {};
     QByteArray text;
     qsizetype at = 0;
@@ -161,6 +187,27 @@ QByteArray ConvertMemToBasic(const QByteArray& data, qint64 slot)
         at += padded + kRecordOverhead;
     }
     return text;
+}
+
+ImageCheck CheckMemImage(const QByteArray& data, qint64 slot)
+{
+    const QByteArrayView image = SlotImage(data, slot);
+    if (image.isEmpty())
+        return {};
+    if (StartsEmpty(image))
+        return {ImageShape::Empty, 0};
+    int lastLine = 0;
+    for (qsizetype at = 0; at + 2 <= image.size(); at += quint8(image[at + 2]) + kRecordOverhead) {
+        const int number = quint8(image[at]) | quint8(image[at + 1]) << 8;
+        if (number == 0)
+            break;
+        if (!RecordHolds(image, at))
+            return {lastLine == 0 ? ImageShape::NoImage : ImageShape::Damaged, lastLine};
+        lastLine = number;
+    }
+    if (lastLine == 0)
+        return {image.size() < 2 ? ImageShape::NoImage : ImageShape::Empty, 0};
+    return {ImageShape::Whole, 0};
 }
 
 qsizetype FirstLineTooLongToType(const QByteArray& text)

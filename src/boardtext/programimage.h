@@ -57,6 +57,30 @@ ProgramImage ConvertBasicToMem(const QByteArray& text);
 // negative slot, gives an empty result.
 QByteArray ConvertMemToBasic(const QByteArray& data, qint64 slot);
 
+// What the bytes of a memory-stack slot hold, judged by the records the board
+// and this program write: a line number other than 0, an even length K of 2
+// or more, K - 1 text bytes other than 0 (the board's line is a C string),
+// then a 0 (the last text byte or the pad) and the terminator 0. The program
+// ends at a line number 0 or where fewer than two bytes are left (the board
+// saves its program area only as far as it is used). Line numbers are not
+// checked for order or range: older images kept the order of the text. A
+// text file never holds together, having no 0 byte where every record has one.
+enum class ImageShape {
+    Nothing,  // the slot holds no bytes
+    NoImage,  // its first record does not hold together: the bytes are no program image
+    Empty,    // the empty program: 0xFF 0xFF, or a line number 0, at its start
+    Whole,    // every record holds together
+    Damaged,  // records hold together up to one that does not
+};
+
+struct ImageCheck {
+    ImageShape shape = ImageShape::Nothing;
+    int lastLine = 0;  // Damaged: the number of the last record that holds together
+};
+
+// Checks slot `slot` of a memory-stack file, the bytes ConvertMemToBasic reads.
+ImageCheck CheckMemImage(const QByteArray& data, qint64 slot);
+
 // The first line of a program that the board answers "Too long" when it is
 // typed, being longer than kLongestTypedLine bytes (a CR ending it not
 // counted): its place in the text, 1 for the first line; -1 when every line

@@ -11,6 +11,7 @@
 #include "menus/mainmenumodel.h"
 #include "menus/windowfront.h"
 #include "menus/winmodule.h"
+#include "online/downloadfolder.h"
 #include "prefs/preferclass.h"
 #include "services/appmodule.h"
 #include "services/localize.h"
@@ -58,7 +59,7 @@ EditWin* EditWin::Make(const EditorRequest& request)
     editor->mWinCount = request.number;
     editor->setWindowTitle(request.title);
     if (!request.filePath.isEmpty())
-        editor->mDocument.mFile = request.filePath;
+        editor->SetFile(request.filePath);
     if (request.hasText) {
         // An opened program ends with a line end, as a typed one does.
         editor->SetProgramText(request.text.isEmpty() ? QString() : request.text + u'\n');

@@ -32,6 +32,7 @@
 #include <array>
 #include <memory>
 
+class DownloadFolder;
 class EditorKeys;
 class FindWin;
 class IjListEF;
@@ -305,6 +306,9 @@ private:
     bool SaveTo(const QString& file, int saveType);
     // The file written (empty when nothing was).
     QString Write(const QString& file, int saveType);
+    // Binds the editor to file (empty: none) and holds the download folder
+    // it lies in, if any, for as long as it stays bound.
+    void SetFile(const QString& file);
     void Retitle(const QString& file);
     void SaveTypePU_Open();
     // editwinstack.cpp
@@ -323,6 +327,9 @@ private:
     double EditorFontSize() const;
 
     ProgramDocument mDocument;
+    // The download folder that mDocument.mFile lies in: it stays while this
+    // editor has the file open.
+    std::unique_ptr<DownloadFolder> mDownloadFolder;
     MenuHandlers mMenuHandlers;
     std::unique_ptr<EditorKeys> mKeys;
     // The client area below the menu bar, where the controls are laid out.

@@ -47,6 +47,14 @@ constexpr LockEdges kLRB = LockEdge::Left | LockEdge::Right | LockEdge::Bottom;
 constexpr LockEdges kAll = LockEdge::Left | LockEdge::Top | LockEdge::Right | LockEdge::Bottom;
 constexpr LockEdges kTR = LockEdge::Top | LockEdge::Right;
 
+// The save-type popup is a few pixels wider than the top row's 80, so that
+// its closed field shows "ASCII (CRLF)" whole; the memory-stack popup beside
+// it moves along, and the save-online box, which has room to spare, gives
+// up those pixels.
+constexpr QRect kSaveTypePURect(70, 6, 85, 20);
+constexpr QRect kStackPMRect(157, 6, 45, 20);
+constexpr QRect kOnlineCBRect(202, 6, 75, 20);
+
 constexpr int kSystemPixels = 11;
 constexpr int kPopupPixels = 10;
 constexpr int kSSpeedStartRow = 3;       // "200"
@@ -176,7 +184,7 @@ void EditWin::createControls()
     mSaveTypePU = new QComboBox(mClient);
     mSaveTypePU->addItems(ProgramSaving::SaveTypeRows(0));
     SetPixelSize(mSaveTypePU, kPopupPixels);
-    place(mSaveTypePU, "SaveTypePU", QRect(70, 6, 80, 20), kLT);
+    place(mSaveTypePU, "SaveTypePU", kSaveTypePURect, kLT);
 
     mFreeLV = new QLabel(QStringLiteral("Free: 1024bytes"), mClient);
     QFont underlined = mFreeLV->font();
@@ -302,7 +310,7 @@ void EditWin::createSidePanel()
     place(mReplaceCharPB, "ReplaceCharPB", QRect(510, 130, 44, 20), kLT);
     mOnlineCB = new QCheckBox(Localize::kOnline(), mClient);
     mOnlineCB->setToolTip(Localize::kOnline());
-    place(mOnlineCB, "OnlineCB", QRect(197, 6, 80, 20), kLT);
+    place(mOnlineCB, "OnlineCB", kOnlineCBRect, kLT);
     mQPrgEF = new QPlainTextEdit(mClient);
     mQPrgEF->hide();
     place(mQPrgEF, "QPrgEF", QRect(0, -403, 580, 45), kAll);
@@ -313,7 +321,7 @@ void EditWin::createSidePanel()
     mStackPM = new QComboBox(mClient);
     mStackPM->addItem(QStringLiteral("0"));
     mStackPM->hide();
-    place(mStackPM, "StackPM", QRect(152, 6, 45, 20), kLT);
+    place(mStackPM, "StackPM", kStackPMRect, kLT);
     mStackBB = ToolButton(mClient, QStringLiteral("0"));
     Park(mStackBB);
     place(mStackBB, "StackBB", QRect(221, 541, 28, 18), kLB);

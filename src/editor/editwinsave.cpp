@@ -22,6 +22,7 @@
 #include "editor/questprogramfile.h"
 #include "menus/mainmenumodel.h"
 #include "menus/winmodule.h"
+#include "online/downloadfile.h"
 #include "panels/comquestfunkcc.h"
 #include "panels/navicc.h"
 #include "prefs/preferclass.h"
@@ -87,7 +88,7 @@ bool EditWin::SaveWithType(int saveType)
         // Without a place of its own to go, the upload asks the user as usual.
         const QString upload = OnlineUploadFile::UploadFile(mWinCount, saveType, mTargetOS);
         if (!upload.isEmpty())
-            mDocument.mFile = upload;
+            SetFile(upload);
     }
     const std::optional<ProgramSaving::Target> target = ProgramSaving::SaveTarget(
         saveType, mDocument.mFile, windowTitle(), mTargetOS, AppModule::gPref->mBASisText);
@@ -171,12 +172,21 @@ QString EditWin::Write(const QString& file, int saveType)
     if (written.isEmpty() || saveType >= ProgramSaving::kFirstExportRow)
         return written;
     if (written != mDocument.mFile) {
-        mDocument.mFile = written;
+        SetFile(written);
         Retitle(written);
     }
     mDocument.Saved(text);
     MainMenuBar().NotifyStateChanged();
     return written;
+}
+
+void EditWin::SetFile(const QString& file)
+{
+    // The new folder is held before the old one is let go, which settles
+    // the old one when nobody else holds it.
+    std::unique_ptr<DownloadFolder> folder = DownloadFile::HoldFolderOf(file);
+    mDocument.mFile = file;
+    mDownloadFolder = std::move(folder);
 }
 
 void EditWin::Retitle(const QString& file)

@@ -96,7 +96,8 @@ void EditWin::LoadSlot(int slot)
 {
     const IJPKModule::ProgramLoad load = IJPKModule::LoadIJPK(mDocument.mFile, slot, AppModule::gPref->mBASisText);
     if (!load.isRead()) {
-        AppModule::Message(load.error);
+        if (!load.error.isEmpty())
+            AppModule::Message(load.error);
         SelectStackRow(mProgNum);
         return;
     }

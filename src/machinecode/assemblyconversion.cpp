@@ -48,6 +48,10 @@ B2PResult ConvertAssemble(const QString& source, const B2PModule::OptionTexts& t
 
     const B2PModule::Options options = B2PModule::ReadOptions(texts, target);
     const bool jam = target == B2PModule::kIchigoJam;
+    if (jam)
+        Note(result.report, B2PModule::AddressNote(texts.address));
+    if (jam && bytes.isEmpty())
+        Note(result.report, Tr("The source gives no machine code: no program and no loader are made."));
     // Code the board's memory cannot hold makes neither program nor loader.
     const QString outside = jam && options.address > 0 ? BoardMemory::Refusal(options.address, bytes.size())
                                                        : QString();
@@ -58,6 +62,7 @@ B2PResult ConvertAssemble(const QString& source, const B2PModule::OptionTexts& t
         program = PokeProgram::Poke(bytes, options);
         if (jam) {
             Note(result.report, BoardMemory::Overrun(options.address, bytes.size()));
+            Note(result.report, BoardMemory::BoardWrites(options.address, bytes.size()));
             Note(result.report, PokeProgram::OverwrittenLines(program, options.address, bytes.size()));
         }
     } else if (options.address == 0) {

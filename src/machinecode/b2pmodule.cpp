@@ -1,8 +1,13 @@
 #include "machinecode/b2pmodule.h"
 
 #include "boardtext/leadinginteger.h"
+#include "boardtext/zentohan.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace B2PModule {
 
@@ -19,6 +24,80 @@ qint64 ConvIJStr(const QString& text)
     else if (number.startsWith(QLatin1String("0b"), Qt::CaseInsensitive) || number.startsWith(QLatin1Char('`')))
         number = QStringLiteral("&b") + number.mid(number.startsWith(QLatin1Char('`')) ? 1 : 2);
     return ReadNumber(number);
+}
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("B2PModule", text);
+}
+
+bool IsDigitOf(QChar c, int base)
+{
+    const int digit = c.unicode() < 128 ? QStringLiteral("0123456789abcdef").indexOf(c.toLower()) : -1;
+    return digit >= 0 && digit < base;
+}
+
+// How many characters of the text ConvIJStr reads: a notation mark and the
+// digits after it, or blanks, a sign and decimal digits; 0 when it finds no
+// digit and reads the text as 0.
+qsizetype ReadLength(QStringView text)
+{
+    int base = 10;
+    qsizetype at = 0;
+    for (const auto& [mark, markBase] : {std::pair{"0x", 16}, {"#", 16}, {"0b", 2}, {"`", 2}, {"&h", 16}, {"&b", 2}}) {
+        if (text.startsWith(QLatin1StringView(mark), Qt::CaseInsensitive)) {
+            base = markBase;
+            at = qsizetype(std::strlen(mark));
+            break;
+        }
+    }
+    if (base == 10) {
+        while (at < text.size() && (text[at] == u' ' || text[at] == u'\t'))
+            ++at;
+        if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
+            ++at;
+    }
+    const qsizetype digits = at;
+    while (at < text.size() && IsDigitOf(text[at], base))
+        ++at;
+    return at > digits ? at : 0;
+}
+
+QString Written(qint64 value)
+{
+    return value <= 0 ? QString::number(value) : QLatin1Char('#') + QString::number(value, 16).toUpper();
+}
+
+} // namespace
+
+QString AddressNote(const QString& text)
+{
+    QString typed = text;
+    while (!typed.isEmpty() && typed.back().isSpace())
+        typed.chop(1);
+    const qsizetype read = ReadLength(typed);
+    if (!typed.isEmpty() && read == typed.size())
+        return QString();
+    const qint64 value = ConvIJStr(text);
+    QString note;
+    if (typed.isEmpty())
+        note = Tr("The start address is empty and reads as 0.");
+    else if (read == 0)
+        note = Tr("The start address \"%1\" does not begin with a number and reads as 0.").arg(text);
+    else
+        note = Tr("The start address \"%1\" reads as %2: the reading stops at \"%3\".")
+                   .arg(text, Written(value), typed.mid(read));
+    if (value == 0)
+        note += QLatin1Char(' ') + Tr("The code goes into the array as LET lines.");
+    QString plain = IJPKModule::ZenToHanIJ(typed);
+    plain.remove(QLatin1Char(' '));
+    const qint64 plainValue = ConvIJStr(plain);
+    if (!plain.isEmpty() && ReadLength(plain) == plain.size() && plainValue != value)
+        note += QLatin1Char(' ')
+                + Tr("Without its blanks and full-width characters it reads as %1.").arg(Written(plainValue));
+    return note;
 }
 
 int CheckSourceType(const QString& source)

@@ -25,6 +25,13 @@ qint64 ReadNumber(const QString& text);
 // grave accent for binary, "&h", "&b", or decimal.
 qint64 ConvIJStr(const QString& text);
 
+// A line for the report when ConvIJStr does not read the whole address text
+// (blanks at its end aside): what it read and where it stopped, and that an
+// address read as 0 puts the code into the array as LET lines, with what the
+// text reads as without its blanks and full-width characters, which the
+// board and the terminal pass over. Empty when the text reads whole.
+QString AddressNote(const QString& text);
+
 // 1 when the source is C (it holds "include" in any letter case), else 2.
 int CheckSourceType(const QString& source);
 

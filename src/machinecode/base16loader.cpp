@@ -68,6 +68,11 @@ Loader Build(const Input& input, const QString& lineEnd)
     const qint64 start = let ? kArrayAddress : input.address;
     const qint64 length = data.size();
     const qint64 bytes = length / 2;
+    // A loop over no bytes runs from the start to the address before it,
+    // which the board refuses.
+    if (bytes == 0)
+        return Refusal(QCoreApplication::translate("Base16Loader", "There is no code to load: no loader is made."),
+                       lineEnd);
     if (const QString outside = BoardMemory::Refusal(start, bytes); !outside.isEmpty())
         return Refusal(outside, lineEnd);
     const qint64 end = start + bytes - 1;
@@ -119,9 +124,9 @@ Loader Build(const Input& input, const QString& lineEnd)
     Loader loader;
     for (const QString& line : std::as_const(lines))
         loader.text += line + lineEnd;
-    QList<BoardMemory::Use> uses{BoardMemory::ProgramLines(
-        ProgramLimits::StoredBytes(loader.text),
-        QCoreApplication::translate("Base16Loader", "the loader's own lines"))};
+    QList<BoardMemory::Use> uses = BoardMemory::ProgramLines(
+        ProgramLimits::StoredBytes(loader.text), QCoreApplication::translate("Base16Loader", "the loader's own lines"),
+        QCoreApplication::translate("Base16Loader", "the loader's end mark (the line number 0 after its last line)"));
     for (const QChar letter : std::as_const(variables)) {
         const QString what = QCoreApplication::translate("Base16Loader", "the loader's variable %1").arg(letter);
         uses << BoardMemory::Variable(char(letter.unicode()), what);

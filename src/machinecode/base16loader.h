@@ -27,12 +27,12 @@ struct Loader {
 };
 
 // The loader, each line followed by lineEnd. A LET program (address 0) is
-// loaded as its 16-bit words, low byte first, at the array's address. An
-// address outside the board's memory or data that runs past its end, data
-// that the loader would poke over its own strings, lines or variables, and
-// data that needs more pieces than the array has elements give a one-line
-// refusal; so does the REM form asked for data too long for its line, after
-// "Over 197..." with the data.
+// loaded as its 16-bit words, low byte first, at the array's address. No
+// data, an address outside the board's memory or data that runs past its
+// end, data that the loader would poke over its own strings, lines, end mark
+// or variables, and data that needs more pieces than the array has elements
+// give a one-line refusal; so does the REM form asked for data too long for
+// its line, after "Over 197..." with the data.
 Loader Build(const Input& input, const QString& lineEnd);
 
 // The text of Build.

@@ -174,6 +174,8 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
     Runner runner(report, lineEnd, tools.timeoutMs);
     const B2PModule::Options options = B2PModule::ReadOptions(texts, target);
     const bool jam = target != B2PModule::kIchigoLatte;
+    if (jam)
+        runner.Note(B2PModule::AddressNote(texts.address));
     if (options.address < 0) {
         runner.Fail(Tr("The start address is below 0: no program is made."));
         return outcome;
@@ -269,6 +271,7 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
             return outcome;
         }
         runner.Note(BoardMemory::Overrun(options.address, size));
+        runner.Note(BoardMemory::BoardWrites(options.address, size));
     }
     const QString address = options.address == 0
                                 ? QStringLiteral("0")

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <iterator>
 
 namespace BoardMemory {
@@ -11,13 +12,17 @@ struct Area {
     qint64 first;
     qint64 last;
     const char* name;
+    // What the board writes there by itself; nothing where only programs
+    // and the user write.
+    const char* boardWrites = nullptr;
 };
 
 const Area kAreas[] = {
     {0x700, 0x7FF, QT_TRANSLATE_NOOP("BoardMemory", "the characters #E0 to #FF")},
     {0x800, 0x8CB, QT_TRANSLATE_NOOP("BoardMemory", "the array [0] to [101]")},
     {0x8CC, 0x8FF, QT_TRANSLATE_NOOP("BoardMemory", "the variables A to Z")},
-    {0x900, 0xBFF, QT_TRANSLATE_NOOP("BoardMemory", "the screen")},
+    {0x900, 0xBFF, QT_TRANSLATE_NOOP("BoardMemory", "the screen"),
+     QT_TRANSLATE_NOOP("BoardMemory", "all it prints and echoes, moving the whole screen up at its bottom line")},
     {0xC00, 0xFFF, QT_TRANSLATE_NOOP("BoardMemory", "the program")},
 };
 
@@ -76,9 +81,30 @@ QString Overrun(qint64 start, qint64 count)
     return QString();
 }
 
-Use ProgramLines(qint64 storedBytes, const QString& what)
+QList<Use> ProgramLines(qint64 storedBytes, const QString& lines, const QString& endMark)
 {
-    return {kProgramAddress, kProgramAddress + storedBytes + kEndMarkBytes - 1, what};
+    const qint64 end = kProgramAddress + storedBytes;
+    QList<Use> uses;
+    if (storedBytes > 0)
+        uses.append({kProgramAddress, end - 1, lines});
+    uses.append({end, end + kEndMarkBytes - 1, endMark});
+    return uses;
+}
+
+QString BoardWrites(qint64 start, qint64 count)
+{
+    if (count <= 0)
+        return QString();
+    const qint64 last = start + count - 1;
+    for (const Area& area : kAreas) {
+        if (!area.boardWrites || start > area.last || last < area.first)
+            continue;
+        return Tr("The code at %1 to %2 lies in %3 (%4 to %5), where the board writes %6: it may be overwritten "
+                  "before it runs.")
+            .arg(Hex(std::max(start, area.first)), Hex(std::min(last, area.last)), Tr(area.name), Hex(area.first),
+                 Hex(area.last), Tr(area.boardWrites));
+    }
+    return QString();
 }
 
 Use Variable(char letter, const QString& what)

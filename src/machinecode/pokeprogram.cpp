@@ -90,8 +90,11 @@ QString OverwrittenLines(const QString& program, qint64 address, qint64 count)
 {
     return BoardMemory::Overwrites(
         address, count,
-        {BoardMemory::ProgramLines(ProgramLimits::StoredBytes(program),
-                                   QCoreApplication::translate("PokeProgram", "the BASIC program's own lines"))});
+        BoardMemory::ProgramLines(ProgramLimits::StoredBytes(program),
+                                  QCoreApplication::translate("PokeProgram", "the BASIC program's own lines"),
+                                  QCoreApplication::translate("PokeProgram",
+                                                              "the BASIC program's end mark (the line number 0 "
+                                                              "after its last line)")));
 }
 
 } // namespace PokeProgram

@@ -29,8 +29,8 @@ struct LetProgram {
 LetProgram Let(const QList<quint16>& words, const QStringList& comments, const B2PModule::Options& options);
 
 // Why code of count bytes poked from address by program (a POKE program,
-// however made) would overwrite the program's own lines while it runs,
-// naming them; empty when it misses them.
+// however made) would overwrite the program's own lines or its end mark
+// while it runs, naming them; empty when it misses them.
 QString OverwrittenLines(const QString& program, qint64 address, qint64 count);
 
 // The words of bytes in memory order, low byte first; an odd last byte is

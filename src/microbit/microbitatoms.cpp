@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace MicroBitModule {
 namespace {
 
@@ -23,7 +25,7 @@ constexpr OperatorPair kWords[] = {{"AND", "&&"}, {"OR", "||"}, {"NOT", "!"}, {"
 
 bool IsUnary(const QString& op)
 {
-    return op == u"-" || op == u"+" || op == u"!" || op == u"~";
+    return op == u"-" || op == u"!" || op == u"~";
 }
 
 bool IsBinary(const QString& op)
@@ -111,6 +113,40 @@ Atom WordAtom(const std::optional<ValueForm>& form, ExpressionProblem unknown)
     return {Atom::Word, form->text, *form};
 }
 
+bool AllOf(const QString& text, QLatin1StringView characters)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [&](QChar c) { return characters.contains(c); });
+}
+
+// The board reads a number's digits on over blanks ("6 0" is 60, "#3 C" is
+// #3C, "` 11 1100" is `111100), where the tokeniser ends the number: true
+// when the piece after the number so far holds more of its digits.
+bool ContinuesNumber(const QString& number, const Piece& next)
+{
+    if (number.startsWith(u'#'))
+        return (next.type == u"DEC" || next.type == u"VAR")
+               && AllOf(next.text, QLatin1StringView("0123456789ABCDEFabcdef"));
+    if (next.type != u"DEC")
+        return false;
+    return AllOf(next.text, number.startsWith(u'`') ? QLatin1StringView("01") : QLatin1StringView("0123456789"));
+}
+
+// A point, which the tokeniser leaves unmarked: the board reads no fractions.
+bool IsDecimalPoint(const Piece& piece)
+{
+    return piece.type == u"N.A." && piece.text == u".";
+}
+
+// A hexadecimal ("#3C") or binary ("`101") number in decimal.
+Atom PrefixedNumber(const QString& number)
+{
+    if (number.size() < 2)
+        return {Atom::Bad, {}, {}, ExpressionProblem::NoDigits};
+    const QString decimal = QString::fromLatin1(IJPKModule::ConvertNumType(number, IJPKModule::kToDecimal));
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    return digits.match(decimal).hasMatch() ? Atom{Atom::Number, DecimalText(decimal)} : Atom{};
+}
+
 } // namespace
 
 QList<Atom> Atoms(std::span<const Piece> pieces, bool semicolons)
@@ -119,13 +155,20 @@ QList<Atom> Atoms(std::span<const Piece> pieces, bool semicolons)
     for (size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
         const QString& type = piece.type;
-        if (type == u"DEC") {
+        if (type == u"DEC" || type == u"BIN" || type == u"HEX") {
             QString number = piece.text;
-            // A decimal point, which no rule marks, between two numbers.
-            if (i + 2 < pieces.size() && pieces[i + 1].type == u"N.A." && pieces[i + 1].text == u"."
-                && pieces[i + 2].type == u"DEC" && !pieces[i + 2].text.startsWith(u'-')) {
-                number += u'.' + pieces[i + 2].text;
-                i += 2;
+            while (i + 1 < pieces.size() && ContinuesNumber(number, pieces[i + 1]))
+                number += pieces[++i].text;
+            if (i + 1 < pieces.size() && IsDecimalPoint(pieces[i + 1])) {
+                atoms.append({Atom::Bad, {}, {}, ExpressionProblem::Fraction});
+                ++i;
+                if (i + 1 < pieces.size() && pieces[i + 1].type == u"DEC")
+                    ++i;
+                continue;
+            }
+            if (type != u"DEC") {
+                atoms.append(PrefixedNumber(number));
+                continue;
             }
             // "B -1" subtracts: the tokeniser reads a minus after a blank as
             // a sign, but after a value it can only be the operator.
@@ -134,10 +177,9 @@ QList<Atom> Atoms(std::span<const Piece> pieces, bool semicolons)
                 number.remove(0, 1);
             }
             atoms.append({Atom::Number, DecimalText(number)});
-        } else if (type == u"BIN" || type == u"HEX") {
-            const QString decimal = QString::fromLatin1(IJPKModule::ConvertNumType(piece.text, IJPKModule::kToDecimal));
-            static const QRegularExpression digits(QStringLiteral("^\\d+$"));
-            atoms.append(digits.match(decimal).hasMatch() ? Atom{Atom::Number, DecimalText(decimal)} : Atom{});
+        } else if (IsDecimalPoint(piece) && i + 1 < pieces.size() && pieces[i + 1].type == u"DEC") {
+            atoms.append({Atom::Bad, {}, {}, ExpressionProblem::Fraction});  // ".5"
+            ++i;
         } else if (type == u"STRING") {
             atoms.append({Atom::String, StringLiteral(piece.text)});
         } else if (type == u"VAR") {

@@ -25,7 +25,8 @@ struct Atom {
 // `semicolons`.
 QList<Atom> Atoms(std::span<const Piece> pieces, bool semicolons);
 
-// Operators that may stand before a value, and between two.
+// Operators that may stand before a value (the board reads no "+" there),
+// and between two.
 bool IsUnary(const QString& op);
 bool IsBinary(const QString& op);
 // True for an atom that can end a value (a number, a string, a variable, a

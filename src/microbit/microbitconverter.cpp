@@ -396,6 +396,23 @@ void MicroBitConverter::NoteProblem(ExpressionProblem problem, const QString& su
     case ExpressionProblem::TooDeep:
         Note(Tr("%1 nests brackets or signs more than %2 deep and is left out.").arg(subject).arg(kMaxExpressionDepth));
         break;
+    case ExpressionProblem::Fraction:
+        Note(Tr("%1 holds a fraction, at which the board stops with Syntax error, and is left out.").arg(subject));
+        break;
+    case ExpressionProblem::PlusSign:
+        Note(Tr("%1 holds a + before a value, at which the board stops with Syntax error, and is left out.")
+                 .arg(subject));
+        break;
+    case ExpressionProblem::NoDigits:
+        Note(Tr("%1 holds # or ` without a digit after it, at which the board stops with Syntax error, and is "
+                "left out.")
+                 .arg(subject));
+        break;
+    case ExpressionProblem::ArgumentCount:
+        Note(Tr("%1 lacks an argument or has one too many, at which the board stops with Syntax error, and is "
+                "left out.")
+                 .arg(subject));
+        break;
     case ExpressionProblem::Missing:
         if (noteMissing)
             Note(Tr("%1 uses a word that has no micro:bit counterpart and is left out.").arg(subject));

@@ -22,6 +22,8 @@ public:
 
     // Whether the last reading stopped at kMaxExpressionDepth.
     bool tooDeep() const { return mTooDeep; }
+    // Whether it stopped at a "+" before a value, which the board does not read.
+    bool plusSign() const { return mPlusSign; }
 
     bool List(QList<Expression>& items)
     {
@@ -74,6 +76,10 @@ private:
 
     bool UnaryAtDepth(Expression& out)
     {
+        if (Is(Atom::Operator) && Current().text == u"+") {
+            mPlusSign = true;
+            return false;
+        }
         if (Is(Atom::Operator) && IsUnary(Current().text)) {
             Join(out.text, Current().text);
             ++mAt;
@@ -157,6 +163,7 @@ private:
     qsizetype mAt = 0;
     int mDepth = 0;
     bool mTooDeep = false;
+    bool mPlusSign = false;
 };
 
 } // namespace
@@ -165,7 +172,8 @@ ExpressionList ConvertExpressions(std::span<const Piece> pieces, bool semicolons
 {
     ExpressionList list;
     const QList<Atom> atoms = Atoms(pieces, semicolons);
-    for (ExpressionProblem problem : {ExpressionProblem::Missing, ExpressionProblem::Array}) {
+    for (ExpressionProblem problem : {ExpressionProblem::Missing, ExpressionProblem::Array,
+                                      ExpressionProblem::Fraction, ExpressionProblem::NoDigits}) {
         for (const Atom& atom : atoms) {
             if (atom.kind == Atom::Bad && atom.problem == problem) {
                 list.problem = problem;
@@ -176,7 +184,9 @@ ExpressionList ConvertExpressions(std::span<const Piece> pieces, bool semicolons
     Reader reader(atoms);
     if (!reader.List(list.items)) {
         list.items.clear();
-        list.problem = reader.tooDeep() ? ExpressionProblem::TooDeep : ExpressionProblem::Malformed;
+        list.problem = reader.tooDeep()    ? ExpressionProblem::TooDeep
+                       : reader.plusSign() ? ExpressionProblem::PlusSign
+                                           : ExpressionProblem::Malformed;
     }
     return list;
 }

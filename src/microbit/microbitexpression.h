@@ -39,6 +39,11 @@ enum class ExpressionProblem {
     Array,      // an array element ("[0]")
     Malformed,  // not an expression
     TooDeep,    // brackets or signs nested deeper than kMaxExpressionDepth
+    // What the board stops at with "Syntax error":
+    Fraction,       // a number with a decimal point ("1.5", ".5")
+    PlusSign,       // "+" before a value ("+60")
+    NoDigits,       // "#" or "`" without a digit of its base after it
+    ArgumentCount,  // a statement's argument missing, empty, or one too many
 };
 
 // How deep brackets, calls and signs may nest in one expression; far more

@@ -6,8 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace MicroBitModule {
 namespace {
@@ -124,32 +124,35 @@ StatementResult ConvertPrint(std::span<const Piece> pieces)
 }
 
 // The ticks a WAIT literal gives the board. The board reads a number's
-// digits into 16 bits, so a longer literal wraps as it does there; one the
-// board holds whole keeps its fraction, as before.
-double BoardTicks(const QString& literal)
+// digits into 16 bits, so a longer literal wraps as it does there.
+qint16 BoardTicks(const QString& literal)
 {
-    const double value = literal.toDouble();
-    if (value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max())
-        return value;
     quint16 digits = 0;
-    for (const QChar c : QStringView(literal).sliced(literal.startsWith(u'-') ? 1 : 0)) {
-        if (!c.isDigit())
-            break;
+    for (const QChar c : QStringView(literal).sliced(literal.startsWith(u'-') ? 1 : 0))
         digits = quint16(digits * 10u + quint16(c.digitValue()));
-    }
     return qint16(literal.startsWith(u'-') ? quint16(0u - digits) : digits);
 }
 
+// WAIT ticks[,screen] as the board reads it: ticks of 1/60 s, an expression
+// in 16 bits; the second argument only says whether the screen stays on
+// while it waits, so the pause is the same. A number written alone (decimal,
+// # hex or ` binary, blanks between its digits, negative) pauses for the
+// ticks the board reads; any other expression pauses for what it gives.
+// Where the board stops with Syntax error the statement is left out: no
+// argument, an empty one or a third, and what no expression of the board
+// holds (a fraction, "+" before a value, # or ` without digits).
 StatementResult ConvertWait(std::span<const Piece> pieces)
 {
     const ExpressionList list = ConvertExpressions(pieces);
     if (!list.ok())
         return Problem(list.problem);
+    const auto empty = [](const Expression& item) { return item.text.isEmpty(); };
+    if (list.items.size() > 2 || std::any_of(list.items.begin(), list.items.end(), empty))
+        return Problem(ExpressionProblem::ArgumentCount);
     const Expression& ticks = list.items.front();
-    if (ticks.text.isEmpty())
-        return Problem(ExpressionProblem::Malformed);
     if (ticks.number) {
-        const double milliseconds = std::floor(BoardTicks(ticks.text) * kMillisecondsPerSecond / kTicksPerSecond);
+        const double milliseconds =
+            std::floor(double(BoardTicks(ticks.text)) * kMillisecondsPerSecond / kTicksPerSecond);
         return {{QStringLiteral("basic.pause(%1)").arg(qint64(milliseconds))}};
     }
     return {{QStringLiteral("basic.pause(1000*(%1)/60)").arg(ticks.text)}};

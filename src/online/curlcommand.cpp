@@ -7,6 +7,17 @@ namespace {
 
 constexpr int kMaxRedirects = 5;
 
+// The line a job that bounds its server waits ends its transfer with, on
+// standard error, which curl does not hold back (standard output it may
+// keep until it has taken leave of the server).
+const QLatin1String kTransferEndLine("transfer ended with code ");
+
+// What a job that bounds its server waits adds to its --write-out text.
+QString TransferEndWriteOut()
+{
+    return QLatin1String("%{stderr}\n") + kTransferEndLine + QLatin1String("%{exitcode}\n");
+}
+
 // The options every transfer starts with: no URL globbing, the configuration
 // from standard input.
 QStringList Common()
@@ -84,8 +95,13 @@ Job Download(const QUrl& url, const QString& outputFile, const QString& proxy, c
                   << QStringLiteral("--proto") << QStringLiteral("=http,https,ftp")
                   << QStringLiteral("--proto-redir") << QStringLiteral("=http,https")
                   << QStringLiteral("--max-filesize") << QString::number(limits.maxDownloadBytes)
-                  << QStringLiteral("--write-out") << QStringLiteral("%{response_code} %{content_type}")
                   << QStringLiteral("-G") << QStringLiteral("--output") << outputFile;
+    // An FTP site, like an FTP upload's, may stop answering while no data
+    // moves; redirections lead to the web only.
+    job.boundsServerWaits = url.scheme() == QLatin1String("ftp");
+    job.arguments << QStringLiteral("--write-out")
+                  << QLatin1String("%{response_code} %{content_type}")
+                         + (job.boundsServerWaits ? TransferEndWriteOut() : QString());
     job.config = UrlLine(url) + ProxyLines(proxy);
     return job;
 }
@@ -99,8 +115,8 @@ Job FtpUpload(const QUrl& target, bool tlsRequired, const QString& file, const Q
     job.arguments << QStringLiteral("--proto") << QStringLiteral("=ftp") << QStringLiteral("--ftp-create-dirs");
     if (tlsRequired)
         job.arguments << QStringLiteral("--ssl-reqd");
-    job.arguments << QStringLiteral("--upload-file") << file;
-    job.boundsFinalReply = true;
+    job.arguments << QStringLiteral("--upload-file") << file << QStringLiteral("--write-out") << TransferEndWriteOut();
+    job.boundsServerWaits = true;
     job.config = UrlLine(target) + ProxyLines(proxy);
     if (!user.isEmpty())
         job.config += ConfigLine("user", user + QLatin1Char(':') + password);
@@ -133,6 +149,30 @@ int Progress(const QString& chunk)
     return match.hasMatch() ? qBound(0, match.captured().left(3).toInt(), 100) : 0;
 }
 
+bool Meter::isUnderWay() const
+{
+    static const QRegularExpression nothing(QStringLiteral("^0+/0+$"));
+    return percent < 100 && !nothing.match(moved).hasMatch();
+}
+
+std::optional<Meter> ReadMeter(const QString& chunk)
+{
+    // A meter line: the per cent done, the size, then per cent and bytes
+    // received, per cent and bytes sent, two speeds, three times and the
+    // current speed.
+    constexpr int kColumns = 12;
+    static const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    const QStringList lines = chunk.split(lineEnd);
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QStringList columns = line->split(blanks, Qt::SkipEmptyParts);
+        if (columns.size() == kColumns && digits.match(columns.at(0)).hasMatch())
+            return Meter{qBound(0, columns.at(0).toInt(), 100), columns.at(3) + QLatin1Char('/') + columns.at(5)};
+    }
+    return std::nullopt;
+}
+
 QString ErrorLine(const QByteArray& errorOutput)
 {
     const QStringList lines = QString::fromUtf8(errorOutput).split(QRegularExpression(QStringLiteral("[\r\n]")));
@@ -141,6 +181,21 @@ QString ErrorLine(const QByteArray& errorOutput)
             return it->trimmed();
     }
     return QString();
+}
+
+std::optional<int> ReadTransferEnd(const QByteArray& errorOutput)
+{
+    const QByteArray mark = QByteArray(kTransferEndLine.data(), kTransferEndLine.size());
+    const qsizetype at = errorOutput.lastIndexOf('\n' + mark);
+    if (at < 0)
+        return std::nullopt;
+    const qsizetype start = at + 1 + mark.size();
+    const qsizetype end = errorOutput.indexOf('\n', start);
+    if (end < 0)
+        return std::nullopt;
+    bool ok = false;
+    const int code = errorOutput.mid(start, end - start).toInt(&ok);
+    return ok ? std::optional<int>(code) : std::nullopt;
 }
 
 DownloadAnswer ReadDownloadAnswer(const QByteArray& output)

@@ -26,10 +26,14 @@ struct Job {
     std::optional<CurlLimits::Limits> limits;
     // The file a download writes; limits->maxDownloadBytes bounds its size.
     QString outputFile;
-    // Whether the wait for the server's last reply, once the data has all
-    // gone, is bounded by limits->stallSeconds: curl's own stall bound does
-    // not cover it.
-    bool boundsFinalReply = false;
+    // Whether curl's waits on the server while no data moves (for FTP: its
+    // replies after the login, the data connection, the reply that the
+    // transfer is complete and the leave-taking) are bounded by
+    // limits->stallSeconds: curl's own stall bound covers only data under
+    // way. Such a job also tells on standard error when its transfer is
+    // over, and with what code (ReadTransferEnd), before curl takes leave of
+    // the server.
+    bool boundsServerWaits = false;
 };
 
 // The proxy "address:port" when both are set; empty means no proxy.
@@ -42,7 +46,7 @@ QByteArray ConfigLine(const char* option, const QString& value);
 // Fetches url into outputFile; the answer's code and content type are
 // written to standard output (ReadDownloadAnswer). The job carries its bounds
 // and file, so that the runner keeps the file within the size bound whatever
-// length the server announces.
+// length the server announces; from an FTP site it bounds its server waits.
 Job Download(const QUrl& url, const QString& outputFile, const QString& proxy,
              const CurlLimits::Limits& limits = CurlLimits::Current());
 
@@ -64,9 +68,24 @@ inline constexpr int kFlashAirTimeoutSeconds = 10;
 // leading number of the last line's first column; 0 when there is none.
 int Progress(const QString& chunk);
 
+// What the last progress meter line in an output chunk shows: the per cent
+// done and the bytes moved so far, as the meter writes them (received and
+// sent); nothing when the chunk holds no meter line.
+struct Meter {
+    int percent = 0;
+    QString moved;
+    // Some data has moved and not all of it: a transfer under way.
+    bool isUnderWay() const;
+};
+std::optional<Meter> ReadMeter(const QString& chunk);
+
 // curl's own message about why it failed (its last line starting "curl:"),
 // empty when there is none.
 QString ErrorLine(const QByteArray& errorOutput);
+
+// The exit code of a job that bounds its server waits, as its standard
+// error tells it once the transfer is over; nothing before that.
+std::optional<int> ReadTransferEnd(const QByteArray& errorOutput);
 
 // What a download's standard output says of the last answer: its response
 // code (0 when there was none) and its content type.

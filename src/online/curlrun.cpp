@@ -45,8 +45,8 @@ void PrepareChild(QProcess& process, qint64 maxFileBytes)
 
 CurlRun::CurlRun(QObject* parent) : QObject(parent)
 {
-    mFinalReplyTimer.setSingleShot(true);
-    connect(&mFinalReplyTimer, &QTimer::timeout, this, &CurlRun::FinalReplyStalled);
+    mServerWaitTimer.setSingleShot(true);
+    connect(&mServerWaitTimer, &QTimer::timeout, this, &CurlRun::ServerWaitStalled);
 }
 
 CurlRun::~CurlRun() { Stop(); }
@@ -63,7 +63,9 @@ bool CurlRun::Start(const CurlCommand::Job& job)
     mOutput.clear();
     mErrorOutput.clear();
     mErrorText.clear();
-    mFinalReplyStalled = false;
+    mServerWaitStalled = false;
+    mMoved.clear();
+    mTransferEnded = false;
     mJob = job;
     const QString program = Program();
     if (program.isEmpty()) {
@@ -77,6 +79,8 @@ bool CurlRun::Start(const CurlCommand::Job& job)
     connect(mProcess, &QProcess::errorOccurred, this, &CurlRun::Failed);
     PrepareChild(*mProcess, job.limits && !job.outputFile.isEmpty() ? job.limits->maxDownloadBytes : 0);
     mClock.start();
+    if (job.boundsServerWaits && job.limits)
+        mServerWaitTimer.start(job.limits->stallSeconds * 1000);
     mProcess->start(program, job.arguments);
     mProcess->write(job.config);
     mProcess->closeWriteChannel();
@@ -89,7 +93,7 @@ void CurlRun::Stop()
 {
     if (!mProcess)
         return;
-    mFinalReplyTimer.stop();
+    mServerWaitTimer.stop();
     QProcess* process = mProcess;
     mProcess = nullptr;
     process->disconnect(this);
@@ -106,17 +110,36 @@ void CurlRun::ReadError()
     mErrorOutput += chunk;
     if (mErrorOutput.size() > kMaxOutputBytes)
         mErrorOutput = mErrorOutput.right(kMaxOutputBytes);
-    const int percent = CurlCommand::Progress(QString::fromUtf8(chunk));
-    if (percent == 100 && mJob.boundsFinalReply && mJob.limits && !mFinalReplyTimer.isActive())
-        mFinalReplyTimer.start(mJob.limits->stallSeconds * 1000);
-    emit progressed(percent);
+    const QString text = QString::fromUtf8(chunk);
+    WatchServerWaits(text);
+    emit progressed(CurlCommand::Progress(text));
 }
 
-void CurlRun::FinalReplyStalled()
+void CurlRun::WatchServerWaits(const QString& errorChunk)
+{
+    if (!mJob.boundsServerWaits || !mJob.limits || !mProcess)
+        return;
+    if (!mTransferEnded && CurlCommand::ReadTransferEnd(mErrorOutput)) {
+        // What is left is the leave-taking, which gets the bound afresh.
+        mTransferEnded = true;
+        mServerWaitTimer.start(mJob.limits->stallSeconds * 1000);
+        return;
+    }
+    const std::optional<CurlCommand::Meter> meter = CurlCommand::ReadMeter(errorChunk);
+    if (mTransferEnded || !meter || meter->moved == mMoved)
+        return;
+    mMoved = meter->moved;
+    if (meter->isUnderWay())
+        mServerWaitTimer.stop();
+    else
+        mServerWaitTimer.start(mJob.limits->stallSeconds * 1000);
+}
+
+void CurlRun::ServerWaitStalled()
 {
     if (!mProcess)
         return;
-    mFinalReplyStalled = true;
+    mServerWaitStalled = true;
     mProcess->kill();
 }
 
@@ -130,12 +153,16 @@ void CurlRun::Finished(int exitCode, QProcess::ExitStatus status)
 {
     ReadError();
     ReadOutput();
-    mFinalReplyTimer.stop();
+    mServerWaitTimer.stop();
     int code = status == QProcess::NormalExit ? exitCode : kNotRun;
     if (code == kWriteFailed && mJob.limits
         && QFileInfo(mJob.outputFile).size() >= mJob.limits->maxDownloadBytes)
         code = CurlLimits::kFileTooLarge;
-    if (mFinalReplyStalled) {
+    // Stopped while taking leave of the server, the transfer has its result.
+    const std::optional<int> transferEnd = CurlCommand::ReadTransferEnd(mErrorOutput);
+    if (mServerWaitStalled && transferEnd)
+        code = *transferEnd;
+    if (mServerWaitStalled && !transferEnd) {
         code = CurlLimits::kTimedOut;
         mErrorText = CurlLimits::StallText(*mJob.limits);
     } else if (code == 0 && !mJob.outputFile.isEmpty()) {

@@ -5,10 +5,12 @@
 // exit code with an explanation: the bound of the job that stopped it, or
 // curl's own message. A download's file cannot grow past its bound: curl's
 // write past it fails and the run ends as too large; an answer that is a
-// redirection curl did not follow is a failure. An FTP upload whose server
-// withholds its last reply ends at the stall bound. Stopping, or destroying
-// the runner (its window closing), ends a running curl, and so does this
-// program's end.
+// redirection curl did not follow is a failure. An FTP transfer whose
+// server stops answering at any step after the login ends at the stall
+// bound, as one whose data stops moving does; one whose server only fails to
+// see it off once the file has gone ends there too, with the transfer's own
+// result. Stopping, or destroying the runner (its window closing), ends a
+// running curl, and so does this program's end.
 
 #include "online/curlcommand.h"
 
@@ -57,15 +59,21 @@ private:
     void ReadOutput();
     void Finished(int exitCode, QProcess::ExitStatus status);
     void Failed(QProcess::ProcessError error);
-    void FinalReplyStalled();
+    // While no data moves, the server has the stall bound to answer; the
+    // bound starts again whenever the meter shows data moved, and once the
+    // transfer is over.
+    void WatchServerWaits(const QString& errorChunk);
+    void ServerWaitStalled();
     // For a download that curl ended well: 0, or kHttpFailed with the reason
     // when the last answer is a redirection.
     int CheckDownloadAnswer();
 
     QProcess* mProcess = nullptr;
     QElapsedTimer mClock;
-    QTimer mFinalReplyTimer;
-    bool mFinalReplyStalled = false;
+    QTimer mServerWaitTimer;
+    bool mServerWaitStalled = false;
+    QString mMoved;
+    bool mTransferEnded = false;
     CurlCommand::Job mJob;
     QByteArray mOutput;
     QByteArray mErrorOutput;

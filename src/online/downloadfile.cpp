@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace DownloadFile {
@@ -37,7 +38,22 @@ QString TempFolder()
     return folder;
 }
 
-std::unique_ptr<DownloadFolder> NewFolder() { return DownloadFolder::Make(TempFolder()); }
+std::unique_ptr<DownloadFolder> NewFolder(const QString& fileName)
+{
+    return DownloadFolder::Make(TempFolder(), fileName);
+}
+
+std::unique_ptr<DownloadFolder> HoldFolderOf(const QString& file)
+{
+    if (file.isEmpty())
+        return nullptr;
+    // Compared as the system finds them, whatever way the path took there.
+    const QString folder = QFileInfo(QFileInfo(file).absolutePath()).canonicalFilePath();
+    const QString temp = QFileInfo(TempPath()).canonicalFilePath();
+    if (folder.isEmpty() || temp.isEmpty() || QFileInfo(folder).path() != temp)
+        return nullptr;
+    return DownloadFolder::Hold(folder);
+}
 
 void RemoveLeftovers() { DownloadFolder::RemoveLeftovers(TempPath()); }
 

@@ -3,7 +3,8 @@
 // the program's local data ("Temp", readable by the user alone), holding the
 // file under the base name of its name on the site. A second download never
 // writes over the file of an earlier one, which an editor may have open.
-// The folder goes again once nothing uses it (DownloadFolder).
+// The folder goes again once nothing uses it (DownloadFolder): every window
+// that has a file in it open holds it.
 
 #include "online/downloadfolder.h"
 
@@ -20,8 +21,13 @@ QString BaseName(const QString& name);
 // The folder that holds the downloads' folders, created when missing.
 QString TempFolder();
 
-// A new, empty folder for one download; nullptr when none can be made.
-std::unique_ptr<DownloadFolder> NewFolder();
+// A new, empty folder for the download of the file fileName (a BaseName);
+// nullptr when none can be made.
+std::unique_ptr<DownloadFolder> NewFolder(const QString& fileName);
+
+// A hold on the download folder that file lies in, for as long as a window
+// has file open; nullptr when file lies in none.
+std::unique_ptr<DownloadFolder> HoldFolderOf(const QString& file);
 
 // At start: removes the download folders that earlier runs left and no
 // running instance uses, unless the user saved into them.

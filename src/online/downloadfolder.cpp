@@ -1,42 +1,45 @@
 #include "online/downloadfolder.h"
 
+#include "online/sharedlockfile.h"
 #include "services/atomicfile.h"
 #include "services/filereader.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
 const QLatin1String kFolderPrefix("download-");
 const QLatin1String kLockSuffix(".lock");
 const QLatin1String kRecordSuffix(".download");
-// A record holds a file name and a digest: far less than this.
+// A record holds a file name and a file's identity: far less than this.
 constexpr qint64 kRecordMaxBytes = 4096;
 
 constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
-std::unique_ptr<QLockFile> LockOf(const QString& folder)
+// Which file path is and when it last changed in any way: its device and
+// inode, and the time of its last change of content or status, which no
+// program can set as it can the modification time. A save writes a new file
+// (a new inode) or changes the old one (a new change time), whatever bytes
+// it writes. Empty when path is missing.
+QByteArray Identity(const QString& path)
 {
-    auto lock = std::make_unique<QLockFile>(folder + kLockSuffix);
-    // A folder is in use for as long as its editor is open, hours perhaps:
-    // only the lock of a process that has ended is stale.
-    lock->setStaleLockTime(0);
-    return lock;
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QByteArray();
+    return QByteArray::number(quint64(info.st_dev)) + ' ' + QByteArray::number(quint64(info.st_ino)) + ' '
+           + QByteArray::number(qint64(info.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(info.st_ctim.tv_nsec));
 }
 
-QByteArray Digest(const QString& path)
+bool WriteRecord(const QString& folder, const QString& fileName, const QByteArray& identity)
 {
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        return QByteArray();
-    return hash.result().toHex();
+    const QByteArray record = fileName.toUtf8() + '\n' + identity + (identity.isEmpty() ? "" : "\n");
+    return AtomicFile::Write(folder + kRecordSuffix, record, kOwnerOnly);
 }
 
 bool IsRealFolder(const QString& path)
@@ -45,32 +48,31 @@ bool IsRealFolder(const QString& path)
     return info.isDir() && !info.isSymLink();
 }
 
-// Whether folder holds nothing the user made: an unfinished download's
-// remains (an empty record), or the one recorded file with the bytes it was
-// downloaded with.
+// Whether folder holds nothing the user made: the recorded file unchanged
+// since it was recorded, or an unfinished download's remains (nothing, or
+// the file curl was writing). A record of another form, or none that can
+// be read, counts as the user's.
 bool HoldsOnlyTheDownload(const QString& folder, const QString& record)
 {
     const FileReader::WholeFile read = FileReader::ReadWhole(record, kRecordMaxBytes);
     if (!read.isRead())
         return false;
-    if (read.bytes.isEmpty())
-        return true;
     const QList<QByteArray> lines = read.bytes.split('\n');
-    if (lines.size() < 2)
-        return false;
     const QString name = QString::fromUtf8(lines.at(0));
+    const QByteArray identity = lines.value(1);
     const QStringList entries =
         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     if (entries.isEmpty())
         return true;
     const QFileInfo file(QDir(folder).filePath(name));
-    return entries == QStringList{name} && file.isFile() && !file.isSymLink()
-           && Digest(file.filePath()) == lines.at(1);
+    if (name.isEmpty() || entries != QStringList{name} || !file.isFile() || file.isSymLink())
+        return false;
+    return identity.isEmpty() || Identity(file.filePath()) == identity;
 }
 
-// What becomes of a folder its user let go (the caller holds its lock): it
-// goes when it holds only its download; its record goes either way, so a
-// folder kept is the user's from then on and never judged again.
+// What becomes of a folder nobody uses any more (the caller holds its lock
+// whole): it goes when it holds only its download; its marks go either way,
+// so a folder kept is the user's from then on and never judged again.
 void Settle(const QString& folder)
 {
     const QString record = folder + kRecordSuffix;
@@ -82,54 +84,54 @@ void Settle(const QString& folder)
         QDir().rmdir(folder);
     }
     QFile::remove(record);
+    QFile::remove(folder + kLockSuffix);
 }
 
 } // namespace
 
-DownloadFolder::DownloadFolder(QString path, std::unique_ptr<QLockFile> lock)
+DownloadFolder::DownloadFolder(QString path, std::unique_ptr<SharedLockFile> lock)
     : mPath(std::move(path)), mLock(std::move(lock))
 {
 }
 
-std::unique_ptr<DownloadFolder> DownloadFolder::Make(const QString& parent)
+std::unique_ptr<DownloadFolder> DownloadFolder::Make(const QString& parent, const QString& fileName)
 {
     QTemporaryDir made(parent + QLatin1Char('/') + kFolderPrefix + QLatin1String("XXXXXX"));
     if (!made.isValid())
         return nullptr;
     // The lock comes before the record: a start-up elsewhere looks only at
-    // folders with marks, and finds this one locked.
-    std::unique_ptr<QLockFile> lock = LockOf(made.path());
-    if (!lock->tryLock(0) || !AtomicFile::Write(made.path() + kRecordSuffix, QByteArray(), kOwnerOnly))
+    // folders with marks, and finds this one held.
+    std::unique_ptr<SharedLockFile> lock = SharedLockFile::Create(made.path() + kLockSuffix);
+    if (!lock)
         return nullptr;
+    if (!WriteRecord(made.path(), fileName, QByteArray())) {
+        QFile::remove(made.path() + kLockSuffix);
+        return nullptr;
+    }
     made.setAutoRemove(false);
     return std::unique_ptr<DownloadFolder>(new DownloadFolder(made.path(), std::move(lock)));
 }
 
+std::unique_ptr<DownloadFolder> DownloadFolder::Hold(const QString& folder)
+{
+    if (!QFileInfo(folder).fileName().startsWith(kFolderPrefix) || !QFileInfo::exists(folder + kRecordSuffix))
+        return nullptr;
+    std::unique_ptr<SharedLockFile> lock = SharedLockFile::Share(folder + kLockSuffix);
+    if (!lock)
+        return nullptr;
+    return std::unique_ptr<DownloadFolder>(new DownloadFolder(folder, std::move(lock)));
+}
+
 DownloadFolder::~DownloadFolder()
 {
-    if (!mLock->isLocked())
-        return;
-    Settle(mPath);
-    mLock->unlock();
+    if (mLock->TakeWhole())
+        Settle(mPath);
 }
 
 bool DownloadFolder::MarkDownloaded(const QString& file)
 {
-    const QByteArray digest = Digest(file);
-    if (digest.isEmpty())
-        return false;
-    const QByteArray record = QFileInfo(file).fileName().toUtf8() + '\n' + digest + '\n';
-    return AtomicFile::Write(mPath + kRecordSuffix, record, kOwnerOnly);
-}
-
-void DownloadFolder::Remove()
-{
-    if (!mLock->isLocked())
-        return;
-    if (IsRealFolder(mPath))
-        QDir(mPath).removeRecursively();
-    QFile::remove(mPath + kRecordSuffix);
-    mLock->unlock();
+    const QByteArray identity = Identity(file);
+    return !identity.isEmpty() && WriteRecord(mPath, QFileInfo(file).fileName(), identity);
 }
 
 void DownloadFolder::RemoveLeftovers(const QString& parent)
@@ -142,12 +144,9 @@ void DownloadFolder::RemoveLeftovers(const QString& parent)
     for (const QString& mark : marks)
         folders.insert(dir.filePath(mark.left(mark.lastIndexOf(QLatin1Char('.')))));
     for (const QString& folder : std::as_const(folders)) {
-        // A lock that a live process holds, here or in another instance,
+        // A share that a live process holds, here or in another instance,
         // keeps its folder as it is.
-        const std::unique_ptr<QLockFile> lock = LockOf(folder);
-        if (!lock->tryLock(0))
-            continue;
-        Settle(folder);
-        lock->unlock();
+        if (const std::unique_ptr<SharedLockFile> lock = SharedLockFile::Take(folder + kLockSuffix))
+            Settle(folder);
     }
 }

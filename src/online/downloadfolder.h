@@ -1,28 +1,34 @@
 #pragma once
 // One download's folder in the Temp folder, and how it goes again once
 // nothing uses it. Beside the folder lie two marks of its own: "<folder>.lock",
-// a lock file that the process using the folder holds (the download window,
-// then the editor of the downloaded program), and "<folder>.download", the
-// record of what was downloaded (empty until the download is whole: its file
-// name and a digest of its bytes). A folder that holds nothing but the file
-// as it was downloaded, or an unfinished download, is removed when its user
-// lets it go or, after a run that ended without that, at the next start. One
-// the user saved into (the file changed, another file beside it) is kept:
-// it is their program now, and only the marks go.
+// a lock file that everyone using the folder shares (the download window
+// while it downloads, then every editor, in this instance or another, that
+// has a file in the folder open), and "<folder>.download", the record of the
+// download: the file's name, and once the download is whole, which file on
+// disk it is and when it last changed. The last to let go of the folder
+// settles it: a folder that holds nothing but the file exactly as the
+// download left it, or an unfinished download, is removed. A folder the user
+// saved into, whatever was saved (a save replaces the file, another file
+// lies beside it), is kept: it is their program now, and only the marks go.
+// The bytes are never compared: a save of the very bytes downloaded is a
+// save. After a run that ended without letting go, the next start settles
+// what no running instance uses.
 
 #include <QString>
 
 #include <memory>
 
-class QLockFile;
+class SharedLockFile;
 
 class DownloadFolder {
 public:
-    // A new, empty folder under parent, locked by this process and recorded
-    // as unfinished; nullptr when none can be made.
-    static std::unique_ptr<DownloadFolder> Make(const QString& parent);
-    // Lets the folder go: removed when it holds only the download, kept
-    // otherwise; the marks go either way.
+    // A new, empty folder under parent for the download of fileName, held by
+    // the caller and recorded as unfinished; nullptr when none can be made.
+    static std::unique_ptr<DownloadFolder> Make(const QString& parent, const QString& fileName);
+    // A hold on the download folder at folder, for a window that has a file
+    // in it open; nullptr when folder is none (no record beside it).
+    static std::unique_ptr<DownloadFolder> Hold(const QString& folder);
+    // Lets the folder go; the last to let go settles it.
     ~DownloadFolder();
 
     DownloadFolder(const DownloadFolder&) = delete;
@@ -32,19 +38,14 @@ public:
     // Records the file in the folder as it is now, the whole download; false
     // when the record cannot be written.
     bool MarkDownloaded(const QString& file);
-    // Removes the folder whatever it holds (a download that failed or was
-    // stopped) and its marks.
-    void Remove();
 
-    // Removes what earlier runs left in parent: the folders whose lock no
-    // live process holds and that hold only their download or an unfinished
-    // one, and the marks of every folder no live process uses. Folders
-    // without marks are left alone.
+    // Settles what earlier runs left in parent: every folder with marks that
+    // nobody holds. Folders without marks are left alone.
     static void RemoveLeftovers(const QString& parent);
 
 private:
-    DownloadFolder(QString path, std::unique_ptr<QLockFile> lock);
+    DownloadFolder(QString path, std::unique_ptr<SharedLockFile> lock);
 
     QString mPath;
-    std::unique_ptr<QLockFile> mLock;
+    std::unique_ptr<SharedLockFile> mLock;
 };

@@ -24,8 +24,7 @@ QPointer<DwnWin> sDwnWin;
 constexpr int kHtmlHeadBytes = 1024;
 
 // Keeps a downloaded program's folder in use for as long as the window that
-// shows it: when that window goes, so does the folder, unless the user saved
-// into it.
+// shows it; an editor holds it besides while it has a file in it open.
 class FolderKeeper : public QObject {
 public:
     FolderKeeper(std::unique_ptr<DownloadFolder> folder, QObject* user) : QObject(user), mFolder(std::move(folder)) {}
@@ -77,8 +76,7 @@ void DwnWin::DropUnfinished()
 
 void DwnWin::RemoveDownload()
 {
-    if (mFolder)
-        mFolder->Remove();
+    // Let go unfinished, the folder goes with whatever curl wrote in it.
     mFolder.reset();
     mDownloadFile.clear();
 }
@@ -118,7 +116,7 @@ bool DwnWin::DownData(const QUrl& url, const QString& name)
         AppModule::Message(tr("The file cannot be downloaded."), tr("\"%1\" is not a file name.").arg(name));
         return false;
     }
-    mFolder = DownloadFile::NewFolder();
+    mFolder = DownloadFile::NewFolder(base);
     if (!mFolder) {
         AppModule::Message(tr("The file cannot be downloaded."),
                            tr("No folder could be made for it in %1.").arg(DownloadFile::TempFolder()));

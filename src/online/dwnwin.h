@@ -5,8 +5,8 @@
 // ticked. A failed download, or an answer that is a web page, opens nothing
 // and says why. Nothing half-written stays behind: a failed download, and
 // one that Cancel or closing the window stops, takes its folder with it. A
-// finished download's folder is its editor's: it goes when the editor
-// closes, unless the user saved into it.
+// finished download's folder is its editor's: it goes when the last editor
+// that has a file in it open closes, unless the user saved into it.
 
 #include "online/downloadfolder.h"
 #include "online/onlinewin.h"

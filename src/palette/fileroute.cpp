@@ -78,12 +78,6 @@ QString UntitledTitle(qint64 number)
     return Localize::kUntitled() + QStringLiteral("%1 (%2)").arg(number, 2, 10, QLatin1Char('0')).arg(number);
 }
 
-bool IsMemoryImageName(const QString& path)
-{
-    const QString name = RegModule::AsciiFolded(QFileInfo(path).fileName());
-    return name.endsWith(QLatin1String(".bas")) || name.endsWith(QLatin1String(".bin"));
-}
-
 EditorRequest NewEditor(int boardType, qint64 number, const EditorLook& look)
 {
     EditorRequest request;
@@ -104,7 +98,7 @@ EditorRequest OpenedEditor(const EditorRoute& route, const QString& path, qint64
     request.text = route.text;
     if (request.text.endsWith(QLatin1Char('\n')))
         request.text.chop(1);
-    request.memorySaveType = !look.basIsText && IsMemoryImageName(path);
+    request.memorySaveType = route.memoryImage;
     request.questView = route.questView;
     return request;
 }

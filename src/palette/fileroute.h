@@ -27,6 +27,8 @@ struct EditorRoute {
     // made of their command records.
     QString text;
     int questView = 1;  // 0 BASIC, 1 Journey, 2 HEX
+    // The file was read as a memory image, so the editor saves it as one.
+    bool memoryImage = false;
 };
 
 // The file types the open dialog offers, as one filter.
@@ -49,15 +51,11 @@ EditorRoute EditorFor(const QString& typeName, const QString& text);
 QString FileTitle(const QString& path, qint64 number);
 // "Untitled03 (3)": the number in at least two digits.
 QString UntitledTitle(qint64 number);
-// True for names ending in ".BAS" or ".BIN" in any letter case: memory
-// images while such files are not taken as text.
-bool IsMemoryImageName(const QString& path);
 
 // The preference values every new editor starts from.
 struct EditorLook {
     bool blackBackground = false;  // mEditorBlackBack is 1
     bool syntaxColor = false;      // mEditorSyntaxColor is 1
-    bool basIsText = false;        // mBASisText
 };
 
 // A new, empty editor of boardType numbered number.

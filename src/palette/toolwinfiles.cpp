@@ -30,7 +30,7 @@ FileRoute::EditorLook editorLook()
     const PreferClass* pref = AppModule::gPref;
     if (!pref)
         return {};
-    return {pref->mEditorBlackBack == 1, pref->mEditorSyntaxColor == 1, pref->mBASisText};
+    return {pref->mEditorBlackBack == 1, pref->mEditorSyntaxColor == 1};
 }
 
 } // namespace
@@ -89,7 +89,8 @@ ProgramEditor* toolwin::DoFileOpen(const QString& path)
             AppModule::Message(load.error);
         return nullptr;
     }
-    const FileRoute::EditorRoute route = FileRoute::EditorFor(typeName, IJPKModule::U16toU8(load.text, true));
+    FileRoute::EditorRoute route = FileRoute::EditorFor(typeName, IJPKModule::U16toU8(load.text, true));
+    route.memoryImage = load.form == IJPKModule::ProgramForm::MemoryImage;
     if (!EditorFactory::IsSet())
         return nullptr;
     ++mNewCount;

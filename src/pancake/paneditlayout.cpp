@@ -197,7 +197,7 @@ void PanEditWin::createDrawingPages()
     createColourChooser(1, 1, QStringLiteral("cn: "), QRect(0, 495, 45, 20), QRect(54, 495, 180, 20),
                         QRect(35, 522, 0, 0));
 
-    createColourChooser(2, 2, QStringLiteral("cn: "), QRect(0, 468, 45, 20), QRect(54, 468, 123, 20),
+    createColourChooser(2, 2, QStringLiteral("cn: "), QRect(0, 468, 45, 20), QRect(54, 468, kNarrowColourWidth, 20),
                         QRect(36, 500, 0, 0));
     createCoordinateRow(4, 2, QStringLiteral("xc:"), std::array{0, 45, 56, 348, 59, 412}, 370, 0, 80, 40);
     createCoordinateRow(5, 2, QStringLiteral("yc:"), std::array{0, 45, 55, 347, 59, 411}, 402, 0, 80, 22);

@@ -17,6 +17,14 @@
 namespace {
 
 constexpr int kSprites = 16;
+// The tone and pitch popups are wider than the 60 pixels of the sound rows'
+// layout, so that their closed field shows "F: Mute" and "E: Noise" whole;
+// the pitch label, aligned right, gives up the pixels the tone popup takes.
+constexpr int kToneLeft = 181;
+constexpr int kToneWidth = 65;
+constexpr int kPitchLabelRight = 284;
+constexpr int kPitchLeft = 290;
+constexpr int kPitchWidth = 70;
 const QString kColourData = QStringLiteral("2282828222288822222282222202222020222022222202222202222022222022");
 
 QLabel* Label(const QString& text, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
@@ -87,7 +95,7 @@ void PanEditWin::createSpritePages()
     StampPM.at(2) = user;
     connect(user, &QComboBox::currentIndexChanged, this, [this] { StampPM_Change(2); });
     sprprev.at(2) = OnPage(new BackdropCanvas, 13, QRect(145, 368, 48, 48));
-    createColourChooser(5, 13, QStringLiteral("tc: "), QRect(0, 423, 45, 20), QRect(57, 423, 123, 20),
+    createColourChooser(5, 13, QStringLiteral("tc: "), QRect(0, 423, 45, 20), QRect(57, 423, kNarrowColourWidth, 20),
                         QRect(36, 450, 0, 0));
     OnPage(DataCEF(1), 13, QRect(54, 482, 192, 63));
     auto* edit = OnPage(new QPushButton(QStringLiteral("Edit")), 13, QRect(271, 483, 60, 20));
@@ -116,9 +124,13 @@ void PanEditWin::createSoundPages()
         OctavePM.at(size_t(n)) = OnPage(Popup(PanEditRows::Octaves(), kOctaveStart), page,
                                         QRect(sound1 ? 65 : 70, top, 60, 20));
         ToneLV.at(size_t(n)) = OnPage(Label(QStringLiteral("Tone: ")), page, QRect(137 + shift, top, 40, 20));
-        TonePM.at(size_t(n)) = OnPage(Popup(PanEditRows::Tones()), page, QRect(181 + shift, top, 60, 20));
-        PitchLV.at(size_t(n)) = OnPage(Label(QStringLiteral("Pitch: ")), page, QRect(241 + shift, top, 43, 20));
-        PitchPM.at(size_t(n)) = OnPage(Popup(PanEditRows::Pitches(sound1)), page, QRect(290 + shift, top, 60, 20));
+        TonePM.at(size_t(n)) = OnPage(Popup(PanEditRows::Tones()), page,
+                                      QRect(kToneLeft + shift, top, kToneWidth, 20));
+        const int pitchLabelLeft = kToneLeft + kToneWidth;
+        PitchLV.at(size_t(n)) = OnPage(Label(QStringLiteral("Pitch: ")), page,
+                                       QRect(pitchLabelLeft + shift, top, kPitchLabelRight - pitchLabelLeft, 20));
+        PitchPM.at(size_t(n)) = OnPage(Popup(PanEditRows::Pitches(sound1)), page,
+                                       QRect(kPitchLeft + shift, top, kPitchWidth, 20));
         if (!sound1)
             MuteBtn.at(size_t(n)) = OnPage(new QPushButton(QStringLiteral("Mute")), page, QRect(365, top, 53, 20));
         connect(OctavePM(n), &QComboBox::currentIndexChanged, this, [this, n] { OctavePM_Change(n); });
@@ -137,7 +149,7 @@ void PanEditWin::createMusicPages()
     OnPage(Label(QStringLiteral("Play: ")), 16, QRect(137, 367, 35, 20));
     OnPage(Label(QStringLiteral("Tempo: ")), 16, QRect(0, 399, 60, 20));
     mTempoPM = OnPage(Popup(PanEditRows::Tempos()), 16, QRect(65, 399, 60, 20));
-    TonePM.at(5) = OnPage(Popup(PanEditRows::Tones()), 16, QRect(181, 399, 60, 20));
+    TonePM.at(5) = OnPage(Popup(PanEditRows::Tones()), 16, QRect(kToneLeft, 399, kToneWidth, 20));
     ToneLV.at(5) = OnPage(Label(QStringLiteral("Tone: ")), 16, QRect(137, 399, 40, 20));
     mMMLEF = OnPage(new QPlainTextEdit(QStringLiteral("$CDEFGAB>C")), 16, QRect(65, 429, 355, 58));
     mMMLEF->setTabChangesFocus(true);

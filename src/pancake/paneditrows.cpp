@@ -41,7 +41,7 @@ QStringList Colours()
         QStringLiteral("6: light brown (薄茶)"),  QStringLiteral("7: brown (茶)"),
         QStringLiteral("8: light green (黄緑)"),  QStringLiteral("9: green (緑)"),
         QStringLiteral("a: sky blue (水)"),       QStringLiteral("b: blue (青)"),
-        QStringLiteral("c: dark blue (濃紺)"),    QStringLiteral("d: blue purple (青紫)\t"),
+        QStringLiteral("c: dark blue (濃紺)"),    QStringLiteral("d: blue purple (青紫)"),
         QStringLiteral("e: red-purple (赤紫)"),   QStringLiteral("f: gray (灰)"),
     };
 }
@@ -50,8 +50,8 @@ QStringList Images()
 {
     return {
         QStringLiteral("0: Opening"), QStringLiteral("1: Field"),         QStringLiteral("2: Road"),
-        QStringLiteral("3: Grand && Sky"), QStringLiteral("4: In the water"), QStringLiteral("5: Sky"),
-        QStringLiteral("6: Cosmic"),  QStringLiteral("7: Pond && Castle"),
+        QStringLiteral("3: Grand & Sky"), QStringLiteral("4: In the water"), QStringLiteral("5: Sky"),
+        QStringLiteral("6: Cosmic"),  QStringLiteral("7: Pond & Castle"),
     };
 }
 

@@ -62,6 +62,10 @@ public:
     // The top of the page panel: controls on its pages are placed in window
     // coordinates.
     static constexpr int kPanelTop = 363;
+    // The colour popups of CIRCLE and SPRITE USER, narrower than the others,
+    // are still wide enough that their closed field shows the longest colour
+    // row whole.
+    static constexpr int kNarrowColourWidth = 130;
 
     // The assistant, created and shown when none is open.
     static PanEditWin* instance();

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -35,11 +36,16 @@ public:
     // when it is missing) and the initial character files, then builds the
     // start-up state: character sets, glyph pictures, link merge, black
     // syntax colours, send chunk length, IchigonQuest language. Never fails.
+    // A file that is there but cannot be read, or not all as UTF-8, is kept
+    // beside it (unreadablefile.h) before any write can replace it, and the
+    // user is told once.
     void ReadData();
     // Hands the passwords that changed to the secret store, then replaces
-    // the preferences file with the current values, atomically. A failed
-    // write leaves the old file and returns false; the first failure of this
-    // object tells the user that the settings could not be saved, and where.
+    // the preferences file with the current values and the lines kept,
+    // atomically. A failed write leaves the old file and returns false; the
+    // first failure of this object tells the user that the settings could
+    // not be saved, and where. A file that could not be read nor kept aside
+    // is not written over (false).
     bool WriteData();
     // Writes mChrBit(index) to its initial character file, unchanged; false
     // when the index has no entry or the file cannot be written.
@@ -152,10 +158,18 @@ public:
     QString mBinFileFolder;
     bool mUpChk001 = false;
 
+    // The lines of the file read that were no setting's: a newer version's
+    // keys, comments, lines this version cannot read. Written back as they
+    // were, so that no run of this version drops them.
+    QStringList mKeptLines;
+
     // The passwords as the secret store and the file hold them.
     PreferSecretState mSecretState;
     // The user has been told that the file could not be written.
     bool mWriteFailureTold = false;
+    // A file that could not be read could not be kept aside either: it is
+    // not written over in this run (the user has been told).
+    bool mFileHeldBack = false;
 };
 
 namespace AppModule {

@@ -10,6 +10,7 @@
 #include "prefs/builtincharsets.h"
 #include "prefs/preferfilereader.h"
 #include "prefs/preferfilewriter.h"
+#include "prefs/unreadablefile.h"
 #include "quest/questlanguage.h"
 
 #include <QCoreApplication>
@@ -63,6 +64,27 @@ void mergeOldLinks(PreferClass& pref)
     pref.mUpChk001 = true;
 }
 
+// Tells the user once that the preferences file could not be read (whole)
+// and where it is kept, so that no write of this run replaces it; where it
+// cannot be kept, no write of this run touches it.
+void keepUnreadFile(PreferClass& pref, const QString& why, const UnreadableFile::Kept& kept)
+{
+    const QString file = QDir::toNativeSeparators(PreferClass::PreferFile());
+    if (kept.isKept()) {
+        AppModule::Message(why, QCoreApplication::translate("PreferClass",
+                                                            "It is kept as it was in %1. The settings that could "
+                                                            "not be read start from their defaults, and %2 is "
+                                                            "written anew.")
+                                    .arg(QDir::toNativeSeparators(kept.path), file));
+        return;
+    }
+    pref.mFileHeldBack = true;
+    AppModule::Message(why, QCoreApplication::translate("PreferClass",
+                                                        "It could not be kept aside (%1), so the settings are not "
+                                                        "saved in %2 until Halvick starts again.")
+                                .arg(kept.error, file));
+}
+
 } // namespace
 
 void PreferClass::ReadData()
@@ -71,9 +93,20 @@ void PreferClass::ReadData()
     const QString file = PreferFile();
     if (!QFile::exists(file))
         WriteData();
-    bool opened = false;
-    const QByteArray text = readFile(file, &opened);
-    const bool heldSecrets = opened && PreferFileReader::Read(text, *this);
+    const FileReader::WholeFile read = FileReader::ReadWhole(file);
+    bool heldSecrets = false;
+    if (read.isRead()) {
+        const PreferFileReader::Reading reading = PreferFileReader::Read(read.bytes, *this);
+        heldSecrets = reading.heldSecrets;
+        if (!reading.wholeUtf8) {
+            const QString why = QCoreApplication::translate("PreferClass", "Some lines of the settings file %1 are "
+                                                                           "not UTF-8 text.")
+                                    .arg(QDir::toNativeSeparators(file));
+            keepUnreadFile(*this, why, UnreadableFile::KeepCopy(file, read.bytes));
+        }
+    } else if (!read.missing) {
+        keepUnreadFile(*this, read.error, UnreadableFile::MoveAside(file));
+    }
 
     // The start-up state below is built whatever became of the file.
     // A character file that is missing or cannot be read leaves its entry as
@@ -120,6 +153,8 @@ void PreferClass::ReadData()
 bool PreferClass::WriteData()
 {
     mSecretState.Store(*this);
+    if (mFileHeldBack)
+        return false;
     const QString file = PreferFile();
     QString error;
     if (AtomicFile::Write(file, PreferFileWriter::Text(*this), kOwnerOnly, &error))

@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <functional>
 
@@ -98,28 +98,52 @@ private:
     PreferClass& mPref;
 };
 
+// The lines of text, cut at every CR LF, CR and LF.
+QList<QByteArrayView> lines(QByteArrayView text)
+{
+    QList<QByteArrayView> result;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r' && text[at] != '\n')
+            continue;
+        result.append(text.sliced(start, at - start));
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+            ++at;
+        start = at + 1;
+    }
+    result.append(text.sliced(start));
+    return result;
+}
+
 } // namespace
 
 namespace PreferFileReader {
 
-bool Read(const QByteArray& text, PreferClass& pref)
+Reading Read(const QByteArray& text, PreferClass& pref)
 {
     KeyBinder binder(pref);
     PreferKeys::Visit(pref, binder);
     for (const PreferKeys::LegacyKey& legacy : PreferKeys::kLegacyKeys)
         binder.readers.insert(QLatin1String(legacy.oldKey), binder.readers.value(QLatin1String(legacy.key)));
 
-    // fromUtf8 drops a byte-order mark that a text editor may have put first.
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = QString::fromUtf8(text).split(lineEnd);
-    for (const QString& line : lines) {
+    Reading reading;
+    pref.mKeptLines.clear();
+    for (const QByteArrayView bytes : lines(text)) {
+        // The decoder drops a byte-order mark that a text editor may have put first.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString line = decoder.decode(bytes);
+        const bool utf8 = !decoder.hasError();
+        reading.wholeUtf8 = reading.wholeUtf8 && utf8;
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         const QString key = equals < 0 ? line : line.left(equals);
         const auto reader = binder.readers.constFind(key);
         if (reader != binder.readers.constEnd())
             (*reader)(equals < 0 ? QString() : line.mid(equals + 1));
+        else if (utf8 && !line.trimmed().isEmpty())
+            pref.mKeptLines.append(line);
     }
-    return binder.secretFound;
+    reading.heldSecrets = binder.secretFound;
+    return reading;
 }
 
 } // namespace PreferFileReader

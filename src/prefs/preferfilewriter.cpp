@@ -74,6 +74,9 @@ QByteArray Text(PreferClass& pref)
 {
     LineWriter writer(pref);
     PreferKeys::Visit(pref, writer);
+    // What this version does not know goes back as it was read, after its own lines.
+    for (const QString& line : pref.mKeptLines)
+        writer.text += oneLine(line).toUtf8() + "\r\n";
     return writer.text;
 }
 

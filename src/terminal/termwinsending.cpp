@@ -156,7 +156,8 @@ void TermWin::ResEF_DropObject(const QMimeData* data)
                 continue;
             const IJPKModule::ProgramLoad load = IJPKModule::LoadIJPK(file, 0, basIsText);
             if (!load.isRead()) {
-                AppModule::Message(load.error);
+                if (!load.error.isEmpty())
+                    AppModule::Message(load.error);
                 continue;
             }
             // A line the board would cut where its code 10 or 13 stands is

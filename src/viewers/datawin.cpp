@@ -154,7 +154,9 @@ void DataWin::createControls()
     mDirectoryBB = MakeBevel(QCoreApplication::translate("DataWin", "Directory"), QImage(), this);
     place(mDirectoryBB, "DirectoryBB", QRect(0, 3, 185, 22), kLeftTop);
 
-    // Never seen: above the window's top edge, taking no focus.
+    // Never seen: above the window's top edge, taking no focus. The popup
+    // is wider than the button under it, so that its closed field would
+    // show "ASCII (CRLF)" whole; both keep their right edge.
     mSaveConvPM = new QComboBox(this);
     mSaveConvPM->addItems({QStringLiteral("ASCII (CRLF)"), QStringLiteral("UTF-16"), QStringLiteral("UTF-8"),
                            QStringLiteral("ASCII (LF)"), QStringLiteral("Memory"), QStringLiteral("HTML"),
@@ -162,7 +164,7 @@ void DataWin::createControls()
     mSaveConvPM->setCurrentIndex(4);
     mSaveConvPM->setEnabled(false);
     mSaveConvPM->setFocusPolicy(Qt::NoFocus);
-    place(mSaveConvPM, "SaveConvPM", QRect(627, -102, 90, 22), LockEdge::Top | LockEdge::Right);
+    place(mSaveConvPM, "SaveConvPM", QRect(621, -102, 96, 22), LockEdge::Top | LockEdge::Right);
 
     mSaveAsBtn = new QPushButton(QCoreApplication::translate("DataWin", "Save as ..."), this);
     mSaveAsBtn->setEnabled(false);

@@ -100,8 +100,8 @@ void DataWin::StackBB_Action()
         OpenStack(choice.path);
 }
 
-// Opens the new stack file as the memory image it is. The palette reads it so
-// when its name says so; under any other name (".bas" while BAS is text, one
+// Opens the new stack file as the memory image it is. The palette reads it so,
+// without a word, when its name says so; under any other name (".bas" while BAS is text, one
 // of the user's own) its first program goes to a new editor that saves it as
 // a memory image again.
 void DataWin::OpenStack(const QString& path)
@@ -113,7 +113,8 @@ void DataWin::OpenStack(const QString& path)
     }
     const IJPKModule::ProgramLoad load = IJPKModule::LoadIJPK(path, 0, false);
     if (!load.isRead()) {
-        AppModule::Message(load.error);
+        if (!load.error.isEmpty())
+            AppModule::Message(load.error);
         return;
     }
     QString text = IJPKModule::U16toU8(load.text, true);

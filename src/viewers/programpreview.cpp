@@ -28,7 +28,8 @@ bool LoadProgram(const QString& path, bool basIsText, QString& text, QString& er
         error = QCoreApplication::translate("ProgramPreview", "The file is too large to preview.");
         return false;
     }
-    const IJPKModule::ProgramLoad load = IJPKModule::LoadIJPK(path, 0, basIsText);
+    // A preview asks nothing: the likely reading is shown, and Open asks.
+    const IJPKModule::ProgramLoad load = IJPKModule::LoadIJPK(path, 0, basIsText, IJPKModule::Doubts::TakeLikely);
     if (!load.isRead()) {
         error = load.error;
         return false;

@@ -43,6 +43,8 @@ Stack Build(const QStringList& chosen, bool basIsText)
             continue;
         const bool isImage = ProgramListing::KindOf(QFileInfo(path).fileName()) == FileKind::Bin;
         const IJPKModule::ProgramLoad load = IJPKModule::LoadIJPK(path, 0, basIsText && !isImage);
+        if (load.status == IJPKModule::LoadStatus::Cancelled)
+            return {};
         if (!load.isRead()) {
             stack.refusal = Refusal(path, load.error);
             return stack;

@@ -22,13 +22,16 @@ struct Stack {
 };
 
 // The stack of the chosen items, in their order. A program file is read as
-// the preferences say (basIsText: mBASisText), except that a .BIN file is
-// always a memory image; of an image or stack only slot 0 is taken.
+// the program-file reader reads it under the preferences (basIsText:
+// mBASisText), except that a .BIN file is taken as a memory image whatever
+// they say; of an image or stack only slot 0 is taken. The user's Cancel at
+// a reader's question gives an empty stack without a refusal.
 Stack Build(const QStringList& chosen, bool basIsText);
 
 // Whether the program's ordinary opening (the palette's) reads the stack file
-// at path as a memory image; when not, it would show the image's bytes as
-// text, and the stack must be opened as an image by other means.
+// at path as a memory image without a word; when not, it would read another
+// name's bytes as text, or tell the user that a .BAS file read as text holds
+// an image, and the stack must be opened as an image by other means.
 bool OpensAsImage(const QString& path, bool basIsText);
 
 } // namespace ProgramStack

@@ -24,13 +24,19 @@ QString Joined(const QList<const FileType*>& types)
     return filter;
 }
 
+// The bytes decide whether the program is a text or a memory image, whatever
+// the type said (the reader tells the user where they differ).
 Opened OpenProgram(const QString& path, bool memoryImage, const QString& base)
 {
     const IJPKModule::ProgramLoad load = IJPKModule::LoadIJPK(path, 0, !memoryImage);
+    Opened opened{QString(), base, load.error};
+    opened.cancelled = load.status == IJPKModule::LoadStatus::Cancelled;
     if (!load.isRead())
-        return {QString(), base, load.error};
+        return opened;
     const QByteArray codes = IJPKModule::U16toASCII(IJPKModule::toASCspace(load.text), false);
-    return {base + QStringLiteral("/#") + QString::fromLatin1(IJPKModule::MakeRAVarURL(codes)), base, QString()};
+    opened.address = base + QStringLiteral("/#") + QString::fromLatin1(IJPKModule::MakeRAVarURL(codes));
+    opened.kind = load.form == IJPKModule::ProgramForm::MemoryImage ? Kind::MemoryImage : Kind::ProgramText;
+    return opened;
 }
 
 Opened OpenAddress(const QString& path, const FileType& type, const QString& base)
@@ -87,13 +93,17 @@ QString TypeOfChoice(const QString& path, const QString& chosenNameFilter)
 
 Opened Open(const QString& path, Kind kind, const QString& base)
 {
+    Opened opened{base + QStringLiteral("/#"), base, QString()};
     switch (kind) {
     case Kind::InternetShortcut:
-        return OpenAddress(path, FileTypes1::URLTYPE(), base);
+        opened = OpenAddress(path, FileTypes1::URLTYPE(), base);
+        break;
     case Kind::PropertyList:
-        return OpenAddress(path, FileTypes1::WEBLOCTYPE(), base);
+        opened = OpenAddress(path, FileTypes1::WEBLOCTYPE(), base);
+        break;
     case Kind::AddressText:
-        return OpenAddress(path, FileTypes1::IJWEBTXTTYPE(), base);
+        opened = OpenAddress(path, FileTypes1::IJWEBTXTTYPE(), base);
+        break;
     case Kind::ProgramText:
         return OpenProgram(path, false, base);
     case Kind::MemoryImage:
@@ -101,7 +111,19 @@ Opened Open(const QString& path, Kind kind, const QString& base)
     case Kind::Other:
         break;
     }
-    return {base + QStringLiteral("/#"), base, QString()};
+    opened.kind = kind;
+    return opened;
+}
+
+QString TypeNameFor(Kind kind, const QString& typeName)
+{
+    if (KindOf(typeName) == kind)
+        return typeName;
+    for (const FileType* type : OpenTypes()) {
+        if (KindOf(type->Name) == kind)
+            return type->Name;
+    }
+    return typeName;
 }
 
 Content SaveContent(Kind kind, const QString& address, const QString& base)

@@ -42,11 +42,19 @@ struct Opened {
     QString address;  // the page to show
     QString base;     // the window's base from now on
     QString error;    // why nothing opened, for the user; empty when opened
-    bool isOpened() const { return error.isEmpty(); }
+    bool cancelled = false;  // the user cancelled a question of the reader
+    // What the file was read as: the kind asked for, but a program text that
+    // held a memory image or a memory image that held text is the other.
+    Kind kind = Kind::Other;
+    bool isOpened() const { return error.isEmpty() && !cancelled; }
 };
 
 // What a file of that kind opens as, in a window whose base is base.
 Opened Open(const QString& path, Kind kind, const QString& base);
+
+// The Name of the file type a file read as that kind is saved as again:
+// typeName when it is of that kind, else the first open type of the kind.
+QString TypeNameFor(Kind kind, const QString& typeName);
 
 struct Content {
     QByteArray bytes;

@@ -55,6 +55,8 @@ void RAVarWin::OpenChosen(const QString& path, const QString& chosenNameFilter)
 {
     const QString typeName = RAVarFiles::TypeOfChoice(path, chosenNameFilter);
     const RAVarFiles::Opened opened = RAVarFiles::Open(path, RAVarFiles::KindOf(typeName), mRAVarURL);
+    if (opened.cancelled)
+        return;
     if (!opened.isOpened()) {
         AppModule::Message(tr("The file could not be opened in the web emulator."), opened.error);
         return;
@@ -62,7 +64,8 @@ void RAVarWin::OpenChosen(const QString& path, const QString& chosenNameFilter)
     mRAVarURL = opened.base;
     if (!ShowAddress(opened.address))
         return;
-    mFileType = typeName;
+    // Saved again in the form it was read in, not the one its name suggested.
+    mFileType = RAVarFiles::TypeNameFor(opened.kind, typeName);
     SetFileTitle(path);
 }
 

@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() < 4)
         return 2;
-    const std::unique_ptr<DownloadFolder> folder = DownloadFolder::Make(args.at(1));
+    const std::unique_ptr<DownloadFolder> folder = DownloadFolder::Make(args.at(1), args.at(2));
     if (!folder)
         return 1;
     const QString path = QDir(folder->path()).filePath(args.at(2));

@@ -1,12 +1,14 @@
 // What the program's start does with the download folders in its Temp
 // folder: it removes those that earlier runs left holding only their
 // download (the run died, the lock is gone, the download was cut off), and
-// keeps what the user saved there, folders without the download marks, other
-// files, and every folder another running instance holds. The folders are
-// made by the program's own code in helper processes; the real program
-// starts offscreen under a fresh home.
+// keeps what the user saved there (also the very bytes downloaded), folders
+// without the download marks, other files, and every folder another
+// running instance holds. The folders are made by the program's own code in
+// helper processes; the real program starts offscreen under a fresh home.
 #include "buildpaths.h"
 #include "testmain.h"
+
+#include "services/atomicfile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -143,12 +145,15 @@ void TestDownloadLeftovers::aStartRemovesOnlyDownloadsThatEarlierRunsLeft()
     const QString cutOff = LeftByADeadRun(QStringLiteral("2.txt"), "10 PRI", true);
     const QString saved = LeftByADeadRun(QStringLiteral("3.txt"), "10 PRINT 3\n");
     const QString besides = LeftByADeadRun(QStringLiteral("4.txt"), "10 PRINT 4\n");
-    for (const QString& folder : {died, lockGone, cutOff, saved, besides})
+    const QString savedAsDownloaded = LeftByADeadRun(QStringLiteral("6.txt"), "10 PRINT 6\n");
+    for (const QString& folder : {died, lockGone, cutOff, saved, besides, savedAsDownloaded})
         QVERIFY(QFileInfo(folder).isDir());
     QVERIFY(QFile::exists(died + ".lock"));
     QVERIFY(QFile::remove(lockGone + ".lock"));
     // The user's own work in download folders, and what is not one.
     QVERIFY(WriteFile(saved + "/3.txt", "10 PRINT \"MINE\"\n"));
+    // Saved as the program saves, with the bytes that were downloaded.
+    QVERIFY(AtomicFile::Write(savedAsDownloaded + "/6.txt", "10 PRINT 6\n"));
     QVERIFY(WriteFile(besides + "/mine.txt", "10 PRINT \"MINE TOO\"\n"));
     QVERIFY(QDir(Temp()).mkdir("download-older"));
     QVERIFY(WriteFile(Temp() + "/download-older/5.txt", "10 PRINT 5\n"));
@@ -156,11 +161,13 @@ void TestDownloadLeftovers::aStartRemovesOnlyDownloadsThatEarlierRunsLeft()
 
     QVERIFY2(StartTheProgram(), "the program did not finish its start");
 
-    const QStringList kept{QFileInfo(besides).fileName(), "download-older", "notes.txt", QFileInfo(saved).fileName()};
+    const QStringList kept{QFileInfo(besides).fileName(), "download-older", "notes.txt", QFileInfo(saved).fileName(),
+                           QFileInfo(savedAsDownloaded).fileName()};
     QStringList expected = kept;
     expected.sort();
     QCOMPARE(TempEntries(), expected);
     QCOMPARE(FileBytes(saved + "/3.txt"), QByteArray("10 PRINT \"MINE\"\n"));
+    QCOMPARE(FileBytes(savedAsDownloaded + "/6.txt"), QByteArray("10 PRINT 6\n"));
     QCOMPARE(FileBytes(besides + "/4.txt"), QByteArray("10 PRINT 4\n"));
     QCOMPARE(FileBytes(besides + "/mine.txt"), QByteArray("10 PRINT \"MINE TOO\"\n"));
     QCOMPARE(FileBytes(Temp() + "/download-older/5.txt"), QByteArray("10 PRINT 5\n"));

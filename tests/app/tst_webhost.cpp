@@ -34,7 +34,8 @@ constexpr const char* kModeVariable = "HALVICK_TEST_HELPER";
 // A web helper gone wrong, as the variable above says. It reads what the
 // program sends first (the start, the view's creation and its page), each
 // mode up to where it goes wrong, and takes the view's number from the
-// creation.
+// creation. A view made for a script alone sends the script where a page
+// would come.
 const char kHelperScript[] =
     "#!/bin/sh\n"
     "mode=$HALVICK_TEST_HELPER\n"
@@ -195,22 +196,27 @@ void TestWebHost::aHelperEndingInTheMiddleOfAMessageIsTold()
 void TestWebHost::everyEndOfTheHelperIsToldOnce_data()
 {
     QTest::addColumn<QByteArray>("mode");
-    QTest::addColumn<QString>("why");  // what the explanation says
+    QTest::addColumn<bool>("asksPage");  // else the view is made for a script alone
+    QTest::addColumn<QString>("why");    // what the explanation says
     const QString unexpected = QStringLiteral("ended unexpectedly");
-    QTest::newRow("before reading the start") << QByteArray("before-start") << unexpected;
-    QTest::newRow("after reading the start") << QByteArray("after-start") << unexpected;
-    QTest::newRow("in a message once the view is created")
-        << QByteArray("created-half-message") << QStringLiteral("in the middle of a message");
-    QTest::newRow("while the page loads") << QByteArray("page-loading") << unexpected;
-    QTest::newRow("while a script waits for its result") << QByteArray("script-waiting") << unexpected;
-    QTest::newRow("killed") << QByteArray("killed") << unexpected;
+    const QString midMessage = QStringLiteral("in the middle of a message");
+    QTest::newRow("before reading the start") << QByteArray("before-start") << true << unexpected;
+    QTest::newRow("after reading the start") << QByteArray("after-start") << true << unexpected;
+    QTest::newRow("in a message once the view is created") << QByteArray("created-half-message") << true << midMessage;
+    QTest::newRow("in a message once a view without a page is created")
+        << QByteArray("created-half-message") << false << midMessage;
+    QTest::newRow("while the page loads") << QByteArray("page-loading") << true << unexpected;
+    QTest::newRow("while a script waits for its result") << QByteArray("script-waiting") << true << unexpected;
+    QTest::newRow("killed") << QByteArray("killed") << true << unexpected;
+    QTest::newRow("killed with a view without a page") << QByteArray("killed") << false << unexpected;
 }
 
-// The view as a window uses it: a page asked for and a script run; each
-// hears that it failed, once, and the user is told why, once.
+// The view as a window uses it: a page asked for, or none yet, and a script
+// run; each hears that it failed, once, and the user is told why, once.
 void TestWebHost::everyEndOfTheHelperIsToldOnce()
 {
     QFETCH(QByteArray, mode);
+    QFETCH(bool, asksPage);
     QFETCH(QString, why);
     RecordingMessageService messages;
     UseHelper(mode);
@@ -220,14 +226,16 @@ void TestWebHost::everyEndOfTheHelperIsToldOnce()
     QSignalSpy stopped(&WebHost::instance(), &WebHost::Stopped);
     QSignalSpy loaded(&view, &RemoteWebView::loadFinished);
     QList<QVariant> results;
-    view.load(Page());
+    if (asksPage)
+        view.load(Page());
     view.runJavaScript(QStringLiteral("1"), [&](const QVariant& result) { results << result; });
     QVERIFY(stopped.wait(kWaitMs));
     QCoreApplication::processEvents();
 
     QCOMPARE(stopped.size(), 1);
-    QCOMPARE(loaded.size(), 1);
-    QCOMPARE(loaded.first().first().toBool(), false);
+    QCOMPARE(loaded.size(), asksPage ? 1 : 0);
+    if (asksPage)
+        QCOMPARE(loaded.first().first().toBool(), false);
     QCOMPARE(results, QList<QVariant>{QVariant()});
     QVERIFY(!view.hasPage());
     QVERIFY(!WebHost::instance().isRunning());

@@ -193,16 +193,17 @@ void TstAqmWin::everyPresetPopupListsTheSameRows()
 void TstAqmWin::controlsKeepTheirPlaces()
 {
     AqmWin* window = AqmWin::instance();
-    QTRY_COMPARE(window->PrisetPM(3)->geometry(), QRect(240, 9, 75, 20));
-    QCOMPARE(window->AqmEF()->geometry(), QRect(96, 40, 430, 22));
-    QCOMPARE(window->FncLV(9)->geometry(), QRect(380, 395, 250, 20));
-    QCOMPARE(window->NumberField(kIconAddress, 1)->geometry(), QRect(465, 417, 40, 22));
-    QCOMPARE(window->FieldPopup(kContrast, 0)->geometry(), QRect(562, 507, 50, 20));
-    QCOMPARE(window->CgramEF()->geometry(), QRect(203, 372, 80, 22));
+    QTRY_COMPARE(window->PrisetPM(3)->geometry(), QRect(265, 34, 250, 20));
+    QCOMPARE(window->PrisetPM(6)->geometry(), QRect(15, 84, 250, 20));
+    QCOMPARE(window->AqmEF()->geometry(), QRect(96, 115, 430, 22));
+    QCOMPARE(window->FncLV(9)->geometry(), QRect(380, 470, 250, 20));
+    QCOMPARE(window->NumberField(kIconAddress, 1)->geometry(), QRect(465, 492, 40, 22));
+    QCOMPARE(window->FieldPopup(kContrast, 0)->geometry(), QRect(562, 582, 50, 20));
+    QCOMPARE(window->CgramEF()->geometry(), QRect(203, 447, 80, 22));
     window->resize(800, 700);
     QTest::qWait(10);
-    QCOMPARE(window->PushButton1()->geometry(), QRect(540, 39, 80, 20));
-    QCOMPARE(window->FieldPopup(kContrast, 0)->geometry(), QRect(562, 507, 50, 20));
+    QCOMPARE(window->PushButton1()->geometry(), QRect(540, 114, 80, 20));
+    QCOMPARE(window->FieldPopup(kContrast, 0)->geometry(), QRect(562, 582, 50, 20));
     QCOMPARE(window->minimumSize(), QSize(64, 64));
 }
 

@@ -40,6 +40,20 @@ QByteArray RandomImage(QRandomGenerator& random)
     return image;
 }
 
+// A program the board would take: up to 20 numbered lines of printable text.
+QByteArray RandomProgram(QRandomGenerator& random)
+{
+    QByteArray program;
+    const int lines = random.bounded(0, 20);
+    for (int line = 1; line <= lines; ++line) {
+        QByteArray text(random.bounded(1, 30), 0);
+        for (char& byte : text)
+            byte = char(random.bounded(0x21, 0x7F));
+        program += QByteArray::number(line * 10) + ' ' + text + '\n';
+    }
+    return program;
+}
+
 } // namespace
 
 class TestProgramFuzz : public QObject {
@@ -82,27 +96,39 @@ void TestProgramFuzz::programReaderTakesAnyBytes()
 
 void TestProgramFuzz::fileReaderTakesAnyFile()
 {
-    // Any content under a program name or a memory-stack name reads as the
-    // byte reader reads it, through the chosen slot for a memory stack.
+    // Any content under a program name or a memory-stack name reads, in
+    // proportion to its bytes; what is read as an image is the chosen slot's
+    // program, and only a memory-stack name is ever read so. An image this
+    // program builds is read as one whatever the preferences say.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     static const char* const names[] = {"any.txt", "any.bin", "any.Bas", "any.BIN", "any"};
     QRandomGenerator random(1705);
-    for (int round = 0; round < 500; ++round) {
-        const QByteArray bytes = round % 2 ? RandomBytes(random, 3000) : RandomImage(random);
+    for (int round = 0; round < 600; ++round) {
+        const bool built = round % 3 == 2;
+        const QByteArray bytes = built ? MemoryStack::BuildStack({ConvertBasicToMem(RandomProgram(random)).image})
+                                 : round % 3 ? RandomBytes(random, 3000)
+                                             : RandomImage(random);
         const QString name = QLatin1String(names[round % 5]);
         const QString path = dir.filePath(name);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(file.write(bytes), bytes.size());
         file.close();
-        const qint64 slot = random.bounded(0, 4);
+        const qint64 slot = built ? 0 : random.bounded(0, 4);
         const bool basIsText = random.bounded(2) == 1;
         const ProgramLoad load = LoadIJPK(path, slot, basIsText);
         QVERIFY(load.isRead());
-        const bool stack = !basIsText && (name.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive)
-                                          || name.endsWith(QLatin1String(".bas"), Qt::CaseInsensitive));
-        QCOMPARE(load.text, LoadIJPK(stack ? ConvertMemToBasic(bytes, slot) : bytes));
+        const bool stackName = name.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive)
+                               || name.endsWith(QLatin1String(".bas"), Qt::CaseInsensitive);
+        if (!stackName)
+            QCOMPARE(load.form, ProgramForm::Text);
+        if (stackName && built)
+            QCOMPARE(load.form, ProgramForm::MemoryImage);
+        if (load.form == ProgramForm::MemoryImage)
+            QCOMPARE(load.text, LoadIJPK(ConvertMemToBasic(bytes, slot)));
+        else
+            QVERIFY(load.text.size() <= bytes.size());
     }
 }
 

@@ -33,6 +33,8 @@ private slots:
     void readingStopsInsideTheImage();
     void readingShowsEveryRecord_data();
     void readingShowsEveryRecord();
+    void whatASlotHolds_data();
+    void whatASlotHolds();
     void linesTooLongToType_data();
     void linesTooLongToType();
     void tooLongToTypeWarningNamesTheLine();
@@ -241,6 +243,62 @@ void TestProgramImage::readingShowsEveryRecord()
     QFETCH(QByteArray, records);
     QFETCH(QByteArray, program);
     QCOMPARE(ConvertMemToBasic(records + Filled(1024 - records.size(), 0), 0), program);
+}
+
+// Whether the bytes of a slot hold a program image, judged by its records.
+void TestProgramImage::whatASlotHolds_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<qint64>("slot");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("lastLine");
+    const QByteArray line10("\x0A\x00\x08PRINT 1\x00\x00", 12);
+    const QByteArray line20("\x14\x00\x02" "A\x00\x00", 6);
+    // The board's SAVE writes its program area only as far as it is used
+    // (from the board's firmware: "10 PRINT 1" then "20 A", no closing 0).
+    QTest::newRow("as the board saves it, no closing line number") << line10 + line20 << qint64(0)
+                                                                   << int(ImageShape::Whole) << 0;
+    QTest::newRow("as this program saves it, zero fill") << ImageOf(10) << qint64(0) << int(ImageShape::Whole) << 0;
+    QTest::newRow("one byte after the last record") << line10 + '\x07' << qint64(0) << int(ImageShape::Whole) << 0;
+    QTest::newRow("numbers out of order, as older images kept them")
+        << line20 + line10 << qint64(0) << int(ImageShape::Whole) << 0;
+    QTest::newRow("the empty program") << Filled(1024, char(0xFF)) << qint64(0) << int(ImageShape::Empty) << 0;
+    QTest::newRow("all zero") << Filled(1024, 0) << qint64(0) << int(ImageShape::Empty) << 0;
+    QTest::newRow("an empty slot of a stack")
+        << MemoryStack::BuildStack({ImageOf(10), Filled(1024, char(0xFF))}) << qint64(1) << int(ImageShape::Empty)
+        << 0;
+    QTest::newRow("no bytes") << QByteArray() << qint64(0) << int(ImageShape::Nothing) << 0;
+    QTest::newRow("a slot before the start") << ImageOf(10) << qint64(1) << int(ImageShape::Nothing) << 0;
+    QTest::newRow("one byte") << QByteArray("1") << qint64(0) << int(ImageShape::NoImage) << 0;
+    QTest::newRow("a text program") << QByteArray("10 PRINT \"HELLO\"\n") << qint64(0) << int(ImageShape::NoImage)
+                                    << 0;
+    QTest::newRow("a long text program, its last 1024 bytes")
+        << QByteArray("10 PRINT \"HELLO\"\n").repeated(150) << qint64(0) << int(ImageShape::NoImage) << 0;
+    QByteArray utf16;
+    for (const char c : QByteArray("10 PRINT 1\r\n20 GOTO 10\r\n"))
+        utf16 += QByteArray(1, c) + '\0';
+    QTest::newRow("UTF-16 text without a mark") << utf16 << qint64(0) << int(ImageShape::NoImage) << 0;
+    QTest::newRow("an odd length") << QByteArray("\x0A\x00\x07PRINT 1\x00", 11) << qint64(0)
+                                   << int(ImageShape::NoImage) << 0;
+    QTest::newRow("a length of 0") << QByteArray("\x0A\x00\x00\x00", 4) << qint64(0) << int(ImageShape::NoImage)
+                                   << 0;
+    QTest::newRow("no terminator") << QByteArray("\x0A\x00\x02" "AB\x01", 6) << qint64(0)
+                                   << int(ImageShape::NoImage) << 0;
+    QTest::newRow("a 0 inside the text") << QByteArray("\x0A\x00\x04" "A\x00" "B\x00\x00", 8) << qint64(0)
+                                         << int(ImageShape::NoImage) << 0;
+    QTest::newRow("a second record of length 0")
+        << line10 + QByteArray("\x14\x00\x00", 3) + Filled(64, 0) << qint64(0) << int(ImageShape::Damaged) << 10;
+    QTest::newRow("a second record running past the end")
+        << line10 + line20 + QByteArray("\x1E\x00\xFE" "BBB", 6) << qint64(0) << int(ImageShape::Damaged) << 20;
+}
+
+void TestProgramImage::whatASlotHolds()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(qint64, slot);
+    const ImageCheck check = CheckMemImage(data, slot);
+    QTEST(int(check.shape), "shape");
+    QTEST(check.lastLine, "lastLine");
 }
 
 void TestProgramImage::linesTooLongToType_data()

@@ -284,6 +284,19 @@ private slots:
         window->close();
     }
 
+    // The board reads WAIT 6 0 as WAIT 60 and stops at WAIT 1.5.
+    void copyAsMicroBitWaitsAsTheBoard()
+    {
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 WAIT 6 0\n20 WAIT 1.5\n"), mFixture->Path("wait.txt"));
+        editor->ListEF->setFocus();
+        QVERIFY(MenuRouter::Choose(editor, QStringLiteral("EditCopyAsMicroBitJS"), 0));
+        microbitWin* window = microbitWin::instance();
+        QCOMPARE(window->JsEF()->toPlainText(),
+                 QStringLiteral("// Line 20: the statement holds a fraction, at which the board stops with Syntax "
+                                "error, and is left out.\nbasic.pause(1000)\n"));
+        window->close();
+    }
+
 private:
     std::unique_ptr<EditorFixture> mFixture;
 };

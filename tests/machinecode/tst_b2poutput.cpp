@@ -119,6 +119,12 @@ private slots:
     void codeRunningIntoTheNextAreaIsReported();
     void codeOverWhatTheProgramUsesItselfIsRefusedOrReported_data();
     void codeOverWhatTheProgramUsesItselfIsRefusedOrReported();
+    void codeOnTheScreenIsReported_data();
+    void codeOnTheScreenIsReported();
+    void noCodeMakesNoLoader_data();
+    void noCodeMakesNoLoader();
+    void anAddressTextReadOnlyInPartIsReported_data();
+    void anAddressTextReadOnlyInPartIsReported();
     void linesTheBoardCannotTakeAreReported_data();
     void linesTheBoardCannotTakeAreReported();
     void cleanSource();
@@ -347,8 +353,12 @@ void TestB2POutput::base16Forms_data()
     QTest::newRow("bin") << "10 POKE#700,`00010010,`00110100,`10101011" << 0 << false << single;
     QTest::newRow("REM") << "10 POKE#700,#12,#34,#AB" << 2 << true
                          << "1 'ABCDJK\n2 FORI=0TO#2:A=PEEK(#C04+I*2):POKE#700+I,((A-64)<<4+PEEK(#C05+I*2)-64):NEXT\n";
-    QTest::newRow("empty") << "" << 2 << false
-                           << "1 A=\"\n2 FORI=#700TO#6FF:POKEI,PEEK(A)&15<<4+PEEK(A+1)&15:A=A+2:NEXT\n";
+    // A loader of no bytes would loop from #700 to #6FF ("Illegal argument")
+    // or from 0 to #-1 ("Syntax error"): the board refuses both.
+    const QString noCode = QStringLiteral("There is no code to load: no loader is made.\n");
+    QTest::newRow("empty") << "" << 2 << false << noCode;
+    QTest::newRow("empty, REM") << "" << 2 << true << noCode;
+    QTest::newRow("lines without values") << "10 POKE#700\n20 POKE#710" << 2 << false << noCode;
     QTest::newRow("blank keeps the mark")
         << "10 POKE#700, #12" << 2 << false
         << "1 A=\"@@\n2 FORI=#700TO#700:POKEI,PEEK(A)&15<<4+PEEK(A+1)&15:A=A+2:NEXT\n";
@@ -584,20 +594,33 @@ void TestB2POutput::codeOverWhatTheProgramUsesItselfIsRefusedOrReported_data()
         << "The code at #8F0 to #953 would overwrite the loader's variable W at #8F8 to #8F9 in the variables A "
            "to Z: choose another address."
         << QString();
-    // "1 A="@@@@@@@@" takes 16 bytes, "2 FORI=#C10TO#C13:POKEI,PEEK(A)&15<<4+PEEK(A+1)&15:A=A+2:NEXT" 64;
-    // "10 POKE#C10,#0,#0,#0,#0" 24.
+    // "1 A="@@@@@@@@" takes 16 bytes, "2 FORI=#C10TO#C13:POKEI,PEEK(A)&15<<4+PEEK(A+1)&15:A=A+2:NEXT" 64,
+    // so the loader's end mark is at #C50 and #C51; "10 POKE#C10,#0,#0,#0,#0" takes 24, its end mark at #C18
+    // and #C19.
     QTest::newRow("the lines of both at #C10")
         << "#C10" << 4 << false
-        << "The code at #C10 to #C13 would overwrite the loader's own lines at #C00 to #C51 in the program: choose "
+        << "The code at #C10 to #C13 would overwrite the loader's own lines at #C00 to #C4F in the program: choose "
            "another address."
-        << "The code at #C10 to #C13 would overwrite the BASIC program's own lines at #C00 to #C19 in the "
+        << "The code at #C10 to #C13 would overwrite the BASIC program's own lines at #C00 to #C17 in the "
            "program: choose another address.";
-    QTest::newRow("the end of the POKE program's lines")
+    QTest::newRow("the POKE program's end mark")
         << "#C18" << 4 << false
-        << "The code at #C18 to #C1B would overwrite the loader's own lines at #C00 to #C51 in the program: choose "
+        << "The code at #C18 to #C1B would overwrite the loader's own lines at #C00 to #C4F in the program: choose "
            "another address."
-        << "The code at #C18 to #C1B would overwrite the BASIC program's own lines at #C00 to #C19 in the "
-           "program: choose another address.";
+        << "The code at #C18 to #C1B would overwrite the BASIC program's end mark (the line number 0 after its last "
+           "line) at #C18 to #C19 in the program: choose another address.";
+    QTest::newRow("the last byte of the POKE program's end mark")
+        << "#C19" << 4 << false
+        << "The code at #C19 to #C1C would overwrite the loader's own lines at #C00 to #C4F in the program: choose "
+           "another address."
+        << "The code at #C19 to #C1C would overwrite the BASIC program's end mark (the line number 0 after its last "
+           "line) at #C18 to #C19 in the program: choose another address.";
+    QTest::newRow("the last byte of the loader's end mark")
+        << "#C51" << 4 << false
+        << "The code at #C51 to #C54 would overwrite the loader's end mark (the line number 0 after its last line) "
+           "at #C50 to #C51 in the program: choose another address."
+        << QString();
+    QTest::newRow("just past the loader's end mark") << "#C52" << 4 << false << QString() << QString();
     QTest::newRow("the program area past both programs' lines") << "#F00" << 4 << false << QString() << QString();
 }
 
@@ -620,6 +643,131 @@ void TestB2POutput::codeOverWhatTheProgramUsesItselfIsRefusedOrReported()
         QVERIFY2(!result.report.contains(QStringLiteral("would overwrite")), qPrintable(result.report));
     else
         QVERIFY2(result.report.contains(programWarning + QStringLiteral("\r\n")), qPrintable(result.report));
+}
+
+void TestB2POutput::codeOnTheScreenIsReported_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("useRem");
+    QTest::addColumn<QString>("warning");  // empty: none
+    const QString where = QStringLiteral(
+        " lies in the screen (#900 to #BFF), where the board writes all it prints and echoes, moving the whole "
+        "screen up at its bottom line: it may be overwritten before it runs.");
+    QTest::newRow("the screen's first bytes") << "#900" << 20 << false << "The code at #900 to #913" + where;
+    QTest::newRow("the screen's first bytes, REM") << "#900" << 20 << true << "The code at #900 to #913" + where;
+    QTest::newRow("the screen's last bytes") << "#BEC" << 20 << false << "The code at #BEC to #BFF" + where;
+    QTest::newRow("the variables into the screen") << "#8FC" << 8 << false << "The code at #900 to #903" + where;
+    QTest::newRow("the screen's last two bytes") << "#BFE" << 2 << false << "The code at #BFE to #BFF" + where;
+    QTest::newRow("the variables up to the screen") << "#8F8" << 8 << false << QString();
+    QTest::newRow("the program from its start past the screen") << "#F00" << 4 << false << QString();
+}
+
+void TestB2POutput::codeOnTheScreenIsReported()
+{
+    QFETCH(QString, address);
+    QFETCH(int, bytes);
+    QFETCH(bool, useRem);
+    QFETCH(QString, warning);
+    OptionTexts texts = Initial();
+    texts.address = address;
+    const B2PResult result = Jam(Nops(bytes / 2), texts, useRem);
+    // The board may run the code before it prints (a program that pokes and
+    // calls it at once), so the program and the loader are made.
+    QVERIFY(result.basic.startsWith(QStringLiteral("10 POKE") + address + QLatin1Char(',')));
+    QVERIFY2(result.base16.startsWith(QStringLiteral("1 ")), qPrintable(result.base16));
+    if (warning.isEmpty())
+        QVERIFY2(!result.report.contains(QStringLiteral("screen")), qPrintable(result.report));
+    else
+        QVERIFY2(result.report.contains(warning + QStringLiteral("\r\n")), qPrintable(result.report));
+}
+
+void TestB2POutput::noCodeMakesNoLoader_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("useRem");
+    QTest::newRow("POKE") << "0x700" << false;
+    QTest::newRow("POKE, REM") << "0x700" << true;
+    QTest::newRow("LET") << "0" << false;
+}
+
+void TestB2POutput::noCodeMakesNoLoader()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, useRem);
+    OptionTexts texts = Initial();
+    texts.address = address;
+    const B2PResult result = Jam(QStringLiteral("' only a comment\n"), texts, useRem);
+    QVERIFY(result.basic.isEmpty());
+    QCOMPARE(result.base16, QStringLiteral("There is no code to load: no loader is made.\n"));
+    QVERIFY2(result.report.contains(
+                 QStringLiteral("The source gives no machine code: no program and no loader are made.\r\n")),
+             qPrintable(result.report));
+}
+
+void TestB2POutput::anAddressTextReadOnlyInPartIsReported_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("basic");  // how the program begins
+    QTest::addColumn<QString>("note");   // empty: none
+    const QString let = QStringLiteral(" The code goes into the array as LET lines.");
+    const QString plainly = QStringLiteral(" Without its blanks and full-width characters it reads as #700.");
+    QTest::newRow("a blank before the mark") << " #700" << "10 LET[0],"
+                                             << "The start address \" #700\" does not begin with a number and reads "
+                                                "as 0." + let + plainly;
+    QTest::newRow("a blank after the mark") << "# 700" << "10 LET[0],"
+                                            << "The start address \"# 700\" does not begin with a number and reads "
+                                               "as 0." + let + plainly;
+    QTest::newRow("a full-width mark") << QString::fromUtf8("\uFF03700") << "10 LET[0],"
+                                       << QString::fromUtf8("The start address \"\uFF03700\" does not begin with a "
+                                                            "number and reads as 0.") + let + plainly;
+    QTest::newRow("full-width digits") << QString::fromUtf8("\uFF03\uFF17\uFF10\uFF10") << "10 LET[0],"
+                                       << QString::fromUtf8("The start address \"\uFF03\uFF17\uFF10\uFF10\" does "
+                                                            "not begin with a number and reads as 0.") + let + plainly;
+    QTest::newRow("letters") << "abc" << "10 LET[0],"
+                             << "The start address \"abc\" does not begin with a number and reads as 0." + let;
+    QTest::newRow("a mark alone") << "#" << "10 LET[0],"
+                                  << "The start address \"#\" does not begin with a number and reads as 0." + let;
+    QTest::newRow("empty") << "" << "10 LET[0]," << "The start address is empty and reads as 0." + let;
+    QTest::newRow("blanks") << "   " << "10 LET[0]," << "The start address is empty and reads as 0." + let;
+    QTest::newRow("a zero before the C form's mark")
+        << " 0x700" << "10 LET[0],"
+        << "The start address \" 0x700\" reads as 0: the reading stops at \"x700\"." + let + plainly;
+    QTest::newRow("a blank between the digits, refused as outside the memory")
+        << "#7 00" << "" << "The start address \"#7 00\" reads as #7: the reading stops at \" 00\"." + plainly;
+    QTest::newRow("letters after the number")
+        << "1792abc" << "10 POKE#700," << "The start address \"1792abc\" reads as #700: the reading stops at \"abc\".";
+    QTest::newRow("a fraction") << "1792.5" << "10 POKE#700,"
+                                << "The start address \"1792.5\" reads as #700: the reading stops at \".5\".";
+    QTest::newRow("0x700") << "0x700" << "10 POKE#700," << QString();
+    QTest::newRow("#700 with a blank after it") << "#700 " << "10 POKE#700," << QString();
+    QTest::newRow("&h700") << "&h700" << "10 POKE#700," << QString();
+    QTest::newRow("1792") << "1792" << "10 POKE#700," << QString();
+    QTest::newRow("binary") << "`11100000000" << "10 POKE#700," << QString();
+    QTest::newRow("the LET form's 0") << "0" << "10 LET[0]," << QString();
+    QTest::newRow("0 in hex") << "#0" << "10 LET[0]," << QString();
+}
+
+void TestB2POutput::anAddressTextReadOnlyInPartIsReported()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, basic);
+    QFETCH(QString, note);
+    OptionTexts texts = Initial();
+    texts.address = address;
+    const B2PResult result = Jam(kTwoLines, texts);
+    if (basic.isEmpty())
+        QVERIFY2(result.basic.isEmpty(), qPrintable(result.basic));
+    else
+        QVERIFY2(result.basic.startsWith(basic), qPrintable(result.basic));
+    if (note.isEmpty())
+        QVERIFY2(!result.report.contains(QStringLiteral("start address")), qPrintable(result.report));
+    else
+        QVERIFY2(result.report.contains(note + QStringLiteral("\r\n")), qPrintable(result.report));
+    // IchigoLatte takes its own address.
+    const B2PResult latte = AssemblyConversion::ConvertAssemble(kTwoLines, texts, false, B2PModule::kIchigoLatte,
+                                                                QStringLiteral("\n"));
+    QVERIFY2(!latte.report.contains(QStringLiteral("start address")), qPrintable(latte.report));
 }
 
 void TestB2POutput::linesTheBoardCannotTakeAreReported_data()

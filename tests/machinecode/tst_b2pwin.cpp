@@ -57,6 +57,8 @@ private slots:
     void saveButtonAndTitle();
     void closingWithUnsavedSourceAsks();
     void openerMakesWindows();
+    void placementIsReportedOnBothRoads_data();
+    void placementIsReportedOnBothRoads();
 
 private:
     PreferClass mPref;
@@ -391,6 +393,42 @@ void TestB2PWin::openerMakesWindows()
     QCOMPARE(OpenWindows().size(), 2);
     QCOMPARE(opened->windowTitle(), QStringLiteral("lesson"));
     AppModule::SetB2PWindowOpener({});
+}
+
+// What the user types as the start address, and where the code goes, shows
+// in the report of either road; a source without code makes no loader.
+void TestB2PWin::placementIsReportedOnBothRoads_data()
+{
+    QTest::addColumn<QString>("source");   // empty: the window's C sample
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<QString>("loader");   // how the loader begins
+    const QString assembly = QStringLiteral("R0=1\nRET");
+    const QString unread = QStringLiteral("The start address \" #700\" does not begin with a number and reads as 0.");
+    const QString screen = QStringLiteral(" lies in the screen (#900 to #BFF)");
+    QTest::newRow("assembly, a blank before the address") << assembly << " #700" << unread << "1 A=\"";
+    QTest::newRow("C, a blank before the address") << QString() << " #700" << unread << "1 A=\"";
+    QTest::newRow("assembly, the screen") << assembly << "#900" << screen << "1 A=\"";
+    QTest::newRow("C, the screen") << QString() << "#900" << screen << "1 A=\"";
+    QTest::newRow("assembly, no code") << "' nothing but a comment" << "0x700"
+                                       << "The source gives no machine code" << "There is no code to load";
+}
+
+void TestB2PWin::placementIsReportedOnBothRoads()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, address);
+    QFETCH(QString, reported);
+    QFETCH(QString, loader);
+    RecordingMessageService rec;
+    B2PWin window;
+    if (!source.isEmpty())
+        window.cEF()->setPlainText(source);
+    window.aOpt()->setCurrentText(address);
+    QTest::mouseClick(window.ConvBB(0), Qt::LeftButton);
+    QVERIFY2(window.rEF()->toPlainText().contains(reported), qPrintable(window.rEF()->toPlainText()));
+    QVERIFY2(window.b16EF()->toPlainText().startsWith(loader), qPrintable(window.b16EF()->toPlainText()));
+    QVERIFY(rec.messages.isEmpty());
 }
 
 HALVICK_TEST_MAIN(TestB2PWin)

@@ -3,7 +3,9 @@
 // program it relays to (HALVICK_BOARD_COMMAND names the board's own firmware).
 #include "machinecode/b2pmodule.h"
 #include "machinecode/base16loader.h"
+#include "machinecode/boardmemory.h"
 #include "machinecode/pokeprogram.h"
+#include "machinecode/programlimits.h"
 #include "simulatorport.h"
 #include "testmain.h"
 
@@ -17,6 +19,36 @@ constexpr int kAnswerMs = 60000;
 QByteArray Hex(qint64 value)
 {
     return '#' + QByteArray::number(value, 16).toUpper();
+}
+
+// count bytes never 0, which the memory is given first, so a byte left out
+// shows.
+QByteArray Code(int count)
+{
+    QByteArray code;
+    for (int i = 0; i < count; ++i)
+        code.append(char(1 + i % 255));
+    return code;
+}
+
+// The loader of code poked from address, or of its words put into the
+// array by LET lines when address is 0.
+Base16Loader::Loader LoaderOf(const QByteArray& code, qint64 address, bool useRem)
+{
+    B2PModule::Options options;
+    options.address = address;
+    const QString program = address == 0 ? PokeProgram::Let(PokeProgram::Words(code), {}, options).text
+                                         : PokeProgram::Poke(code, options);
+    return Base16Loader::Build({program, B2PModule::kHex, address, useRem}, QStringLiteral("\n"));
+}
+
+// The first address after the end mark of the loader of count bytes put in
+// the program area: the line number 0 of two bytes after its last line. An
+// address #C00 to #FFF is written with as many digits wherever it lies, so
+// the loader is as long at any of them.
+qint64 PastTheEndMark(int count, bool useRem)
+{
+    return BoardMemory::kProgramAddress + ProgramLimits::StoredBytes(LoaderOf(Code(count), 0xF00, useRem).text) + 2;
 }
 
 // A board with a port open on it.
@@ -71,7 +103,12 @@ void TestLoaderRun::everyByteLoads_data()
     QTest::newRow("1 byte in a REM line") << 1 << true << qint64(0x700);
     QTest::newRow("98 bytes, the longest REM line") << 98 << true << qint64(0x700);
     QTest::newRow("4 bytes among the variables the loader leaves alone") << 4 << false << qint64(0x8E0);
+    QTest::newRow("20 words of LET lines, in the array") << 40 << false << qint64(0);
+    QTest::newRow("20 words of LET lines, in the array, REM") << 40 << true << qint64(0);
     QTest::newRow("87 bytes in the program memory past the loader's lines") << 87 << false << qint64(0xF00);
+    QTest::newRow("4 bytes from just past the loader's end mark") << 4 << false << PastTheEndMark(4, false);
+    QTest::newRow("4 bytes from just past the REM loader's end mark") << 4 << true << PastTheEndMark(4, true);
+    QTest::newRow("87 bytes from just past the pieces' loader's end mark") << 87 << false << PastTheEndMark(87, false);
 }
 
 void TestLoaderRun::everyByteLoads()
@@ -79,20 +116,15 @@ void TestLoaderRun::everyByteLoads()
     QFETCH(int, bytes);
     QFETCH(bool, useRem);
     QFETCH(qint64, address);
-    // Never 0, which the memory is given first, so a byte left out shows.
-    QByteArray code;
-    for (int i = 0; i < bytes; ++i)
-        code.append(char(1 + i % 255));
-    B2PModule::Options options;
-    options.address = address;
-    const Base16Loader::Loader loader = Base16Loader::Build(
-        {PokeProgram::Poke(code, options), B2PModule::kHex, address, useRem}, QStringLiteral("\n"));
+    const QByteArray code = Code(bytes);
+    const Base16Loader::Loader loader = LoaderOf(code, address, useRem);
     QVERIFY2(!loader.refused, qPrintable(loader.text));
 
     Board board;
     const QString failure = board.open();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    const QByteArray range = "FORI=" + Hex(address) + "TO" + Hex(address + bytes - 1);
+    const qint64 first = address == 0 ? Base16Loader::kArrayAddress : address;
+    const QByteArray range = "FORI=" + Hex(first) + "TO" + Hex(first + bytes - 1);
     const QStringList ok{QStringLiteral("OK")};
     QCOMPARE(board.answer(range + ":POKEI,0:NEXT"), ok);
     QCOMPARE(board.answer("NEW"), ok);

@@ -19,6 +19,8 @@ private slots:
     void initTestCase();
     void convertsTo_data();
     void convertsTo();
+    void waitFollowsTheBoard_data();
+    void waitFollowsTheBoard();
     void programsRunAsOnTheBoard_data();
     void programsRunAsOnTheBoard();
     void anEmptyProgramGivesNothing();
@@ -147,6 +149,18 @@ void TstMicroBitConversion::convertsTo_data()
     row("WAIT of a hundred digits waits what the board reads", "WAIT 1" + QByteArray(99, '0') + ":WAIT 1" + QByteArray(98, '0') + "60",
         "basic.pause(0)\nbasic.pause(1000)\n");
     row("LOCATE and LED", "LED 1:LOCATE 2,3:LED 1:LED 0", "led.plot(0,0)\nled.plot(2,3)\nled.unplot(2,3)\n");
+
+    // Numbers as the board reads them in any statement.
+    row("blanks between the digits of a number", "A=1 2+#1 0+`1 1", "let A=0\nA=12+16+3\n");
+    row("a fraction is left out, noted", "A=1.5:B=2",
+        "// Line 1: the statement holds a fraction, at which the board stops with Syntax error, and is left out.\n"
+        "let A=0\nlet B=0\nB=2\n");
+    row("a plus sign before a value is left out, noted", "A=+1:B=2",
+        "// Line 1: the statement holds a + before a value, at which the board stops with Syntax error, and is "
+        "left out.\nlet A=0\nlet B=0\nB=2\n");
+    row("a fraction in a condition is noted with its line", "IF A=1.5 THEN B=1\nC=1",
+        "// Line 1: the IF condition holds a fraction, at which the board stops with Syntax error, and is left "
+        "out.\nlet A=0\nlet B=0\nlet C=0\nC=1\n");
     row("an array is reported", "[0]=5:A=1",
         "// Line 1: the statement uses an array, which is not converted, and is left out.\nlet A=0\nA=1\n");
     row("brackets nested as deep as a program needs", "A=" + QByteArray(50, '(') + "1" + QByteArray(50, ')'),
@@ -228,6 +242,75 @@ void TstMicroBitConversion::convertsTo_data()
 }
 
 void TstMicroBitConversion::convertsTo()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, expected);
+    const MicroBitModule::Conversion conversion = ConvertProgram(program);
+    QCOMPARE(conversion.text(), expected);
+    const QString error = NodeCheck::SyntaxError(conversion.text());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+// WAIT with every form of argument, each checked against the board's
+// firmware: it waits ticks of 1/60 s, read in 16 bits, and stops with Syntax
+// error where the statement is left out here.
+void TstMicroBitConversion::waitFollowsTheBoard_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char* name, const char* program, const QString& expected) {
+        QTest::newRow(name) << QString::fromUtf8(program) << expected;
+    };
+    const QString second = QStringLiteral("basic.pause(1000)\n");
+    const auto refused = [](const char* what) {
+        return QStringLiteral("// Line 1: the statement %1, at which the board stops with Syntax error, and is left "
+                              "out.\n")
+            .arg(QLatin1StringView(what));
+    };
+    const QString fraction = refused("holds a fraction");
+    const QString arguments = refused("lacks an argument or has one too many");
+
+    // Waits of a number the board reads: the pause is known.
+    row("decimal", "WAIT 60", second);
+    row("hexadecimal", "WAIT #3C", second);
+    row("hexadecimal in lower case", "WAIT #3c", second);
+    row("binary", "WAIT `111100", second);
+    row("blanks between decimal digits", "WAIT 6 0", second);
+    row("blanks among four digits", "WAIT 1 0 00", QStringLiteral("basic.pause(16666)\n"));
+    row("blanks after # and between hex digits", "WAIT # 3 C", "let C=0\n" + second);
+    row("blanks after ` and between binary digits", "WAIT ` 11 1100", second);
+    row("negative", "WAIT -60", QStringLiteral("basic.pause(-1000)\n"));
+    row("hexadecimal beyond 16 bits", "WAIT #1003C", second);
+    row("binary of 17 ones, -1 in 16 bits", "WAIT `11111111111111111", QStringLiteral("basic.pause(-17)\n"));
+    row("a second argument, whether the screen stays on", "WAIT 60,0", second);
+    row("a second argument after blanks between digits", "WAIT 6 0,1", second);
+
+    // Waits of an expression: the micro:bit works it out.
+    row("an expression", "WAIT 30*2", QStringLiteral("basic.pause(1000*(30*2)/60)\n"));
+    row("a minus before a minus", "WAIT - -60", QStringLiteral("basic.pause(1000*(- -60)/60)\n"));
+    row("a variable and a second argument", "WAIT A,0", QStringLiteral("let A=0\nbasic.pause(1000*(A)/60)\n"));
+
+    // What the board stops at.
+    row("a fraction", "WAIT 1.5", fraction);
+    row("a fraction below 1", "WAIT 0.5", fraction);
+    row("a fraction beyond 16 bits", "WAIT 99999.5", fraction);
+    row("a point before the digits", "WAIT .5", fraction);
+    row("a point after the digits", "WAIT 1.", fraction);
+    row("a point after a blank", "WAIT 1 .5", fraction);
+    row("a fraction in an expression", "WAIT A*1.5", fraction);
+    row("a fraction in the second argument", "WAIT 60,1.5", fraction);
+    row("a plus sign", "WAIT +60", refused("holds a + before a value"));
+    row("# without a digit", "WAIT #", refused("holds # or ` without a digit after it"));
+    row("` without a binary digit", "WAIT `2", refused("holds # or ` without a digit after it"));
+    row("no argument", "WAIT", arguments);
+    row("an empty second argument", "WAIT 6,", arguments);
+    row("an empty first argument", "WAIT ,1", arguments);
+    row("a third argument", "WAIT 6,1,2", arguments);
+    row("C's hexadecimal notation", "WAIT 0x3C",
+        QStringLiteral("// Line 1: the statement could not be read and is left out.\n"));
+}
+
+void TstMicroBitConversion::waitFollowsTheBoard()
 {
     QFETCH(QString, program);
     QFETCH(QString, expected);

@@ -1,19 +1,26 @@
 // A downloaded program's folder in Temp, through the download window, the
-// real palette and the editor it opens, against a loopback web server and
-// real curl: the folder is the editor's, and goes when the editor closes
-// with the program as it was downloaded (changes not saved count for
-// nothing); one the user saved into, with the online box on or off, stays
-// with their program, and only the download's marks go.
+// real palette and the editors it opens, against a loopback web server and
+// real curl: the folder stays while any editor has a file in it open (one of
+// this instance, opened with File > Open too, or one of another running
+// instance), and goes when the last closes with the program as it was
+// downloaded (changes not saved count for nothing). One the user saved into
+// stays with their program, and only the download's marks go: whatever the
+// save wrote, the very bytes downloaded too, in any form, with the online
+// box on or off, under another name or as an export, or a file written
+// there by another program.
 
 #include "buildpaths.h"
 #include "faketerminal.h"
 #include "loopbackhttpserver.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "app/terminal.h"
 #include "app/windowdirectory.h"
+#include "boardtext/programimage.h"
+#include "boardtext/programsave.h"
 #include "editor/editwin.h"
 #include "online/downloadfile.h"
 #include "online/dwnwin.h"
@@ -26,17 +33,26 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int kDownloadWaitMs = 20000;
+// How long the real program may take to start and open a file.
+constexpr int kProgramWaitMs = 30000;
 
 QByteArray FileBytes(const QString& path)
 {
@@ -48,6 +64,42 @@ QStringList TempEntries()
 {
     return QDir(DownloadFile::TempFolder())
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Writes bytes over path in place, as another program may: the same file,
+// changed. Written again until the system's change time shows it, which a
+// write just after the file's last change may not.
+bool RewriteInPlace(const QString& path, const QByteArray& bytes)
+{
+    const QDateTime before = QFileInfo(path).metadataChangeTime();
+    for (;;) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+        file.close();
+        if (QFileInfo(path).metadataChangeTime() != before)
+            return true;
+    }
+}
+
+// Whether the process pid holds a lock on the file lockFile (the system's
+// table of locks names the file by its inode).
+bool HoldsLockOn(qint64 pid, const QString& lockFile)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(lockFile).constData(), &info) != 0)
+        return false;
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray inode = ':' + QByteArray::number(quint64(info.st_ino));
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        const qsizetype pidField = fields.indexOf(QByteArray::number(pid));
+        if (fields.contains("FLOCK") && pidField > 0 && fields.value(pidField + 1).endsWith(inode))
+            return true;
+    }
+    return false;
 }
 
 QList<EditWin*> OpenEditors()
@@ -102,10 +154,23 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("closed as downloaded") << "untouched" << false;
-        QTest::newRow("changed but not saved") << "changed" << false;
-        QTest::newRow("saved with the online box on") << "saved online" << true;
-        QTest::newRow("saved with the online box off") << "saved" << true;
+        // What the folder then holds beside the downloaded file, and that file.
+        QTest::addColumn<QString>("beside");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray downloaded = "10 PRINT \"DOWN\"\n";
+        const QByteArray mine = "10 PRINT \"MINE\"\n";
+        QTest::newRow("closed as downloaded") << "untouched" << false << "" << QByteArray();
+        QTest::newRow("changed but not saved") << "changed" << false << "" << QByteArray();
+        QTest::newRow("saved with the online box on") << "saved online" << true << "" << mine;
+        QTest::newRow("saved with the online box off") << "saved" << true << "" << mine;
+        QTest::newRow("saved unchanged") << "saved unchanged" << true << "" << downloaded;
+        QTest::newRow("saved unchanged with the online box on") << "saved unchanged online" << true << "" << downloaded;
+        QTest::newRow("changed back before the save") << "changed back" << true << "" << downloaded;
+        QTest::newRow("saved as another file in the folder") << "saved as" << true << "mine.txt" << downloaded;
+        QTest::newRow("exported into the folder") << "exported" << true << "105.html" << downloaded;
+        QTest::newRow("the same bytes written over it by another program")
+            << "rewritten" << true << "" << downloaded;
+        QTest::newRow("a file put beside it by another program") << "put beside" << true << "notes.txt" << downloaded;
     }
     void closingTheEditorRemovesTheFolderUnlessTheUserSavedIntoIt()
     {
@@ -120,24 +185,39 @@ private slots:
         const QString folder = QFileInfo(file).path();
         QCOMPARE(QFileInfo(folder).path(), DownloadFile::TempFolder());
         QCOMPARE(FileBytes(file), QByteArray("10 PRINT \"DOWN\"\n"));
+        QVERIFY(editor->OnlineCB()->isChecked());
+        if (!how.endsWith("online"))
+            editor->OnlineCB()->setChecked(false);
 
-        if (how != "untouched")
+        if (how == "changed" || how == "saved" || how == "saved online" || how == "changed back")
             editor->SetProgramText(QStringLiteral("10 PRINT \"MINE\"\n"));
-        if (how == "saved online") {
-            QVERIFY(editor->OnlineCB()->isChecked());
-            // The upload window the save opens is left without uploading.
+        if (how == "changed back") {
+            editor->CheckDataTimer_Action();
+            editor->SetProgramText(QStringLiteral("10 PRINT \"DOWN\"\n"));
+        }
+        if (how.startsWith("saved") || how == "changed back") {
+            // The upload window an online save opens is left without uploading.
             QTimer closer;
             connect(&closer, &QTimer::timeout, this, [] {
                 if (auto* upload = qobject_cast<UpWin*>(QApplication::activeModalWidget()))
                     upload->close();
             });
             closer.start(20);
+            if (how == "saved as") {
+                mMessages->saveChoices.enqueue({QDir(folder).filePath("mine.txt"), QString()});
+                QVERIFY(editor->DoSaveAs());
+            } else {
+                QVERIFY(editor->DoSave());
+            }
+        } else if (how == "exported") {
+            editor->SaveTypePU()->setCurrentIndex(IJPKModule::kSaveHtml);
+            mMessages->saveChoices.enqueue({QDir(folder).filePath("105.html"), QString()});
             QVERIFY(editor->DoSave());
-        } else if (how == "saved") {
-            editor->OnlineCB()->setChecked(false);
-            QVERIFY(editor->DoSave());
+        } else if (how == "rewritten") {
+            QVERIFY(RewriteInPlace(file, FileBytes(file)));
+        } else if (how == "put beside") {
+            QVERIFY(TestFiles::WriteAll(QDir(folder).filePath("notes.txt"), "mine\n"));
         }
-        QCOMPARE(editor->Document().mFile, file);
         QVERIFY(QFileInfo(folder).isDir());
 
         // Changes not saved are dropped ("Don't Save").
@@ -146,12 +226,166 @@ private slots:
         QTRY_VERIFY(editor.isNull());
         if (kept) {
             QCOMPARE(TempEntries(), QStringList{QFileInfo(folder).fileName()});
-            QCOMPARE(FileBytes(file), QByteArray("10 PRINT \"MINE\"\n"));
+            QFETCH(QByteArray, bytes);
+            QCOMPARE(FileBytes(file), bytes);
+            QFETCH(QString, beside);
+            if (!beside.isEmpty())
+                QVERIFY(QFileInfo(QDir(folder).filePath(beside)).isFile());
         } else {
             QCOMPARE(TempEntries(), QStringList());
         }
         // Only the question about the changes not saved.
         QCOMPARE(mMessages->messages.size(), how == "changed" ? 1 : 0);
+    }
+
+    // The downloaded file saved again in each form the editor saves a
+    // program in, the bytes it writes being those downloaded: a file that
+    // form wrote is downloaded, then saved unchanged. A .bin file is served
+    // as the memory image it names from the start, since text under that
+    // name is read as text and the user is told so.
+    void aProgramSavedUnchangedInAnyFormKeepsItsFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("saveType");
+        QTest::newRow("ASCII with CR LF") << "105.txt" << int(IJPKModule::kSaveAsciiCRLF);
+        QTest::newRow("UTF-16") << "105.txt" << int(IJPKModule::kSaveUtf16);
+        QTest::newRow("UTF-8") << "105.txt" << int(IJPKModule::kSaveUtf8);
+        QTest::newRow("ASCII with LF") << "105.txt" << int(IJPKModule::kSaveAsciiLF);
+        QTest::newRow("memory image") << "105.bin" << int(IJPKModule::kSaveMemory);
+    }
+    void aProgramSavedUnchangedInAnyFormKeepsItsFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, saveType);
+        QByteArray served = "10 PRINT \"DOWN\"\n";
+        if (saveType == int(IJPKModule::kSaveMemory))
+            served = IJPKModule::ConvertBasicToMem(served).image;
+        LoopbackHttpServer server([&served](const LoopbackHttpServer::Request&) {
+            return LoopbackHttpServer::Reply{200, "application/octet-stream", served, QByteArray(), false};
+        });
+        QByteArray written;
+        for (int round = 0; round < 2; ++round) {
+            QPointer<EditWin> editor = Download(server, name);
+            QVERIFY(editor);
+            const QString file = editor->Document().mFile;
+            QCOMPARE(FileBytes(file), served);
+            editor->OnlineCB()->setChecked(false);
+            editor->SaveTypePU()->setCurrentIndex(saveType);
+            QVERIFY(editor->DoSave());
+            QCOMPARE(editor->Document().mFile, file);
+            written = FileBytes(file);
+            mMessages->answers.enqueue(MessageAnswer::Alternate);
+            QVERIFY(editor->close());
+            QTRY_VERIFY(editor.isNull());
+            QVERIFY(QFileInfo(file).isFile());
+            served = written;
+        }
+        // The second round saved the very bytes it downloaded.
+        QCOMPARE(written, served);
+        QCOMPARE(TempEntries().size(), 2);
+        QVERIFY(mMessages->messages.isEmpty());
+    }
+
+    // The editor the download opened closes first; the folder stays for the
+    // second editor, which File > Open opened on the same file, until that
+    // one closes too: kept when it saved, gone when it did not.
+    void aFolderStaysWhileAnotherEditorHasItsFileOpen_data()
+    {
+        QTest::addColumn<bool>("secondSaves");
+        QTest::newRow("the second editor saves") << true;
+        QTest::newRow("the second editor closes unchanged") << false;
+    }
+    void aFolderStaysWhileAnotherEditorHasItsFileOpen()
+    {
+        QFETCH(bool, secondSaves);
+        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
+            return LoopbackHttpServer::Reply{200, "text/plain", "10 PRINT \"DOWN\"\n", QByteArray(), false};
+        });
+        QPointer<EditWin> first = Download(server, "105.txt");
+        QVERIFY(first);
+        const QString file = first->Document().mFile;
+        const QString folder = QFileInfo(file).path();
+        mMessages->openChoices.enqueue({file, QString()});
+        ProgramEditor* opened = mPalette->DoFileOpen(QString());
+        QVERIFY(opened);
+        QPointer<EditWin> second = qobject_cast<EditWin*>(opened->editorWindow());
+        QVERIFY(second);
+        QCOMPARE(second->Document().mFile, file);
+
+        QVERIFY(first->close());
+        QTRY_VERIFY(first.isNull());
+        QCOMPARE(FileBytes(file), QByteArray("10 PRINT \"DOWN\"\n"));
+        QCOMPARE(TempEntries().size(), 3);  // the folder and its two marks
+
+        second->OnlineCB()->setChecked(false);
+        if (secondSaves) {
+            second->SetProgramText(QStringLiteral("10 PRINT \"MINE\"\n"));
+            QVERIFY(second->DoSave());
+        }
+        QVERIFY(second->close());
+        QTRY_VERIFY(second.isNull());
+        if (secondSaves) {
+            QCOMPARE(TempEntries(), QStringList{QFileInfo(folder).fileName()});
+            QCOMPARE(FileBytes(file), QByteArray("10 PRINT \"MINE\"\n"));
+        } else {
+            QCOMPARE(TempEntries(), QStringList());
+        }
+        QVERIFY(mMessages->messages.isEmpty());
+    }
+
+    // The real program, started on the downloaded file, is another instance
+    // with the file open in its editor: closing this instance's editor
+    // leaves the folder; once that instance has gone (killed, letting go of
+    // nothing) the next start's clean-up finds the folder nobody's and
+    // removes it.
+    void aFolderStaysWhileAnotherInstanceHasItsFileOpen()
+    {
+        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
+            return LoopbackHttpServer::Reply{200, "text/plain", "10 PRINT \"DOWN\"\n", QByteArray(), false};
+        });
+        // Both instances take their Temp folder from the same data folder.
+        const QString applicationName = QCoreApplication::applicationName();
+        const QString organizationName = QCoreApplication::organizationName();
+        QCoreApplication::setApplicationName(QStringLiteral("Halvick"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Sendrel Utilities"));
+        const auto restoreNames = qScopeGuard([&] {
+            QDir(DownloadFile::TempFolder()).removeRecursively();
+            QCoreApplication::setApplicationName(applicationName);
+            QCoreApplication::setOrganizationName(organizationName);
+        });
+        QPointer<EditWin> editor = Download(server, "105.txt");
+        QVERIFY(editor);
+        const QString file = editor->Document().mFile;
+        const QString folder = QFileInfo(file).path();
+
+        QTemporaryDir home;
+        QProcess other;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
+        environment.insert("XDG_DATA_HOME", QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        other.setProcessEnvironment(environment);
+        other.start(BuildPaths::Program(), {file});
+        const auto endOther = qScopeGuard([&other] {
+            other.kill();
+            other.waitForFinished();
+        });
+        QVERIFY(other.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(HoldsLockOn(other.processId(), folder + ".lock") || other.state() != QProcess::Running,
+                                 kProgramWaitMs);
+        QCOMPARE(other.state(), QProcess::Running);
+
+        QVERIFY(editor->close());
+        QTRY_VERIFY(editor.isNull());
+        QCOMPARE(FileBytes(file), QByteArray("10 PRINT \"DOWN\"\n"));
+        QCOMPARE(TempEntries().size(), 3);  // the folder and its two marks
+
+        other.kill();
+        QVERIFY(other.waitForFinished());
+        DownloadFile::RemoveLeftovers();
+        QCOMPARE(TempEntries(), QStringList());
     }
 
     void eachDownloadHasItsOwnFolderAsLongAsItsEditor()

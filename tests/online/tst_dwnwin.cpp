@@ -5,10 +5,12 @@
 // opens nothing and says so; a second download never writes over the first;
 // the local file keeps the base name only; closing the window stops curl; a
 // missing curl is reported. A download that grows past its size bound,
-// stalls or takes too long is stopped and says which; nothing half-written
-// stays in the Temp folder after a failure, Cancel or the window closing; the
-// error code is read whole.
+// stalls or takes too long is stopped and says which, and so is one from an
+// FTP site that stops answering at any step after the login; nothing
+// half-written stays in the Temp folder after a failure, Cancel or the
+// window closing; the error code is read whole.
 
+#include "loopbackftpserver.h"
 #include "loopbackhttpserver.h"
 #include "online/curllimits.h"
 #include "online/downloadfile.h"
@@ -17,6 +19,7 @@
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
 #include "support/testenvironment.h"
+#include "testfiles.h"
 #include "app/windowdirectory.h"
 #include "testmain.h"
 
@@ -226,6 +229,51 @@ private slots:
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
                  qPrintable(label->text()));
         QVERIFY(!label->geometry().intersects(window->Progress()->geometry()));
+    }
+
+    // An FTP site that stops answering after the login, at any step a
+    // download meets, is left at the stall bound; one that only leaves the
+    // leave-taking unanswered has delivered the file, which opens.
+    void anFtpSiteThatStopsAnsweringIsLeftAtTheStallBound_data()
+    {
+        using Quirk = LoopbackFtpServer::Quirk;
+        QTest::addColumn<int>("quirk");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("ignores the change into the folder") << int(Quirk::IgnoresCwd) << false;
+        QTest::newRow("ignores the extended passive mode") << int(Quirk::IgnoresEpsv) << false;
+        QTest::newRow("refuses the extended and ignores the plain passive mode") << int(Quirk::IgnoresPasv) << false;
+        QTest::newRow("never takes the data connection") << int(Quirk::NeverOpensDataConnection) << false;
+        QTest::newRow("ignores the retrieve command") << int(Quirk::IgnoresRetr) << false;
+        QTest::newRow("never says the transfer is complete") << int(Quirk::WithholdsFinalReply) << false;
+        QTest::newRow("ignores the leave-taking") << int(Quirk::IgnoresQuit) << true;
+    }
+    void anFtpSiteThatStopsAnsweringIsLeftAtTheStallBound()
+    {
+        QFETCH(int, quirk);
+        QFETCH(bool, opens);
+        CurlLimits::Limits limits{kSmallBound, 1, 600};
+        limits.connectSeconds = 600;
+        CurlLimits::Set(limits);
+        LoopbackFtpServer ftp("anonymous", QString(), 0, LoopbackFtpServer::Quirk(quirk));
+        QVERIFY2(ftp.error().isEmpty(), qPrintable(ftp.error()));
+        QVERIFY(QDir(ftp.folder()).mkdir("games"));
+        QVERIFY(TestFiles::WriteAll(ftp.folder() + "/games/3.txt", "10 PRINT 3\n"));
+        DwnWin* window = Open();
+        window->SiteCB()->setEditText(ftp.base() + "games/");
+        window->NameCB()->setEditText("3.txt");
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        if (opens) {
+            QTRY_COMPARE_WITH_TIMEOUT(mPalette->editors.size(), 1, kDownloadWaitMs);
+            QCOMPARE(mPalette->editors.at(0)->request.text, QStringLiteral("10 PRINT 3\n"));
+            QVERIFY(mMessages->messages.isEmpty());
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(mMessages->messages.size(), 1, kDownloadWaitMs);
+        QCOMPARE(window->ErrLV()->text(), QStringLiteral("Error!!!...#28"));
+        QVERIFY2(mMessages->messages.at(0).explanation.contains("Nothing was transferred for 1 seconds"),
+                 qPrintable(mMessages->messages.at(0).explanation));
+        QVERIFY(mPalette->editors.isEmpty());
+        QCOMPARE(QDir(DownloadFile::TempFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 
     void stoppingADownloadLeavesNothingBehind_data()

@@ -6,8 +6,11 @@
 // second later; a failure stays open in red and says why; the password never
 // reaches the preferences file; a missing curl is reported; an online save
 // hands its file over only when it was written. A card's answer other than
-// its own success is a refusal; an FTP upload that stalls, takes too long or
-// is never said to be stored is stopped and says which.
+// its own success is a refusal; an FTP upload that stalls or takes too long
+// is stopped and says which, and so is one whose server stops answering at
+// any step: before the login is through at the connection bound, after it
+// at the stall bound; a server that only fails to see it off once the file
+// is stored leaves it a success.
 
 #include "app/onlineupload.h"
 #include "app/windowdirectory.h"
@@ -24,10 +27,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -220,34 +225,26 @@ private slots:
     void anFtpUploadThatStallsOrDragsIsStopped_data()
     {
         QTest::addColumn<int>("readBytesPerSecond");
-        QTest::addColumn<bool>("withholdsFinalReply");
         QTest::addColumn<int>("fileBytes");
         QTest::addColumn<int>("stallSeconds");
         QTest::addColumn<int>("overallSeconds");
         QTest::addColumn<QString>("says");
         // Larger than what the sockets between curl and the server hold, so
-        // the server's pace is what curl sees ...
+        // the server's pace is what curl sees.
         const int large = 16 * 1024 * 1024;
         QTest::newRow("a server that stops taking the file")
-            << 1 << false << large << 1 << 600 << "Nothing was transferred for 1 seconds";
+            << 1 << large << 1 << 600 << "Nothing was transferred for 1 seconds";
         QTest::newRow("a server too slow for the overall bound")
-            << 100 * 1000 << false << large << 600 << 2 << "longer than 2 seconds";
-        // ... or a program, which they hold whole: curl has sent it all and
-        // waits for the server to say it is stored.
-        QTest::newRow("a server that never says the file is stored")
-            << 0 << true << 4000 << 1 << 600 << "Nothing was transferred for 1 seconds";
+            << 100 * 1000 << large << 600 << 2 << "longer than 2 seconds";
     }
     void anFtpUploadThatStallsOrDragsIsStopped()
     {
         QFETCH(int, readBytesPerSecond);
-        QFETCH(bool, withholdsFinalReply);
         QFETCH(int, fileBytes);
         QFETCH(int, stallSeconds);
         QFETCH(int, overallSeconds);
         CurlLimits::Set({CurlLimits::Limits().maxDownloadBytes, stallSeconds, overallSeconds});
-        LoopbackFtpServer ftp("halvick", "pw", readBytesPerSecond,
-                              withholdsFinalReply ? LoopbackFtpServer::Quirk::WithholdsFinalReply
-                                                  : LoopbackFtpServer::Quirk::None);
+        LoopbackFtpServer ftp("halvick", "pw", readBytesPerSecond);
         QVERIFY2(ftp.error().isEmpty(), qPrintable(ftp.error()));
         QFile write(mFile);
         QVERIFY(write.open(QIODevice::WriteOnly));
@@ -259,6 +256,78 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(mMessages->messages.size(), 1, kUploadWaitMs);
         QCOMPARE(window->ErrLV()->text(), QStringLiteral("Error!!!...#28"));
         QFETCH(QString, says);
+        QVERIFY2(mMessages->messages.at(0).explanation.contains(says),
+                 qPrintable(mMessages->messages.at(0).explanation));
+        QVERIFY(window->StartPB()->isEnabled());
+    }
+
+    // Every step at which an FTP server can stop answering, in the order an
+    // upload meets them. Until the login is through the connection bound
+    // holds (a port that never takes the connection: tst_curlrun); after
+    // it, the stall bound, also while the data connection is never taken
+    // and while the program, whole in the sockets' buffers, waits for the
+    // reply that it is stored.
+    void anFtpServerThatStopsAnsweringIsLeftAtABound_data()
+    {
+        using Quirk = LoopbackFtpServer::Quirk;
+        QTest::addColumn<bool>("greets");
+        QTest::addColumn<int>("quirk");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("connectSeconds");
+        QTest::addColumn<int>("stallSeconds");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("says");
+        const QString connectionNotMade = "connection to the server was not made within 1 seconds";
+        const QString stalled = "Nothing was transferred for 1 seconds";
+        auto row = [](const char* name, Quirk quirk, const QString& folder, int connectSeconds, int stallSeconds,
+                      const QString& result, const QString& says, bool greets = true) {
+            QTest::newRow(name) << greets << int(quirk) << folder << connectSeconds << stallSeconds << result << says;
+        };
+        row("never greets", Quirk::None, "", 1, 600, "Error!!!...#28", connectionNotMade, false);
+        row("ignores the login", Quirk::IgnoresLogin, "", 1, 600, "Error!!!...#28", connectionNotMade);
+        row("ignores the change into the folder", Quirk::IgnoresCwd, "games/", 600, 1, "Error!!!...#28", stalled);
+        row("ignores the making of the folder", Quirk::IgnoresMkd, "new/", 600, 1, "Error!!!...#28", stalled);
+        row("ignores the extended passive mode", Quirk::IgnoresEpsv, "", 600, 1, "Error!!!...#28", stalled);
+        row("refuses the extended and ignores the plain passive mode", Quirk::IgnoresPasv, "", 600, 1,
+            "Error!!!...#28", stalled);
+        row("never takes the data connection", Quirk::NeverOpensDataConnection, "", 600, 1, "Error!!!...#28",
+            stalled);
+        row("ignores the store command", Quirk::IgnoresStor, "", 600, 1, "Error!!!...#28", stalled);
+        row("never says the file is stored", Quirk::WithholdsFinalReply, "", 600, 1, "Error!!!...#28", stalled);
+        row("ignores the leave-taking once the file is stored", Quirk::IgnoresQuit, "games/", 600, 1, "Success!!!",
+            "");
+    }
+    void anFtpServerThatStopsAnsweringIsLeftAtABound()
+    {
+        QFETCH(bool, greets);
+        QFETCH(int, quirk);
+        QFETCH(QString, folder);
+        QFETCH(int, connectSeconds);
+        QFETCH(int, stallSeconds);
+        CurlLimits::Limits limits{CurlLimits::Limits().maxDownloadBytes, stallSeconds, 600};
+        limits.connectSeconds = connectSeconds;
+        CurlLimits::Set(limits);
+        LoopbackFtpServer ftp("halvick", "pw", 0, LoopbackFtpServer::Quirk(quirk));
+        QVERIFY2(ftp.error().isEmpty(), qPrintable(ftp.error()));
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const QString site = greets ? ftp.base() : QStringLiteral("ftp://127.0.0.1:%1/").arg(silent.serverPort());
+        QVERIFY(QDir(ftp.folder()).mkdir("games"));
+        mEditor->SetOnlineAccess({QString(), "105.txt", site + folder, "halvick", "pw", true});
+        UpWin* window = Open();
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        QFETCH(QString, result);
+        QFETCH(QString, says);
+        QTRY_COMPARE_WITH_TIMEOUT(window->ErrLV()->text(), result, kUploadWaitMs);
+        if (says.isEmpty()) {
+            QFile stored(ftp.folder() + "/" + folder + "105.txt");
+            QVERIFY(stored.open(QIODevice::ReadOnly));
+            QCOMPARE(stored.readAll(), QByteArray("10 PRINT \"UP\"\n"));
+            QTRY_VERIFY_WITH_TIMEOUT(mWindow.isNull(), 3 * UpWin::kCloseDelayMs);
+            QVERIFY(mMessages->messages.isEmpty());
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(mMessages->messages.size(), 1, kUploadWaitMs);
         QVERIFY2(mMessages->messages.at(0).explanation.contains(says),
                  qPrintable(mMessages->messages.at(0).explanation));
         QVERIFY(window->StartPB()->isEnabled());

@@ -1,10 +1,11 @@
 // Every caption readable: each window the program registers at start-up,
 // the editors of the three boards, and the windows that other windows open,
-// each on every page, offscreen at the interface font the program sets,
-// with no label, button, check box, radio button, group box title, tab
-// text, line-edit hint or fixed table cell cut off, every popup row whole
-// in the open list, and no two rows of a popup that read the same when the
-// closed popup cuts them.
+// each on every page, at the interface font the program sets, with no
+// label, button, check box, radio button, group box title, tab text,
+// line-edit hint, list row, heading or fixed table cell cut off, and every
+// popup row whole both in the open list and in the closed popup, with no
+// stray character in any row. It runs offscreen and, as the test that
+// decides, on the X platform of a desktop (tst_captions_desktop).
 
 #include "app/app.h"
 #include "app/appinit.h"
@@ -39,6 +40,8 @@
 #include "windowset.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPointer>
 #include <QtTest>
 
@@ -123,6 +126,10 @@ private slots:
         AppModule::Init();
         WindowSet::RegisterAll();
         QCOMPARE(QApplication::font(), InterfaceFont::Font());
+        // Measured with the fonts a desktop draws the captions in, not with
+        // whatever stands in for a missing one.
+        QCOMPARE(QFontInfo(InterfaceFont::Font()).family(), QStringLiteral("DejaVu Sans Condensed"));
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("IPAPGothic")));
     }
 
     void init()
@@ -172,7 +179,10 @@ private slots:
         for (QWidget* window : ShownWindows())
             cut += CaptionFit::CutCaptions(window, QString::fromLatin1(window->metaObject()->className()));
         cut.removeIf(CutByDesign);
-        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("\n") + cut.join(u'\n')));
+        // One warning a caption: a failure's own message is cut short.
+        for (const QString& caption : std::as_const(cut))
+            qWarning().noquote() << caption;
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 captions cut, listed above").arg(cut.size())));
     }
 };
 

@@ -156,26 +156,25 @@ private slots:
         QCOMPARE(request.title, QString("a.txt (4)"));
     }
 
+    // What the file was read as, not its name, makes the editor save it as
+    // a memory image.
     void memoryImagesSaveAsMemory_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::addColumn<bool>("basIsText");
-        QTest::addColumn<bool>("memory");
-        QTest::newRow("demo.bas") << "/p/demo.bas" << false << true;
-        QTest::newRow("DEMO.BIN") << "/p/DEMO.BIN" << false << true;
-        QTest::newRow("demo.Bas while .BAS files are text") << "/p/demo.Bas" << true << false;
-        QTest::newRow("demo.txt") << "/p/demo.txt" << false << false;
-        QTest::newRow("a name only ending in bas") << "/p/demobas" << false << false;
+        QTest::addColumn<bool>("memoryImage");
+        QTest::newRow("demo.bas read as an image") << "/p/demo.bas" << true;
+        QTest::newRow("demo.bas read as text") << "/p/demo.bas" << false;
+        QTest::newRow("demo.txt") << "/p/demo.txt" << false;
     }
 
     void memoryImagesSaveAsMemory()
     {
         QFETCH(QString, path);
-        QFETCH(bool, basIsText);
-        FileRoute::EditorLook look;
-        look.basIsText = basIsText;
-        QTEST(FileRoute::OpenedEditor({}, path, 1, look).memorySaveType, "memory");
-        QVERIFY(!FileRoute::NewEditor(1, 1, look).memorySaveType);
+        QFETCH(bool, memoryImage);
+        FileRoute::EditorRoute route;
+        route.memoryImage = memoryImage;
+        QCOMPARE(FileRoute::OpenedEditor(route, path, 1, {}).memorySaveType, memoryImage);
+        QVERIFY(!FileRoute::NewEditor(1, 1, {}).memorySaveType);
     }
 
     void newEditorsTakeTheLookAndNoFile()

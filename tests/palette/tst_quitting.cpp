@@ -7,9 +7,11 @@
 #include "buildpaths.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "app/app.h"
+#include "app/appinit.h"
 #include "app/programeditor.h"
 #include "controls/ijlistef.h"
 #include "editor/editwin.h"
@@ -24,7 +26,9 @@
 #include "terminal/termwin.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 #include <QToolButton>
@@ -80,6 +84,9 @@ private slots:
         mMessages.reset();
         delete AppModule::gPref;
         AppModule::gPref = nullptr;
+        // A settings file a test left in a bad state would speak in the next test.
+        QDir(PreferClass::PreferFile()).removeRecursively();
+        QFile::remove(PreferClass::PreferFile());
     }
 
     // Yes closes the editors and the terminal and ends the program; the
@@ -108,6 +115,59 @@ private slots:
         PreferClass written;
         written.ReadData();
         QCOMPARE(QPoint(int(written.termwinX), int(written.termwinY)), QPoint(321, 123));
+    }
+
+    // Quitting writes the settings back without losing what the file held:
+    // the lines of a newer version stay, and a file that could not be read
+    // whole is kept beside it, the user told once, at the start.
+    void quittingLosesNothingOfTheSettingsFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");  // empty: a folder in its place
+        QTest::addColumn<QByteArray>("keptLines");
+        QTest::addColumn<bool>("keptBeside");
+        QTest::newRow("a newer version's lines")
+            << QByteArray("Version=99\r\ntermwinX=5\r\nNewerSetting=on\r\n# mine\r\n")
+            << QByteArray("NewerSetting=on\r\n# mine\r\n") << false;
+        QTest::newRow("lines that are not UTF-8")
+            << QByteArray("toolwinX=77\r\nLastOut=\xFF\xFE old\r\nNewerSetting=on\r\n")
+            << QByteArray("NewerSetting=on\r\n") << true;
+        QTest::newRow("a folder in its place") << QByteArray() << QByteArray() << true;
+    }
+
+    void quittingLosesNothingOfTheSettingsFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, keptLines);
+        QFETCH(bool, keptBeside);
+        mMessages = std::make_unique<RecordingMessageService>();
+        const QString path = PreferClass::PreferFile();
+        const QString beside = QFileInfo(path).dir().filePath(QStringLiteral("qorv-unreadable.txt"));
+        for (const QString& earlier : {path, beside}) {
+            QFile::remove(earlier);
+            QDir(earlier).removeRecursively();
+        }
+        QVERIFY(file.isEmpty() ? QDir().mkpath(path) : TestFiles::WriteAll(path, file));
+        AppModule::Init();
+        QCOMPARE(mMessages->messages.size(), keptBeside ? 1 : 0);
+        mPalette = toolwin::instance();
+        toolwin* palette = mPalette;
+        QTimer::singleShot(0, palette, [palette] {
+            palette->BevelButton7()->click();
+            if (palette->isVisible())
+                QCoreApplication::exit(1);
+        });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(Shown(*mMessages).constLast(), Localize::kWantQuit());
+        QCOMPARE(mMessages->messages.size(), keptBeside ? 2 : 1);
+
+        const QByteArray written = TestFiles::ReadAll(path);
+        QVERIFY(written.startsWith(file.startsWith("Version=99") ? "Version=99\r\n" : "Version=2\r\n"));
+        QVERIFY2(written.endsWith("\r\nMjKeyHost=\r\n" + keptLines), written.right(200).constData());
+        if (keptBeside && !file.isEmpty())
+            QCOMPARE(TestFiles::ReadAll(beside), file);
+        if (keptBeside && file.isEmpty())
+            QVERIFY(QFileInfo(beside).isDir());
+        QVERIFY(keptBeside || !QFileInfo::exists(beside));
     }
 
     // An unsaved editor asks; Cancel keeps it, the terminal with its port

@@ -20,7 +20,9 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QToolButton>
@@ -281,6 +283,8 @@ private slots:
         QTest::newRow("IchigonQuest BASIC") << "quest.txt" << QByteArray("'IchigonQuest BASIC\n10 A\n") << 3
                                             << "10 A" << 0 << false;
         QTest::newRow("a memory image") << "demo.bas" << QByteArray(1024, '\0') << 1 << "" << 1 << true;
+        QTest::newRow("a text named .bas") << "hello.bas" << QByteArray("10 PRINT \"HELLO\"\n") << 1
+                                           << "10 PRINT \"HELLO\"" << 1 << false;
         QTest::newRow("IchigonQuest HEX") << "quest.txt" << QByteArray("'IchigonQuest HEX\n0100010000000000\n")
                                           << 3 << "1 LED1" << 2 << false;
         QTest::newRow("IchigonQuest Journey")
@@ -390,6 +394,73 @@ private slots:
         QCOMPARE(palette->mNewCount, qint64(0));
         QCOMPARE(messages.messages.size(), 1);
         QVERIFY2(messages.messages[0].message.contains("gone.txt"), qPrintable(messages.messages[0].message));
+    }
+
+    // A program file opened from the Open button or dropped on the palette is
+    // read by what its bytes hold, and the user hears where they differ
+    // from its name: a text named .bas is no memory image, and UTF-8 without
+    // a mark may be board codes, so the user is asked.
+    void filesAreReadAsTheirBytesSay_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<QString>("text");  // empty: no editor
+        QTest::addColumn<QString>("told");
+        const QByteArray kana("10 ?\"\xEF\xBD\xB2\xEF\xBE\x81\"\n");
+        for (const bool dropped : {false, true}) {
+            const char* road = dropped ? "dropped: " : "opened: ";
+            QTest::addRow("%sa text named .bas", road)
+                << dropped << "hello.bas" << QByteArray("10 PRINT \"HELLO\"\n") << MessageAnswer::Action
+                << "10 PRINT \"HELLO\"" << "holds no memory image";
+            QTest::addRow("%sUTF-8 without a mark, taken as UTF-8", road)
+                << dropped << "kana.txt" << kana << MessageAnswer::Action << "10 ?\"\u01B2\u01C1\""
+                << "Is it UTF-8 text?";
+            QTest::addRow("%sUTF-8 without a mark, taken as board codes", road)
+                << dropped << "kana.txt" << kana << MessageAnswer::Alternate
+                << "10 ?\"\u01EF\u01BD\u01B2\u01EF\u01BE\u0181\"" << "Is it UTF-8 text?";
+            QTest::addRow("%sUTF-8 without a mark, cancelled", road)
+                << dropped << "kana.txt" << kana << MessageAnswer::Cancel << QString() << "Is it UTF-8 text?";
+        }
+    }
+
+    void filesAreReadAsTheirBytesSay()
+    {
+        QFETCH(bool, dropped);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(MessageAnswer, answer);
+        QFETCH(QString, text);
+        QFETCH(QString, told);
+        QTemporaryDir dir;
+        RecordingEditorMaker editors;
+        RecordingMessageService messages;
+        messages.answers.enqueue(answer);
+        toolwin* palette = PaletteTesting::NewPalette();
+        const QString path = writeFile(dir, name, content);
+        if (dropped) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(path)});
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(palette, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(palette, &drop);
+        } else {
+            messages.openChoices.enqueue(FileChoice{path, QString()});
+            palette->BevelButton3()->click();
+        }
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.messages[0].message.contains(told) && messages.messages[0].message.contains(name),
+                 qPrintable(messages.messages[0].message));
+        QCOMPARE(editors.made.size(), text.isEmpty() ? 0 : 1);
+        if (text.isEmpty())
+            return;
+        const EditorRequest& request = editors.made[0]->request;
+        QCOMPARE(request.text, text);
+        QVERIFY(!request.memorySaveType);
+        QCOMPARE(request.filePath, path);
     }
 
     void droppedFilesOpenOneEditorEach_data()

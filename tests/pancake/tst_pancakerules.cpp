@@ -153,10 +153,10 @@ private slots:
         const QStringList backgrounds = PanEditRows::Backgrounds();
         QCOMPARE(backgrounds.size(), 25);
         QCOMPARE(backgrounds[0], QStringLiteral("00: Opening"));
-        QCOMPARE(backgrounds[3], QStringLiteral("03: Grand && Sky"));
+        QCOMPARE(backgrounds[3], QStringLiteral("03: Grand & Sky"));
         QCOMPARE(backgrounds[8], QStringLiteral("10: black (黒)"));
         QCOMPARE(backgrounds[18], QStringLiteral("1A: sky blue (水)"));
-        QCOMPARE(backgrounds[21], QStringLiteral("1D: blue purple (青紫)\t"));
+        QCOMPARE(backgrounds[21], QStringLiteral("1D: blue purple (青紫)"));
         QCOMPARE(backgrounds[24], QStringLiteral("FF: Stop (停止)"));
         QCOMPARE(PanEditRows::Pitches(true)[10], QStringLiteral("a"));
         QCOMPARE(PanEditRows::Pitches(false)[11], QStringLiteral("B"));

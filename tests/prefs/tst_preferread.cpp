@@ -9,6 +9,7 @@
 #include "buildpaths.h"
 #include "filesizelimit.h"
 #include "hangguard.h"
+#include "noreadaccess.h"
 #include "prefs/builtincharsets.h"
 #include "prefs/preferclass.h"
 #include "prefs/preferfilewriter.h"
@@ -21,6 +22,10 @@
 
 #include <QFile>
 #include <QtTest>
+
+#include <memory>
+
+#include <unistd.h>
 
 
 namespace {
@@ -50,6 +55,26 @@ QByteArray links(const QStringList& names)
     return value;
 }
 
+// Lets the user a test acts as when run as root ("nobody", noreadaccess.h)
+// reach folder and write in it, as the user's own preferences folder is.
+void LetNobodyWriteIn(const QString& folder)
+{
+    if (::geteuid() != 0)
+        return;
+    constexpr uid_t kNobody = 65534;
+    // The test's home and the folders below it, the way down to folder.
+    const QString home = QDir(QString::fromLocal8Bit(qgetenv("HOME"))).absolutePath();
+    for (QDir down(folder); down.absolutePath().startsWith(home); down.cdUp()) {
+        const QString path = down.absolutePath();
+        // The test runs in root's group, whose bits count for it, not those of others.
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+        if (path == home)
+            break;
+    }
+    if (::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) != 0)
+        QTest::qFail("the preferences folder cannot be given away", __FILE__, __LINE__);
+}
+
 } // namespace
 
 class TestPreferRead : public QObject {
@@ -75,7 +100,7 @@ private slots:
         QTest::newRow("binary junk") << "binary-junk.txt" << QByteArray("Version=2") << QByteArray("\xef\xbf\xbd");
         QTest::newRow("21 list entries") << "list-21-entries.txt"
                                          << "DwnURL=http://site0/" + kSeparator << QByteArray("http://site20/");
-        QTest::newRow("unknown keys") << "unknown-key.txt" << QByteArray("Version=2") << QByteArray("NoSuchSetting");
+        QTest::newRow("unknown keys") << "unknown-key.txt" << QByteArray("NoSuchSetting=12") << QByteArray();
         QTest::newRow("no equals sign") << "missing-equals.txt" << QByteArray("KeyBuffer=9") << QByteArray("EchoBack=Y");
         QTest::newRow("colour with a fraction") << "colour-fraction.txt" << QByteArray("remcolor=12") << QByteArray();
         QTest::newRow("vanished folder") << "vanished-path.txt" << QByteArray("Version=2")
@@ -192,6 +217,131 @@ private slots:
         QCOMPARE(pref.mChrBit[0], BuiltinCharsets::kChrIJ14());
         QCOMPARE(pref.mChrBit[1], BuiltinCharsets::kChrIJ14());
         QVERIFY(!CharModule::gCPic[0][1].isNull());
+    }
+
+    // Lines that are no setting of this version, a newer version's for one,
+    // go back into the file as they were, after this version's own.
+    void linesThisVersionDoesNotKnowAreKept()
+    {
+        const QByteArray unknown = "NewerSetting=on=off \r\n# a comment\r\nVersion =5\r\nUserCmd5=BEEP\r\n"
+                                   "NewerSetting=again\r\nEchoBack";
+        const auto pref = readFrom("Version=99\r\n" + unknown + "\r\n\r\n   \r\nLastOut=mine\r\n");
+        QCOMPARE(pref->mVersion, 99);
+        QCOMPARE(pref->mLastOut, QString("mine"));
+        pref->WriteData();
+        const QByteArray written = TestFiles::ReadAll(PreferClass::PreferFile());
+        QVERIFY(written.startsWith("Version=99\r\n"));
+        const QByteArray kept = "NewerSetting=on=off \r\n# a comment\r\nVersion =5\r\nUserCmd5=BEEP\r\n"
+                                "NewerSetting=again\r\n";
+        QVERIFY2(written.endsWith("\r\nMjKeyHost=\r\n" + kept), written.right(300).constData());
+        QCOMPARE(written.count("EchoBack"), 1);
+        QCOMPARE(written.count("LastOut"), 1);
+
+        // Read and written again, nothing is lost and nothing doubled.
+        const auto again = readFrom(written);
+        again->WriteData();
+        QCOMPARE(TestFiles::ReadAll(PreferClass::PreferFile()), written);
+    }
+
+    // A file that is there but cannot be read, or not all as UTF-8, is kept
+    // beside it, as it was, before anything is written; the user is told
+    // once, where it is kept, and the settings are then written anew.
+    void anUnreadableFileIsKeptBesideIt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a pipe") << "pipe" << "not a regular file";
+        QTest::newRow("too large") << "huge" << "too large";
+        QTest::newRow("a folder") << "folder" << "is a folder";
+        QTest::newRow("not UTF-8") << "junk" << "not UTF-8";
+        QTest::newRow("no read access") << "locked" << "cannot be read";
+    }
+
+    void anUnreadableFileIsKeptBesideIt()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        const QString path = PreferClass::PreferFile();
+        const QString kept = QFileInfo(path).dir().filePath("qorv-unreadable.txt");
+        const QByteArray junk = fixture("binary-junk.txt");
+        if (kind == "pipe") {
+            QVERIFY(TestFiles::MakeFifo(path));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path + "/inside"));
+        } else if (kind == "huge") {
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(FileReader::kMaxBytes + 1));
+        } else {
+            QVERIFY(TestFiles::WriteAll(path, kind == "junk" ? junk : QByteArray("toolwinX=77\r\n")));
+        }
+        // An earlier kept file is never replaced.
+        QVERIFY(TestFiles::WriteAll(kept, "kept before"));
+        const QString keptNow = QFileInfo(path).dir().filePath("qorv-unreadable-2.txt");
+
+        RecordingMessageService messages;
+        PreferClass pref;
+        {
+            std::unique_ptr<NoReadAccess> locked;
+            if (kind == "locked") {
+                LetNobodyWriteIn(QFileInfo(path).path());
+                locked = std::make_unique<NoReadAccess>(path);
+                QVERIFY(locked->isSet());
+            }
+            HangGuard guard;
+            pref.ReadData();
+            QVERIFY(pref.WriteData());
+        }
+        QCOMPARE(messages.messages.size(), 1);
+        const MessageRequest& message = messages.messages[0];
+        QVERIFY2(message.message.contains("qorv.txt") && message.message.contains(told), qPrintable(message.message));
+        QVERIFY2(message.explanation.contains("qorv-unreadable-2.txt"), qPrintable(message.explanation));
+        QCOMPARE(TestFiles::ReadAll(kept), QByteArray("kept before"));
+        if (kind == "pipe")
+            QVERIFY(QFileInfo(keptNow).isFile() == false && QFileInfo::exists(keptNow));
+        else if (kind == "folder")
+            QVERIFY(QFileInfo(keptNow + "/inside").isDir());
+        else if (kind == "huge")
+            QCOMPARE(QFileInfo(keptNow).size(), FileReader::kMaxBytes + 1);
+        else
+            QCOMPARE(TestFiles::ReadAll(keptNow), kind == "junk" ? junk : QByteArray("toolwinX=77\r\n"));
+        // The settings are written anew; what could be read is in them.
+        QVERIFY(QFileInfo(path).isFile());
+        const QByteArray written = TestFiles::ReadAll(path);
+        QVERIFY(written.startsWith("Version=2\r\n"));
+        if (kind == "junk")
+            QVERIFY(written.contains("\r\ntoolwinX=77\r\n") && written.contains("\r\nLastOut=after damage\r\n"));
+
+        // Read again, the file is whole: nothing more is kept or told.
+        RecordingMessageService again;
+        PreferClass next;
+        next.ReadData();
+        QVERIFY(again.messages.isEmpty());
+        QVERIFY(!QFileInfo::exists(QFileInfo(path).dir().filePath("qorv-unreadable-3.txt")));
+    }
+
+    // Where a file that cannot be read whole cannot be kept aside either, no
+    // write of the run replaces it, and the user is told so.
+    void aFileThatCannotBeKeptAsideIsNotWrittenOver()
+    {
+        const QString path = PreferClass::PreferFile();
+        const QByteArray junk = fixture("binary-junk.txt");
+        QVERIFY(TestFiles::WriteAll(path, junk));
+        RecordingMessageService messages;
+        PreferClass pref;
+        {
+            // Nothing can be written meanwhile, not even the copy.
+            FileSizeLimit limit(0);
+            QVERIFY(limit.isSet());
+            pref.ReadData();
+        }
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.messages[0].explanation.contains("could not be kept aside"),
+                 qPrintable(messages.messages[0].explanation));
+        pref.mLastOut = "changed";
+        QVERIFY(!pref.WriteData());
+        QCOMPARE(TestFiles::ReadAll(path), junk);
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"qorv.txt"});
     }
 
     void values_data()

@@ -8,12 +8,14 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
@@ -337,11 +339,13 @@ Laid Lay(const Caption& caption)
 
 void CheckControl(const QWidget* control, const QWidget* window, const QString& windowName, QStringList& problems)
 {
+    // A control parked out of sight is measured in its own room: it shows
+    // its caption there once the window brings it in.
+    const bool parked = Parked(control, window);
     for (const Caption& caption : CaptionsOf(control)) {
         const QPoint origin = control->mapTo(window, QPoint(0, 0));
-        const QRect room = Visible(control, window, caption.room.translated(origin));
-        if (Parked(control, window))
-            continue;
+        const QRect room = parked ? (caption.room & control->rect()).translated(origin)
+                                  : Visible(control, window, caption.room.translated(origin));
         const Laid laid = Lay(caption);
         const QRect box = laid.box.translated(origin);
         const QRect ink = laid.ink.translated(origin);
@@ -358,6 +362,28 @@ void CheckControl(const QWidget* control, const QWidget* window, const QString& 
         if (!problems.contains(line))
             problems.append(line);
     }
+}
+
+// A character that stands in a row by mistake: a control character (a tab
+// draws as a wide gap, a line end as a box) or an invisible format mark.
+// Blanks at a row's end are the row's own: some rows end in one by design.
+bool Stray(QChar c)
+{
+    return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+}
+
+bool Clean(const QString& text)
+{
+    return std::none_of(text.begin(), text.end(), Stray);
+}
+
+// A row for the report, its stray characters written as their codes.
+QString Spelled(const QString& text)
+{
+    QString spelled;
+    for (QChar c : text)
+        spelled += Stray(c) ? QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')) : QString(c);
+    return spelled;
 }
 
 // The rightmost column of row's ink when the popup's list draws it width
@@ -390,28 +416,29 @@ int InkRight(const QComboBox* popup, int row, int width)
     return -1;
 }
 
-// What the closed popup shows of text: the characters that fit its field
-// whole.
-QString ShownClosed(const QComboBox* popup, const QString& text)
+// Where the closed popup draws row when it is the current one: the style's
+// field, less the style's margin of a pixel at each side and the row's
+// icon, as the style lays out the label it clips to the field.
+QRect ClosedTextRoom(const QComboBox* popup, int row)
 {
     QStyleOptionComboBox option;
     option.initFrom(popup);
     option.editable = popup->isEditable();
     option.frame = popup->hasFrame();
-    option.currentText = text;
+    option.currentText = popup->itemText(row);
+    option.currentIcon = popup->itemIcon(row);
+    option.iconSize = popup->iconSize();
     option.subControls = QStyle::SC_All;
-    QRect field = popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup);
-    field.adjust(1, 0, -1, 0);  // where the style draws the label
-    const QFontMetrics metrics(popup->font());
-    qsizetype shown = text.size();
-    while (shown > 0 && metrics.horizontalAdvance(text.left(shown)) > field.width())
-        --shown;
-    return text.left(shown);
+    QRect room = popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup);
+    if (!option.currentIcon.isNull())
+        room.setLeft(room.left() + option.iconSize.width() + 4);
+    return room.adjusted(1, 0, -1, 0);
 }
 
-// A popup's rows: each whole in the open list, and no two that read the
-// same in the closed popup when it cuts them. A popup too narrow to show
-// any row (a pull-down beside a field) reads the same for all by design.
+// A popup's rows: each clean, each whole in the open list, and each whole
+// in the closed popup when it is the current one. A popup whose field has
+// no room for a single character is a pull-down beside another control,
+// showing no row by design.
 void CheckPopup(QComboBox* popup, const QString& windowName, QStringList& problems)
 {
     if (popup->count() == 0)
@@ -422,62 +449,120 @@ void CheckPopup(QComboBox* popup, const QString& windowName, QStringList& proble
     popup->hidePopup();
     const QString name = NameOf(popup);
     constexpr int kWide = 4000;
-    QHash<QString, QStringList> readers;  // what the closed popup shows, and for which rows
-    QStringList readings;
+    const QFontMetrics metrics(popup->font());
     for (int row = 0; row < popup->count(); ++row) {
         const QString text = popup->itemText(row);
         const bool separator = popup->itemData(row, Qt::AccessibleDescriptionRole).toString()
                                == QLatin1String("separator");
         if (separator)
             continue;
+        if (!Clean(text))
+            problems.append(QStringLiteral("%1: %2 row \"%3\" holds a stray character")
+                                .arg(windowName, name, Spelled(text)));
+        // "&&" is how a button's or a menu's caption writes one ampersand;
+        // a popup's row shows its text as it stands, both of them.
+        if (text.contains(QLatin1String("&&")))
+            problems.append(QStringLiteral("%1: %2 row \"%3\" shows a doubled ampersand")
+                                .arg(windowName, name, Spelled(text)));
         if (InkRight(popup, row, width) < InkRight(popup, row, kWide))
             problems.append(QStringLiteral("%1: %2 row \"%3\" is cut in the open list (%4 pixels wide)")
-                                .arg(windowName, name, text)
+                                .arg(windowName, name, Spelled(text))
                                 .arg(width));
-        const QString closed = ShownClosed(popup, text);
-        if (!readers.contains(closed))
-            readings.append(closed);
-        readers[closed].append(text);
-    }
-    for (const QString& closed : std::as_const(readings)) {
-        const QStringList rows = readers.value(closed);
-        const bool cut = std::any_of(rows.begin(), rows.end(), [&](const QString& row) { return row != closed; });
-        if (rows.size() > 1 && cut && !closed.isEmpty())
-            problems.append(QStringLiteral("%1: %2 rows \"%3\" all read \"%4\" when closed")
-                                .arg(windowName, name, rows.join(QStringLiteral("\", \"")), closed));
+        const QRect room = ClosedTextRoom(popup, row);
+        if (popup->isEditable() || room.width() < metrics.averageCharWidth())
+            continue;
+        const int needed = metrics.horizontalAdvance(Trimmed(text));
+        if (needed > room.width())
+            problems.append(QStringLiteral("%1: %2 row \"%3\" is cut in the closed popup (needs %4 pixels in %5)")
+                                .arg(windowName, name, Spelled(text))
+                                .arg(needed)
+                                .arg(room.width()));
     }
 }
 
-// A table's cells in view: each fixed text whole in its cell. What the
-// user types into an editable cell is the user's own, in a column the user
-// can widen.
-void CheckTable(const QTableView* table, const QString& windowName, QStringList& problems)
+// A header's captions across a list or table: each clean, and each whole
+// in its section while the section is in view.
+void CheckHeader(const QHeaderView* header, const QString& windowName, QStringList& problems)
 {
-    const QAbstractItemModel* model = table->model();
+    const QAbstractItemModel* model = header->model();
+    if (!model || header->orientation() != Qt::Horizontal)
+        return;
+    const QString name = NameOf(header);
+    for (int section = 0; section < header->count(); ++section) {
+        const QString text = model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.isEmpty() || header->isSectionHidden(section))
+            continue;
+        if (!Clean(text))
+            problems.append(QStringLiteral("%1: %2 heading \"%3\" holds a stray character")
+                                .arg(windowName, name, Spelled(text)));
+        const int room = header->sectionSize(section);
+        if (header->sectionViewportPosition(section) + room > header->viewport()->width())
+            continue;  // out of view: the header scrolls to it
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.section = section;
+        option.text = text;
+        option.orientation = Qt::Horizontal;
+        const QVariant font = model->headerData(section, Qt::Horizontal, Qt::FontRole);
+        if (font.canConvert<QFont>())
+            option.fontMetrics = QFontMetrics(font.value<QFont>());
+        const int needed =
+            header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+        if (needed > room)
+            problems.append(QStringLiteral("%1: %2 heading \"%3\" needs %4 pixels in %5")
+                                .arg(windowName, name, Spelled(text))
+                                .arg(needed)
+                                .arg(room));
+    }
+}
+
+// A list's, table's or tree's rows in view: each fixed text whole in its
+// cell (a list row: in the list's width, unless the list scrolls sideways to
+// it), and every row clean. What the user types into an editable cell is
+// the user's own, in a column the user can widen.
+void CheckItems(const QAbstractItemView* view, const QString& windowName, QStringList& problems)
+{
+    const QAbstractItemModel* model = view->model();
     if (!model)
         return;
-    const QRect viewport = table->viewport()->rect();
-    const QString name = NameOf(table);
-    for (int row = 0; row < model->rowCount(table->rootIndex()); ++row) {
-        for (int column = 0; column < model->columnCount(table->rootIndex()); ++column) {
-            const QModelIndex index = model->index(row, column, table->rootIndex());
-            const QRect cell = table->visualRect(index);
-            if (table->isRowHidden(row) || table->isColumnHidden(column) || !viewport.contains(cell))
-                continue;  // out of view: the table scrolls to it
-            if (model->data(index, Qt::DisplayRole).toString().isEmpty()
-                || (model->flags(index) & Qt::ItemIsEditable))
+    const bool list = qobject_cast<const QListView*>(view);
+    const QRect viewport = view->viewport()->rect();
+    const QString name = NameOf(view);
+    const QModelIndex root = view->rootIndex();
+    for (int row = 0; row < model->rowCount(root); ++row) {
+        for (int column = 0; column < model->columnCount(root); ++column) {
+            const QModelIndex index = model->index(row, column, root);
+            if (list && column != static_cast<const QListView*>(view)->modelColumn())
                 continue;
+            const QString text = model->data(index, Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            if (!Clean(text))
+                problems.append(QStringLiteral("%1: %2 row %3 \"%4\" holds a stray character")
+                                    .arg(windowName, name)
+                                    .arg(row)
+                                    .arg(Spelled(text)));
+            QRect cell = view->visualRect(index);
+            if (cell.isEmpty() || (model->flags(index) & Qt::ItemIsEditable))
+                continue;
+            if (list) {
+                if (view->horizontalScrollBar()->isVisible())
+                    continue;  // the list scrolls sideways to the row's end
+                cell.setRight(viewport.right());
+            }
+            if (!viewport.contains(cell))
+                continue;  // out of view: the view scrolls to it
             QStyleOptionViewItem option;
-            option.initFrom(table);
-            option.font = table->font();
+            option.initFrom(view);
+            option.font = view->font();
             option.rect = cell;
-            const int needed = table->itemDelegateForIndex(index)->sizeHint(option, index).width();
+            const int needed = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
             if (needed > cell.width())
                 problems.append(QStringLiteral("%1: %2 cell %3,%4 \"%5\" needs %6 pixels in %7")
                                     .arg(windowName, name)
                                     .arg(row)
                                     .arg(column)
-                                    .arg(model->data(index, Qt::DisplayRole).toString())
+                                    .arg(text)
                                     .arg(needed)
                                     .arg(cell.width()));
         }
@@ -491,12 +576,12 @@ void CheckShown(const QWidget* window, const QString& windowName, QStringList& p
         if (control->window() != window || !control->isVisibleTo(window) || control->size().isEmpty())
             continue;
         CheckControl(control, window, windowName, problems);
-        if (Parked(control, window))
-            continue;
         if (auto* popup = qobject_cast<QComboBox*>(control))
             CheckPopup(popup, windowName, problems);
-        else if (const auto* table = qobject_cast<const QTableView*>(control))
-            CheckTable(table, windowName, problems);
+        else if (const auto* header = qobject_cast<const QHeaderView*>(control))
+            CheckHeader(header, windowName, problems);
+        else if (const auto* view = qobject_cast<const QAbstractItemView*>(control))
+            CheckItems(view, windowName, problems);
     }
     problems.removeDuplicates();
 }

@@ -3,12 +3,29 @@
 # (Debian's xvfb) on the X platform, for tests of what only X does, such as
 # setting another program's window into one of ours. Without Xvfb, or when
 # it does not start, the program runs as it was set (offscreen), where such
-# tests skip and say why.
+# tests skip and say why; given --required first, it fails instead, for
+# tests whose measure is the X platform's own.
 set -u
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-    echo "withvirtualx: no Xvfb; running without an X server" >&2
+required=
+if [ "${1:-}" = --required ]; then
+    required=1
+    shift
+fi
+
+# Runs the command without an X server, or fails when one is required.
+without_server() {
+    if [ -n "$required" ]; then
+        echo "withvirtualx: the test needs an X server; not run" >&2
+        exit 1
+    fi
+    echo "withvirtualx: running without an X server" >&2
     exec "$@"
+}
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "withvirtualx: no Xvfb (Debian's xvfb)" >&2
+    without_server "$@"
 fi
 
 folder=$(mktemp -d)
@@ -32,12 +49,12 @@ server=$!
 number=
 read -r -t 30 number <"$folder/display"
 if [ -z "$number" ]; then
-    echo "withvirtualx: Xvfb did not start; running without an X server:" >&2
+    echo "withvirtualx: Xvfb did not start:" >&2
     cat "$folder/log" >&2
     end_server
     server=
     trap - EXIT
-    exec "$@"
+    without_server "$@"
 fi
 
 DISPLAY=":$number" QT_QPA_PLATFORM=xcb "$@"

@@ -396,6 +396,30 @@ private slots:
         delete picture;
     }
 
+    // A program file dropped on the text view is read by what its bytes
+    // hold: a text named .bas goes as the text it is (the user told it holds
+    // no memory image), and UTF-8 without a mark goes as the board codes of
+    // its characters once the user says it is UTF-8.
+    void droppedFilesAreReadAsTheirBytesSay()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QTemporaryDir folder;
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(WriteFile(folder, u"hello.bas"_qs, "10 ?1\n")),
+                       QUrl::fromLocalFile(WriteFile(folder, u"kana.txt"_qs, u"20 ?\"ｲﾁ\"\n"_qs.toUtf8()))});
+        bench.messages.answers.enqueue(MessageAnswer::Action);
+        Drop(window->ResEF()->viewport(), &files);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n20 ?\"\xB2\xC1\"\n"),
+                                  TermWinBench::kWaitMs);
+        QCOMPARE(bench.messages.messages.size(), 2);
+        QVERIFY2(bench.messages.messages[0].message.contains(u"hello.bas"_qs),
+                 qPrintable(bench.messages.messages[0].message));
+        QCOMPARE(bench.messages.messages[1].icon, MessageIcon::Question);
+    }
+
     // A dropped program whose line holds the code 10 or 13 in a comment or
     // a string is not typed: the board would end the line there and run the
     // rest (a NEW wipes its program). The drop is refused whole, naming the

@@ -6,6 +6,7 @@
 #include "boardtext/programimage.h"
 #include "hangguard.h"
 #include "noreadaccess.h"
+#include "recordingmessageservice.h"
 #include "testfiles.h"
 #include "viewers/programpreview.h"
 #include "testmain.h"
@@ -45,6 +46,7 @@ private slots:
     void programTextEndsWithOneLineEnd_data();
     void programTextEndsWithOneLineEnd();
     void basFollowsTheTextPreference();
+    void aPreviewShowsWhatTheBytesHoldAndAsksNothing();
     void binShowsTheLastImageOrNothingWhenBasIsText();
     void sourcesShowAsReadInTheSystemFont();
     void latteAndShortcutFilesTakeTheirFonts();
@@ -105,6 +107,18 @@ void TestProgramPreview::basFollowsTheTextPreference()
 
     const QString text = Write(QStringLiteral("new.BAS"), "20 ? 2");
     QCOMPARE(Make(text, true).text, QStringLiteral("20 ? 2\n"));
+}
+
+// A text named .bas previews as the text it is, and UTF-8 without a mark as
+// UTF-8, without a question: Open asks.
+void TestProgramPreview::aPreviewShowsWhatTheBytesHoldAndAsksNothing()
+{
+    RecordingMessageService messages;
+    QCOMPARE(Make(Write(QStringLiteral("hello.bas"), "10 PRINT \"HELLO\"\n"), false).text,
+             QStringLiteral("10 PRINT \"HELLO\"\n"));
+    QCOMPARE(Make(Write(QStringLiteral("kana.txt"), u"10 ?\"ｲ\"\n"_qs.toUtf8()), false).text,
+             QStringLiteral("10 ?\"\u01B2\"\n"));
+    QVERIFY(messages.messages.isEmpty());
 }
 
 void TestProgramPreview::binShowsTheLastImageOrNothingWhenBasIsText()

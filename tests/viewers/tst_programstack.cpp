@@ -5,6 +5,7 @@
 #include "boardtext/memorystack.h"
 #include "boardtext/programimage.h"
 #include "noreadaccess.h"
+#include "recordingmessageservice.h"
 #include "testfiles.h"
 #include "viewers/programstack.h"
 #include "testmain.h"
@@ -39,6 +40,7 @@ private slots:
     void emptyProgramIsAnEmptySlot();
     void stackFileGivesItsSlotZero();
     void binIsAnImageEvenWhenBasIsText();
+    void aTextNamedLikeAnImageIsStackedAsItsProgram();
     void programTooLongForAnImageRefusesTheStack();
     void unreadableProgramRefusesTheStack();
     void reopeningFollowsHowTheNameIsRead_data();
@@ -118,6 +120,27 @@ void TestProgramStack::binIsAnImageEvenWhenBasIsText()
     QVERIFY(!stack.isRefused());
     QCOMPARE(Slot(stack.content, 0), Image("10 ? 7\n"));
     QCOMPARE(Slot(stack.content, 1), Image("10 ? 8\n"));
+}
+
+// A text named .bas or .bin holds no image: its program is stacked, and the
+// user hears how it was read; a question cancelled stacks nothing.
+void TestProgramStack::aTextNamedLikeAnImageIsStackedAsItsProgram()
+{
+    const QString bas = Write(QStringLiteral("text.bas"), "10 PRINT \"HELLO\"\n");
+    const QString bin = Write(QStringLiteral("text.BIN"), "10 ? 9\n");
+    RecordingMessageService messages;
+    const Stack stack = Build({bas, bin}, false);
+    QVERIFY(!stack.isRefused());
+    QCOMPARE(Slot(stack.content, 0), Image("10 PRINT \"HELLO\"\n"));
+    QCOMPARE(Slot(stack.content, 1), Image("10 ? 9\n"));
+    QCOMPARE(messages.messages.size(), 2);
+
+    const QString plain = Write(QStringLiteral("plain.txt"), "10 ? 1\n");
+    const QString kana = Write(QStringLiteral("kana.txt"), u"10 ?\"ｲ\"\n"_qs.toUtf8());
+    messages.answers.enqueue(MessageAnswer::Cancel);
+    const Stack cancelled = Build({plain, kana}, false);
+    QVERIFY(!cancelled.isRefused());
+    QVERIFY(cancelled.content.isEmpty());
 }
 
 void TestProgramStack::programTooLongForAnImageRefusesTheStack()

@@ -75,6 +75,42 @@ private slots:
         QCOMPARE(opened.base, kPublic);
     }
 
+    // A program file is read by what its bytes hold, and saved again in that
+    // form: an image named .bas as an image, a text named .bin as text.
+    void aProgramIsReadAndSavedAsItsBytesSay_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("readAs");
+        QTest::addColumn<QString>("typeName");
+        const QByteArray image = IJPKModule::ConvertBasicToMem("10 PRINT 1\n").image;
+        QTest::newRow("an image named .bas") << "m.bas" << image << int(Kind::ProgramText) << int(Kind::MemoryImage)
+                                             << FileTypes1::MEMTYPE().Name;
+        QTest::newRow("a text named .bin") << "t.bin" << QByteArray("10 PRINT 1\n") << int(Kind::MemoryImage)
+                                           << int(Kind::ProgramText) << FileTypes1::TXTBASIC().Name;
+        QTest::newRow("a text named .bas") << "t.bas" << QByteArray("10 PRINT 1\n") << int(Kind::ProgramText)
+                                           << int(Kind::ProgramText) << FileTypes1::TXTBASIC().Name;
+        QTest::newRow("an image named .bin") << "m.bin" << image << int(Kind::MemoryImage) << int(Kind::MemoryImage)
+                                             << FileTypes1::BinHex().Name;
+    }
+    void aProgramIsReadAndSavedAsItsBytesSay()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(int, kind);
+        QFETCH(int, readAs);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        QVERIFY(TestFiles::WriteAll(path, content));
+        const RAVarFiles::Opened opened = RAVarFiles::Open(path, Kind(kind), kPublic);
+        QVERIFY2(opened.isOpened(), qPrintable(opened.error));
+        QCOMPARE(opened.address, kPublic + "/#10%20PRINT%201%0A");
+        QCOMPARE(int(opened.kind), readAs);
+        const QString asked = Kind(kind) == Kind::ProgramText ? FileTypes1::TXTBASIC().Name : FileTypes1::BinHex().Name;
+        QTEST(RAVarFiles::TypeNameFor(opened.kind, asked), "typeName");
+    }
+
     void aShortcutToAnotherSiteIsRefused_data()
     {
         QTest::addColumn<QByteArray>("content");

@@ -20,6 +20,7 @@
 #include "support/stubprogrameditor.h"
 #include "support/testfiles.h"
 #include "webemu/ravarscripts.h"
+#include "webemu/ravarsites.h"
 #include "webemu/ravarview.h"
 #include "webemu/ravarwin.h"
 #include "testmain.h"
@@ -101,6 +102,8 @@ private slots:
     void theFileMenuActsOnTheWebEmulator();
     void closingTheWindowClosesItsChart();
     void thePageComesBackAfterTheHelperDied();
+    void aHelperEndingRightAfterTheViewIsMadeIsTold_data();
+    void aHelperEndingRightAfterTheViewIsMadeIsTold();
     void everyCaptionFitsItsControl();
 
 private:
@@ -557,6 +560,58 @@ void TestRAVarWin::thePageComesBackAfterTheHelperDied()
     QCOMPARE(mMessages->messages.size(), 2);
     for (const MessageRequest& message : mMessages->messages)
         QCOMPARE(message.message, QStringLiteral("The web pages stopped."));
+}
+
+void TestRAVarWin::aHelperEndingRightAfterTheViewIsMadeIsTold_data()
+{
+    QTest::addColumn<QString>("step");  // what makes the window's view
+    QTest::newRow("a program shown") << QStringLiteral("program");
+    QTest::newRow("the script field, no page yet") << QStringLiteral("script");
+    QTest::newRow("the refresh button, no page yet") << QStringLiteral("refresh");
+}
+
+// The helper ends as soon as the window has made its view, whether or not
+// a page was asked for: the user is told once, and the window's next page
+// shows in a new helper.
+void TestRAVarWin::aHelperEndingRightAfterTheViewIsMadeIsTold()
+{
+    QFETCH(QString, step);
+    QSignalSpy stopped(&WebHost::instance(), &WebHost::Stopped);
+    // The helper the tests before left goes first, so that the window's
+    // step starts a helper of its own.
+    if (const qint64 earlier = WebHost::instance().processId()) {
+        ::kill(pid_t(earlier), SIGKILL);
+        QVERIFY(stopped.wait(kLoadWaitMs));
+        QCoreApplication::processEvents();
+        stopped.clear();
+        mMessages->messages.clear();
+    }
+    auto* window = new RAVarWin(mServer.makerBase());
+    if (step == QLatin1String("program"))
+        window->ShowProgram(QStringLiteral("10 A\n"), 0, nullptr);
+    else if (step == QLatin1String("script"))
+        window->ExeJSBB()->click();
+    else
+        QTest::mouseClick(window->RefreshCV(), Qt::LeftButton);
+    const qint64 helper = WebHost::instance().processId();
+    QVERIFY(helper > 0);
+    ::kill(pid_t(helper), SIGKILL);
+    QVERIFY(stopped.wait(kLoadWaitMs));
+    QCoreApplication::processEvents();
+    QCOMPARE(stopped.size(), 1);
+    QVERIFY(!window->hv()->hasPage());
+    QVERIFY(!window->pageStepRunning());
+    QStringList told;
+    for (const MessageRequest& message : mMessages->messages)
+        told << message.message;
+    QCOMPARE(told.count(QStringLiteral("The web pages stopped.")), 1);
+
+    // A page asked for before may show on the way, in the new helper.
+    window->ShowProgram(QStringLiteral("20 B\n"), 0, nullptr);
+    const QString address = RAVarSites::ProgramPage(QStringLiteral("20 B\n"), mServer.makerBase());
+    QTRY_COMPARE_WITH_TIMEOUT(window->UrlEF()->text(), address, kLoadWaitMs);
+    QVERIFY(WebHost::instance().processId() != helper);
+    QCOMPARE(Evaluate(window, QStringLiteral("halvickProgram()")).toString(), QStringLiteral("20 B\n"));
 }
 
 // The web emulator lives in a library of its own that the program loads on
