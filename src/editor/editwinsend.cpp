@@ -52,10 +52,14 @@ void EditWin::SendBB_Action(int index)
     if (!terminal)
         return;
     const QString text = index == kSendAll ? ProgramText() : ListEF->textCursor().selection().toPlainText();
-    // A line the board would cut where its code 10 or 13 stands is not sent
-    // at all: the rest of it would run as a command (a NEW in a comment).
-    if (const RbtModule::LineEndInLine found = RbtModule::FirstLineEndInLine(text); found.line >= 0) {
-        AppModule::Message(RbtModule::LineEndInLineRefusal(found));
+    // A line the board would not store as typed is not sent at all: the
+    // board's line editor would act on its code (a code 16 splits the line
+    // and a NEW after it wipes the program). An IchigoLatte upload is read
+    // into a file, where only a line end would cut the line.
+    const RbtModule::CodeInLine found =
+        mTargetOS == kLatteBoard ? RbtModule::FirstLineEndInLine(text) : RbtModule::FirstUntypableLine(text);
+    if (found.line >= 0) {
+        AppModule::Message(RbtModule::UntypableLineRefusal(found));
         return;
     }
     const QPointer<EditWin> self(this);

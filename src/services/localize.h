@@ -193,6 +193,8 @@ QString kTooLongToType(const QString& language = QString());
 QString kLineEndInLine(const QString& language = QString());
 QString kLineEndInLineSave(const QString& language = QString());
 QString kLineEndKey(const QString& language = QString());
+QString kUntypableInLine(const QString& language = QString());
+QString kUntypableInCommand(const QString& language = QString());
 QString kNoMemorySlot(const QString& language = QString());
 QString kStackIsFull(const QString& language = QString());
 
