@@ -28,7 +28,7 @@ EmulatorMode::EmulatorMode(TerminalCore& core, QObject* parent) : QObject(parent
         emit launchFailed(reason);
     });
     mCore.setBoardRelayFilter([this](const QByteArray& bytes) {
-        const QByteArray relayed = mBoardLineEnds.normalise(mBoardEcho.filter(bytes));
+        const QByteArray relayed = checked(mToEmulator, mBoardLineEnds.normalise(mBoardEcho.filter(bytes)), false);
         // Only what reaches the emulator comes back as its echo.
         if (mModeOn)
             mEmulatorEcho.expect(relayed);
@@ -39,6 +39,15 @@ EmulatorMode::EmulatorMode(TerminalCore& core, QObject* parent) : QObject(parent
 QString EmulatorMode::StartedNote(const QString& program)
 {
     return Tr("[The emulator application %1 started.]").arg(program);
+}
+
+QString EmulatorMode::NotRelayedNote(const RelayLineCheck::Refused& line, bool toBoard)
+{
+    const QString text = toBoard ? Tr("[Line %1 was not typed into the board: it holds the character of board code "
+                                      "%2, which the board does not keep in a typed line.]")
+                                 : Tr("[Line %1 was not typed into the emulator application: it holds the character "
+                                      "of board code %2, which the emulator does not keep in a typed line.]");
+    return text.arg(QString::fromLatin1(line.number)).arg(line.code);
 }
 
 QString EmulatorMode::EndedNote(int exitCode, bool crashed)
@@ -79,6 +88,8 @@ void EmulatorMode::setLink(bool on)
     // A CR that ended the last relay of an earlier link is no line end's start now.
     mBoardLineEnds = {};
     mEmulatorLineEnds = {};
+    mToEmulator.reset();
+    mToBoard.reset();
     mLinkOn = on;
     mCore.setAppLink(on);
 }
@@ -99,7 +110,7 @@ void EmulatorMode::applyMode()
 void EmulatorMode::emulatorOutput(const QByteArray& bytes)
 {
     if (mLinkOn) {
-        const QByteArray relayed = mEmulatorLineEnds.normalise(mEmulatorEcho.filter(bytes));
+        const QByteArray relayed = checked(mToBoard, mEmulatorLineEnds.normalise(mEmulatorEcho.filter(bytes)), true);
         if (!relayed.isEmpty()) {
             mBoardEcho.expect(relayed);
             mCore.SendData(relayed, SendRoute::SerialOnly);
@@ -118,4 +129,12 @@ void EmulatorMode::emulatorEnded()
     if (std::exchange(mStarted, false))
         mCore.AddNote(EndedNote(mProcess.exitCode(), mProcess.crashed()));
     emit stateChanged();
+}
+
+QByteArray EmulatorMode::checked(RelayLineCheck& check, const QByteArray& relayed, bool toBoard)
+{
+    const QByteArray passed = check.pass(relayed);
+    for (const RelayLineCheck::Refused& line : check.takeRefused())
+        mCore.AddNote(NotRelayedNote(line, toBoard));
+    return passed;
 }
