@@ -28,11 +28,13 @@ EmulatorMode::EmulatorMode(TerminalCore& core, QObject* parent) : QObject(parent
         emit launchFailed(reason);
     });
     mCore.setBoardRelayFilter([this](const QByteArray& bytes) {
-        const QByteArray relayed = checked(mToEmulator, mBoardLineEnds.normalise(mBoardEcho.filter(bytes)), false);
-        // Only what reaches the emulator comes back as its echo.
-        if (mModeOn)
-            mEmulatorEcho.expect(relayed);
-        return relayed;
+        const QByteArray relayed = mBoardLineEnds.normalise(mBoardEcho.filter(bytes));
+        // Only what reaches the emulator is typed into it and comes back as its echo.
+        if (!mModeOn)
+            return relayed;
+        const QByteArray typed = checked(mToEmulator, relayed, false);
+        mEmulatorEcho.expect(typed);
+        return typed;
     });
 }
 
@@ -101,6 +103,8 @@ void EmulatorMode::end()
 
 void EmulatorMode::applyMode()
 {
+    // A line of the board's held for the emulator is no line's start now.
+    mToEmulator.reset();
     if (mModeOn)
         mCore.sendPath().setEmulatorSink([this](const QByteArray& bytes) { mProcess.write(bytes); });
     else

@@ -313,8 +313,10 @@ private slots:
     void aProgramLineTheOtherSideWouldNotStoreIsNotRelayed_data()
     {
         QTest::addColumn<bool>("fromBoard");
-        QTest::newRow("from the board to the emulator") << true;
-        QTest::newRow("from the emulator to the board") << false;
+        QTest::addColumn<bool>("modeOn");
+        QTest::newRow("from the board to the emulator") << true << true;
+        QTest::newRow("from the emulator to the board") << false << true;
+        QTest::newRow("from the board, the mode off: nothing typed, nothing told") << true << false;
     }
 
     // What one side lists the other takes as typed: a program line holding
@@ -324,13 +326,14 @@ private slots:
     void aProgramLineTheOtherSideWouldNotStoreIsNotRelayed()
     {
         QFETCH(bool, fromBoard);
+        QFETCH(bool, modeOn);
         Bench bench;
         QVERIFY(bench.open);
         BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
         QByteArray emulatorPrinted;
         connect(&bench.mode.process(), &EmulatorProcess::output, this,
                 [&emulatorPrinted](const QByteArray& bytes) { emulatorPrinted += bytes; });
-        bench.mode.launch(QStandardPaths::findExecutable(u"cat"_qs), {}, true);
+        bench.mode.launch(QStandardPaths::findExecutable(u"cat"_qs), {}, modeOn);
         QTRY_VERIFY_WITH_TIMEOUT(bench.view().contains(u"started.]"_qs), kWaitMs);
         bench.mode.setLink(true);
         const QByteArray listing = "10 ?1\n20 'A\x10NEW\n30 ?3\n";
@@ -338,10 +341,18 @@ private slots:
             bench.board.sendFromBoard(listing);
         else
             bench.core.SendData(listing, SendRoute::Raw);
+        const RelayLineCheck::Refused line{"20", 16};
+        const QString note = EmulatorMode::NotRelayedNote(line, !fromBoard);
+        if (!modeOn) {
+            QTRY_VERIFY_WITH_TIMEOUT(bench.view().contains(u"30 ?3"_qs), kWaitMs);
+            QTest::qWait(300);
+            QCOMPARE(emulatorPrinted, QByteArray());
+            QVERIFY(!bench.view().contains(note));
+            return;
+        }
         const auto taken = [&] { return fromBoard ? emulatorPrinted : bench.board.received(); };
         QTRY_COMPARE_WITH_TIMEOUT(taken(), QByteArray("10 ?1\n30 ?3\n"), kWaitMs);
-        const RelayLineCheck::Refused line{"20", 16};
-        QTRY_VERIFY_WITH_TIMEOUT(bench.view().contains(EmulatorMode::NotRelayedNote(line, !fromBoard)), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.view().contains(note), kWaitMs);
     }
 
     // Both sides echo what they are given: the echo of relayed text is not
