@@ -19,6 +19,7 @@
 
 #include "app/terminal.h"
 #include "app/windowdirectory.h"
+#include "boardtext/programimage.h"
 #include "boardtext/programsave.h"
 #include "editor/editwin.h"
 #include "online/downloadfile.h"
@@ -239,7 +240,9 @@ private slots:
 
     // The downloaded file saved again in each form the editor saves a
     // program in, the bytes it writes being those downloaded: a file that
-    // form wrote is downloaded, then saved unchanged.
+    // form wrote is downloaded, then saved unchanged. A .bin file is served
+    // as the memory image it names from the start, since text under that
+    // name is read as text and the user is told so.
     void aProgramSavedUnchangedInAnyFormKeepsItsFolder_data()
     {
         QTest::addColumn<QString>("name");
@@ -255,6 +258,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, saveType);
         QByteArray served = "10 PRINT \"DOWN\"\n";
+        if (saveType == int(IJPKModule::kSaveMemory))
+            served = IJPKModule::ConvertBasicToMem(served).image;
         LoopbackHttpServer server([&served](const LoopbackHttpServer::Request&) {
             return LoopbackHttpServer::Reply{200, "application/octet-stream", served, QByteArray(), false};
         });
