@@ -1,5 +1,6 @@
 #include "boardtext/rbtmodule.h"
 
+#include "boardtext/ijpkmodule.h"
 #include "boardtext/ijpktables.h"
 #include "boardtext/typedcodes.h"
 #include "boardtext/zentohan.h"
@@ -62,6 +63,17 @@ CodeInLine FirstLineHolding(const QString& text, FirstCode firstCode)
     return {};
 }
 
+// Code 9 of a line's serial bytes when a tab stands in a string or a
+// comment of it, as the board reads the line (there a control code is a
+// character of the text); -1 otherwise.
+int TabInStringCode(QByteArrayView line)
+{
+    if (!line.contains('\t'))
+        return -1;
+    const BoardText board = IJPKModule::ASCIItoIJPK(line.toByteArray(), false);
+    return board.units().contains(QChar(IJPKModule::kDisplayGlyphBase + '\t')) ? '\t' : -1;
+}
+
 } // namespace
 
 int gSSize = kDefaultSendChunkLength;
@@ -115,14 +127,14 @@ QByteArray MakeSendData(const QString& text)
 
 CodeInLine FirstUntypableLine(const QString& text)
 {
-    return FirstLineHolding(text, &TypedCodes::FirstNotStored);
+    return FirstLineHolding(text, &TypedCodes::FirstUntypable);
 }
 
 CodeInLine FirstUntypableLineInBytes(QByteArrayView bytes)
 {
     const QList<QByteArray> lines = bytes.toByteArray().split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (const int code = TypedCodes::FirstNotStored(lines[i]); code >= 0)
+        if (const int code = TypedCodes::FirstUntypable(lines[i]); code >= 0)
             return {i + 1, code};
     }
     return {};
@@ -154,6 +166,26 @@ QString UntypableLineRefusal(const CodeInLine& found)
 QString UntypableCommandRefusal(const QString& command, int code)
 {
     return Localize::kUntypableInCommand().arg(command, QString::number(code));
+}
+
+qsizetype FirstLineWithTabInString(const QString& text)
+{
+    return FirstLineHolding(text, &TabInStringCode).line;
+}
+
+qsizetype FirstLineWithTabInStringInBytes(QByteArrayView bytes)
+{
+    const QList<QByteArray> lines = bytes.toByteArray().split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (TabInStringCode(lines[i]) >= 0)
+            return i + 1;
+    }
+    return -1;
+}
+
+QString TabAsBlanksWarning(qsizetype line)
+{
+    return Localize::kTabAsBlanks().arg(line);
 }
 
 QString LineEndKeyRefusal(int code)

@@ -35,7 +35,8 @@ QByteArray MakeSendData(const QString& text);
 // A line the board would not store as it is typed: it holds a code the
 // board's line editor acts on (TypedCodes), as a display glyph in a string
 // or a comment or as a control character, so the board would change or lose
-// the line, or run what follows the code as a command.
+// the line, or run what follows the code as a command. A tab is typed: the
+// board stores two blanks for it.
 struct CodeInLine {
     qsizetype line = -1;  // its place in the text, 1 for the first; -1 when none
     int code = 0;         // the first such code it holds
@@ -58,6 +59,14 @@ QString UntypableLineRefusal(const CodeInLine& found);
 QString UntypableCommandRefusal(const QString& command, int code);
 // Why a key whose text gives the code is not typed.
 QString LineEndKeyRefusal(int code);
+// The first line of text holding a tab in a string or a comment, where the
+// two blanks the board stores for it change what the program holds (in code
+// they change nothing the program does); -1 when there is none.
+qsizetype FirstLineWithTabInString(const QString& text);
+// The same for serial bytes, whose lines end in LF.
+qsizetype FirstLineWithTabInStringInBytes(QByteArrayView bytes);
+// What the user hears before such text is typed.
+QString TabAsBlanksWarning(qsizetype line);
 
 // The readable echo of one board code: full-width yen, punctuation and kana
 // for 160..223, the character for 32..127, LF for 10, the display glyph for

@@ -10,12 +10,12 @@ struct Row {
     Effect effect;
 };
 
-// The codes the line editor acts on, and what it does with `20 'A`, the
-// code and `B` typed after it; it stores every other code as typed.
+// The codes the line editor does not store, and what it does with `20 'A`,
+// the code and `B` typed after it; it stores every other code as typed.
 constexpr Row kActedOn[] = {
     {0, Effect::Acts},        // the line ends in the screen: the rest is lost
     {8, Effect::Acts},        // deletes the character before the caret
-    {9, Effect::Acts},        // two blanks
+    {9, Effect::TwoBlanks},   // 20 'A  B
     {10, Effect::EndsLine},
     {12, Effect::Acts},       // clears the screen after the caret
     {13, Effect::EndsLine},   // the send line end
@@ -52,10 +52,10 @@ Effect EffectOf(unsigned char code)
     return kEffects[code];
 }
 
-int FirstNotStored(QByteArrayView bytes)
+int FirstUntypable(QByteArrayView bytes)
 {
     for (const char b : bytes) {
-        if (!StoredAsTyped(static_cast<unsigned char>(b)))
+        if (!Typeable(static_cast<unsigned char>(b)))
             return static_cast<unsigned char>(b);
     }
     return -1;

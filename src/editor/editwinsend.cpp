@@ -69,12 +69,15 @@ void EditWin::SendBB_Action(int index)
     if (mTargetOS == kBasicBoard) {
         // Lines the board will answer with an error are still sent (the user
         // may mean it), but the user hears first which line, counted as the
-        // editor shows them.
+        // editor shows them; so is a line whose tab in a string or a comment
+        // the board will keep as two blanks.
         const QByteArray typed = RbtModule::MakeSendData(text);
         if (const qsizetype line = IJPKModule::FirstLineTooLongToType(typed); line >= 0)
             AppModule::Message(IJPKModule::TooLongToTypeWarning(line));
         if (const QString warning = IJPKModule::NotStoredWarning(typed, mMaxMem); !warning.isEmpty())
             AppModule::Message(warning);
+        if (const qsizetype line = RbtModule::FirstLineWithTabInString(text); line >= 0)
+            AppModule::Message(RbtModule::TabAsBlanksWarning(line));
         terminal->SendData(kBreak);
         AppModule::DoEvents(kBreakPauseMs);
         if (index == kSendAll && self && terminal) {

@@ -187,7 +187,7 @@ void CommandPanel::SendCaption(const QString& caption, bool runs)
 {
     // The caption, which the user may have typed into, is typed as a command
     // line: one the board's line editor would change is not typed at all.
-    if (const int code = TypedCodes::FirstNotStored(RbtModule::MakeSendData(caption)); code >= 0) {
+    if (const int code = TypedCodes::FirstUntypable(RbtModule::MakeSendData(caption)); code >= 0) {
         AppModule::Message(RbtModule::UntypableCommandRefusal(caption, code));
         return;
     }

@@ -57,7 +57,7 @@ int FirstUntypableCode(const QString& command)
     for (const QString& part : command.split(u'+')) {
         if (IsHexValue(part))
             continue;
-        if (const int code = TypedCodes::FirstNotStored(RbtModule::MakeSendData(TextOf(part))); code >= 0)
+        if (const int code = TypedCodes::FirstUntypable(RbtModule::MakeSendData(TextOf(part))); code >= 0)
             return code;
     }
     return -1;

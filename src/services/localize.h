@@ -196,6 +196,7 @@ QString kLineEndInLineCopy(const QString& language = QString());
 QString kLineEndKey(const QString& language = QString());
 QString kUntypableInLine(const QString& language = QString());
 QString kUntypableInCommand(const QString& language = QString());
+QString kTabAsBlanks(const QString& language = QString());
 QString kNoMemorySlot(const QString& language = QString());
 QString kStackIsFull(const QString& language = QString());
 

@@ -42,7 +42,7 @@ QByteArray RelayLineCheck::pass(const QByteArray& bytes)
             break;
         case State::Holding:
             if (lineEnd) {
-                if (const int code = TypedCodes::FirstNotStored(mHeld); code >= 0)
+                if (const int code = TypedCodes::FirstUntypable(mHeld); code >= 0)
                     mRefused.append({NumberOf(mHeld), code});
                 else
                     out += mHeld + byte;
@@ -53,7 +53,7 @@ QByteArray RelayLineCheck::pass(const QByteArray& bytes)
             } else {
                 mNumber = NumberOf(mHeld);
                 const QByteArray held = std::exchange(mHeld, {});
-                if (const int code = TypedCodes::FirstNotStored(held); code >= 0) {
+                if (const int code = TypedCodes::FirstUntypable(held); code >= 0) {
                     dropRest(code, false);  // nothing of it went: no line end to close it
                 } else {
                     mState = State::Long;
@@ -85,7 +85,7 @@ QByteArray RelayLineCheck::passLong(char byte)
 {
     if (byte == '\n') {
         mState = State::LineStart;
-    } else if (!TypedCodes::StoredAsTyped(static_cast<unsigned char>(byte))) {
+    } else if (!TypedCodes::Typeable(static_cast<unsigned char>(byte))) {
         dropRest(static_cast<unsigned char>(byte), true);
         return {};
     }

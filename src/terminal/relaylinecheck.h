@@ -4,7 +4,8 @@
 // as typed, so a program line (one that begins, after blanks, with a digit,
 // as a listing's lines and typed program lines do) is held until its line
 // end and passed on whole only when the other side's line editor keeps every
-// code of it (TypedCodes); else none of it goes, and it is told as refused.
+// code of it, a tab as its two blanks (TypedCodes); else none of it goes, and
+// it is told as refused.
 // Output of any other kind (answers, keys) passes as it comes. A line held
 // past kLongestHeld bytes is longer than any a board takes typed (it answers
 // "Too long" and keeps nothing): it passes then as it comes, up to its first

@@ -100,7 +100,11 @@ bool TerminalCore::DoSendPlain(const QString& text)
 
 bool TerminalCore::AcceptsLines(const QString& text)
 {
-    return Accepts(RbtModule::FirstUntypableLine(text));
+    if (!Accepts(RbtModule::FirstUntypableLine(text)))
+        return false;
+    if (const qsizetype line = RbtModule::FirstLineWithTabInString(text); line >= 0)
+        AppModule::Message(RbtModule::TabAsBlanksWarning(line));
+    return true;
 }
 
 bool TerminalCore::Accepts(const RbtModule::CodeInLine& found)

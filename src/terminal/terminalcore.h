@@ -138,7 +138,8 @@ public:
     bool DoSend(const QString& text);
     // Whether the board stores every line of text as it is typed
     // (RbtModule::FirstUntypableLine); if not, the user is told which line
-    // and which code, and false.
+    // and which code, and false. A tab in a string or a comment goes, and
+    // the user hears that the board keeps two blanks for it.
     static bool AcceptsLines(const QString& text);
     // The bytes of an accepted hex-field text (HexField::Bytes) one by one,
     // each echoed, kHexBytePauseMs after each. false when there are none.

@@ -47,6 +47,8 @@ void RAVarWin::RAVarSendTimer_Action(const QString& address)
         EndSend(RbtModule::UntypableLineRefusal(found));
         return;
     }
+    if (const qsizetype line = RbtModule::FirstLineWithTabInStringInBytes(program); line >= 0)
+        AppModule::Message(RbtModule::TabAsBlanksWarning(line));
     QPointer<RAVarWin> self(this);
     WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
     if (!terminal || !terminal->ConnectForTransfer()) {

@@ -3,6 +3,7 @@
 // and before `30 ?3`, and LIST then shows the program; and the lines of a
 // text the board would not store as they are typed.
 
+#include "boardtext/ijpkmodule.h"
 #include "boardtext/rbtmodule.h"
 #include "boardtext/typedcodes.h"
 #include "services/localize.h"
@@ -27,7 +28,7 @@ private slots:
         for (const int code : {1, 2, 3, 4, 5, 6, 7, 11, 22, 25, 26})
             QTest::addRow("%d is stored: 20 'A<%d>B", code, code) << code << Effect::Stored;
         QTest::newRow("8 deletes the character before it: 20 'B") << 8 << Effect::Acts;
-        QTest::newRow("9 gives two blanks: 20 'A  B") << 9 << Effect::Acts;
+        QTest::newRow("9 gives two blanks: 20 'A  B") << 9 << Effect::TwoBlanks;
         QTest::newRow("10 ends the line: 20 'A, then B is a Syntax error") << 10 << Effect::EndsLine;
         QTest::newRow("12 clears after the caret: 20 'AB") << 12 << Effect::Acts;
         QTest::newRow("13 goes as the send line end: 20 'A, then B") << 13 << Effect::EndsLine;
@@ -58,22 +59,22 @@ private slots:
         QFETCH(int, code);
         QFETCH(Effect, effect);
         QCOMPARE(TypedCodes::EffectOf(uchar(code)), effect);
-        QCOMPARE(TypedCodes::StoredAsTyped(uchar(code)), effect == Effect::Stored);
+        QCOMPARE(TypedCodes::Typeable(uchar(code)), effect == Effect::Stored || effect == Effect::TwoBlanks);
     }
 
     // Every printable code, kana and graphic character is stored as typed.
     void codesFrom32UpAreStoredBut127()
     {
         for (int code = 32; code < 256; ++code)
-            QCOMPARE(TypedCodes::StoredAsTyped(uchar(code)), code != 127);
+            QCOMPARE(TypedCodes::Typeable(uchar(code)), code != 127);
     }
 
-    void firstCodeNotStored()
+    void firstCodeNotTypeable()
     {
-        QCOMPARE(TypedCodes::FirstNotStored("10 PRINT \"A\x01\x16\xFF\""), -1);
-        QCOMPARE(TypedCodes::FirstNotStored("20 'A\x10NEW\x08"), 16);
-        QCOMPARE(TypedCodes::FirstNotStored(QByteArray("A\0B", 3)), 0);
-        QCOMPARE(TypedCodes::FirstNotStored(""), -1);
+        QCOMPARE(TypedCodes::FirstUntypable("10 PRINT \"A\x01\x16\t\xFF\""), -1);
+        QCOMPARE(TypedCodes::FirstUntypable("20 'A\x10NEW\x08"), 16);
+        QCOMPARE(TypedCodes::FirstUntypable(QByteArray("A\0B", 3)), 0);
+        QCOMPARE(TypedCodes::FirstUntypable(""), -1);
     }
 
     // Display text: the codes stand as glyphs in strings and comments, as
@@ -86,7 +87,7 @@ private slots:
         QTest::newRow("a clean program") << u"10 CLS\r\n20 PRINT \"\u0101\u0116\u01FF\"\n"_qs << qsizetype(-1) << 0;
         QTest::newRow("code 16 in a comment") << u"10 CLS\n20 '\u0110NEW"_qs << qsizetype(2) << 16;
         QTest::newRow("code 8 in a string") << u"10 ?\"A\u0108B\""_qs << qsizetype(1) << 8;
-        QTest::newRow("a tab in code") << u"10 CLS\r20\tEND"_qs << qsizetype(2) << 9;
+        QTest::newRow("a tab is typed") << u"10 CLS\r20\tEND:'\u0109"_qs << qsizetype(-1) << 0;
         QTest::newRow("code 0 in a string") << u"10 ?\"\u0100\""_qs << qsizetype(1) << 0;
         QTest::newRow("code 127") << u"10 '\u017F"_qs << qsizetype(1) << 127;
         QTest::newRow("the glyph of 10, after a CR LF line") << u"10 CLS\r\n20 '\u010A"_qs << qsizetype(2) << 10;
@@ -103,6 +104,28 @@ private slots:
         QCOMPARE(found.line, line);
         if (line >= 0)
             QCOMPARE(found.code, code);
+    }
+
+    // A tab goes as typed, and the board keeps two blanks for it: in code
+    // that changes nothing the program does, in a string or a comment it
+    // changes the text, and the user hears of the first such line.
+    void linesWhoseTabTheBoardKeepsAsBlanks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("line");
+        QTest::newRow("a tab in code") << u"10 IF A>1\tGOTO 10\n20 ?\"A B\""_qs << qsizetype(-1);
+        QTest::newRow("a tab in a string") << u"10 CLS\r\n20 ?\"A\tB\""_qs << qsizetype(2);
+        QTest::newRow("the glyph of a tab in a comment") << u"10 '\u0109"_qs << qsizetype(1);
+        QTest::newRow("a tab after REM") << u"10 CLS\n20 rem\tX"_qs << qsizetype(2);
+        QTest::newRow("a tab after a string's end") << u"10 ?\"A\";\t1"_qs << qsizetype(-1);
+    }
+
+    void linesWhoseTabTheBoardKeepsAsBlanks()
+    {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, line);
+        QCOMPARE(RbtModule::FirstLineWithTabInString(text), line);
+        QCOMPARE(RbtModule::FirstLineWithTabInStringInBytes(IJPKModule::U8toASCII(text)), line);
     }
 
     // Serial bytes, whose lines end in LF.

@@ -211,7 +211,6 @@ private slots:
         QTest::newRow("code 16 in a comment") << u"10 CLS\n20 '\u0110NEW\n30 END"_qs << 0 << qsizetype(2) << 16;
         QTest::newRow("code 8 in a string") << u"10 ?\"AB\u0108\""_qs << 0 << qsizetype(1) << 8;
         QTest::newRow("code 0 in a string") << u"10 ?\"A\u0100B\""_qs << 0 << qsizetype(1) << 0;
-        QTest::newRow("a tab in code") << u"10 CLS\n20\tEND"_qs << 0 << qsizetype(2) << 9;
         QTest::newRow("code 28 in the selection") << u"10 CLS\n20 '\u011CA"_qs << 1 << qsizetype(2) << 28;
     }
 
@@ -231,6 +230,19 @@ private slots:
         QCOMPARE(mFixture->messages.messages[0].message, RbtModule::UntypableLineRefusal({line, code}));
         QVERIFY(WaitForTransfer(editor));
         QCOMPARE(mBoard->received(), QByteArray());
+    }
+
+    // A tab goes as it stands: the board types two blanks for it, in code
+    // and in a string alike, and keeps the rest of the line.
+    void aTabIsTypedAndTheBoardKeepsTwoBlanks()
+    {
+        UseBoard();
+        EditWin* editor = Editor(1, u"10 ?\"A\tB\"\n20 IF 1\tGOTO 10"_qs, QStringLiteral("tab.txt"));
+        editor->SendBB(0)->click();
+        QVERIFY(WaitForTransfer(editor));
+        QVERIFY(mBoard->received().endsWith("10 ?\"A\tB\"\n20 IF 1\tGOTO 10\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(mBoard->programText(), QByteArray("10 ?\"A  B\"\n20 IF 1  GOTO 10\n"), kTransferMs);
+        QCOMPARE(mFixture->messages.messages.size(), 1);
     }
 
     // A program the board will not keep whole is still sent, but the user
@@ -254,6 +266,9 @@ private slots:
             << lines.join(u'\n') << Localize::kImageDoesNotFit().arg(20).arg(1024);
         QTest::newRow("a line too long to type, counted as the editor shows it")
             << (u"10 CLS\n\n30 ?\""_qs + QString(200, u'A') + u'"') << IJPKModule::TooLongToTypeWarning(3);
+        QTest::newRow("a tab in a string, kept as two blanks")
+            << u"10 CLS\n20 ?\"A\tB\""_qs << RbtModule::TabAsBlanksWarning(2);
+        QTest::newRow("a tab in code") << u"10 IF 1\tGOTO 10"_qs << QString();
         QTest::newRow("a line replaced counts once")
             << (QStringList(19, lines.first()).join(u'\n') + u"\n20 END"_qs) << QString();
     }

@@ -51,7 +51,8 @@ private slots:
         QTest::newRow("plain text") << u"?1:LIST"_qs << -1;
         QTest::newRow("the default fifth command") << u"&h1B+&h14+NEW:+&hA+CLS+&hA"_qs << -1;
         QTest::newRow("the glyph of 16 in quotes") << u"\"'\u0110NEW\""_qs << 16;
-        QTest::newRow("a tab in text") << u"?1\t2"_qs << 9;
+        QTest::newRow("a tab in text types two blanks") << u"?1\t2"_qs << -1;
+        QTest::newRow("the glyph of 127 in text") << u"?1\u017F2"_qs << 127;
         QTest::newRow("the glyph of 10 after a value") << u"&h41+A\u010A"_qs << 10;
         QTest::newRow("a value in quotes is text") << u"\"&h10\""_qs << -1;
     }

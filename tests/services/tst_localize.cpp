@@ -254,6 +254,7 @@ void TestLocalize::englishText_data()
     row("kLineEndKey", &Localize::kLineEndKey, u"The character of board code %1 cannot be typed into the board, which takes it as the end of the line. Nothing was sent.");
     row("kUntypableInLine", &Localize::kUntypableInLine, u"Line %1 holds the character of board code %2, which the board does not keep in a typed line: it acts on it (it deletes, splits the line, moves the caret...), so the line would be changed or lost, or run in part as a command. Nothing was sent.");
     row("kUntypableInCommand", &Localize::kUntypableInCommand, u"The command \"%1\" holds the character of board code %2, which the board does not keep in a typed line: the command would be changed or lost, or run in part. Nothing was sent.");
+    row("kTabAsBlanks", &Localize::kTabAsBlanks, u"Line %1 holds a tab in a string or a comment: the board stores two blanks for it, so the line is kept with two blanks there.");
     row("kNoMemorySlot", &Localize::kNoMemorySlot, u"There is no memory slot %1.");
     row("kStackIsFull", &Localize::kStackIsFull, u"Inserting slot %1 would push slot %2, the last a memory stack can hold, out of the stack.");
 }

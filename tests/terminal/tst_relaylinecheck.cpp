@@ -28,6 +28,8 @@ private slots:
             << QByteArrayList{"20:16"};
         QTest::newRow("the code in a later read")
             << QByteArrayList{"20 'A", "\x1c" "B", "\n"} << QByteArrayList{"", "", ""} << QByteArrayList{"20:28"};
+        QTest::newRow("a tab goes: the other side types two blanks")
+            << QByteArrayList{"20 ?\"A\tB\"\n"} << QByteArrayList{"20 ?\"A\tB\"\n"} << QByteArrayList{};
         QTest::newRow("a kana and code 22 are kept")
             << QByteArrayList{"20 '\xB1\x16\n"} << QByteArrayList{"20 '\xB1\x16\n"} << QByteArrayList{};
         QTest::newRow("a code in output that is no program line")

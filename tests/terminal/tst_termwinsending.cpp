@@ -217,8 +217,8 @@ private slots:
 
     // Text from the clipboard and text dropped on the view are lines for
     // the board: one holding a code the board's line editor acts on (code 16
-    // splits the line and runs the rest, code 9 gives two blanks) is refused
-    // whole, naming the line and the code, and nothing reaches the board.
+    // splits the line and runs the rest, code 127 deletes) is refused whole,
+    // naming the line and the code, and nothing reaches the board.
     void userTextTheBoardWouldNotStoreIsRefused_data()
     {
         QTest::addColumn<QString>("road");
@@ -228,7 +228,8 @@ private slots:
         for (const QString& road : {u"Send Clip"_qs, u"paste"_qs, u"text drop"_qs}) {
             QTest::addRow("%s, code 16 in a comment", qPrintable(road))
                 << road << u"30 ?3\n20 '\u0110NEW"_qs << qsizetype(2) << 16;
-            QTest::addRow("%s, a tab in a string", qPrintable(road)) << road << u"20 ?\"A\tB\""_qs << qsizetype(1) << 9;
+            QTest::addRow("%s, code 127 in a string", qPrintable(road))
+                << road << u"20 ?\"A\u017FB\""_qs << qsizetype(1) << 127;
         }
     }
 
@@ -261,6 +262,38 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(bench.board.received(), QByteArray());
         QCOMPARE(bench.board.programText(), QByteArray("10 ?1\n"));
+    }
+
+    void aTabInUserTextIsTypedAndTold_data()
+    {
+        QTest::addColumn<QString>("road");
+        for (const QString& road : {u"Send Clip"_qs, u"paste"_qs, u"text drop"_qs})
+            QTest::newRow(qPrintable(road)) << road;
+    }
+
+    // A tab goes as it stands and the board keeps two blanks for it; in a
+    // string the text changes, and the user hears of it, naming the line.
+    void aTabInUserTextIsTypedAndTold()
+    {
+        QFETCH(QString, road);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        const QString text = u"10 IF 1\tGOTO 10\n20 ?\"A\tB\"\n"_qs;
+        QGuiApplication::clipboard()->setText(text);
+        QMimeData dropped;
+        dropped.setText(text);
+        if (road == u"Send Clip"_qs)
+            window->ClipSndBB()->click();
+        else if (road == u"paste"_qs)
+            window->ResEF()->EditPaste();
+        else
+            Drop(window->ResEF()->viewport(), &dropped);
+        QCOMPARE(bench.messages.messages.size(), 1);
+        QCOMPARE(bench.messages.messages[0].message, RbtModule::TabAsBlanksWarning(2));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 IF 1  GOTO 10\n20 ?\"A  B\"\n"),
+                                  TermWinBench::kWaitMs);
     }
 
     // The board takes a line at a time through a small buffer: the paced
@@ -494,7 +527,8 @@ private slots:
         QTest::newRow("a clean program dropped with one the board would cut")
             << QByteArrayList{"40 ?4\n", "50 '\r\n60 ?6\r\n70 'A\rNEW\r\n"} << qsizetype(3) << 13;
         QTest::newRow("code 16 in a comment") << QByteArrayList{"10 CLS\n20 'A\x10NEW\n"} << qsizetype(2) << 16;
-        QTest::newRow("a tab in a UTF-8 file") << QByteArrayList{"\xEF\xBB\xBF" "30\tCLS\n"} << qsizetype(1) << 9;
+        QTest::newRow("the glyph of 28 in a UTF-8 file")
+            << QByteArrayList{"\xEF\xBB\xBF" "30 '\xC4\x9C" "A\n"} << qsizetype(1) << 28;
         QTest::newRow("the glyph of 8 in a UTF-16 file")
             << QByteArrayList{QByteArray("\xFF\xFE" "2\0" "0\0" " \0" "'\0" "A\0" "\x08\x01" "B\0", 16)}
             << qsizetype(1) << 8;
