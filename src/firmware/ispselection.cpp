@@ -1,6 +1,21 @@
 #include "firmware/ispselection.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("IspSelection", text); }
+
+bool IsLpcFirmwareName(const QString& path)
+{
+    const QString ending = QFileInfo(path).fileName().right(4);
+    return ending.compare(QLatin1String(".bin"), Qt::CaseInsensitive) == 0
+        || ending.compare(QLatin1String(".hex"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
 
 QStringList IspSelection::ModeRows()
 {
@@ -114,12 +129,30 @@ QString IspSelection::file() const
     return QString();
 }
 
+QString IspSelection::fileProblem() const
+{
+    const QString path = file();
+    if (path.isEmpty())
+        return mode() == Mode::Firm ? Tr("Choose the firmware file first.") : Tr("Choose the file first.");
+    const QFileInfo info(path);
+    if (mode() == Mode::Read) {
+        return info.absoluteDir().exists() ? QString()
+                                           : Tr("The folder of %1 is gone.").arg(QDir::toNativeSeparators(path));
+    }
+    if (!info.isFile())
+        return Tr("%1 is gone.").arg(QDir::toNativeSeparators(path));
+    if (info.size() == 0)
+        return Tr("%1 is empty.").arg(QDir::toNativeSeparators(path));
+    if (mode() == Mode::Firm && mChip == Chip::LPC && !IsLpcFirmwareName(path))
+        return Tr("lpc21isp writes a firmware file ending in .bin or .hex.");
+    if (mode() == Mode::Write && BlockCount(info.size()) > kBlocks)
+        return Tr("%1 has more than the board's %2 blocks.").arg(QDir::toNativeSeparators(path)).arg(kBlocks);
+    return QString();
+}
+
 IspSelection::Choice IspSelection::chooseFirmware(const QString& path)
 {
-    const QString ending = QFileInfo(path).fileName().right(4);
-    const bool lpcFile = ending.compare(QLatin1String(".bin"), Qt::CaseInsensitive) == 0
-        || ending.compare(QLatin1String(".hex"), Qt::CaseInsensitive) == 0;
-    if (mChip == Chip::LPC && !lpcFile) {
+    if (mChip == Chip::LPC && !IsLpcFirmwareName(path)) {
         mFirm.clear();
         return Choice::Refused;
     }

@@ -59,6 +59,10 @@ public:
     // one the command line names; empty when none is chosen.
     QString file() const;
     QString firmwareFile() const { return mFirm; }
+    // Why the mode's file cannot be worked on now, for the user: none chosen,
+    // gone, empty, a firmware file lpc21isp cannot take, more than the
+    // blocks hold, or a read into a folder that is gone. Empty when it can.
+    QString fileProblem() const;
     // Files returned by the dialogs. A firmware file for an LPC board must end
     // in ".bin" or ".hex"; a write file must cover 1 to 15 blocks; a refused
     // file is not kept.

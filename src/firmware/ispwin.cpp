@@ -77,6 +77,7 @@ IspWin::IspWin(QWidget* parent) : QWidget(parent)
     OptionPM_Open(0);
     OptionPM_Open(1);
     FirmFilePM_Open();
+    updateControls();
 }
 
 IspWin::~IspWin() = default;
@@ -176,6 +177,7 @@ void IspWin::createConnections()
     connect(mBaudCB, &QComboBox::currentTextChanged, this, &IspWin::PortPM_Change);
     connect(mOscCB, &QComboBox::currentTextChanged, this, &IspWin::PortPM_Change);
     connect(mOptionEF, &QLineEdit::textChanged, this, &IspWin::PortPM_Change);
+    connect(mExecEF, &QPlainTextEdit::textChanged, this, &IspWin::updateControls);
     for (OptionPM* list : mOptionPM)
         connect(list, &QComboBox::currentIndexChanged, this, [this, list] { OptionPM_Change(list->index()); });
     connect(mChangeTimer, &QTimer::timeout, this, &IspWin::ChangeTimer_Action);
@@ -237,6 +239,7 @@ void IspWin::CPUTypePM_Change()
     showSelection();
     mOscLV->setVisible(lpc);
     mOscCB->setVisible(lpc);
+    updateControls();
     armTimer();
 }
 
@@ -259,6 +262,7 @@ void IspWin::FirmFilePM_Change()
     }
     showReset(mChoices.setModeRow(mFirmFilePM->currentIndex()));
     showSelection();
+    updateControls();
     armTimer();
 }
 
@@ -266,6 +270,7 @@ void IspWin::FileCntPM_Change()
 {
     mChoices.setCountRow(mFileCntPM->currentIndex());
     showSelection();
+    updateControls();
     armTimer();
 }
 
@@ -310,15 +315,31 @@ void IspWin::SelectPB_Action()
     if (verdict.options)
         mOptionEF->setText(*verdict.options);
     showSelection();
-    if (verdict.taken)
-        applyExecuteRule();
-    else if (!verdict.message.isEmpty())
+    updateControls();
+    if (!verdict.taken && !verdict.message.isEmpty())
         AppModule::Message(verdict.message, verdict.explanation);
 }
 
-void IspWin::applyExecuteRule()
+QString IspWin::executeRefusal() const
 {
-    mStartPB->setEnabled(!mIsp->isRunning() && !mFirmEF->toPlainText().isEmpty() && mPortPM->count() > 0);
+    if (mRunning)
+        return Tr("A run is under way.");
+    if (!mToolMissing.isEmpty())
+        return mToolMissing;
+    const IspRun::Plan plan = IspRun::Check(mExecEF->toPlainText());
+    if (!plan.ok())
+        return plan.refusal;
+    return selection().fileProblem();
+}
+
+void IspWin::updateControls()
+{
+    const QString refusal = executeRefusal();
+    mStartPB->setEnabled(refusal.isEmpty());
+    mStartPB->setToolTip(refusal);
+    mTestPB->setEnabled(refusal.isEmpty());
+    mPortPM->setEnabled(!mRunning);
+    mSelectPB->setEnabled(!mRunning);
 }
 
 void IspWin::CreateExecte()
@@ -327,6 +348,7 @@ void IspWin::CreateExecte()
         {mCPUTypePM->currentIndex() == 1, mOptionEF->text(), mPortPM->currentText(), mBaudCB->currentText(),
          mOscCB->currentText()},
         mChoices.selection(), *AppModule::gPref);
+    mToolMissing = line.kind == IspCommandLine::Line::Kind::ToolMissing ? line.text : QString();
     switch (line.kind) {
     case IspCommandLine::Line::Kind::ToolMissing:
         AppModule::Beep();
@@ -344,19 +366,31 @@ void IspWin::CreateExecte()
         mExecEF->setPlainText(line.text);
         break;
     }
+    updateControls();
 }
 
 void IspWin::StartPB_Action()
 {
-    if (mIsp->isRunning())
+    if (mRunning)
         return;
-    const IspRun::Plan plan = IspRun::Check(mExecEF->toPlainText());
-    if (!plan.ok()) {
-        AppModule::Beep();
-        mOutput->note(plan.refusal);
+    // A change the command field does not show yet goes into it first, so
+    // the run is the one the controls describe.
+    if (mChangeTimer->isActive()) {
+        mChangeTimer->stop();
+        CreateExecte();
+    }
+    const QString refusal = executeRefusal();
+    if (!refusal.isEmpty()) {
+        if (refusal != mToolMissing) {  // the rebuild has said that
+            AppModule::Beep();
+            mOutput->note(refusal);
+        }
+        updateControls();
         return;
     }
-    setRunning(true);
+    const IspRun::Plan plan = IspRun::Check(mExecEF->toPlainText());
+    mRunning = true;
+    updateControls();
     const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
     mLoan.lend(terminal ? terminal->ReleasePort() : QString());
     mOutput->begin(IspRun::Header(plan.words, mIsp->inactivityLimit()));
@@ -380,14 +414,8 @@ void IspWin::Isp_Completed(bool succeeded, const QString& report)
     if (!unreturned.isEmpty())
         mOutput->appendLine(unreturned);
     IspRun::RememberFirmFolder(succeeded, mChoices.selection(), *AppModule::gPref);
-    setRunning(false);
-}
-
-void IspWin::setRunning(bool running)
-{
-    for (QWidget* control : {static_cast<QWidget*>(mStartPB), static_cast<QWidget*>(mTestPB),
-                             static_cast<QWidget*>(mPortPM), static_cast<QWidget*>(mSelectPB)})
-        control->setEnabled(!running);
+    mRunning = false;
+    updateControls();
 }
 
 void IspWin::closeEvent(QCloseEvent* event)

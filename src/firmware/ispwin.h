@@ -6,6 +6,8 @@
 // back afterwards. The window only shows and reads its controls: what the
 // choices do is IspChoices, the command field comes from IspCommandLine, and
 // IspRun reads the field back word by word and settles what follows a run.
+// One rule, applied in updateControls after every change it depends on,
+// decides whether Execute can run.
 
 #include "firmware/ispchoices.h"
 #include "firmware/ispcommandline.h"
@@ -101,12 +103,16 @@ private:
     void showSelection();
     // What a chip or mode switch did to the option field and the stm32flash list.
     void showReset(const IspChoices::Reset& reset);
-    // The Execute rule, after a dialog returned a file.
-    void applyExecuteRule();
+    // Enables Execute (and the hidden test button) when nothing refuses a
+    // run, the port list and Select while no run is under way.
+    void updateControls();
+    // Why Execute cannot run now: a run under way, the tool not found, a
+    // command field that holds no line to run, or the mode's file missing.
+    // Empty when it can.
+    QString executeRefusal() const;
     void Execute(const QStringList& words);
     void Isp_DataAvailable(const QByteArray& bytes);
     void Isp_Completed(bool succeeded, const QString& report);
-    void setRunning(bool running);
 
     QPlainTextEdit* mREF = nullptr;
     ToolRun* mIsp = nullptr;
@@ -137,4 +143,6 @@ private:
     IspCommandLine mCommandLine;
     PortLoan mLoan;
     std::optional<ToolOutputFeed> mOutput;
+    bool mRunning = false;
+    QString mToolMissing;  // what the last rebuild said of a tool it did not find
 };

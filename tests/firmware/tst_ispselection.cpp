@@ -1,12 +1,16 @@
 // What the board firmware writer works on: the file-mode rows, the start
 // block and count kept within the fifteen blocks, write files counted in
 // started blocks and refused outside 1..15, the file dropped when reading
-// and writing change places, and cancelled or refused files kept off the
-// command line.
+// and writing change places, cancelled or refused files kept off the
+// command line, and a file that must be there to be worked on.
 
 #include "firmware/ispselection.h"
+#include "testfiles.h"
 #include "testmain.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -192,6 +196,59 @@ private slots:
         QVERIFY(!selection.countShown());
         QVERIFY(!selection.setModeRow(kRead0));
         QVERIFY(!selection.setModeRow(1));  // a separator is not a mode
+    }
+
+    // Whether the mode's file can be worked on now, and why not.
+    void theModesFileMustBeThere_data()
+    {
+        QTest::addColumn<bool>("riscV");
+        QTest::addColumn<int>("modeRow");
+        QTest::addColumn<QString>("name");  // in the temporary folder; empty for none chosen
+        QTest::addColumn<qint64>("bytes");  // -1: not on the disk
+        QTest::addColumn<QString>("problem");
+
+        QTest::newRow("no firmware chosen") << false << 0 << "" << qint64(0) << "Choose the firmware file first.";
+        QTest::newRow("a firmware file") << false << 0 << "a.bin" << qint64(1500) << "";
+        QTest::newRow("a firmware file gone") << false << 0 << "a.bin" << qint64(-1) << "a.bin is gone.";
+        QTest::newRow("an empty firmware file") << false << 0 << "a.hex" << qint64(0) << "a.hex is empty.";
+        QTest::newRow("RISC-V firmware of any name") << true << 0 << "a.img" << qint64(10) << "";
+        QTest::newRow("no read file chosen") << true << kRead0 << "" << qint64(0) << "Choose the file first.";
+        QTest::newRow("a read file still to be made") << true << kRead0 << "file0.bin" << qint64(-1) << "";
+        QTest::newRow("a read file in a folder that is gone")
+            << true << kRead0 << "gone/file0.bin" << qint64(-1) << "The folder of gone/file0.bin is gone.";
+        QTest::newRow("a write file") << true << kWrite0 << "w.bin" << qint64(3000) << "";
+        QTest::newRow("a write file gone") << true << kWrite0 << "w.bin" << qint64(-1) << "w.bin is gone.";
+        QTest::newRow("a write file grown past the blocks")
+            << true << kWrite0 << "w.bin" << qint64(15 * 1024 + 1) << "w.bin has more than the board's 15 blocks.";
+    }
+
+    void theModesFileMustBeThere()
+    {
+        QFETCH(bool, riscV);
+        QFETCH(int, modeRow);
+        QFETCH(QString, name);
+        QFETCH(qint64, bytes);
+        QFETCH(QString, problem);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        IspSelection selection = riscV ? RiscV() : IspSelection();
+        selection.setModeRow(modeRow);
+        if (!name.isEmpty()) {
+            // Chosen while it held a block, then made what the row says.
+            QVERIFY(TestFiles::WriteAll(path, QByteArray(1024, 'x')) || name.startsWith("gone/"));
+            if (modeRow == 0)
+                QCOMPARE(selection.chooseFirmware(path), IspSelection::Choice::Taken);
+            else if (IspSelection::ModeOf(modeRow) == IspSelection::Mode::Read)
+                selection.chooseReadFile(path);
+            else
+                QCOMPARE(selection.chooseWriteFile(path, 1024), IspSelection::Choice::Taken);
+            QFile::remove(path);
+            if (bytes >= 0)
+                QVERIFY(TestFiles::WriteAll(path, QByteArray(bytes, 'x')));
+        }
+        if (!name.isEmpty())
+            problem.replace(name, QDir::toNativeSeparators(path));
+        QCOMPARE(selection.fileProblem(), problem);
     }
 };
 

@@ -4,9 +4,12 @@
 // and stm32flash over a pseudo-terminal: their output streams in, the
 // terminal lends its port and takes it back, and a failure is reported as a
 // failure. Closing during a run stops the tool and gives the port back.
+// Execute follows one rule in every state of the window, beside a stand-in
+// terminal and beside the real one on the simulated board.
 
 #include "stubwindows.h"
 #include "app/windowdirectory.h"
+#include "boardsim.h"
 #include "faketerminal.h"
 #include "firmware/commandwords.h"
 #include "firmware/ispoptions.h"
@@ -15,16 +18,19 @@
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
 #include "terminal/portlister.h"
+#include "terminal/termwin.h"
 #include "ptypair.h"
 #include "testenvironment.h"
 #include "testfiles.h"
 #include "testmain.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -246,6 +252,214 @@ private slots:
         QTRY_VERIFY(!window->ExecEF()->toPlainText().contains(mFirmware));
     }
 
+    // Whether Execute can run follows one rule in every state of the window:
+    // a file for the mode that is there to be worked on, the tool found, a
+    // command line in the field, and no run under way. Pressed while it
+    // cannot run, it runs nothing.
+    void executeFollowsOneRule_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("runs");
+
+        QTest::newRow("at opening") << QStringList{"open"} << false;
+        QTest::newRow("RISC-V chosen, no file") << QStringList{"open", "RISC-V"} << false;
+        QTest::newRow("a firmware file chosen") << QStringList{"open", "firmware"} << true;
+        QTest::newRow("a firmware file, then a cancelled dialog") << QStringList{"open", "firmware", "cancel"}
+                                                                  << false;
+        QTest::newRow("a firmware file gone from the disk")
+            << QStringList{"open", "firmware", "firmware gone", "baud"} << false;
+        QTest::newRow("an empty firmware file") << QStringList{"open", "empty firmware"} << false;
+        QTest::newRow("RISC-V takes a firmware file of any name") << QStringList{"open", "RISC-V", "image firmware"}
+                                                                  << true;
+        QTest::newRow("which LPC does not") << QStringList{"open", "RISC-V", "image firmware", "LPC"} << false;
+        QTest::newRow("the firmware file kept across chip switches")
+            << QStringList{"open", "firmware", "RISC-V", "LPC"} << true;
+        QTest::newRow("a read row before its file") << QStringList{"open", "RISC-V", "firmware", "read row"} << false;
+        QTest::newRow("a read file chosen") << QStringList{"open", "RISC-V", "read row", "read file"} << true;
+        QTest::newRow("a read file in a folder that is gone")
+            << QStringList{"open", "RISC-V", "read row", "read file, folder gone"} << false;
+        QTest::newRow("a write row after a read file")
+            << QStringList{"open", "RISC-V", "read row", "read file", "write row"} << false;
+        QTest::newRow("a write file chosen") << QStringList{"open", "RISC-V", "write row", "write file"} << true;
+        QTest::newRow("back from a write row to the firmware")
+            << QStringList{"open", "RISC-V", "firmware", "write row", "firm row"} << true;
+        QTest::newRow("a count changed") << QStringList{"open", "RISC-V", "read row", "read file", "count"} << true;
+        QTest::newRow("no port listed") << QStringList{"no ports", "open", "firmware"} << false;
+        QTest::newRow("a port that is not present chosen")
+            << QStringList{"absent port listed", "open", "firmware", "absent port"} << false;
+        QTest::newRow("the board's port chosen again")
+            << QStringList{"absent port listed", "open", "firmware", "absent port", "board port"} << true;
+        QTest::newRow("the tool gone") << QStringList{"open", "firmware", "tool gone", "baud"} << false;
+        QTest::newRow("the tool back") << QStringList{"open", "firmware", "tool gone", "baud", "tool back", "baud"}
+                                       << true;
+        QTest::newRow("an emptied command field") << QStringList{"open", "firmware", "empty field"} << false;
+        QTest::newRow("while a run is under way") << QStringList{"open", "firmware", "long run"} << false;
+        QTest::newRow("after a run") << QStringList{"open", "firmware", "run"} << true;
+        QTest::newRow("after a run during which the mode lost its file")
+            << QStringList{"open", "RISC-V", "firmware", "long run", "read row", "end run"} << false;
+    }
+
+    void executeFollowsOneRule()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, runs);
+        IspWin* window = nullptr;
+        const QString imageFirmware = mFiles->filePath("IchigoJam/riscv.img");
+        QVERIFY(TestFiles::WriteAll(imageFirmware, QByteArray(2048, '\x11')));
+        const QString emptyFirmware = mFiles->filePath("IchigoJam/empty.bin");
+        QVERIFY(TestFiles::WriteAll(emptyFirmware, QByteArray()));
+        const QString writeFile = mFiles->filePath("blocks.bin");
+        QVERIFY(TestFiles::WriteAll(writeFile, QByteArray(3000, 'w')));
+        const auto select = [&](const QString& path, bool saves) {
+            (saves ? mMessages->saveChoices : mMessages->openChoices).enqueue({path, {}});
+            window->SelectPB()->click();
+        };
+        const QHash<QString, std::function<void()>> actions{
+            {"no ports", [&] {
+                 mTerminal->ports.clear();
+                 mTerminal->selectedPort = -1;
+             }},
+            {"absent port listed", [&] { mTerminal->ports.append("COM9"); }},
+            {"open", [&] { window = open(); }},
+            {"RISC-V", [&] { window->CPUTypePM()->setCurrentIndex(1); }},
+            {"LPC", [&] { window->CPUTypePM()->setCurrentIndex(0); }},
+            {"firmware", [&] { select(mFirmware, false); }},
+            {"image firmware", [&] { select(imageFirmware, false); }},
+            {"empty firmware", [&] { select(emptyFirmware, false); }},
+            {"cancel", [&] { window->SelectPB()->click(); }},
+            {"firmware gone", [&] { QVERIFY(QFile::remove(mFirmware)); }},
+            {"baud", [&] {  // another rate, so the command line is built again
+                 const bool fast = window->BaudCB()->currentText() == "115200";
+                 window->BaudCB()->setCurrentText(fast ? "57600" : "115200");
+             }},
+            {"read row", [&] { window->FirmFilePM()->setCurrentIndex(IspSelection::kFirstReadRow + 3); }},
+            {"read file", [&] { select(mFiles->filePath("file3.bin"), true); }},
+            {"read file, folder gone", [&] { select(mFiles->filePath("gone/file3.bin"), true); }},
+            {"write row", [&] { window->FirmFilePM()->setCurrentIndex(IspSelection::kFirstWriteRow + 2); }},
+            {"write file", [&] { select(writeFile, false); }},
+            {"firm row", [&] { window->FirmFilePM()->setCurrentIndex(0); }},
+            {"count", [&] { window->FileCntPM()->setCurrentIndex(1); }},
+            {"absent port", [&] { window->PortPM()->setCurrentIndex(1); }},
+            {"board port", [&] { window->PortPM()->setCurrentIndex(0); }},
+            {"tool gone", [&] { mPref->mlpc21ispFile = mPref->mStm32FlashFile = "/no/such/tool"; }},
+            {"tool back", [&] {
+                 mPref->mlpc21ispFile = Tool("lpc21isp");
+                 mPref->mStm32FlashFile = Tool("stm32flash");
+             }},
+            {"empty field", [&] { window->ExecEF()->clear(); }},
+            {"long run", [&] {
+                 window->ExecEF()->setPlainText("sleep 30");
+                 window->StartPB()->click();
+                 QVERIFY(window->Isp()->isRunning());
+             }},
+            {"end run", [&] {
+                 window->Isp()->stop();
+                 QTRY_VERIFY(!window->Isp()->isRunning());
+             }},
+            {"run", [&] {
+                 window->ExecEF()->setPlainText("true");
+                 window->StartPB()->click();
+                 QTRY_VERIFY(window->rEF()->toPlainText().contains("Done."));
+             }},
+        };
+        for (const QString& step : std::as_const(steps)) {
+            QVERIFY2(actions.contains(step), qPrintable(step));
+            actions[step]();
+            if (QTest::currentTestFailed())
+                return;
+            if (window)
+                QTRY_VERIFY(!window->ChangeTimer()->isActive());
+        }
+        QCOMPARE(window->StartPB()->isEnabled(), runs);
+        QCOMPARE(window->StartPB()->toolTip().isEmpty(), runs);
+        if (!runs) {
+            const bool wasRunning = window->Isp()->isRunning();
+            const QStringList calls = mTerminal->calls;
+            window->StartPB()->click();
+            QCOMPARE(window->Isp()->isRunning(), wasRunning);
+            QCOMPARE(mTerminal->calls, calls);
+        }
+    }
+
+    // A choice made just before Execute is pressed is in the line that runs,
+    // though the command field had not shown it yet.
+    void aChoiceJustMadeIsInTheLineThatRuns()
+    {
+        IspWin* window = open();
+        window->OptionEF()->setText("-try1");
+        QTRY_VERIFY(window->ExecEF()->toPlainText().contains("-try1"));
+        mMessages->openChoices.enqueue({mFirmware, {}});
+        window->SelectPB()->click();
+        QVERIFY(window->ChangeTimer()->isActive());
+        window->StartPB()->click();
+        QVERIFY(window->Isp()->isRunning());
+        const QString header = window->rEF()->toPlainText().section(u'\n', 0, 0);
+        QCOMPARE(header, CommandWords::Render({Tool("lpc21isp"), "-try1", "-bin", mFirmware, mPty->portPath(),
+                                               "57600", "1200"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Isp()->isRunning(), 30000);
+    }
+
+    // A firmware file that goes after it was chosen: Execute runs nothing,
+    // says why and stays off.
+    void aFirmwareFileGoneSinceItWasChosenRunsNothing()
+    {
+        IspWin* window = open();
+        QVERIFY(chooseFirmware(window));
+        QVERIFY(window->StartPB()->isEnabled());
+        QVERIFY(QFile::remove(mFirmware));
+        const int beeps = mMessages->beeps;
+        window->StartPB()->click();
+        QVERIFY(!window->Isp()->isRunning());
+        QVERIFY(mTerminal->calls.isEmpty());
+        QCOMPARE(mMessages->beeps, beeps + 1);
+        QVERIFY2(window->rEF()->toPlainText().contains(mFirmware + " is gone."),
+                 qPrintable(window->rEF()->toPlainText()));
+        QVERIFY(!window->StartPB()->isEnabled());
+        QCOMPARE(window->StartPB()->toolTip(), mFirmware + " is gone.");
+    }
+
+    // The writer opened beside the real terminal, connected to the simulated
+    // board: Execute waits for the firmware file; then the run takes the
+    // terminal's port for lpc21isp and gives it back.
+    void besideTheRealTerminalExecuteWaitsForTheFirmware()
+    {
+        BoardSim board;
+        QVERIFY2(board.start(), qPrintable(board.errorString()));
+        PortLister::Register(board.portPath());
+        WindowDirectory::Register<Terminal>(&TermWin::instance);
+        const std::unique_ptr<TermWin> terminal(TermWin::instance());
+        const auto restore = qScopeGuard([this, &board] {
+            if (mWindow)
+                mWindow->close();
+            PortLister::Unregister(board.portPath());
+            WindowDirectory::Register<Terminal>([this] { return mTerminal.data(); });
+        });
+        terminal->PortPM()->setCurrentIndex(terminal->PortRows().indexOf(board.portPath()));
+        terminal->DoConnect();
+        QVERIFY(terminal->Connected());
+
+        IspWin* window = open();
+        QCOMPARE(window->PortPM()->currentText(), board.portPath());
+        QTRY_VERIFY(window->ExecEF()->toPlainText().contains(board.portPath()));
+        QVERIFY(!window->StartPB()->isEnabled());
+        window->StartPB()->click();
+        QVERIFY(!window->Isp()->isRunning());
+        QVERIFY(terminal->Connected());
+
+        window->OptionEF()->setText("-try1");
+        mMessages->openChoices.enqueue({mFirmware, {}});
+        window->SelectPB()->click();
+        QTRY_VERIFY(window->ExecEF()->toPlainText().contains(mFirmware));
+        QVERIFY(window->StartPB()->isEnabled());
+        window->StartPB()->click();
+        QVERIFY(window->Isp()->isRunning());
+        QVERIFY(!terminal->Connected());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Isp()->isRunning(), 30000);
+        QVERIFY2(window->rEF()->toPlainText().contains("Synchronizing"), qPrintable(window->rEF()->toPlainText()));
+        QVERIFY(terminal->Connected());
+        QVERIFY(window->StartPB()->isEnabled());
+    }
+
     void lpc21ispFailsAtTheHandshakeAndSaysSo()
     {
         IspWin* window = open();
@@ -289,6 +503,7 @@ private slots:
     {
         mTerminal->connected = false;
         IspWin* window = open();
+        QVERIFY(chooseFirmware(window));
         window->ExecEF()->setPlainText("false");
         window->StartPB()->click();
         QTRY_VERIFY(window->StartPB()->isEnabled());
@@ -300,6 +515,7 @@ private slots:
     void aPortTheTerminalCannotTakeBackIsReported()
     {
         IspWin* window = open();
+        QVERIFY(chooseFirmware(window));
         window->ExecEF()->setPlainText("true");
         mTerminal->connectSucceeds = false;
         window->StartPB()->click();
@@ -310,8 +526,7 @@ private slots:
     void aCompletedFirmwareWriteRemembersTheFolderAboveTheFirmwaresFolder()
     {
         IspWin* window = open();
-        mMessages->openChoices.enqueue({mFirmware, {}});
-        window->SelectPB()->click();
+        QVERIFY(chooseFirmware(window));
         window->ExecEF()->setPlainText("true");  // a tool that succeeds
         window->StartPB()->click();
         QTRY_VERIFY(window->StartPB()->isEnabled());
@@ -323,6 +538,7 @@ private slots:
     void aHandEditedLineRunsWordByWordWithoutAShell()
     {
         IspWin* window = open();
+        QVERIFY(chooseFirmware(window));
         const QString marker = mFiles->filePath("never");
         window->ExecEF()->setPlainText("printf \"%s|\" \"a b\" '$(touch " + marker + ")' ; touch " + marker);
         window->StartPB()->click();
@@ -335,16 +551,19 @@ private slots:
     void anOpenQuoteRunsNothing()
     {
         IspWin* window = open();
+        QVERIFY(chooseFirmware(window));
         window->ExecEF()->setPlainText("lpc21isp \"-bin");
+        QVERIFY(!window->StartPB()->isEnabled());
+        QVERIFY(window->StartPB()->toolTip().contains("quote"));
         window->StartPB()->click();
         QVERIFY(!window->Isp()->isRunning());
         QVERIFY(mTerminal->calls.isEmpty());
-        QVERIFY(window->rEF()->toPlainText().contains("quote"));
     }
 
     void theProgressBarFollowsTheToolsPercentages()
     {
         IspWin* window = open();
+        QVERIFY(chooseFirmware(window));
         window->ExecEF()->setPlainText("printf \"Wrote address 0x08000100 (50.00%%)\\r\"");
         QSignalSpy values(window->ProgressBar(), &QProgressBar::valueChanged);
         window->StartPB()->click();
@@ -356,6 +575,7 @@ private slots:
     void aSilentToolIsStoppedAfterTheTimeOutShown()
     {
         IspWin* window = open();
+        QVERIFY(chooseFirmware(window));
         window->Isp()->setInactivityLimit(400);
         window->ExecEF()->setPlainText("sleep 30");
         window->StartPB()->click();
@@ -386,6 +606,14 @@ private:
     {
         mWindow = IspWin::instance();
         return mWindow;
+    }
+
+    // Chooses the firmware file and waits for the command line that names it.
+    bool chooseFirmware(IspWin* window)
+    {
+        mMessages->openChoices.enqueue({mFirmware, {}});
+        window->SelectPB()->click();
+        return QTest::qWaitFor([&] { return window->ExecEF()->toPlainText().contains(mFirmware); });
     }
 
     PreferClass* mPref = nullptr;
