@@ -18,15 +18,15 @@ namespace CommandPieces {
 // Text character by character: each character's board codes with its echo,
 // pauseMs after each; a character with no board code is left out. Every line
 // end (CR LF, CR or LF) is one LF, which the send path makes the send line end.
-// A line the board cannot take typed (RbtModule::FirstLineEndInLine) is left
-// out whole with its line end, never cut where its code 10 or 13 stands;
+// A line holding a character of code 10 or 13 (RbtModule::FirstLineEndInLine)
+// is left out whole with its line end, never cut where that code stands;
 // senders that can tell the user refuse such text before.
 QList<SendPiece> Typed(const QString& text, int pauseMs);
 
 // Board bytes one by one, each with its echo, pauseMs after each; line ends
 // as for Typed, so CR LF goes as one line end. The bytes no longer tell a
 // code 10 or 13 inside a line from a line end: a sender of a program refuses
-// such a line before (RbtModule::FirstLineEndInLine on its display text).
+// such a line before (RbtModule::FirstUntypableLine on its display text).
 QList<SendPiece> TypedBytes(const QByteArray& bytes, int pauseMs);
 
 // Bytes one by one without echo, pauseMs after each; line ends as for Typed.

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <optional>
 
 namespace IJPKModule {
@@ -165,10 +166,22 @@ QString SaveIJPK(const QString& file, const QString& text, const QString& fileTy
 
 bool OpensLineForLine(const QString& text, int saveType)
 {
-    if (saveType != kSaveAsciiCRLF && saveType != kSaveAsciiLF)
-        return true;
     const BoardText board = U8toIJPK(text);
-    return LineBytes(ASCIItoIJPK(U16toASCII(board, saveType == kSaveAsciiCRLF), false)) == LineBytes(board);
+    switch (saveType) {
+    case kSaveAsciiCRLF:
+    case kSaveAsciiLF:
+        return LineBytes(ASCIItoIJPK(U16toASCII(board, saveType == kSaveAsciiCRLF), false)) == LineBytes(board);
+    case kSaveMemory: {
+        // The image is built from lines that end at a code 10, and its lines
+        // read back end at a code 13 as well.
+        const QList<QByteArray> lines = LineBytes(board);
+        return std::none_of(lines.cbegin(), lines.cend(), [](const QByteArray& line) {
+            return line.contains('\n') || line.contains('\r');
+        });
+    }
+    default:
+        return true;
+    }
 }
 
 } // namespace IJPKModule

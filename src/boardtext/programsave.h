@@ -45,12 +45,14 @@ enum SaveType : int {
 QString SaveIJPK(const QString& file, const QString& text, const QString& fileType, int saveType, bool spaceFix,
                  int boardType, bool readable, qint64 slot, const ProgramFilePrefs& prefs);
 
-// Whether the file a text save type writes for display text opens again
-// line for line as the program stands. UTF-16 and UTF-8 keep every
-// character; the ASCII types write the board codes 10 and 13 as the bytes
-// they are, which the reader may take for line ends (cutting a line) or,
-// where a CR comes to stand before an LF, for a file of CR LF lines (joining
-// lines). True for the types that are not text, which this does not judge.
+// Whether the file a save type writes for display text opens again line
+// for line as the program stands. UTF-16 and UTF-8 keep every character;
+// the ASCII types write the board codes 10 and 13 as the bytes they are,
+// which the reader may take for line ends (cutting a line) or, where a CR
+// comes to stand before an LF, for a file of CR LF lines (joining lines);
+// the memory image ends a line at a code 10, losing what follows, and its
+// lines read back end at a code 13. True for the other types, which keep
+// no lines to read back or keep every character.
 bool OpensLineForLine(const QString& text, int saveType);
 
 } // namespace IJPKModule

@@ -1,6 +1,8 @@
 #include "boardtext/rbtmodule.h"
 
+#include "boardtext/ijpkmodule.h"
 #include "boardtext/ijpktables.h"
+#include "boardtext/typedcodes.h"
 #include "boardtext/zentohan.h"
 #include "services/localize.h"
 
@@ -38,6 +40,38 @@ QStringView EchoOf(uchar code)
     if (code >= 160 && code <= 223)
         return IJPKModule::gIJZen[code];
     return QStringView(&kOneCharacterEcho[code], 1);
+}
+
+// The first line of text whose serial bytes hold a code firstCode finds
+// (firstCode gives 0 or above for the code, below 0 for none).
+template <typename FirstCode>
+CodeInLine FirstLineHolding(const QString& text, FirstCode firstCode)
+{
+    qsizetype place = 0;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        ++place;
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        if (const int code = firstCode(MakeSendData(text.sliced(start, end - start))); code >= 0)
+            return {place, code};
+        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
+            ++end;
+        start = end + 1;
+    }
+    return {};
+}
+
+// Code 9 of a line's serial bytes when a tab stands in a string or a
+// comment of it, as the board reads the line (there a control code is a
+// character of the text); -1 otherwise.
+int TabInStringCode(QByteArrayView line)
+{
+    if (!line.contains('\t'))
+        return -1;
+    const BoardText board = IJPKModule::ASCIItoIJPK(line.toByteArray(), false);
+    return board.units().contains(QChar(IJPKModule::kDisplayGlyphBase + '\t')) ? '\t' : -1;
 }
 
 } // namespace
@@ -91,36 +125,67 @@ QByteArray MakeSendData(const QString& text)
     return bytes;
 }
 
-LineEndInLine FirstLineEndInLine(const QString& text)
+CodeInLine FirstUntypableLine(const QString& text)
 {
-    qsizetype place = 0;
-    qsizetype start = 0;
-    while (start <= text.size()) {
-        ++place;
-        qsizetype end = start;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        if (const int code = LineEndCodeIn(MakeSendData(text.sliced(start, end - start))); code != 0)
-            return {place, code};
-        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
-            ++end;
-        start = end + 1;
+    return FirstLineHolding(text, &TypedCodes::FirstUntypable);
+}
+
+CodeInLine FirstUntypableLineInBytes(QByteArrayView bytes)
+{
+    const QList<QByteArray> lines = bytes.toByteArray().split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const int code = TypedCodes::FirstUntypable(lines[i]); code >= 0)
+            return {i + 1, code};
     }
     return {};
+}
+
+CodeInLine FirstLineEndInLine(const QString& text)
+{
+    return FirstLineHolding(text, [](QByteArrayView bytes) {
+        const int code = LineEndCodeIn(bytes);
+        return code == 0 ? -1 : code;
+    });
 }
 
 int LineEndCodeIn(QByteArrayView bytes)
 {
     for (const char b : bytes) {
-        if (b == '\n' || b == '\r')
+        if (TypedCodes::EffectOf(uchar(b)) == TypedCodes::Effect::EndsLine)
             return b;
     }
     return 0;
 }
 
-QString LineEndInLineRefusal(const LineEndInLine& found)
+QString UntypableLineRefusal(const CodeInLine& found)
 {
-    return Localize::kLineEndInLine().arg(found.line).arg(found.code);
+    const bool endsLine = TypedCodes::EffectOf(uchar(found.code)) == TypedCodes::Effect::EndsLine;
+    return (endsLine ? Localize::kLineEndInLine() : Localize::kUntypableInLine()).arg(found.line).arg(found.code);
+}
+
+QString UntypableCommandRefusal(const QString& command, int code)
+{
+    return Localize::kUntypableInCommand().arg(command, QString::number(code));
+}
+
+qsizetype FirstLineWithTabInString(const QString& text)
+{
+    return FirstLineHolding(text, &TabInStringCode).line;
+}
+
+qsizetype FirstLineWithTabInStringInBytes(QByteArrayView bytes)
+{
+    const QList<QByteArray> lines = bytes.toByteArray().split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (TabInStringCode(lines[i]) >= 0)
+            return i + 1;
+    }
+    return -1;
+}
+
+QString TabAsBlanksWarning(qsizetype line)
+{
+    return Localize::kTabAsBlanks().arg(line);
 }
 
 QString LineEndKeyRefusal(int code)

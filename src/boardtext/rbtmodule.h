@@ -32,23 +32,41 @@ QString ValToHex(qint64 value, int count, bool reverse);
 // (ideographs, emoji) gives nothing.
 QByteArray MakeSendData(const QString& text);
 
-// A line the board cannot take typed: it holds a character whose board code
-// is 10 or 13 (the display glyphs U+010A and U+010D, in a string or a
-// comment), which the board takes as the end of the typed line, so the rest
-// of the line would run as a command of its own.
-struct LineEndInLine {
+// A line the board would not store as it is typed: it holds a code the
+// board's line editor acts on (TypedCodes), as a display glyph in a string
+// or a comment or as a control character, so the board would change or lose
+// the line, or run what follows the code as a command. A tab is typed: the
+// board stores two blanks for it.
+struct CodeInLine {
     qsizetype line = -1;  // its place in the text, 1 for the first; -1 when none
-    int code = 0;         // the code it holds first
+    int code = 0;         // the first such code it holds
 };
 
 // The first such line of text, whose line ends are CR LF, CR or LF.
-LineEndInLine FirstLineEndInLine(const QString& text);
+CodeInLine FirstUntypableLine(const QString& text);
+// The same for serial bytes, whose lines end in LF.
+CodeInLine FirstUntypableLineInBytes(QByteArrayView bytes);
+// The first line of text holding a code that ends the typed line (10, or 13,
+// which the send path types as the send line end): what a send that types
+// no line at the line editor, an upload into a file, still cannot take.
+CodeInLine FirstLineEndInLine(const QString& text);
 // The first code 10 or 13 in serial bytes; 0 when there is none.
 int LineEndCodeIn(QByteArrayView bytes);
 // Why text holding the line is not sent.
-QString LineEndInLineRefusal(const LineEndInLine& found);
+QString UntypableLineRefusal(const CodeInLine& found);
+// Why a command (a command button's caption, a user command) holding the
+// code is not sent.
+QString UntypableCommandRefusal(const QString& command, int code);
 // Why a key whose text gives the code is not typed.
 QString LineEndKeyRefusal(int code);
+// The first line of text holding a tab in a string or a comment, where the
+// two blanks the board stores for it change what the program holds (in code
+// they change nothing the program does); -1 when there is none.
+qsizetype FirstLineWithTabInString(const QString& text);
+// The same for serial bytes, whose lines end in LF.
+qsizetype FirstLineWithTabInStringInBytes(QByteArrayView bytes);
+// What the user hears before such text is typed.
+QString TabAsBlanksWarning(qsizetype line);
 
 // The readable echo of one board code: full-width yen, punctuation and kana
 // for 160..223, the character for 32..127, LF for 10, the display glyph for

@@ -52,10 +52,14 @@ void EditWin::SendBB_Action(int index)
     if (!terminal)
         return;
     const QString text = index == kSendAll ? ProgramText() : ListEF->textCursor().selection().toPlainText();
-    // A line the board would cut where its code 10 or 13 stands is not sent
-    // at all: the rest of it would run as a command (a NEW in a comment).
-    if (const RbtModule::LineEndInLine found = RbtModule::FirstLineEndInLine(text); found.line >= 0) {
-        AppModule::Message(RbtModule::LineEndInLineRefusal(found));
+    // A line the board would not store as typed is not sent at all: the
+    // board's line editor would act on its code (a code 16 splits the line
+    // and a NEW after it wipes the program). An IchigoLatte upload is read
+    // into a file, where only a line end would cut the line.
+    const RbtModule::CodeInLine found =
+        mTargetOS == kLatteBoard ? RbtModule::FirstLineEndInLine(text) : RbtModule::FirstUntypableLine(text);
+    if (found.line >= 0) {
+        AppModule::Message(RbtModule::UntypableLineRefusal(found));
         return;
     }
     const QPointer<EditWin> self(this);
@@ -65,12 +69,15 @@ void EditWin::SendBB_Action(int index)
     if (mTargetOS == kBasicBoard) {
         // Lines the board will answer with an error are still sent (the user
         // may mean it), but the user hears first which line, counted as the
-        // editor shows them.
+        // editor shows them; so is a line whose tab in a string or a comment
+        // the board will keep as two blanks.
         const QByteArray typed = RbtModule::MakeSendData(text);
         if (const qsizetype line = IJPKModule::FirstLineTooLongToType(typed); line >= 0)
             AppModule::Message(IJPKModule::TooLongToTypeWarning(line));
         if (const QString warning = IJPKModule::NotStoredWarning(typed, mMaxMem); !warning.isEmpty())
             AppModule::Message(warning);
+        if (const qsizetype line = RbtModule::FirstLineWithTabInString(text); line >= 0)
+            AppModule::Message(RbtModule::TabAsBlanksWarning(line));
         terminal->SendData(kBreak);
         AppModule::DoEvents(kBreakPauseMs);
         if (index == kSendAll && self && terminal) {

@@ -134,7 +134,7 @@ QString LineEndInLineQuestion(int saveType, const QString& text)
 {
     if (IJPKModule::OpensLineForLine(text, saveType))
         return {};
-    const RbtModule::LineEndInLine found = RbtModule::FirstLineEndInLine(text);
+    const RbtModule::CodeInLine found = RbtModule::FirstLineEndInLine(text);
     const QStringList rows = SaveTypeRows(0);
     return Localize::kLineEndInLineSave()
         .arg(found.line)

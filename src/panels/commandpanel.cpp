@@ -2,6 +2,8 @@
 
 #include "app/commandpieces.h"
 #include "app/terminallink.h"
+#include "boardtext/rbtmodule.h"
+#include "boardtext/typedcodes.h"
 #include "controls/locklayout.h"
 #include "panels/panelcommand.h"
 #include "panels/usercommand.h"
@@ -171,13 +173,24 @@ void CommandPanel::SendUserCommand(int number)
 {
     if (!AppModule::gPref || !mTw)
         return;
-    const QByteArray bytes = UserCommand::Bytes(AppModule::gPref->mUserCmd.at(size_t(number)));
+    const QString command = AppModule::gPref->mUserCmd.at(size_t(number));
+    if (const int code = UserCommand::FirstUntypableCode(command); code >= 0) {
+        AppModule::Message(RbtModule::UntypableCommandRefusal(command, code));
+        return;
+    }
+    const QByteArray bytes = UserCommand::Bytes(command);
     if (!bytes.isEmpty())
         mTw->SendPiecesInTurn(CommandPieces::TypedBytes(bytes, PanelCommand::kTypePauseMs));
 }
 
 void CommandPanel::SendCaption(const QString& caption, bool runs)
 {
+    // The caption, which the user may have typed into, is typed as a command
+    // line: one the board's line editor would change is not typed at all.
+    if (const int code = TypedCodes::FirstUntypable(RbtModule::MakeSendData(caption)); code >= 0) {
+        AppModule::Message(RbtModule::UntypableCommandRefusal(caption, code));
+        return;
+    }
     const PanelCommand::MonitorSteps monitor = MonitorSteps() ? MonitorSteps()(runs) : PanelCommand::MonitorSteps();
     const QList<SendPiece> pieces = PanelCommand::Caption(caption, mBreakFirst, monitor);
     if (!mTw || !mTw->SendPiecesInTurn(pieces))

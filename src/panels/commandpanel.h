@@ -7,8 +7,10 @@
 // (a renumbering that would break the program is refused with a beep and
 // the reason); every other button types its caption as one
 // command (PanelCommand), telling an open screen monitor that the board stops
-// and, for the run button, that it runs. Commands are queued whole, so a
-// second press waits for the first: their bytes never mix.
+// and, for the run button, that it runs. A caption or a user command's text
+// holding a code the board's line editor acts on (TypedCodes) is not typed:
+// the user is told. Commands are queued whole, so a second press waits for
+// the first: their bytes never mix.
 //
 // The navigation panel hosts the panels and shows the one for its board type
 // (SetTargetOS); the hosts give them the terminal (SetTw) and an editor its

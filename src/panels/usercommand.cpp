@@ -1,6 +1,7 @@
 #include "panels/usercommand.h"
 
 #include "boardtext/rbtmodule.h"
+#include "boardtext/typedcodes.h"
 
 #include <QStringList>
 
@@ -33,20 +34,33 @@ char HexByte(const QString& part)
     return char(value);
 }
 
+// The text a part stands for, when it is no value.
+QString TextOf(const QString& part)
+{
+    if (part.size() >= 1 && part.front() == u'"' && part.back() == u'"')
+        return part.size() >= 2 ? part.mid(1, part.size() - 2) : QString();
+    return part;
+}
+
 } // namespace
 
 QByteArray Bytes(const QString& command)
 {
     QByteArray bytes;
-    for (const QString& part : command.split(u'+')) {
-        if (part.size() >= 1 && part.front() == u'"' && part.back() == u'"')
-            bytes += RbtModule::MakeSendData(part.size() >= 2 ? part.mid(1, part.size() - 2) : QString());
-        else if (IsHexValue(part))
-            bytes += HexByte(part);
-        else
-            bytes += RbtModule::MakeSendData(part);
-    }
+    for (const QString& part : command.split(u'+'))
+        bytes += IsHexValue(part) ? QByteArray(1, HexByte(part)) : RbtModule::MakeSendData(TextOf(part));
     return bytes;
+}
+
+int FirstUntypableCode(const QString& command)
+{
+    for (const QString& part : command.split(u'+')) {
+        if (IsHexValue(part))
+            continue;
+        if (const int code = TypedCodes::FirstUntypable(RbtModule::MakeSendData(TextOf(part))); code >= 0)
+            return code;
+    }
+    return -1;
 }
 
 } // namespace UserCommand

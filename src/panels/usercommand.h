@@ -18,4 +18,9 @@ namespace UserCommand {
 // The board bytes the user command stands for; empty for an empty command.
 QByteArray Bytes(const QString& command);
 
+// The first code of the command's text (not of its &h values, which are
+// keys the user chose) that the board's line editor acts on instead of
+// keeping it in the line typed (TypedCodes); -1 when there is none.
+int FirstUntypableCode(const QString& command);
+
 } // namespace UserCommand

@@ -193,7 +193,11 @@ HALVICK_LOCALIZED(kImageDoesNotFit, QT_TRANSLATE_NOOP("Localize", "Line %1 does 
 HALVICK_LOCALIZED(kTooLongToType, QT_TRANSLATE_NOOP("Localize", "Line %1 is longer than the board takes when it is typed (%2 characters): the board will answer \"Too long\"."))
 HALVICK_LOCALIZED(kLineEndInLine, QT_TRANSLATE_NOOP("Localize", "Line %1 holds the character of board code %2, which the board takes as the end of a typed line: the rest of the line would run as a command. Nothing was sent."))
 HALVICK_LOCALIZED(kLineEndInLineSave, QT_TRANSLATE_NOOP("Localize", "Line %1 holds the character of board code %2, which %3 writes as a line end: the program would not open again as it is. %4 and %5 keep the character. Save all the same?"))
+HALVICK_LOCALIZED(kLineEndInLineCopy, QT_TRANSLATE_NOOP("Localize", "Line %1 of the selection holds the character of board code %2, which Copy as ASCII writes as a line end: pasted or sent, the line would end there. Copy all the same?"))
 HALVICK_LOCALIZED(kLineEndKey, QT_TRANSLATE_NOOP("Localize", "The character of board code %1 cannot be typed into the board, which takes it as the end of the line. Nothing was sent."))
+HALVICK_LOCALIZED(kUntypableInLine, QT_TRANSLATE_NOOP("Localize", "Line %1 holds the character of board code %2, which the board does not keep in a typed line: it acts on it (it deletes, splits the line, moves the caret...), so the line would be changed or lost, or run in part as a command. Nothing was sent."))
+HALVICK_LOCALIZED(kUntypableInCommand, QT_TRANSLATE_NOOP("Localize", "The command \"%1\" holds the character of board code %2, which the board does not keep in a typed line: the command would be changed or lost, or run in part. Nothing was sent."))
+HALVICK_LOCALIZED(kTabAsBlanks, QT_TRANSLATE_NOOP("Localize", "Line %1 holds a tab in a string or a comment: the board stores two blanks for it, so the line is kept with two blanks there."))
 HALVICK_LOCALIZED(kNoMemorySlot, QT_TRANSLATE_NOOP("Localize", "There is no memory slot %1."))
 HALVICK_LOCALIZED(kStackIsFull, QT_TRANSLATE_NOOP("Localize", "Inserting slot %1 would push slot %2, the last a memory stack can hold, out of the stack."))
 

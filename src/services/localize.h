@@ -192,7 +192,11 @@ QString kImageDoesNotFit(const QString& language = QString());
 QString kTooLongToType(const QString& language = QString());
 QString kLineEndInLine(const QString& language = QString());
 QString kLineEndInLineSave(const QString& language = QString());
+QString kLineEndInLineCopy(const QString& language = QString());
 QString kLineEndKey(const QString& language = QString());
+QString kUntypableInLine(const QString& language = QString());
+QString kUntypableInCommand(const QString& language = QString());
+QString kTabAsBlanks(const QString& language = QString());
 QString kNoMemorySlot(const QString& language = QString());
 QString kStackIsFull(const QString& language = QString());
 

@@ -216,12 +216,13 @@ bool AppWin::InputField_KeyDown(int key)
         mInputField->clear();
         return true;
     }
-    // The application, like the board, would end the line where a code 10 or
-    // 13 stands and run the rest as a command: such a line is not sent, and
-    // stays in the field to be mended.
+    // The application's line editor, like the board's, acts on some codes
+    // instead of keeping them (code 16 splits the line and runs the rest as
+    // a command): a line holding one is not sent, and stays in the field to
+    // be mended.
     const QString line = mInputField->text();
-    if (const RbtModule::LineEndInLine found = RbtModule::FirstLineEndInLine(line); found.line >= 0) {
-        AppModule::Message(RbtModule::LineEndInLineRefusal(found));
+    if (const RbtModule::CodeInLine found = RbtModule::FirstUntypableLine(line); found.line >= 0) {
+        AppModule::Message(RbtModule::UntypableLineRefusal(found));
         return true;
     }
     mProcess.write(RbtModule::MakeSendData(line) + '\n');

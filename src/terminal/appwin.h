@@ -5,11 +5,11 @@
 // here (as arguments, no shell); what it prints shows in the text view in the
 // board display font, trimmed as the terminal's view is; a line typed into
 // the input field goes to the running application's input, and nowhere when
-// none runs; a line the application would cut where its code 10 or 13
-// stands is refused with a message. Closing the window ends the application.
-// The navigation panel's command panels and keys send through the serial
-// terminal, as everywhere. The window is reached from the terminal's App
-// button's menu.
+// none runs; a line holding a code the application's line editor would act
+// on, not keep, is refused with a message. Closing the window ends the
+// application. The navigation panel's command panels and keys send through
+// the serial terminal, as everywhere. The window is reached from the
+// terminal's App button's menu.
 
 #include "terminal/emulatorprocess.h"
 #include "terminal/lineendnormaliser.h"

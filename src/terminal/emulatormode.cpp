@@ -29,16 +29,27 @@ EmulatorMode::EmulatorMode(TerminalCore& core, QObject* parent) : QObject(parent
     });
     mCore.setBoardRelayFilter([this](const QByteArray& bytes) {
         const QByteArray relayed = mBoardLineEnds.normalise(mBoardEcho.filter(bytes));
-        // Only what reaches the emulator comes back as its echo.
-        if (mModeOn)
-            mEmulatorEcho.expect(relayed);
-        return relayed;
+        // Only what reaches the emulator is typed into it and comes back as its echo.
+        if (!mModeOn)
+            return relayed;
+        const QByteArray typed = checked(mToEmulator, relayed, false);
+        mEmulatorEcho.expect(typed);
+        return typed;
     });
 }
 
 QString EmulatorMode::StartedNote(const QString& program)
 {
     return Tr("[The emulator application %1 started.]").arg(program);
+}
+
+QString EmulatorMode::NotRelayedNote(const RelayLineCheck::Refused& line, bool toBoard)
+{
+    const QString text = toBoard ? Tr("[Line %1 was not typed into the board: it holds the character of board code "
+                                      "%2, which the board does not keep in a typed line.]")
+                                 : Tr("[Line %1 was not typed into the emulator application: it holds the character "
+                                      "of board code %2, which the emulator does not keep in a typed line.]");
+    return text.arg(QString::fromLatin1(line.number)).arg(line.code);
 }
 
 QString EmulatorMode::EndedNote(int exitCode, bool crashed)
@@ -79,6 +90,8 @@ void EmulatorMode::setLink(bool on)
     // A CR that ended the last relay of an earlier link is no line end's start now.
     mBoardLineEnds = {};
     mEmulatorLineEnds = {};
+    mToEmulator.reset();
+    mToBoard.reset();
     mLinkOn = on;
     mCore.setAppLink(on);
 }
@@ -90,6 +103,8 @@ void EmulatorMode::end()
 
 void EmulatorMode::applyMode()
 {
+    // A line of the board's held for the emulator is no line's start now.
+    mToEmulator.reset();
     if (mModeOn)
         mCore.sendPath().setEmulatorSink([this](const QByteArray& bytes) { mProcess.write(bytes); });
     else
@@ -99,7 +114,7 @@ void EmulatorMode::applyMode()
 void EmulatorMode::emulatorOutput(const QByteArray& bytes)
 {
     if (mLinkOn) {
-        const QByteArray relayed = mEmulatorLineEnds.normalise(mEmulatorEcho.filter(bytes));
+        const QByteArray relayed = checked(mToBoard, mEmulatorLineEnds.normalise(mEmulatorEcho.filter(bytes)), true);
         if (!relayed.isEmpty()) {
             mBoardEcho.expect(relayed);
             mCore.SendData(relayed, SendRoute::SerialOnly);
@@ -118,4 +133,12 @@ void EmulatorMode::emulatorEnded()
     if (std::exchange(mStarted, false))
         mCore.AddNote(EndedNote(mProcess.exitCode(), mProcess.crashed()));
     emit stateChanged();
+}
+
+QByteArray EmulatorMode::checked(RelayLineCheck& check, const QByteArray& relayed, bool toBoard)
+{
+    const QByteArray passed = check.pass(relayed);
+    for (const RelayLineCheck::Refused& line : check.takeRefused())
+        mCore.AddNote(NotRelayedNote(line, toBoard));
+    return passed;
 }

@@ -10,12 +10,16 @@
 // Each side's output is relayed with its line ends made LF first, read by
 // read: the send path gives every piece's line ends the send line end, and a
 // CR LF cut between two reads would otherwise reach the other side as two.
+// The other side takes the output as typed: a program line its line editor
+// would not keep as it stands is not relayed (RelayLineCheck), and the view
+// says so on a line of its own.
 // The terminal's text view says when the emulator has started and when it
 // has ended, and how, on lines of their own.
 
 #include "terminal/emulatorprocess.h"
 #include "terminal/lineendnormaliser.h"
 #include "terminal/relayechofilter.h"
+#include "terminal/relaylinecheck.h"
 
 #include <QObject>
 
@@ -47,6 +51,8 @@ public:
     // The lines the text view gets when the emulator starts and ends.
     static QString StartedNote(const QString& program);
     static QString EndedNote(int exitCode, bool crashed);
+    // The line the view gets for a program line the link did not relay.
+    static QString NotRelayedNote(const RelayLineCheck::Refused& line, bool toBoard);
 
 signals:
     // Running or the mode changed (the emulator ended, among others).
@@ -58,6 +64,8 @@ private:
     void applyMode();
     void emulatorOutput(const QByteArray& bytes);
     void emulatorEnded();
+    // What of relayed goes on past check; the view tells of each line held back.
+    QByteArray checked(RelayLineCheck& check, const QByteArray& relayed, bool toBoard);
 
     TerminalCore& mCore;
     EmulatorProcess mProcess;
@@ -65,6 +73,8 @@ private:
     RelayEchoFilter mEmulatorEcho;  // the emulator's echo of what was relayed to it
     LineEndNormaliser mBoardLineEnds;     // of the board's output relayed to the emulator
     LineEndNormaliser mEmulatorLineEnds;  // of the emulator's output relayed to the board
+    RelayLineCheck mToEmulator;  // the board's program lines the emulator would not keep
+    RelayLineCheck mToBoard;     // the emulator's program lines the board would not keep
     QString mProgram;
     bool mRunning = false;
     bool mStarted = false;  // the process ran (a launch can fail before)

@@ -22,10 +22,10 @@ public:
 
     // The serial bytes of a text for paced sending: every line end made LF,
     // blank lines left out, exactly one LF at the end (none for a text with
-    // no line), each character through RbtModule::MakeSendData. A line the
-    // board cannot take typed (RbtModule::FirstLineEndInLine) is left out
-    // whole, never cut where its code 10 or 13 stands; senders refuse such
-    // text with RbtModule::LineEndInLineRefusal before they start.
+    // no line), each character through RbtModule::MakeSendData. A line
+    // holding a character of code 10 or 13 (RbtModule::FirstLineEndInLine)
+    // is left out whole, never cut where that code stands; senders refuse
+    // such text with RbtModule::UntypableLineRefusal before they start.
     static QByteArray ProgramBytes(const QString& text);
     // The echo of one chunk: space and LF as themselves, every other code as
     // its display glyph.

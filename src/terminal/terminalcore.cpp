@@ -96,17 +96,25 @@ void TerminalCore::DoSendHexAscRaw(const QByteArray& raw, const QString& display
 
 bool TerminalCore::DoSendPlain(const QString& text)
 {
-    if (!AcceptsTyped(text))
+    if (!Accepts(RbtModule::FirstLineEndInLine(text)))
         return false;
     return SendPieces(CommandPieces::Typed(text, kPlainPauseMs));
 }
 
-bool TerminalCore::AcceptsTyped(const QString& text)
+bool TerminalCore::AcceptsLines(const QString& text)
 {
-    const RbtModule::LineEndInLine found = RbtModule::FirstLineEndInLine(text);
+    if (!Accepts(RbtModule::FirstUntypableLine(text)))
+        return false;
+    if (const qsizetype line = RbtModule::FirstLineWithTabInString(text); line >= 0)
+        AppModule::Message(RbtModule::TabAsBlanksWarning(line));
+    return true;
+}
+
+bool TerminalCore::Accepts(const RbtModule::CodeInLine& found)
+{
     if (found.line < 0)
         return true;
-    AppModule::Message(RbtModule::LineEndInLineRefusal(found));
+    AppModule::Message(RbtModule::UntypableLineRefusal(found));
     return false;
 }
 
@@ -125,7 +133,7 @@ bool TerminalCore::SendPieces(const QList<SendPiece>& pieces)
 
 bool TerminalCore::DoSend(const QString& text)
 {
-    if (!AcceptsTyped(text) || !CheckCanSend())
+    if (!AcceptsLines(text) || !CheckCanSend())
         return false;
     // A line longer than the board takes as typed is still sent (the user may
     // mean it), but the user hears first that the board will answer "Too long".

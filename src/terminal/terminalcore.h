@@ -17,6 +17,7 @@
 #include "app/receiverref.h"
 #include "app/slotlistreceiver.h"
 #include "app/terminallink.h"
+#include "boardtext/rbtmodule.h"
 #include "terminal/commandsequencer.h"
 #include "terminal/cutline.h"
 #include "terminal/notconnectednotice.h"
@@ -115,10 +116,12 @@ public:
     void DoSendHex(const QByteArray& raw);
     // As DoSendHexAsc, but raw goes unchanged, line ends and all (SendRoute::Raw).
     void DoSendHexAscRaw(const QByteArray& raw, const QString& display);
-    // Text character by character, each echoed, kPlainPauseMs after each.
-    // A line end goes as one piece, the send line end once. Text holding a
-    // line the board cannot take typed (RbtModule::FirstLineEndInLine) is
-    // refused with a message naming the line: nothing is sent, false.
+    // Text character by character, each echoed, kPlainPauseMs after each:
+    // keys, and the commands of the windows. A line end goes as one piece,
+    // the send line end once. Text holding a character the board would take
+    // for the end of the line being typed (RbtModule::FirstLineEndInLine) is
+    // refused with a message naming the line: nothing is sent, false. Lines
+    // of a program or of the user's text are checked first (AcceptsLines).
     bool DoSendPlain(const QString& text);
     // Bytes one by one without echo, kHidePauseMs after each; a line end
     // (CR LF, CR or LF) goes as one piece, the send line end once.
@@ -129,8 +132,14 @@ public:
     bool SendPieces(const QList<SendPiece>& pieces) override;
     // A paced send of text (a program, the clipboard): one line or chunk of
     // RbtModule::gSSize bytes every kProgramPeriodMs, echoed; replaces a
-    // paced send under way. Refused as DoSendPlain refuses.
+    // paced send under way. Text whose lines the board would not store as
+    // typed is refused (AcceptsLines).
     bool DoSend(const QString& text);
+    // Whether the board stores every line of text as it is typed
+    // (RbtModule::FirstUntypableLine); if not, the user is told which line
+    // and which code, and false. A tab in a string or a comment goes, and
+    // the user hears that the board keeps two blanks for it.
+    static bool AcceptsLines(const QString& text);
     // The bytes of an accepted hex-field text (HexField::Bytes) one by one,
     // each echoed, kHexBytePauseMs after each. false when there are none.
     bool SendHexField(const QString& fieldText);
@@ -177,8 +186,8 @@ public:
     void AddNote(const QString& note);
 
 private:
-    // Whether the board can take the text typed; if not, the user is told.
-    static bool AcceptsTyped(const QString& text);
+    // found.line < 0; else the user is told why the line is not sent.
+    static bool Accepts(const RbtModule::CodeInLine& found);
     void receiveFromLink(const QByteArray& bytes);
     bool runInTurn(BoardSequence* sequence);
     void sendPiece(const SendPiece& piece);

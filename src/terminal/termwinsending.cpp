@@ -1,8 +1,8 @@
 // What the terminal sends from its own controls: the hex field, the UART
 // buttons, the clipboard button, keys typed into either view, and programs
-// and text dropped on the text view (a program the board would cut at a code
-// 10 or 13 refused). Files dropped elsewhere on the window open in editors,
-// as on the palette.
+// and text dropped on the text view (a program the board would not store as
+// typed refused). Files dropped elsewhere on the window open in editors, as
+// on the palette.
 
 #include "terminal/termwin.h"
 
@@ -11,7 +11,6 @@
 #include "app/windowdirectory.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/programfile.h"
-#include "boardtext/rbtmodule.h"
 #include "controls/readableclipboard.h"
 #include "controls/textareaex.h"
 #include "controls/txbbb.h"
@@ -20,6 +19,7 @@
 #include "services/filetypes.h"
 #include "services/messageservice.h"
 #include "terminal/hexfield.h"
+#include "terminal/pacedsender.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -160,22 +160,21 @@ void TermWin::ResEF_DropObject(const QMimeData* data)
                     AppModule::Message(load.error);
                 continue;
             }
-            // A line the board would cut where its code 10 or 13 stands is
-            // refused as every typed send refuses it: the rest of the line
-            // would run as a command. Nothing of the drop goes then.
-            const QString lines = IJPKModule::U16toU8(load.text, false);
-            if (const RbtModule::LineEndInLine found = RbtModule::FirstLineEndInLine(lines); found.line >= 0) {
-                AppModule::Message(RbtModule::LineEndInLineRefusal(found));
+            // The program as an editor opened on the file holds it, typed as
+            // the editor's Send types it; a line the board would not store as
+            // typed is refused as every typed send refuses it. Nothing of the
+            // drop goes then.
+            const QString program = IJPKModule::U16toU8(load.text, true);
+            if (!TerminalCore::AcceptsLines(program))
                 return;
-            }
             pieces += CommandPieces::Hidden(kBreak, TerminalCore::kHidePauseMs);
-            pieces += CommandPieces::TypedBytes(IJPKModule::U16toASCII(load.text, false), TerminalCore::kPlainPauseMs);
+            pieces += CommandPieces::TypedBytes(PacedSender::ProgramBytes(program), TerminalCore::kPlainPauseMs);
         }
         if (!pieces.isEmpty())
             mCore.SendPieces(pieces);
         return;
     }
-    if (data->hasText())
+    if (data->hasText() && TerminalCore::AcceptsLines(data->text()))
         mCore.DoSendPlain(data->text());
 }
 

@@ -9,6 +9,7 @@
 #include "app/windowdirectory.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/programfile.h"
+#include "boardtext/rbtmodule.h"
 #include "controls/readableclipboard.h"
 #include "prefs/preferclass.h"
 #include "services/appmodule.h"
@@ -151,6 +152,11 @@ void DataWin::AddMenuHandlers()
 bool DataWin::_EditCopyAsASCII_Action()
 {
     const QString selected = ReadableClipboard::SelectedText(mListEF->textCursor());
+    // The bytes hold the codes 10 and 13 as they are: pasted or sent, a line
+    // holding one would end there. The user hears of it first.
+    if (const RbtModule::CodeInLine found = RbtModule::FirstLineEndInLine(selected);
+        found.line >= 0 && !AppModule::AskYesNo(Localize::kLineEndInLineCopy().arg(found.line).arg(found.code)))
+        return true;
     QGuiApplication::clipboard()->setText(ProgramPreview::BoardBytesText(selected));
     return true;
 }

@@ -26,6 +26,26 @@ QString Refusal(const QString& path, const QString& why)
         .arg(QFileInfo(path).fileName(), why);
 }
 
+// The first line of a program (1 for the first) holding the code 10, where
+// the image would end it and lose the rest of it; -1 when there is none.
+qsizetype FirstLineCutInImage(const QString& program)
+{
+    const QList<QStringView> lines = QStringView(program).split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (IJPKModule::U8toASCII(lines[i].toString()).contains('\n'))
+            return i + 1;
+    }
+    return -1;
+}
+
+QString LineCutRefusal(qsizetype line)
+{
+    return QCoreApplication::translate("ProgramStack",
+                                       "line %1 holds the character of board code 10, which would end the line "
+                                       "in the memory image and lose the rest of it.")
+        .arg(line);
+}
+
 } // namespace
 
 bool Qualifies(const QString& path)
@@ -49,8 +69,14 @@ Stack Build(const QStringList& chosen, bool basIsText)
             stack.refusal = Refusal(path, load.error);
             return stack;
         }
-        const IJPKModule::ProgramImage image =
-            IJPKModule::ConvertBasicToMem(IJPKModule::U16toASCII(load.text, false));
+        // The program as an editor opened on the file holds it, and its image
+        // as the editor's memory save makes it.
+        const QString program = IJPKModule::U16toU8(load.text, true);
+        if (const qsizetype line = FirstLineCutInImage(program); line >= 0) {
+            stack.refusal = Refusal(path, LineCutRefusal(line));
+            return stack;
+        }
+        const IJPKModule::ProgramImage image = IJPKModule::ConvertBasicToMem(IJPKModule::U8toASCII(program));
         if (!image.isValid()) {
             stack.refusal = Refusal(path, image.refusal);
             return stack;

@@ -40,6 +40,15 @@ void RAVarWin::SendBB_Action()
 
 void RAVarWin::RAVarSendTimer_Action(const QString& address)
 {
+    // A line the board would not store as typed (its line editor acts on a
+    // code of it) is not sent, and neither is the NEW before it.
+    const QByteArray program = RAVarSites::SendBytes(address, mRAVarURL);
+    if (const RbtModule::CodeInLine found = RbtModule::FirstUntypableLineInBytes(program); found.line >= 0) {
+        EndSend(RbtModule::UntypableLineRefusal(found));
+        return;
+    }
+    if (const qsizetype line = RbtModule::FirstLineWithTabInStringInBytes(program); line >= 0)
+        AppModule::Message(RbtModule::TabAsBlanksWarning(line));
     QPointer<RAVarWin> self(this);
     WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
     if (!terminal || !terminal->ConnectForTransfer()) {
@@ -57,7 +66,7 @@ void RAVarWin::RAVarSendTimer_Action(const QString& address)
             return;
         }
     }
-    mData = RAVarSites::SendBytes(address, mRAVarURL);
+    mData = program;
     mDataTotal = mData.size();
     mSendProgBar->setRange(0, int(mDataTotal));
     mSendProgBar->setValue(0);

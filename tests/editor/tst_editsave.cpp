@@ -12,6 +12,7 @@
 #include "testmain.h"
 
 #include "boardtext/programimage.h"
+#include "boardtext/programsave.h"
 #include "boardtext/webemulator.h"
 #include "controls/ijlistef.h"
 #include "controls/txbbb.h"
@@ -147,11 +148,13 @@ private slots:
         reopened->close();
     }
 
-    // The ASCII types write the codes 10 and 13 as the bytes of a line end.
-    // Before a save whose file would open with a line cut or lines joined,
-    // the user is asked, with the line and the types that keep the
-    // character, and may stop it; nothing is written then. A save that
-    // keeps every line asks nothing and reopens as the program.
+    // The ASCII types write the codes 10 and 13 as the bytes of a line end;
+    // the memory image ends a line at a code 10, losing the rest, and its
+    // lines read back end at a code 13. Before a save whose file would open
+    // with a line cut or lines joined, the user is asked, with the line and
+    // the types that keep the character, and may stop it; nothing is
+    // written then. A save that keeps every line asks nothing and reopens
+    // as the program.
     void aSaveThatWouldNotReopenAsTheProgramAsksFirst_data()
     {
         QTest::addColumn<int>("saveType");
@@ -166,6 +169,12 @@ private slots:
             << 0 << u"20 'note\u010ANEW"_qs << qsizetype(1) << 10;
         QTest::newRow("ASCII (CRLF) keeps a lone LF among CR LF lines")
             << 0 << u"10 CLS\n20 'note\u010ANEW\n30 ?\"\u010D\"\n"_qs << qsizetype(-1) << 0;
+        QTest::newRow("Memory, code 10 in a comment ends the line")
+            << 4 << u"10 CLS\n20 'note\u010ANEW\n"_qs << qsizetype(2) << 10;
+        QTest::newRow("Memory, code 13 in a string reads back as a line end")
+            << 4 << u"10 CLS\n20 ?\"A\u010DB\"\n"_qs << qsizetype(2) << 13;
+        QTest::newRow("Memory keeps the other codes")
+            << 4 << u"10 CLS\n20 ?\"\u0110\u0101\u0109\"\n"_qs << qsizetype(-1) << 0;
     }
 
     void aSaveThatWouldNotReopenAsTheProgramAsksFirst()
@@ -180,8 +189,9 @@ private slots:
         EditWin* editor = mFixture->Make(1);
         editor->SetProgramText(program);
         editor->SaveTypePU()->setCurrentIndex(saveType);
-        const QString path = mFixture->Path(QStringLiteral("cut.TXT"));
-        mFixture->messages.saveChoices.enqueue({path, QStringLiteral("TXTBASIC")});
+        const bool memory = saveType == IJPKModule::kSaveMemory;
+        const QString path = mFixture->Path(memory ? QStringLiteral("cut.bin") : QStringLiteral("cut.TXT"));
+        mFixture->messages.saveChoices.enqueue({path, memory ? QStringLiteral("MEMTYPE") : QStringLiteral("TXTBASIC")});
         if (line >= 0) {
             mFixture->messages.answers.enqueue(MessageAnswer::Cancel);
             QVERIFY(!editor->DoSave());

@@ -2,8 +2,9 @@
 // real terminal core and the board simulator (or the board program that
 // HALVICK_BOARD_COMMAND names): the bytes and pacing of Send All and Send
 // Sel., nothing lost, a program that comes back as it went, a line the board
-// would cut refused and lines the board will not keep named first, stopping
-// a transfer, and what happens without a connection.
+// would not store as typed refused (in an IchigoLatte upload only a line
+// end) and lines the board will not keep named first, stopping a transfer,
+// and what happens without a connection.
 #include "boardsettled.h"
 #include "coreterminal.h"
 #include "editorfixture.h"
@@ -143,6 +144,26 @@ private slots:
         QCOMPARE(mBoard->received(), QByteArrayLiteral("cat uart > .\nled(1);\nwait(60);\n\x04"));
     }
 
+    // An IchigoLatte upload goes into a file through "cat uart", not through
+    // the line editor: only a line end in a line is refused there, and a
+    // tab goes as it stands.
+    void anIchigoLatteUploadRefusesOnlyALineEnd()
+    {
+        BoardSim::Options latte;
+        latte.latteShell = true;
+        UseBoard(latte);
+        EditWin* cut = Editor(2, u"a='\u010D';"_qs, QStringLiteral("cut.js"));
+        cut->SendBB(0)->click();
+        QCOMPARE(mFixture->messages.messages.size(), 1);
+        QCOMPARE(mFixture->messages.messages[0].message, RbtModule::UntypableLineRefusal({1, 13}));
+        EditWin* tabbed = Editor(2, u"if(1){\n\tled(1);\n}"_qs, QStringLiteral("tab.js"));
+        tabbed->SendBB(0)->click();
+        QVERIFY(WaitForTransfer(tabbed));
+        QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().endsWith('\x04'), kTransferMs);
+        QCOMPARE(mBoard->received(), QByteArrayLiteral("cat uart > .\nif(1){\n\tled(1);\n}\n\x04"));
+        QCOMPARE(mFixture->messages.messages.size(), 1);
+    }
+
     void aProgramSentAndFetchedBackIsTheSame_data()
     {
         QTest::addColumn<QString>("program");
@@ -173,10 +194,11 @@ private slots:
         QVERIFY(receiver->Document().mDirty);
     }
 
-    // The glyph of code 10 or 13 in a string or comment would end the line
-    // the board is typing, and the rest would run as a command (a NEW in a
-    // comment would wipe the program): the send is refused, naming the
-    // line, and nothing reaches the board.
+    // A code the board's line editor acts on, in a string, a comment or
+    // code, would change the line the board is typing or lose it, or run
+    // what follows as a command (code 10 ends the line, code 16 splits it: a
+    // NEW after either wipes the program): the send is refused, naming the
+    // line and the code, and nothing reaches the board.
     void aLineTheBoardWouldCutIsNotSent_data()
     {
         QTest::addColumn<QString>("program");
@@ -186,6 +208,10 @@ private slots:
         QTest::newRow("code 13 in a string") << u"10 PRINT \"A\u010D?123:REM \"\n20 END"_qs << 0 << qsizetype(1) << 13;
         QTest::newRow("code 10 in a comment") << u"10 CLS\n20 '\u010ANEW\n30 END"_qs << 0 << qsizetype(2) << 10;
         QTest::newRow("in the selection") << u"10 CLS\n\n30 ?\"\u010D?123\""_qs << 1 << qsizetype(3) << 13;
+        QTest::newRow("code 16 in a comment") << u"10 CLS\n20 '\u0110NEW\n30 END"_qs << 0 << qsizetype(2) << 16;
+        QTest::newRow("code 8 in a string") << u"10 ?\"AB\u0108\""_qs << 0 << qsizetype(1) << 8;
+        QTest::newRow("code 0 in a string") << u"10 ?\"A\u0100B\""_qs << 0 << qsizetype(1) << 0;
+        QTest::newRow("code 28 in the selection") << u"10 CLS\n20 '\u011CA"_qs << 1 << qsizetype(2) << 28;
     }
 
     void aLineTheBoardWouldCutIsNotSent()
@@ -201,9 +227,22 @@ private slots:
         QVERIFY(!editor->IsSending());
         QVERIFY(!editor->ListEF->isReadOnly());
         QCOMPARE(mFixture->messages.messages.size(), 1);
-        QCOMPARE(mFixture->messages.messages[0].message, RbtModule::LineEndInLineRefusal({line, code}));
+        QCOMPARE(mFixture->messages.messages[0].message, RbtModule::UntypableLineRefusal({line, code}));
         QVERIFY(WaitForTransfer(editor));
         QCOMPARE(mBoard->received(), QByteArray());
+    }
+
+    // A tab goes as it stands: the board types two blanks for it, in code
+    // and in a string alike, and keeps the rest of the line.
+    void aTabIsTypedAndTheBoardKeepsTwoBlanks()
+    {
+        UseBoard();
+        EditWin* editor = Editor(1, u"10 ?\"A\tB\"\n20 IF 1\tGOTO 10"_qs, QStringLiteral("tab.txt"));
+        editor->SendBB(0)->click();
+        QVERIFY(WaitForTransfer(editor));
+        QVERIFY(mBoard->received().endsWith("10 ?\"A\tB\"\n20 IF 1\tGOTO 10\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(mBoard->programText(), QByteArray("10 ?\"A  B\"\n20 IF 1  GOTO 10\n"), kTransferMs);
+        QCOMPARE(mFixture->messages.messages.size(), 1);
     }
 
     // A program the board will not keep whole is still sent, but the user
@@ -227,6 +266,9 @@ private slots:
             << lines.join(u'\n') << Localize::kImageDoesNotFit().arg(20).arg(1024);
         QTest::newRow("a line too long to type, counted as the editor shows it")
             << (u"10 CLS\n\n30 ?\""_qs + QString(200, u'A') + u'"') << IJPKModule::TooLongToTypeWarning(3);
+        QTest::newRow("a tab in a string, kept as two blanks")
+            << u"10 CLS\n20 ?\"A\tB\""_qs << RbtModule::TabAsBlanksWarning(2);
+        QTest::newRow("a tab in code") << u"10 IF 1\tGOTO 10"_qs << QString();
         QTest::newRow("a line replaced counts once")
             << (QStringList(19, lines.first()).join(u'\n') + u"\n20 END"_qs) << QString();
     }

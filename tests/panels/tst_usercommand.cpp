@@ -1,5 +1,6 @@
 // The user commands behind the USER buttons: what each written form sends,
-// as the board's bytes.
+// as the board's bytes, and which code of their text the board would not
+// keep in the line typed.
 
 #include "panels/usercommand.h"
 #include "testmain.h"
@@ -39,6 +40,28 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QByteArray, bytes);
         QCOMPARE(UserCommand::Bytes(command), bytes);
+    }
+
+    // The command's text is typed as a line: a code the board's line editor
+    // acts on there is named. A value is a key the user chose, and goes.
+    void codesOfTheTextTheBoardWouldNotKeep_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("code");
+        QTest::newRow("plain text") << u"?1:LIST"_qs << -1;
+        QTest::newRow("the default fifth command") << u"&h1B+&h14+NEW:+&hA+CLS+&hA"_qs << -1;
+        QTest::newRow("the glyph of 16 in quotes") << u"\"'\u0110NEW\""_qs << 16;
+        QTest::newRow("a tab in text types two blanks") << u"?1\t2"_qs << -1;
+        QTest::newRow("the glyph of 127 in text") << u"?1\u017F2"_qs << 127;
+        QTest::newRow("the glyph of 10 after a value") << u"&h41+A\u010A"_qs << 10;
+        QTest::newRow("a value in quotes is text") << u"\"&h10\""_qs << -1;
+    }
+
+    void codesOfTheTextTheBoardWouldNotKeep()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, code);
+        QCOMPARE(UserCommand::FirstUntypableCode(command), code);
     }
 };
 

@@ -250,7 +250,11 @@ void TestLocalize::englishText_data()
     row("kTooLongToType", &Localize::kTooLongToType, u"Line %1 is longer than the board takes when it is typed (%2 characters): the board will answer \"Too long\".");
     row("kLineEndInLine", &Localize::kLineEndInLine, u"Line %1 holds the character of board code %2, which the board takes as the end of a typed line: the rest of the line would run as a command. Nothing was sent.");
     row("kLineEndInLineSave", &Localize::kLineEndInLineSave, u"Line %1 holds the character of board code %2, which %3 writes as a line end: the program would not open again as it is. %4 and %5 keep the character. Save all the same?");
+    row("kLineEndInLineCopy", &Localize::kLineEndInLineCopy, u"Line %1 of the selection holds the character of board code %2, which Copy as ASCII writes as a line end: pasted or sent, the line would end there. Copy all the same?");
     row("kLineEndKey", &Localize::kLineEndKey, u"The character of board code %1 cannot be typed into the board, which takes it as the end of the line. Nothing was sent.");
+    row("kUntypableInLine", &Localize::kUntypableInLine, u"Line %1 holds the character of board code %2, which the board does not keep in a typed line: it acts on it (it deletes, splits the line, moves the caret...), so the line would be changed or lost, or run in part as a command. Nothing was sent.");
+    row("kUntypableInCommand", &Localize::kUntypableInCommand, u"The command \"%1\" holds the character of board code %2, which the board does not keep in a typed line: the command would be changed or lost, or run in part. Nothing was sent.");
+    row("kTabAsBlanks", &Localize::kTabAsBlanks, u"Line %1 holds a tab in a string or a comment: the board stores two blanks for it, so the line is kept with two blanks there.");
     row("kNoMemorySlot", &Localize::kNoMemorySlot, u"There is no memory slot %1.");
     row("kStackIsFull", &Localize::kStackIsFull, u"Inserting slot %1 would push slot %2, the last a memory stack can hold, out of the stack.");
 }

@@ -1,8 +1,9 @@
 // The emulator application's own terminal window with the stand-in for the
 // emulator: the input field in view at the opening size, Launch with the
 // options as arguments, output shown in board glyphs and trimmed, lines typed
-// going to the running emulator only, a line it would cut refused, the end of
-// the emulator, the window's close ending it, and the line-spacing buttons.
+// going to the running emulator only, a line it would not store as typed
+// refused, the end of the emulator, the window's close ending it, and the
+// line-spacing buttons.
 
 #include "boardtext/rbtmodule.h"
 #include "controls/txbbb.h"
@@ -122,15 +123,18 @@ private slots:
         QTRY_VERIFY(window->ResEF()->toPlainText().contains(u"OK"_qs));
     }
 
-    // A line holding the code 10 or 13 in a string or a comment would end
-    // where it stands and the rest run as a command: it is refused, naming
-    // the line, and stays in the field; the emulator's program is unchanged.
+    // A line holding a code the emulator's line editor acts on (10 or 13
+    // ends the line and runs the rest, 16 splits it, 8 deletes) would be
+    // changed or lost: it is refused, naming the line and the code, and
+    // stays in the field; the emulator's program is unchanged.
     void aLineTheEmulatorWouldCutIsRefused_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("code");
         QTest::newRow("code 13 in a string") << u"20 PRINT \"A\u010D?123:REM \""_qs << 13;
         QTest::newRow("code 10 in a comment") << u"20 '\u010A?123"_qs << 10;
+        QTest::newRow("code 16 in a comment") << u"20 '\u0110?123"_qs << 16;
+        QTest::newRow("code 8 in a string") << u"20 ?\"123\u0108\""_qs << 8;
     }
 
     void aLineTheEmulatorWouldCutIsRefused()
@@ -145,7 +149,7 @@ private slots:
         window->InputField()->setText(line);
         QTest::keyClick(window->InputField(), Qt::Key_Return);
         QCOMPARE(messages.messages.size(), 1);
-        QCOMPARE(messages.messages[0].message, RbtModule::LineEndInLineRefusal({1, code}));
+        QCOMPARE(messages.messages[0].message, RbtModule::UntypableLineRefusal({1, code}));
         QCOMPARE(window->InputField()->text(), line);
         window->InputField()->setText(u"LIST"_qs);
         QTest::keyClick(window->InputField(), Qt::Key_Return);

@@ -5,7 +5,8 @@
 // mode says, its output shown as it comes, the view's word when it starts and
 // ends, the return to idle when it ends, crashes or cannot start, the link
 // relaying between it and the simulated board (a line end cut between two
-// reads relayed as one), and no echo bouncing between the two for ever.
+// reads relayed as one, a program line the other side would not store as
+// typed held back), and no echo bouncing between the two for ever.
 
 #include "boardsim.h"
 #include "buildpaths.h"
@@ -307,6 +308,51 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(taken(), QByteArray("A\n"), kWaitMs);
         say("\nB\r\n");
         QTRY_COMPARE_WITH_TIMEOUT(taken(), QByteArray("A\nB\n"), kWaitMs);
+    }
+
+    void aProgramLineTheOtherSideWouldNotStoreIsNotRelayed_data()
+    {
+        QTest::addColumn<bool>("fromBoard");
+        QTest::addColumn<bool>("modeOn");
+        QTest::newRow("from the board to the emulator") << true << true;
+        QTest::newRow("from the emulator to the board") << false << true;
+        QTest::newRow("from the board, the mode off: nothing typed, nothing told") << true << false;
+    }
+
+    // What one side lists the other takes as typed: a program line holding
+    // a code the taking side's line editor acts on (16 splits the line and
+    // runs the NEW after it) is not relayed, and the view says which line
+    // and which code; the lines around it go. cat stands in for the emulator.
+    void aProgramLineTheOtherSideWouldNotStoreIsNotRelayed()
+    {
+        QFETCH(bool, fromBoard);
+        QFETCH(bool, modeOn);
+        Bench bench;
+        QVERIFY(bench.open);
+        BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
+        QByteArray emulatorPrinted;
+        connect(&bench.mode.process(), &EmulatorProcess::output, this,
+                [&emulatorPrinted](const QByteArray& bytes) { emulatorPrinted += bytes; });
+        bench.mode.launch(QStandardPaths::findExecutable(u"cat"_qs), {}, modeOn);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.view().contains(u"started.]"_qs), kWaitMs);
+        bench.mode.setLink(true);
+        const QByteArray listing = "10 ?1\n20 'A\x10NEW\n30 ?3\n";
+        if (fromBoard)
+            bench.board.sendFromBoard(listing);
+        else
+            bench.core.SendData(listing, SendRoute::Raw);
+        const RelayLineCheck::Refused line{"20", 16};
+        const QString note = EmulatorMode::NotRelayedNote(line, !fromBoard);
+        if (!modeOn) {
+            QTRY_VERIFY_WITH_TIMEOUT(bench.view().contains(u"30 ?3"_qs), kWaitMs);
+            QTest::qWait(300);
+            QCOMPARE(emulatorPrinted, QByteArray());
+            QVERIFY(!bench.view().contains(note));
+            return;
+        }
+        const auto taken = [&] { return fromBoard ? emulatorPrinted : bench.board.received(); };
+        QTRY_COMPARE_WITH_TIMEOUT(taken(), QByteArray("10 ?1\n30 ?3\n"), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.view().contains(note), kWaitMs);
     }
 
     // Both sides echo what they are given: the echo of relayed text is not

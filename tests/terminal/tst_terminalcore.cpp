@@ -293,11 +293,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::newRow("typed, code 13 in a string")
-            << 0 << u"10 PRINT \"A\u010D?123:REM \"\n"_qs << RbtModule::LineEndInLineRefusal({1, 13});
+            << 0 << u"10 PRINT \"A\u010D?123:REM \"\n"_qs << RbtModule::UntypableLineRefusal({1, 13});
         QTest::newRow("paced, code 10 in a comment of the second line")
-            << 1 << u"10 CLS\r\n20 '\u010A?123"_qs << RbtModule::LineEndInLineRefusal({2, 10});
+            << 1 << u"10 CLS\r\n20 '\u010A?123"_qs << RbtModule::UntypableLineRefusal({2, 10});
         QTest::newRow("paced, after a blank line") << 1 << u"10 CLS\n\n30 ?\"\u010D?123"_qs
-                                                   << RbtModule::LineEndInLineRefusal({3, 13});
+                                                   << RbtModule::UntypableLineRefusal({3, 13});
         QTest::newRow("a key that gives code 13") << 2 << u"\u010D"_qs << RbtModule::LineEndKeyRefusal(13);
     }
 

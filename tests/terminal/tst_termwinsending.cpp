@@ -4,22 +4,28 @@
 // typed into the views (control keys, the view's clipboard keys, a character
 // the board takes as a line end), their echo in order with the board's output
 // and in the font of the board switched to, programs and text dropped on the
-// text view (a program the board would cut refused), files dropped on the
-// window, board codes 128 to 255 shown and sent back as they came, one "Not
-// connected..." for one action without a board, and an editor's transfers
-// through the window: what it sends, and the word when no connection can be
-// had.
+// text view (typed as an editor sends them), the command panel's commands
+// (text the board would not store as typed refused on every one of these
+// roads), files dropped on the window, board codes 128 to 255 shown and sent
+// back as they came, one "Not connected..." for one action without a board,
+// and an editor's transfers through the window: what it sends, and the word
+// when no connection can be had.
 
 #include "termwinbench.h"
 #include "testmain.h"
 
 #include "app/editorfactory.h"
+#include "boardtext/ijpkmodule.h"
+#include "boardtext/programfile.h"
 #include "boardtext/rbtmodule.h"
 #include "controls/textareaex.h"
 #include "controls/txbbb.h"
 #include "editor/editwin.h"
+#include "palette/fileroute.h"
+#include "panels/comfunkcc.h"
 #include "panels/keytypea.h"
 #include "panels/navicc.h"
+#include "services/filetypes.h"
 #include "services/localize.h"
 #include "terminal/seriallink.h"
 
@@ -31,6 +37,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -206,6 +213,87 @@ private slots:
         window->ResEF()->EditPaste();
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n20 ?2\n30 ?3\n"), TermWinBench::kWaitMs);
         QCOMPARE(bench.board.lostBytes(), 0);
+    }
+
+    // Text from the clipboard and text dropped on the view are lines for
+    // the board: one holding a code the board's line editor acts on (code 16
+    // splits the line and runs the rest, code 127 deletes) is refused whole,
+    // naming the line and the code, and nothing reaches the board.
+    void userTextTheBoardWouldNotStoreIsRefused_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("line");
+        QTest::addColumn<int>("code");
+        for (const QString& road : {u"Send Clip"_qs, u"paste"_qs, u"text drop"_qs}) {
+            QTest::addRow("%s, code 16 in a comment", qPrintable(road))
+                << road << u"30 ?3\n20 '\u0110NEW"_qs << qsizetype(2) << 16;
+            QTest::addRow("%s, code 127 in a string", qPrintable(road))
+                << road << u"20 ?\"A\u017FB\""_qs << qsizetype(1) << 127;
+        }
+    }
+
+    void userTextTheBoardWouldNotStoreIsRefused()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, text);
+        QFETCH(qsizetype, line);
+        QFETCH(int, code);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(window->DoSendPlain(u"10 ?1\n"_qs));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n"), TermWinBench::kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->core().pieceQueue().isIdle(), TermWinBench::kWaitMs);
+        bench.board.clearLogs();
+        QGuiApplication::clipboard()->setText(text);
+        QMimeData dropped;
+        dropped.setText(text);
+        if (road == u"Send Clip"_qs)
+            window->ClipSndBB()->click();
+        else if (road == u"paste"_qs)
+            window->ResEF()->EditPaste();
+        else
+            Drop(window->ResEF()->viewport(), &dropped);
+        QCOMPARE(bench.messages.messages.size(), 1);
+        QCOMPARE(bench.messages.messages[0].message, RbtModule::UntypableLineRefusal({line, code}));
+        QVERIFY(!window->core().programSender().isSending());
+        QTest::qWait(300);
+        QCOMPARE(bench.board.received(), QByteArray());
+        QCOMPARE(bench.board.programText(), QByteArray("10 ?1\n"));
+    }
+
+    void aTabInUserTextIsTypedAndTold_data()
+    {
+        QTest::addColumn<QString>("road");
+        for (const QString& road : {u"Send Clip"_qs, u"paste"_qs, u"text drop"_qs})
+            QTest::newRow(qPrintable(road)) << road;
+    }
+
+    // A tab goes as it stands and the board keeps two blanks for it; in a
+    // string the text changes, and the user hears of it, naming the line.
+    void aTabInUserTextIsTypedAndTold()
+    {
+        QFETCH(QString, road);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        const QString text = u"10 IF 1\tGOTO 10\n20 ?\"A\tB\"\n"_qs;
+        QGuiApplication::clipboard()->setText(text);
+        QMimeData dropped;
+        dropped.setText(text);
+        if (road == u"Send Clip"_qs)
+            window->ClipSndBB()->click();
+        else if (road == u"paste"_qs)
+            window->ResEF()->EditPaste();
+        else
+            Drop(window->ResEF()->viewport(), &dropped);
+        QCOMPARE(bench.messages.messages.size(), 1);
+        QCOMPARE(bench.messages.messages[0].message, RbtModule::TabAsBlanksWarning(2));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 IF 1  GOTO 10\n20 ?\"A  B\"\n"),
+                                  TermWinBench::kWaitMs);
     }
 
     // The board takes a line at a time through a small buffer: the paced
@@ -438,6 +526,12 @@ private slots:
             << qsizetype(1) << 10;
         QTest::newRow("a clean program dropped with one the board would cut")
             << QByteArrayList{"40 ?4\n", "50 '\r\n60 ?6\r\n70 'A\rNEW\r\n"} << qsizetype(3) << 13;
+        QTest::newRow("code 16 in a comment") << QByteArrayList{"10 CLS\n20 'A\x10NEW\n"} << qsizetype(2) << 16;
+        QTest::newRow("the glyph of 28 in a UTF-8 file")
+            << QByteArrayList{"\xEF\xBB\xBF" "30 '\xC4\x9C" "A\n"} << qsizetype(1) << 28;
+        QTest::newRow("the glyph of 8 in a UTF-16 file")
+            << QByteArrayList{QByteArray("\xFF\xFE" "2\0" "0\0" " \0" "'\0" "A\0" "\x08\x01" "B\0", 16)}
+            << qsizetype(1) << 8;
     }
 
     void aDroppedProgramTheBoardWouldCutIsRefused()
@@ -461,10 +555,101 @@ private slots:
         dropped.setUrls(urls);
         Drop(window->ResEF()->viewport(), &dropped);
         QCOMPARE(bench.messages.messages.size(), 1);
-        QCOMPARE(bench.messages.messages[0].message, RbtModule::LineEndInLineRefusal({line, code}));
+        QCOMPARE(bench.messages.messages[0].message, RbtModule::UntypableLineRefusal({line, code}));
         QTest::qWait(300);
         QCOMPARE(bench.board.received(), QByteArray());
         QCOMPARE(bench.board.programText(), QByteArray("10 ?1\n"));
+    }
+
+    // A dropped UTF-16 file is typed as an editor opened on it sends it: a
+    // full-width character as its board code or not at all (never as the
+    // low byte of its unit, which for 」 U+300D is a CR, a line end before a
+    // NEW, and for ＊ U+FF0A an LF), blank lines left out, and the board
+    // keeps its program.
+    void aDroppedUtf16FileIsTypedAsTheEditorSendsIt()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QTemporaryDir folder;
+        const QString text = u"10 '」NEW\n\n20 ?\"＊上不\"\n"_qs;
+        QByteArray utf16("\xFF\xFE");
+        for (const QChar ch : text)
+            utf16.append(char(ch.unicode() & 0xFF)).append(char(ch.unicode() >> 8));
+        const QString file = WriteFile(folder, u"wide.txt"_qs, utf16);
+        const QByteArray program = "10 '\xA3NEW\n20 ?\"*\"\n";
+
+        QMimeData dropped;
+        dropped.setUrls({QUrl::fromLocalFile(file)});
+        Drop(window->ResEF()->viewport(), &dropped);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), "\x1b\x14" + program, TermWinBench::kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), program, TermWinBench::kWaitMs);
+        QCOMPARE(bench.messages.messages.size(), 0);
+
+        QTRY_VERIFY_WITH_TIMEOUT(window->core().pieceQueue().isIdle(), TermWinBench::kWaitMs);
+        bench.board.clearLogs();
+        const IJPKModule::ProgramLoad load = IJPKModule::LoadIJPK(file, 0, false);
+        const FileRoute::EditorRoute route =
+            FileRoute::EditorFor(FileTypes1::TXTBASIC().Name, IJPKModule::U16toU8(load.text, true));
+        QPointer<EditWin> editor = EditWin::Make(FileRoute::OpenedEditor(route, file, 1, {}));
+        editor->SSpeedPU()->setCurrentText(u"50"_qs);
+        editor->SendBB(0)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), "\x1b\x14NEW\n" + program, TermWinBench::kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSending(), TermWinBench::kWaitMs);
+        editor->close();
+        QTRY_VERIFY(!editor);
+    }
+
+    // The command panel's captions and user commands are typed as command
+    // lines: one whose text holds a code the board's line editor acts on is
+    // refused whole, naming the command and the code. A value of a user
+    // command (&h08) is a key the user chose, and goes.
+    void panelCommandsTheBoardWouldNotStoreAreRefused_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("userCommand");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("a range typed with code 16")
+            << 6 << u"1\u0110NEW"_qs << QString()
+            << RbtModule::UntypableCommandRefusal(u"LIST1\u0110NEW,"_qs, 16) << QByteArray();
+        QTest::newRow("a user command's text with code 16")
+            << CommandPanel::kFirstUser << QString() << u"\"?1:'\u0110NEW\""_qs
+            << RbtModule::UntypableCommandRefusal(u"\"?1:'\u0110NEW\""_qs, 16) << QByteArray();
+        QTest::newRow("a user command's value is a key")
+            << CommandPanel::kFirstUser << QString() << u"\"?1\"+&h08+\"2\"+&h0A"_qs << QString()
+            << QByteArray("?1\x08" "2\n");
+    }
+
+    void panelCommandsTheBoardWouldNotStoreAreRefused()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, field);
+        QFETCH(QString, userCommand);
+        QFETCH(QString, refusal);
+        QFETCH(QByteArray, sent);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        ComFunkCC* panel = window->Navi()->CmdFnCC();
+        if (!field.isEmpty()) {
+            panel->ListRangeST(0)->setText(field);
+            panel->ListRangeST(1)->clear();
+        }
+        bench.pref.mUserCmd.at(0) = userCommand;
+        panel->CmdBB(button)->click();
+        const QStringList expected = refusal.isEmpty() ? QStringList() : QStringList{refusal};
+        QStringList shown;
+        for (const MessageRequest& message : bench.messages.messages)
+            shown << message.message;
+        QCOMPARE(shown, expected);
+        if (!sent.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), sent, TermWinBench::kWaitMs);
+        QTest::qWait(300);
+        QCOMPARE(bench.board.received(), sent);
     }
 
     // Files dropped elsewhere on the window open in editors, folders not.

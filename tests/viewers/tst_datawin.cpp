@@ -15,6 +15,7 @@
 #include "menus/menurouter.h"
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
+#include "services/localize.h"
 #include "services/urlopener.h"
 #include "testenvironment.h"
 #include "testfiles.h"
@@ -112,6 +113,7 @@ private slots:
     void pipeInTheFolderNeverHoldsTheWindowUp();
     void folderButtonAndFlashAirOpenThroughTheUrlOpener();
     void copyAsAsciiPutsThePreviewSelectionAsBoardBytes();
+    void copyAsAsciiAsksBeforeALineEndInALine();
     void textPreviewSetsItsLinesApart();
     void editMenuActsOnThePagePreview();
 
@@ -455,6 +457,26 @@ void TestDataWin::copyAsAsciiPutsThePreviewSelectionAsBoardBytes()
     mWin->ListEF()->setTextCursor(cursor);
     QVERIFY(mWin->menuHandlers().run(QStringLiteral("EditCopyAsASCII"), 0));
     QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+// Copy as ASCII writes the codes 10 and 13 as the bytes they are: pasted
+// or sent, a line holding one would end there. The user is asked first,
+// with the line, and may stop the copy.
+void TestDataWin::copyAsAsciiAsksBeforeALineEndInALine()
+{
+    Write(QStringLiteral("cut.txt"), "10 CLS\r\n20 'A\nNEW\r\n");
+    mWin->LoadDATA();
+    Select(mWin->rlb(), {"cut.txt"});
+    mWin->ListEF()->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    mMessages->answers.enqueue(MessageAnswer::Cancel);
+    QVERIFY(mWin->menuHandlers().run(QStringLiteral("EditCopyAsASCII"), 0));
+    QCOMPARE(mMessages->messages.size(), 1);
+    QCOMPARE(mMessages->messages[0].message, Localize::kLineEndInLineCopy().arg(2).arg(10));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QVERIFY(mWin->menuHandlers().run(QStringLiteral("EditCopyAsASCII"), 0));
+    QCOMPARE(mMessages->messages.size(), 2);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("10 CLS\n20 'A\nNEW\n"));
 }
 
 void TestDataWin::textPreviewSetsItsLinesApart()

@@ -1,6 +1,7 @@
 // Joining chosen programs into a memory-stack file: slot 0 is the first
-// chosen program, only programs go in, and a program that cannot be read or
-// does not fit an image refuses the whole stack.
+// chosen program, only programs go in, each as an editor's memory save
+// writes it, and a program that cannot be read, does not fit an image or
+// holds a line the image would cut refuses the whole stack.
 
 #include "boardtext/memorystack.h"
 #include "boardtext/programimage.h"
@@ -43,6 +44,8 @@ private slots:
     void aTextNamedLikeAnImageIsStackedAsItsProgram();
     void programTooLongForAnImageRefusesTheStack();
     void unreadableProgramRefusesTheStack();
+    void aUtf16ProgramGoesInAsTheEditorSavesIt();
+    void aLineTheImageWouldCutRefusesTheStack();
     void reopeningFollowsHowTheNameIsRead_data();
     void reopeningFollowsHowTheNameIsRead();
 
@@ -166,6 +169,37 @@ void TestProgramStack::unreadableProgramRefusesTheStack()
     QVERIFY(stack.isRefused());
     QVERIFY(stack.content.isEmpty());
     QVERIFY(stack.refusal.contains(QStringLiteral("secret.txt")));
+}
+
+// A full-width character becomes its board code, or nothing, as in an
+// editor; the low byte of its unit (」 U+300D gives a CR, ＊ U+FF0A an LF)
+// would end a line of the image.
+void TestProgramStack::aUtf16ProgramGoesInAsTheEditorSavesIt()
+{
+    const QString text = u"10 '」NEW\n20 ?\"＊上\"\n"_qs;
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar ch : text)
+        utf16.append(char(ch.unicode() & 0xFF)).append(char(ch.unicode() >> 8));
+    const Stack stack = Build({Write(QStringLiteral("wide.txt"), utf16)}, false);
+    QVERIFY2(!stack.isRefused(), qPrintable(stack.refusal));
+    QCOMPARE(Slot(stack.content, 0), Image("10 '\xA3NEW\n20 ?\"*\"\n"));
+}
+
+// The image ends a line at a code 10 and would lose the rest of the line:
+// the stack names the file and the line instead. A code 13 stays in the
+// image, as the board keeps it.
+void TestProgramStack::aLineTheImageWouldCutRefusesTheStack()
+{
+    const QString kept = Write(QStringLiteral("kept.txt"), "10 ?\"A\rB\"\r\n");
+    Stack stack = Build({kept}, false);
+    QVERIFY2(!stack.isRefused(), qPrintable(stack.refusal));
+    QCOMPARE(Slot(stack.content, 0), Image("10 ?\"A\rB\"\n"));
+    const QString cut = Write(QStringLiteral("cut.txt"), "10 CLS\r\n20 'A\nNEW\r\n");
+    stack = Build({kept, cut}, false);
+    QVERIFY(stack.isRefused());
+    QVERIFY(stack.content.isEmpty());
+    QVERIFY2(stack.refusal.contains(QStringLiteral("cut.txt")) && stack.refusal.contains(QStringLiteral("line 2 ")),
+             qPrintable(stack.refusal));
 }
 
 void TestProgramStack::reopeningFollowsHowTheNameIsRead_data()

@@ -90,6 +90,7 @@ private slots:
     void exportStepsNeverOverlap();
     void sendsTheProgramToTheBoardLineByLine();
     void aSendWithoutAConnectionSendsNothing();
+    void aLineTheBoardWouldNotStoreIsNotSent();
     void importLoadsTheBoardsSlotIntoThePage();
     void aCancelledImportAsksTheTerminalNothing();
     void charactersAreTypedIntoThePage();
@@ -334,6 +335,23 @@ void TestRAVarWin::aSendWithoutAConnectionSendsNothing()
     window->SendBB()->click();
     QTRY_VERIFY_WITH_TIMEOUT(window->SendBB()->isEnabled(), kLoadWaitMs);
     QCOMPARE(mTerminal->calls, QStringList{QStringLiteral("ConnectForTransfer")});
+    QVERIFY(!window->SendProgBar()->isVisible());
+}
+
+// The page's program is typed into the board: a line holding a code the
+// board's line editor acts on (16 splits the line and runs the NEW after
+// it) is refused, naming the line and the code, before the break, the NEW
+// or any line goes.
+void TestRAVarWin::aLineTheBoardWouldNotStoreIsNotSent()
+{
+    RAVarWin* window = OpenOn(mServer.makerBase(), mServer.makerBase() + "/");
+    QVERIFY(window);
+    SetPageProgram(window, u"10 ?1\n20 'A\u0010NEW\n"_qs);
+    window->SendBB()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window->SendBB()->isEnabled(), kLoadWaitMs);
+    QCOMPARE(mMessages->messages.size(), 1);
+    QCOMPARE(mMessages->messages[0].message, RbtModule::UntypableLineRefusal({2, 16}));
+    QVERIFY(mTerminal->calls.filter(QStringLiteral("Send")).isEmpty());
     QVERIFY(!window->SendProgBar()->isVisible());
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+// What of one side's output the link between the board and the emulator
+// application may type into the other side. The other side takes the output
+// as typed, so a program line (one that begins, after blanks, with a digit,
+// as a listing's lines and typed program lines do) is held until its line
+// end and passed on whole only when the other side's line editor keeps every
+// code of it, a tab as its two blanks (TypedCodes); else none of it goes, and
+// it is told as refused.
+// Output of any other kind (answers, keys) passes as it comes. A line held
+// past kLongestHeld bytes is longer than any a board takes typed (it answers
+// "Too long" and keeps nothing): it passes then as it comes, up to its first
+// code the line editor acts on, from where the rest of it is refused but its
+// line end, which closes it on the other side.
+
+#include <QByteArray>
+#include <QList>
+
+class RelayLineCheck {
+public:
+    static constexpr int kLongestHeld = 256;
+
+    struct Refused {
+        QByteArray number;  // the line's number, as it stands at its start
+        int code = 0;       // the first code of it the line editor acts on
+    };
+
+    // bytes: output with every line end made LF. Returns what goes on now.
+    QByteArray pass(const QByteArray& bytes);
+    // The lines refused since the last call, in order.
+    QList<Refused> takeRefused();
+    // A new link: no line under way.
+    void reset();
+
+private:
+    enum class State {
+        LineStart,  // blanks held, nothing else yet
+        Holding,    // a program line held
+        Long,       // a program line too long to hold, passing while kept
+        Dropping,   // a refused program line, up to its line end
+        Passing,    // output that is no program line
+    };
+
+    // A byte of a line too long to hold: what of it goes.
+    QByteArray passLong(char byte);
+    // The rest of the line under way is refused for code.
+    void dropRest(int code, bool closeLine);
+
+    State mState = State::LineStart;
+    QByteArray mHeld;
+    QByteArray mNumber;       // Long: the number of the line under way
+    bool mCloseLine = false;  // Dropping: the line end goes, for what went of the line
+    QList<Refused> mRefused;
+};
