@@ -6,6 +6,7 @@
 // upload, or after a line whose typing moved the board's cursor, the user is
 // told what was cut and nothing is sent.
 
+#include "boardsettled.h"
 #include "termwinbench.h"
 #include "testmain.h"
 
@@ -58,23 +59,10 @@ EditWin* Editor(int boardType, const QString& text)
 }
 
 // Until the terminal has sent everything it holds and the board has taken
-// it all: nothing queued or waiting for the port, the board idle, and
-// nothing more arriving for a while.
-bool Settled(TermWinBench& bench, BoardSim& board)
+// it all.
+bool Settled(TermWinBench& bench, const BoardSim& board)
 {
-    TerminalCore& core = bench.terminal()->core();
-    qsizetype arrived = -1;
-    return QTest::qWaitFor(
-        [&] {
-            const qsizetype now = board.received().size();
-            const bool settled = now == arrived && core.pieceQueue().isIdle() && core.MySerial().bytesWaiting() == 0
-                && !board.isBusy();
-            arrived = now;
-            if (!settled)
-                QTest::qWait(kSettleMs);
-            return settled;
-        },
-        TermWinBench::kWaitMs);
+    return WaitUntilBoardSettled(bench.terminal()->core(), board, TermWinBench::kWaitMs, kSettleMs);
 }
 
 bool Settled(TermWinBench& bench)

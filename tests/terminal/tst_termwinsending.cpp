@@ -541,10 +541,11 @@ private slots:
             editor->Navi()->KeyTypeAc()->HomeBB()->click();
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), sent, TermWinBench::kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSending(), TermWinBench::kWaitMs);
-        window->core().hexView().flush();
-        QVERIFY2(window->core().hexView().text().contains(hex), qPrintable(window->core().hexView().text()));
+        // The board's echo comes after the last byte went: wait for it.
+        QTRY_VERIFY_WITH_TIMEOUT((window->core().hexView().flush(), window->core().hexView().text().contains(hex)),
+                                 TermWinBench::kWaitMs);
         if (program)
-            QVERIFY(bench.textView().contains(u"10 ?1"_qs));
+            QTRY_VERIFY_WITH_TIMEOUT(bench.textView().contains(u"10 ?1"_qs), TermWinBench::kWaitMs);
         editor->close();
         QTRY_VERIFY(!editor);
     }

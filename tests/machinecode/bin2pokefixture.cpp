@@ -1,0 +1,86 @@
+#include "bin2pokefixture.h"
+
+#include "buildpaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace Bin2PokeFixture {
+namespace {
+const QString kLineEnd = QStringLiteral("\n");
+}
+
+B2PModule::OptionTexts Initial()
+{
+    return {QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("0x700"), B2PModule::kHex, QStringLiteral("16")};
+}
+
+Bin2PokeRun::Tools Shipped()
+{
+    Bin2PokeRun::Tools tools;
+    tools.bin2pokeFolder = BuildPaths::Bin2Poke();
+    return tools;
+}
+
+Bin2PokeRun::Outcome Convert(const QString& source, const B2PModule::OptionTexts& texts,
+                             const Bin2PokeRun::Tools& tools, int target)
+{
+    return Bin2PokeRun::ConvertBin2Poke(source, texts, false, target, tools, kLineEnd);
+}
+
+QStringList Commands(const QString& report)
+{
+    QStringList commands;
+    for (const QString& line : report.split(kLineEnd)) {
+        if (line.startsWith(QLatin1Char('>')))
+            commands.append(line.mid(1));
+    }
+    return commands;
+}
+
+bool WriteScript(const QString& folder, const QString& name, const QByteArray& body)
+{
+    QFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("#!/bin/sh\n" + body);
+    file.close();
+    return file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+}
+
+ToolsKeepingTheLinkedFile::ToolsKeepingTheLinkedFile()
+{
+    for (const char* name : {"arm-none-eabi-gcc", "arm-none-eabi-objdump", "arm-none-eabi-objcopy"}) {
+        const QString real = QStandardPaths::findExecutable(QLatin1String(name));
+        QByteArray body;
+        if (QByteArray(name) == "arm-none-eabi-objcopy")  // objcopy -O binary linked.elf image.bin
+            body = "cp \"$3\" '" + linkedFile().toUtf8() + "'\n";
+        body += "exec '" + real.toUtf8() + "' \"$@\"\n";
+        mReady = mReady && !real.isEmpty() && WriteScript(mFolder.path(), QLatin1String(name), body);
+    }
+}
+
+Bin2PokeRun::Tools ToolsKeepingTheLinkedFile::tools() const
+{
+    Bin2PokeRun::Tools tools = Shipped();
+    tools.armNoneFolder = mFolder.path();
+    return tools;
+}
+
+QMap<QString, qint64> ToolsKeepingTheLinkedFile::symbols() const
+{
+    QProcess nm;
+    nm.start(QStandardPaths::findExecutable(QStringLiteral("arm-none-eabi-nm")), {linkedFile()});
+    nm.waitForFinished(30000);
+    QMap<QString, qint64> found;
+    for (const QByteArray& line : nm.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() == 3 && QByteArray("TtWDdBbRr").contains(fields[1]))
+            found.insert(QString::fromLatin1(fields[2]), fields[0].toLongLong(nullptr, 16));
+    }
+    return found;
+}
+
+} // namespace Bin2PokeFixture
