@@ -1,5 +1,6 @@
 #include "boardtext/programimage.h"
 
+#include "boardtext/boardnumber.h"
 #include "services/localize.h"
 
 #include <map>
@@ -8,8 +9,8 @@ namespace IJPKModule {
 namespace {
 
 constexpr char kLF = '\n';
-constexpr char kCR = '\r';
 constexpr char kSpace = ' ';
+constexpr char kCR = '\r';
 constexpr quint8 kEmptyByte = 0xFF;
 constexpr int kRecordOverhead = 4;  // number (2), length (1), terminator (1)
 
@@ -28,14 +29,10 @@ struct TypedLine {
 
 TypedLine ReadTypedLine(QByteArrayView line)
 {
-    qsizetype at = 0;
-    while (at < line.size() && line[at] == kSpace)
-        ++at;
-    const qsizetype digitsStart = at;
-    int number = 0;
-    for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at)
-        number = std::min(number * 10 + (line[at] - '0'), kLargestLineNumber + 1);  // leading zeros allowed
-    if (at == digitsStart) {
+    // Serial bytes read as Latin-1 are the board's codes, one unit each.
+    const QString units = QString::fromLatin1(line);
+    const std::optional<TypedLineNumber> number = ReadTypedLineNumber(units);
+    if (!number) {
         // No number: skipped when it begins with a blank, has none, or ends at
         // its first; otherwise what stands before the first blank is named.
         const qsizetype space = line.indexOf(kSpace);
@@ -43,14 +40,14 @@ TypedLine ReadTypedLine(QByteArrayView line)
             return {};
         return {TypedLine::NotALineNumber, 0, {}, line.first(space)};
     }
-    const QByteArrayView digits = line.sliced(digitsStart, at - digitsStart);
-    if (at < line.size() && line[at] == kSpace)
-        ++at;
-    if (at == line.size() || (at == line.size() - 1 && line[at] == kCR))
+    const QByteArrayView text = line.sliced(number->textStart);
+    if (text.isEmpty() || (text.size() == 1 && text.front() == kCR))
         return {};  // a number alone, also where lines end in CR LF
-    if (number < 1 || number > kLargestLineNumber)
-        return {TypedLine::OutOfRange, 0, {}, digits};
-    return {TypedLine::Program, number, line.sliced(at), {}};
+    if (number->line < 1 || number->line > kLargestLineNumber) {
+        const QByteArrayView written = line.sliced(number->numberStart, number->numberEnd - number->numberStart);
+        return {TypedLine::OutOfRange, 0, {}, written};
+    }
+    return {TypedLine::Program, int(number->line), text, {}};
 }
 
 int RecordSize(qsizetype textSize) { return int(textSize + textSize % 2) + kRecordOverhead; }

@@ -9,14 +9,14 @@
 // with K = L rounded up to even, so a record is K + 4 bytes. Line number 0
 // ends the program when the board reads it.
 
+#include "boardtext/boardnumber.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace IJPKModule {
 
 inline constexpr int kProgramImageSize = 1024;
-// The board keeps a line number as a signed 16-bit value.
-inline constexpr int kLargestLineNumber = 32767;
 // The length byte holds K, which is even: the longest text a record carries.
 inline constexpr int kLongestLineText = 254;
 // The longest line the board takes as typed, its number included; a longer
@@ -32,18 +32,19 @@ struct ProgramImage {
 
 // The image of a program: what the board holds after the lines were typed
 // into it one by one. An empty text is the empty program. Each line is read
-// as the board reads a typed line: blanks before the number are skipped, the
-// digits are the line number, one blank after them is dropped and the rest
-// is the line's text ("10PRINT 1" and " 10 PRINT 1" are both line 10 with
-// text "PRINT 1"). Lines are ordered by number; of a repeated number the last
-// line wins. Skipped: empty lines, a number alone (a CR after it aside), and
-// a line without digits that begins with a blank, has no blank, or ends at
-// its first blank. A program is refused, with a message naming the line (its
-// place in the text), when a line does not begin with a number from 1 to
-// kLargestLineNumber, its text is longer than kLongestLineText bytes or is
-// of even length ending in code 0 (read back, that 0 is taken for the pad),
-// or the program outgrows the 1024 bytes: the board could not read such an
-// image back.
+// as the board reads a typed line (ReadTypedLineNumber): after blanks and
+// colons a number as the board's tokenizer reads it is the line number, one
+// blank after it is dropped and the rest is the line's text ("10PRINT 1",
+// " 10 PRINT 1" and "1 0 PRINT 1" are all line 10 with text "PRINT 1"; "#14
+// ?7" and "65556 ?7" are line 20). Lines are ordered by number; of a repeated
+// number the last line wins. Skipped: empty lines, a number alone (a CR
+// after it aside), and a line without a number that begins with a blank, has
+// no blank, or ends at its first blank. A program is refused, with a message
+// naming the line (its place in the text), when a line does not begin with a
+// number the board keeps as 1 to kLargestLineNumber, its text is longer than
+// kLongestLineText bytes or is of even length ending in code 0 (read back,
+// that 0 is taken for the pad), or the program outgrows the 1024 bytes: the
+// board could not read such an image back.
 ProgramImage ConvertBasicToMem(const QByteArray& text);
 
 // The program held in slot `slot` of a memory-stack file (slot 0 is the last

@@ -1,5 +1,6 @@
 #include "editor/freememory.h"
 
+#include "boardtext/boardnumber.h"
 #include "services/localize.h"
 #include "syntax/asciicase.h"
 
@@ -12,29 +13,16 @@ namespace {
 constexpr qsizetype kQuestRecordDigits = 16;
 constexpr int kQuestRecordBytes = 8;
 
-bool IsLineNumber(QStringView field)
-{
-    if (field.isEmpty())
-        return false;
-    for (QChar ch : field) {
-        if (ch < u'0' || ch > u'9')
-            return false;
-    }
-    return true;
-}
-
-// A numbered line in the program image: the 2-byte number, a length byte,
-// the text, a closing 0, and one more 0 when the text's length is odd.
+// A line the board stores when it is typed, as its record in the program
+// image: the 2-byte number, a length byte, the text, a closing 0, and one
+// more 0 when the text's length is odd. Other lines take nothing.
 int BasicLineBytes(QStringView line)
 {
-    const qsizetype space = line.indexOf(u' ');
-    if (space < 0)
+    const std::optional<IJPKModule::TypedLineNumber> number = IJPKModule::ReadTypedLineNumber(line);
+    if (!number || number->line < 1 || number->line > IJPKModule::kLargestLineNumber)
         return 0;
-    const QStringView rest = line.mid(space + 1);
-    if (rest.isEmpty() || !IsLineNumber(line.left(space)))
-        return 0;
-    const int length = int(rest.size());
-    return length + length % 2 + 4;
+    const int length = int(line.size() - number->textStart);
+    return length == 0 ? 0 : length + length % 2 + 4;
 }
 
 int BasicBytes(const QString& text)

@@ -1,5 +1,6 @@
 #include "machinecode/programlimits.h"
 
+#include "boardtext/boardnumber.h"
 #include "boardtext/programimage.h"
 
 #include <QCoreApplication>
@@ -18,27 +19,26 @@ QString Tr(const char* text)
 
 struct Line {
     QString text;    // as typed, without its line end
-    qint64 number = 0;
     bool numbered = false;
-    qsizetype body = 0;  // characters after the number and its blank
+    QString number;  // as written
+    qint64 line = 0; // the line the board stores it as (IJPKModule::BoardNumber::line)
+    bool tooLarge = false;  // written above any line number: the board stores its low 16 bits
+    qsizetype body = 0;  // characters the board stores as the line's text
+
+    bool stored() const { return numbered && line >= 1 && line <= IJPKModule::kLargestLineNumber && body > 0; }
 };
 
 Line Read(const QString& text)
 {
     Line line{text};
-    qsizetype at = 0;
-    while (at < text.size() && text[at].isDigit() && text[at].unicode() < 128)
-        ++at;
-    if (at == 0)
+    const std::optional<IJPKModule::TypedLineNumber> number = IJPKModule::ReadTypedLineNumber(text);
+    if (!number)
         return line;
     line.numbered = true;
-    bool ok = false;
-    line.number = text.left(at).toLongLong(&ok);
-    if (!ok)
-        line.number = -1;  // more digits than any number the board keeps
-    if (at < text.size() && text[at] == QLatin1Char(' '))
-        ++at;
-    line.body = text.size() - at;
+    line.number = text.sliced(number->numberStart, number->numberEnd - number->numberStart);
+    line.line = number->line;
+    line.tooLarge = number->writtenTooLarge;
+    line.body = text.size() - number->textStart;
     return line;
 }
 
@@ -56,7 +56,7 @@ qint64 StoredBytes(const QString& program)
     qint64 bytes = 0;
     for (const QString& typed : TypedLines(program)) {
         const Line line = Read(typed);
-        if (line.numbered)
+        if (line.stored())
             bytes += line.body + line.body % 2 + kRecordOverhead;
     }
     return bytes;
@@ -74,9 +74,9 @@ QStringList Check(const QString& program)
             firstTooLong = Tr("the first, line %1, has %2 characters")
                                .arg(line.text.section(QLatin1Char(' '), 0, 0))
                                .arg(line.text.size());
-        if (line.numbered && (line.number < 1 || line.number > IJPKModule::kLargestLineNumber)
-            && outOfRange++ == 0)
-            firstOutOfRange = line.text.section(QLatin1Char(' '), 0, 0);
+        const bool outside = line.line < 1 || line.line > IJPKModule::kLargestLineNumber || line.tooLarge;
+        if (line.numbered && outside && outOfRange++ == 0)
+            firstOutOfRange = line.number;
     }
     const qint64 bytes = StoredBytes(program);
     QStringList messages;

@@ -1,8 +1,9 @@
 #pragma once
 // What of a generated BASIC program the board cannot take when its lines are
 // typed into it: lines longer than the board takes (200 characters), line
-// numbers outside 1 to 32767, and a program larger than the board's 1024
-// bytes of program memory.
+// numbers outside 1 to 32767 (read as the board reads them, a number written
+// larger counted outside even where its low 16 bits name a line), and a
+// program larger than the board's 1024 bytes of program memory.
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,8 @@ namespace ProgramLimits {
 // sizes; empty when the board takes the whole program.
 QStringList Check(const QString& program);
 
-// The bytes the program's numbered lines take in the board's program memory.
+// The bytes the program's lines take in the board's program memory: the
+// lines the board stores when they are typed.
 qint64 StoredBytes(const QString& program);
 
 // The messages of Check, each after what (the program's name) and ": ", and

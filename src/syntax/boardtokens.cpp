@@ -67,30 +67,7 @@ qsizetype MatchEnd(QStringView units, qsizetype at, QLatin1StringView word)
     return at;
 }
 
-int DigitValue(char16_t unit, int base)
-{
-    const char16_t lower = AsciiLower(unit);
-    int value = -1;
-    if (lower >= u'0' && lower <= u'9')
-        value = lower - u'0';
-    else if (lower >= u'a' && lower <= u'f')
-        value = lower - u'a' + 10;
-    return value < base ? value : -1;
-}
-
-char16_t LowerAt(QStringView units, qsizetype at)
-{
-    return at < units.size() ? AsciiLower(units[at].unicode()) : u'\0';
-}
-
 } // namespace
-
-qsizetype SkipBlanks(QStringView units, qsizetype at)
-{
-    while (at < units.size() && units[at] == kBlank)
-        ++at;
-    return at;
-}
 
 bool IsAsciiLetter(char16_t unit)
 {
@@ -101,47 +78,6 @@ bool IsAsciiLetter(char16_t unit)
 bool IsLabelNameUnit(char16_t unit)
 {
     return IsAsciiLetter(unit) || (unit >= u'0' && unit <= u'9') || unit == u'_';
-}
-
-std::optional<BoardNumber> ReadBoardNumber(QStringView units, qsizetype at)
-{
-    int base = 10;
-    qsizetype next = at;
-    if (LowerAt(units, at) == u'#' || LowerAt(units, at) == u'`') {
-        base = LowerAt(units, at) == u'#' ? 16 : 2;
-        next = SkipBlanks(units, at + 1);
-    }
-    if (DigitValue(LowerAt(units, next), base) < 0)
-        return std::nullopt;
-    // Kept in 32 bits as the board adds the digits up, so that a digit
-    // taken back leaves the same 16 bits as on the board.
-    quint32 value = 0;
-    bool nonZero = false;
-    bool nonZeroBefore = false; // before the last digit
-    BoardNumber number;
-    for (;;) {
-        const int digit = DigitValue(LowerAt(units, next), base);
-        value = value * quint32(base) + quint32(digit);
-        nonZeroBefore = nonZero;
-        nonZero = nonZero || digit != 0;
-        next = SkipBlanks(units, next + 1);
-        const char16_t following = LowerAt(units, next);
-        if (base == 16 && (following == u'l' || following == u'n')) {
-            value >>= 4;
-            nonZero = nonZeroBefore;
-            --next;
-            break;
-        }
-        if (DigitValue(following, base) < 0)
-            break;
-    }
-    number.end = next;
-    number.textEnd = next;
-    while (number.textEnd > at && units[number.textEnd - 1] == kBlank)
-        --number.textEnd;
-    const qint16 boardValue = qint16(quint16(value & 0xFFFF));
-    number.line = !nonZero ? 0 : boardValue > 0 ? boardValue : kNoBoardLine;
-    return number;
 }
 
 std::optional<BoardKeyword> ReadBoardKeyword(QStringView units, qsizetype at)

@@ -47,22 +47,13 @@ ProgramLine ReadProgramLine(const QString& units)
 {
     ProgramLine line;
     line.units = units;
-    qsizetype at = 0;
-    while (at < units.size() && (units[at] == kBlank || units[at] == u':'))
-        ++at;
-    const std::optional<BoardNumber> number = ReadBoardNumber(units, at);
+    const std::optional<IJPKModule::TypedLineNumber> number = IJPKModule::ReadTypedLineNumber(units);
     if (!number)
         return line;
     line.number = number->line;
-    line.numberStart = at;
-    line.numberEnd = number->textEnd;
-    // The board keeps the blanks after the number but one.
-    qsizetype rest = number->end;
-    if (rest > at && units[rest - 1] == kBlank) {
-        while (rest - 2 >= at && units[rest - 2] == kBlank)
-            --rest;
-    }
-    line.restStart = rest;
+    line.numberStart = number->numberStart;
+    line.numberEnd = number->numberEnd;
+    line.restStart = number->textStart;
     return line;
 }
 

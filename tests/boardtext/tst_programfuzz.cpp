@@ -49,6 +49,8 @@ QByteArray RandomProgram(QRandomGenerator& random)
         QByteArray text(random.bounded(1, 30), 0);
         for (char& byte : text)
             byte = char(random.bounded(0x21, 0x7F));
+        if (text[0] >= '0' && text[0] <= '9')
+            text[0] = 'd';  // a digit there would go on with the line number
         program += QByteArray::number(line * 10) + ' ' + text + '\n';
     }
     return program;
@@ -145,6 +147,11 @@ void TestProgramFuzz::builtImagesReadBack()
             QByteArray text = RandomBytes(random, 60).replace('\n', 'x').replace('\0', 'y');
             if (text.isEmpty() || text == "\r")
                 text = "z";  // a number alone, or before a CR LF line end, is no line
+            qsizetype first = 0;
+            while (first < text.size() && text[first] == ' ')
+                ++first;
+            if (first < text.size() && text[first] >= '0' && text[first] <= '9')
+                text[first] = 'd';  // a digit after the blanks would go on with the line number
             const int number = random.bounded(2) ? random.bounded(1, 32768) : random.bounded(1, 20);
             program += QByteArray::number(number) + ' ' + text + '\n';
             held[number] = text;

@@ -27,6 +27,8 @@ private slots:
     void recordLayout();
     void imageTheBoardHolds_data();
     void imageTheBoardHolds();
+    void theImageIsWhatTheBoardSaves_data();
+    void theImageIsWhatTheBoardSaves();
     void refusedPrograms_data();
     void refusedPrograms();
     void readingStopsInsideTheImage_data();
@@ -159,6 +161,42 @@ void TestProgramImage::imageTheBoardHolds()
     QCOMPARE(ConvertMemToBasic(image.image, 0), listing);
 }
 
+void TestProgramImage::theImageIsWhatTheBoardSaves_data()
+{
+    // The lines typed into the board's own BASIC, and the file its SAVE then
+    // wrote: the records only, as far as its program goes.
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("blanks between digits: 11 9 is line 119")
+        << QByteArray("11 9?\"X\"") << QByteArray::fromHex("7700043f22582200");
+    QTest::newRow("1 0 is line 10") << QByteArray("1 0 PRINT 5") << QByteArray::fromHex("0a00085052494e5420350000");
+    QTest::newRow("#14 is line 20") << QByteArray("#14 ?7") << QByteArray::fromHex("1400023f3700");
+    QTest::newRow("16 bits: 65556 is line 20") << QByteArray("65556 ?8") << QByteArray::fromHex("1400023f3800");
+    QTest::newRow("the four together, 65556 replacing #14")
+        << QByteArray("11 9?\"X\"\n1 0 PRINT 5\n#14 ?7\n65556 ?8")
+        << QByteArray::fromHex("0a00085052494e54203500001400023f38007700043f22582200");
+    QTest::newRow("colons and blanks before the number")
+        << QByteArray(": :10 PRINT 1\n  2 0 ?2") << QByteArray::fromHex("0a00085052494e54203100001400023f3200");
+    QTest::newRow("hex gives its last digit back before L or N")
+        << QByteArray("#1EELSE ?1\n#1AND 1\n#14L") << QByteArray::fromHex("010002344c001e0008454c5345203f310000");
+    QTest::newRow("16 bits: 70000 is 4464, 99999999999999 is 16383")
+        << QByteArray("70000 ?1\n99999999999999 END") << QByteArray::fromHex("7011023f3100ff3f04454e440000");
+    QTest::newRow("binary with blanks") << QByteArray("` 1 0 ?1\n`1010 ?1")
+                                        << QByteArray::fromHex("0200023f31000a00023f3100");
+    QTest::newRow("a fraction's point begins the text; two blanks keep one")
+        << QByteArray("10  \n1.5 ?1") << QByteArray::fromHex("0100062e35203f3100000a0002200000");
+    QTest::newRow("3 0 replaces line 30") << QByteArray("30 A\n3 0 B") << QByteArray::fromHex("1e0002420000");
+}
+
+void TestProgramImage::theImageIsWhatTheBoardSaves()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(QByteArray, saved);
+    const ProgramImage image = ConvertBasicToMem(program);
+    QVERIFY2(image.isValid(), qPrintable(image.refusal));
+    QCOMPARE(image.image.toHex(), (saved + Filled(1024 - saved.size(), 0)).toHex());
+}
+
 void TestProgramImage::refusedPrograms_data()
 {
     QTest::addColumn<QByteArray>("program");
@@ -170,8 +208,9 @@ void TestProgramImage::refusedPrograms_data()
     QTest::newRow("65535") << QByteArray("65535 END") << QStringLiteral("Line 1: \"65535\"");
     QTest::newRow("65536 would wrap to 0") << QByteArray("65536 END") << QStringLiteral("Line 1");
     QTest::newRow("negative") << QByteArray("-5 END") << QStringLiteral("Line 1: \"-5\"");
-    QTest::newRow("far too large") << QByteArray("10 A\n99999999999999 END")
-                                   << QStringLiteral("Line 2: \"99999999999999\"");
+    QTest::newRow("blanks between digits: 1 0 0 0 0 0 is negative in 16 bits")
+        << QByteArray("10 A\n1 0 0 0 0 0 END") << QStringLiteral("Line 2: \"1 0 0 0 0 0\"");
+    QTest::newRow("#FFFF is negative in 16 bits") << QByteArray("#FFFF END") << QStringLiteral("Line 1: \"#FFFF\"");
     QTest::newRow("too long for the length byte") << QByteArray("10 ") + QByteArray(255, 'A')
                                                   << QStringLiteral("Line 1");
     QTest::newRow("even text ending in code 0") << QByteArray("5 X\n10 A\x00\n", 10) << QStringLiteral("Line 2");

@@ -111,6 +111,33 @@ private slots:
         }
     }
 
+    // A Memory save holds the lines the board holds after they are typed,
+    // their numbers read as the board reads them: the bytes are those of the
+    // board's own SAVE of the same lines. A number the board keeps no line
+    // for is refused by its line, and nothing is written.
+    void aMemorySaveHoldsTheLinesAsTheBoardStoresThem()
+    {
+        EditWin* editor = mFixture->Make(1);
+        editor->SetProgramText(u"11 9?\"X\"\n1 0 PRINT 5\n#14 ?7\n65556 ?8\n"_qs);
+        editor->SaveTypePU()->setCurrentIndex(4);
+        const QString path = mFixture->Path(QStringLiteral("typed.bin"));
+        mFixture->messages.saveChoices.enqueue({path, QStringLiteral("Memoy TYPE")});
+        QVERIFY(editor->DoSave());
+        const QByteArray saved = QByteArray::fromHex("0a00085052494e54203500001400023f38007700043f22582200");
+        QCOMPARE(TestFiles::ReadAll(path).toHex(), (saved + QByteArray(1024 - saved.size(), '\0')).toHex());
+
+        EditWin* refused = mFixture->Make(2);
+        refused->SetProgramText(u"10 ?1\n3 2 7 6 8 END\n"_qs);
+        refused->SaveTypePU()->setCurrentIndex(4);
+        const QString refusedPath = mFixture->Path(QStringLiteral("refused.bin"));
+        mFixture->messages.saveChoices.enqueue({refusedPath, QStringLiteral("Memoy TYPE")});
+        QVERIFY(!refused->DoSave());
+        QVERIFY(!QFileInfo::exists(refusedPath));
+        QVERIFY(!mFixture->messages.messages.isEmpty());
+        const QString told = mFixture->messages.messages.constLast().message;
+        QVERIFY2(told.contains(u"Line 2: \"3 2 7 6 8\""_qs), qPrintable(told));
+    }
+
     // What an editor saves in a form it reads, the palette opens as the same
     // program into a new editor that has nothing to save.
     void aSavedProgramReopensUnchanged_data()

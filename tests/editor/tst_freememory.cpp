@@ -19,8 +19,15 @@ private slots:
         QTest::newRow("number, blank, 7 characters: 7 + 1 + 4") << 1 << "10 PRINT 1" << "" << 12;
         QTest::newRow("an even text takes no pad byte") << 1 << "10 PRINT 12" << "" << 12;
         QTest::newRow("a number alone counts nothing") << 1 << "10\n10 " << "" << 0;
-        QTest::newRow("a first field that is no number counts nothing") << 1 << "PRINT 1\n1X PRINT" << "" << 0;
-        QTest::newRow("a leading blank counts nothing") << 1 << " 10 PRINT 1" << "" << 0;
+        QTest::newRow("a line that begins with no number counts nothing") << 1 << "PRINT 1\nA=1 B\n#G ?1" << "" << 0;
+        // The lines below count as the board stores them when they are typed.
+        QTest::newRow("a number ends at its last digit: 1X PRINT is line 1") << 1 << "1X PRINT" << "" << 12;
+        QTest::newRow("blanks before the number are skipped") << 1 << " 10 PRINT 1" << "" << 12;
+        QTest::newRow("blanks between digits are skipped: line 119 ?\"X\"") << 1 << "11 9?\"X\"" << "" << 8;
+        QTest::newRow("1 0 PRINT 5 is line 10 PRINT 5") << 1 << "1 0 PRINT 5" << "" << 12;
+        QTest::newRow("a hexadecimal number is a line number") << 1 << "#14 ?7" << "" << 6;
+        QTest::newRow("a number the board keeps no line for counts nothing")
+            << 1 << "0 ?1\n32768 ?1\n65536 ?1\n1 0 0 0 0 0 ?1" << "" << 0;
         QTest::newRow("two blanks: the rest is a blank and A") << 1 << "10  A" << "" << 6;
         QTest::newRow("lines add up, empty lines count nothing") << 1 << "10 A\n\n20 BC\n" << "" << 12;
         QTest::newRow("CR LF and CR end lines too") << 1 << "10 A\r\n20 BC\r30 D" << "" << 18;

@@ -1,5 +1,7 @@
 #include "boardbasic.h"
 
+#include "boardtext/boardnumber.h"
+
 namespace {
 
 const char* const kSyntaxError = "Syntax error";
@@ -12,8 +14,6 @@ const char* const kIllegalArgument = "Illegal argument";
 const QByteArray kLineEnd = "\r\n";
 
 constexpr int kDeepestNesting = 30;
-
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 } // namespace
 
@@ -28,16 +28,18 @@ void BoardBasic::typeLine(const QByteArray& line)
         mState.print(kTooLong + kLineEnd);
         return;
     }
+    // The board's codes, one unit each, for the reader the program shares.
+    if (const std::optional<IJPKModule::TypedLineNumber> number =
+            IJPKModule::ReadTypedLineNumber(QString::fromLatin1(line))) {
+        enterProgramLine(*number, line.mid(number->textStart));
+        return;
+    }
     qsizetype start = 0;
     while (start < line.size() && line[start] == ' ')
         ++start;
     const QByteArray rest = line.mid(start);
     if (rest.isEmpty())
         return;
-    if (IsDigit(rest[0])) {
-        enterProgramLine(rest);
-        return;
-    }
     mCommand = rest;
     mCommandOffset = int(start);
     mState.setCommand(line);
@@ -47,20 +49,13 @@ void BoardBasic::typeLine(const QByteArray& line)
     jumpTo({});
 }
 
-void BoardBasic::enterProgramLine(const QByteArray& line)
+void BoardBasic::enterProgramLine(const IJPKModule::TypedLineNumber& number, const QByteArray& text)
 {
-    int number = 0;
-    qsizetype at = 0;
-    for (; at < line.size() && IsDigit(line[at]); ++at)
-        number = std::min(number * 10 + (line[at] - '0'), BoardProgram::kLargestLineNumber + 1);
-    if (number < 1 || number > BoardProgram::kLargestLineNumber) {
+    if (number.line < 1 || number.line > BoardProgram::kLargestLineNumber) {
         mState.print(kSyntaxError + kLineEnd);
         return;
     }
-    QByteArray text = line.mid(at);
-    if (text.startsWith(' '))
-        text.remove(0, 1);  // the blank that parts number and text
-    if (!mState.storage().program().setLine(number, text))
+    if (!mState.storage().program().setLine(int(number.line), text))
         mState.print(kOutOfMemory + kLineEnd);
 }
 

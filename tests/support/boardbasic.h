@@ -4,6 +4,7 @@
 // and what the board prints collects until it is taken.
 
 #include "boardlinereader.h"
+#include "boardtext/boardnumber.h"
 #include "boardstate.h"
 
 #include <QByteArray>
@@ -42,7 +43,8 @@ private:
         Position body;
     };
 
-    void enterProgramLine(const QByteArray& line);
+    // A typed line that begins with a number: stored, or deleted when its text is empty.
+    void enterProgramLine(const IJPKModule::TypedLineNumber& number, const QByteArray& text);
     void statement();
     bool execute(BoardLineReader& reader);
     bool endStatement(BoardLineReader& reader);

@@ -248,6 +248,15 @@ void TestBoardSim::programLinesSplitNumberAndText_data()
     QTest::newRow("leading zeros") << QByteArray("007 A=1") << QByteArray("7 A=1\n");
     QTest::newRow("a line taken back by backspaces") << QByteArray("10 A=1\b\b\b\b\b\b") << QByteArray();
     QTest::newRow("a tab types two blanks") << QByteArray("10 A=1\tB=2") << QByteArray("10 A=1  B=2\n");
+    // The number read as the board's tokenizer reads it.
+    QTest::newRow("blanks between digits: 11 9 is 119") << QByteArray("11 9?\"X\"") << QByteArray("119 ?\"X\"\n");
+    QTest::newRow("1 0 is 10") << QByteArray("1 0 PRINT 5") << QByteArray("10 PRINT 5\n");
+    QTest::newRow("hexadecimal") << QByteArray("# 1 4 ?7") << QByteArray("20 ?7\n");
+    QTest::newRow("binary") << QByteArray("`1010 ?1") << QByteArray("10 ?1\n");
+    QTest::newRow("16 bits: 65556 is 20") << QByteArray("65556 ?8") << QByteArray("20 ?8\n");
+    QTest::newRow("colons before the number") << QByteArray(": :10 ?1") << QByteArray("10 ?1\n");
+    QTest::newRow("hex gives its last digit back before ELSE") << QByteArray("#1EELSE ?1")
+                                                                 << QByteArray("30 ELSE ?1\n");
 }
 
 void TestBoardSim::programLinesSplitNumberAndText()
@@ -326,6 +335,9 @@ void TestBoardSim::lineLimits_data()
     QTest::newRow("32767 is the last line") << QByteArray("32767 ?1") << QByteArray() << QByteArray("32767 ?1\n");
     QTest::newRow("32768 is no line") << QByteArray("32768 ?1") << QByteArray("Syntax error\r\n") << QByteArray();
     QTest::newRow("0 is no line") << QByteArray("0 ?1") << QByteArray("Syntax error\r\n") << QByteArray();
+    QTest::newRow("65536 is 0 in 16 bits") << QByteArray("65536 ?1") << QByteArray("Syntax error\r\n") << QByteArray();
+    QTest::newRow("#FFFF is negative in 16 bits") << QByteArray("#FFFF ?1") << QByteArray("Syntax error\r\n")
+                                                  << QByteArray();
     const QByteArray longest = "1 '" + QByteArray(197, 'X');
     QTest::newRow("200 characters fit") << longest << QByteArray() << longest + '\n';
     QTest::newRow("201 characters are too long") << longest + 'X' << QByteArray("Too long\r\n") << QByteArray();

@@ -195,6 +195,20 @@ private slots:
         QVERIFY(window->TLSBB(2)->isChecked());
     }
 
+    // A sent line is stored under the number the board's tokenizer reads:
+    // blanks between digits, hexadecimal and 16 bits count, on the simulated
+    // board as on a relayed one.
+    void aLineIsStoredUnderTheNumberTheBoardReads()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        QVERIFY(bench.connect());
+        QVERIFY(bench.terminal()->DoSend(u"11 9?\"X\"\n1 0 PRINT 5\n#14 ?7\n65556 ?8\n"_qs));
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.terminal()->core().programSender().isSending(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 PRINT 5\n20 ?8\n119 ?\"X\"\n"),
+                                  TermWinBench::kWaitMs);
+    }
+
     // The clipboard's text is sent paced; a picture is not sent.
     void theClipboardIsSentPaced()
     {

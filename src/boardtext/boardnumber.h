@@ -1,0 +1,59 @@
+#pragma once
+// A number as the board's tokenizer reads one, and the line a typed line is
+// stored as: one reader for every part of the program that has to agree
+// with the board on which line a program line is.
+
+#include <QStringView>
+
+#include <optional>
+
+namespace IJPKModule {
+
+// The largest line number the board keeps: it holds numbers as signed
+// 16-bit values and refuses a line numbered 0 or less.
+inline constexpr int kLargestLineNumber = 32767;
+// The number held for one that names no line the board can have.
+inline constexpr qint64 kNoBoardLine = kLargestLineNumber + 1;
+
+inline constexpr char16_t kBlank = u' ';
+
+// Where the blanks from `at` on end.
+qsizetype SkipBlanks(QStringView units, qsizetype at);
+
+// A number as the board reads one, in board text units (or serial bytes read
+// as Latin-1): decimal digits, "#" and hexadecimal digits or "`" and binary
+// digits, in any letter case, blanks before and between the digits skipped
+// ("11 9" is 119, "# 1 E" is #1E); a hexadecimal number gives its last digit
+// back when an L or N follows ("#1EELSE" is #1E and ELSE). The board keeps
+// the value in 16 bits: 65556 is 20, and 32768 or 65536 come to 0 or less.
+struct BoardNumber {
+    qsizetype textEnd = 0; // the end of the number as written, blanks after it left out
+    qsizetype end = 0;     // where the board reads on: after the blanks it skipped, or
+                           // at the unit before the L or N that took a digit back
+    qint64 line = 0;       // the line it names: 1 to kLargestLineNumber, 0 when
+                           // written as zero, kNoBoardLine when 16 bits make it 0 or less
+    bool writtenTooLarge = false; // the value as written passes kLargestLineNumber,
+                                  // whatever line its 16 bits name (65556 names 20)
+};
+
+// The number at `at`, or none when no number starts there.
+std::optional<BoardNumber> ReadBoardNumber(QStringView units, qsizetype at);
+
+// A typed line as the board takes it: a program line when, after blanks and
+// colons, a number starts it; then the board drops one blank after the number
+// and stores the rest as the line's text. A line whose text is empty ("10",
+// "10 ") stores nothing (typed, it deletes its line); a number that names no
+// line (0, 32768, 65536) gets "Syntax error" and stores nothing.
+struct TypedLineNumber {
+    qsizetype numberStart = 0; // where the number is written
+    qsizetype numberEnd = 0;   // its end as written, blanks after it left out
+    qsizetype textStart = 0;   // where the text the board stores starts
+    qint64 line = 0;           // as BoardNumber::line
+    bool writtenTooLarge = false; // as BoardNumber::writtenTooLarge
+};
+
+// The number that starts a typed line, or none when the board takes the line
+// as a command.
+std::optional<TypedLineNumber> ReadTypedLineNumber(QStringView units);
+
+} // namespace IJPKModule

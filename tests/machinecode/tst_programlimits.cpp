@@ -1,0 +1,58 @@
+// What a generated program's lines take on the board and which of their
+// numbers it keeps no line for, the numbers read as the board reads them.
+#include "machinecode/programlimits.h"
+#include "testmain.h"
+
+#include <QtTest>
+
+class TestProgramLimits : public QObject {
+    Q_OBJECT
+private slots:
+    // Bytes as the board's own SAVE counts them after the lines are typed.
+    void theStoredBytesAreTheLinesTheBoardStores_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("plain") << "10 PRINT 5" << qint64(12);
+        QTest::newRow("11 9 is line 119 with ?\"X\"") << "11 9?\"X\"" << qint64(8);
+        QTest::newRow("1 0 is line 10") << "1 0 PRINT 5" << qint64(12);
+        QTest::newRow("a hexadecimal number") << "#14 ?7" << qint64(6);
+        QTest::newRow("blanks before the number") << "  10 PRINT 5" << qint64(12);
+        QTest::newRow("a number alone stores nothing") << "10\n10 " << qint64(0);
+        QTest::newRow("no line for 0 or 65536") << "0 ?1\n65536 ?1" << qint64(0);
+    }
+
+    void theStoredBytesAreTheLinesTheBoardStores()
+    {
+        QFETCH(QString, program);
+        QFETCH(qint64, bytes);
+        QCOMPARE(ProgramLimits::StoredBytes(program), bytes);
+    }
+
+    void numbersOutsideTheLinesAreNamedAsWritten_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("first");  // empty when every number is a line
+        QTest::newRow("the largest line") << "32767 ?1" << "";
+        QTest::newRow("1 0 0 0 0 0 is 100000") << "10 ?1\n1 0 0 0 0 0 ?1" << "1 0 0 0 0 0";
+        QTest::newRow("65556, though the board stores it as line 20") << "65556 ?1" << "65556";
+        QTest::newRow("#8000 is negative") << "#8000 ?1" << "#8000";
+        QTest::newRow("0") << "0 ?1" << "0";
+    }
+
+    void numbersOutsideTheLinesAreNamedAsWritten()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, first);
+        const QStringList messages = ProgramLimits::Check(program);
+        if (first.isEmpty()) {
+            QCOMPARE(messages, QStringList());
+            return;
+        }
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(u"(the first is "_qs + first + u')'), qPrintable(messages[0]));
+    }
+};
+
+HALVICK_TEST_GUILESS_MAIN(TestProgramLimits)
+#include "tst_programlimits.moc"
