@@ -1,24 +1,32 @@
 #include "terminal/relaylinecheck.h"
 
+#include "boardtext/boardnumber.h"
 #include "boardtext/typedcodes.h"
 
+#include <QString>
+
+#include <optional>
 #include <utility>
 
 namespace {
 
-bool IsDigit(char byte)
+// Where a number can start: the board's tokenizer reads decimal digits,
+// "#" and hexadecimal digits, "`" and binary digits.
+bool MayStartNumber(char byte)
 {
-    return byte >= '0' && byte <= '9';
+    return (byte >= '0' && byte <= '9') || byte == '#' || byte == '`';
 }
 
-// The number a held program line begins with, after its blanks.
-QByteArray NumberOf(const QByteArray& line)
+// The number a held line begins with as the board reads a typed line (after
+// blanks and colons), as it is written; none when the board takes the line
+// as a command.
+std::optional<QByteArray> NumberOf(const QByteArray& line)
 {
-    const QByteArray text = line.trimmed();
-    qsizetype digits = 0;
-    while (digits < text.size() && IsDigit(text[digits]))
-        ++digits;
-    return text.first(digits);
+    const QString units = QString::fromLatin1(line);
+    const std::optional<IJPKModule::TypedLineNumber> number = IJPKModule::ReadTypedLineNumber(units);
+    if (!number)
+        return std::nullopt;
+    return line.sliced(number->numberStart, number->numberEnd - number->numberStart);
 }
 
 } // namespace
@@ -30,9 +38,9 @@ QByteArray RelayLineCheck::pass(const QByteArray& bytes)
         const bool lineEnd = byte == '\n';
         switch (mState) {
         case State::LineStart:
-            if (byte == ' ') {
+            if (byte == ' ' || byte == ':') {
                 mHeld.append(byte);
-            } else if (IsDigit(byte)) {
+            } else if (MayStartNumber(byte)) {
                 mHeld.append(byte);
                 mState = State::Holding;
             } else {
@@ -42,16 +50,20 @@ QByteArray RelayLineCheck::pass(const QByteArray& bytes)
             break;
         case State::Holding:
             if (lineEnd) {
-                if (const int code = TypedCodes::FirstUntypable(mHeld); code >= 0)
-                    mRefused.append({NumberOf(mHeld), code});
+                const std::optional<QByteArray> number = NumberOf(mHeld);
+                if (const int code = TypedCodes::FirstUntypable(mHeld); number && code >= 0)
+                    mRefused.append({*number, code});
                 else
                     out += mHeld + byte;
                 mHeld.clear();
                 mState = State::LineStart;
             } else if (mHeld.size() < kLongestHeld) {
                 mHeld.append(byte);
+            } else if (const std::optional<QByteArray> number = NumberOf(mHeld); !number) {
+                out += std::exchange(mHeld, {}) + byte;
+                mState = State::Passing;
             } else {
-                mNumber = NumberOf(mHeld);
+                mNumber = *number;
                 const QByteArray held = std::exchange(mHeld, {});
                 if (const int code = TypedCodes::FirstUntypable(held); code >= 0) {
                     dropRest(code, false);  // nothing of it went: no line end to close it

@@ -1,11 +1,11 @@
 #pragma once
 // What of one side's output the link between the board and the emulator
 // application may type into the other side. The other side takes the output
-// as typed, so a program line (one that begins, after blanks, with a digit,
-// as a listing's lines and typed program lines do) is held until its line
-// end and passed on whole only when the other side's line editor keeps every
-// code of it, a tab as its two blanks (TypedCodes); else none of it goes, and
-// it is told as refused.
+// as typed, so a program line (one that begins, after blanks and colons,
+// with a number as the board reads one: "10", "1 0", "#A", "`1010") is held
+// until its line end and passed on whole only when the other side's line
+// editor keeps every code of it, a tab as its two blanks (TypedCodes); else
+// none of it goes, and it is told as refused.
 // Output of any other kind (answers, keys) passes as it comes. A line held
 // past kLongestHeld bytes is longer than any a board takes typed (it answers
 // "Too long" and keeps nothing): it passes then as it comes, up to its first
@@ -20,7 +20,7 @@ public:
     static constexpr int kLongestHeld = 256;
 
     struct Refused {
-        QByteArray number;  // the line's number, as it stands at its start
+        QByteArray number;  // the line's number, as it is written at its start
         int code = 0;       // the first code of it the line editor acts on
     };
 
@@ -33,8 +33,8 @@ public:
 
 private:
     enum class State {
-        LineStart,  // blanks held, nothing else yet
-        Holding,    // a program line held
+        LineStart,  // blanks and colons held, nothing else yet
+        Holding,    // a line that may be a program line held
         Long,       // a program line too long to hold, passing while kept
         Dropping,   // a refused program line, up to its line end
         Passing,    // output that is no program line

@@ -304,10 +304,13 @@ private slots:
                 bench.core.SendData(bytes, SendRoute::Raw);
         };
         const auto taken = [&] { return fromBoard ? emulatorPrinted : bench.board.received(); };
-        say("A\r");
-        QTRY_COMPARE_WITH_TIMEOUT(taken(), QByteArray("A\n"), kWaitMs);
-        say("\nB\r\n");
-        QTRY_COMPARE_WITH_TIMEOUT(taken(), QByteArray("A\nB\n"), kWaitMs);
+        // Program lines, which the board stores without a word: an answer of
+        // the board's would be relayed to the emulator too, and cat's echo of
+        // it can come after the next line cat is told, where it is no echo.
+        say("10 A\r");
+        QTRY_COMPARE_WITH_TIMEOUT(taken(), QByteArray("10 A\n"), kWaitMs);
+        say("\n20 B\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(taken(), QByteArray("10 A\n20 B\n"), kWaitMs);
     }
 
     void aProgramLineTheOtherSideWouldNotStoreIsNotRelayed_data()

@@ -26,6 +26,13 @@ private slots:
         QTest::newRow("code 16 splits the line: none of it goes")
             << QByteArrayList{"10 ?1\n20 'A\x10NEW\n30 ?3\n"} << QByteArrayList{"10 ?1\n30 ?3\n"}
             << QByteArrayList{"20:16"};
+        // The board takes these as program lines too: its tokenizer reads
+        // the number after blanks and colons, in every form it knows.
+        QTest::newRow("numbers in the other forms the board reads")
+            << QByteArrayList{"#14 'A\x10NEW\n1 0 'A\x1c" "B\n`101 'A\x08\n:30 'A\x10NEW\n"} << QByteArrayList{""}
+            << QByteArrayList{"#14:16", "1 0:28", "`101:8", "30:16"};
+        QTest::newRow("a # or ` that starts no number is no program line")
+            << QByteArrayList{"#Z\x10" "A\n"} << QByteArrayList{"#Z\x10" "A\n"} << QByteArrayList{};
         QTest::newRow("the code in a later read")
             << QByteArrayList{"20 'A", "\x1c" "B", "\n"} << QByteArrayList{"", "", ""} << QByteArrayList{"20:28"};
         QTest::newRow("a tab goes: the other side types two blanks")
