@@ -59,10 +59,24 @@ struct Bench {
         mode.launch(kStandIn, {}, true);
         return QTest::qWaitFor([this] { return view().contains(kGreeting); }, kWaitMs);
     }
+    // Starts cat in the emulator's place, linked to the board: it prints
+    // what it is given (kept in catPrinted), so what it prints is what the
+    // board said, and it says what it is told to.
+    bool linkCat(bool modeOn)
+    {
+        QObject::connect(&mode.process(), &EmulatorProcess::output, &mode,
+                         [this](const QByteArray& bytes) { catPrinted += bytes; });
+        mode.launch(QStandardPaths::findExecutable(u"cat"_qs), {}, modeOn);
+        if (!QTest::qWaitFor([this] { return view().contains(u"started.]"_qs); }, kWaitMs))
+            return false;
+        mode.setLink(true);
+        return true;
+    }
     BoardSim board;
     TerminalCore core;
     EmulatorMode mode{core};
     bool open = false;
+    QByteArray catPrinted;
 };
 
 } // namespace
@@ -283,27 +297,21 @@ private slots:
 
     // The side that takes the relay gets what one read would have given it:
     // a CR LF cut between two reads is one line end (the send line end, LF).
-    // cat stands in for the emulator: it prints what it is given, so what it
-    // prints is what the board said, and it says what it is told to.
+    // cat stands in for the emulator.
     void aLineEndCutBetweenReadsIsRelayedAsOne()
     {
         QFETCH(bool, fromBoard);
         Bench bench;
         QVERIFY(bench.open);
         BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
-        QByteArray emulatorPrinted;
-        connect(&bench.mode.process(), &EmulatorProcess::output, this,
-                [&emulatorPrinted](const QByteArray& bytes) { emulatorPrinted += bytes; });
-        bench.mode.launch(QStandardPaths::findExecutable(u"cat"_qs), {}, true);
-        QTRY_VERIFY_WITH_TIMEOUT(bench.view().contains(u"started.]"_qs), kWaitMs);
-        bench.mode.setLink(true);
+        QVERIFY(bench.linkCat(true));
         const auto say = [&](const QByteArray& bytes) {
             if (fromBoard)
                 bench.board.sendFromBoard(bytes);
             else
                 bench.core.SendData(bytes, SendRoute::Raw);
         };
-        const auto taken = [&] { return fromBoard ? emulatorPrinted : bench.board.received(); };
+        const auto taken = [&] { return fromBoard ? bench.catPrinted : bench.board.received(); };
         // Program lines, which the board stores without a word: an answer of
         // the board's would be relayed to the emulator too, and cat's echo of
         // it can come after the next line cat is told, where it is no echo.
@@ -333,12 +341,7 @@ private slots:
         Bench bench;
         QVERIFY(bench.open);
         BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
-        QByteArray emulatorPrinted;
-        connect(&bench.mode.process(), &EmulatorProcess::output, this,
-                [&emulatorPrinted](const QByteArray& bytes) { emulatorPrinted += bytes; });
-        bench.mode.launch(QStandardPaths::findExecutable(u"cat"_qs), {}, modeOn);
-        QTRY_VERIFY_WITH_TIMEOUT(bench.view().contains(u"started.]"_qs), kWaitMs);
-        bench.mode.setLink(true);
+        QVERIFY(bench.linkCat(modeOn));
         const QByteArray listing = "10 ?1\n20 'A\x10NEW\n30 ?3\n";
         if (fromBoard)
             bench.board.sendFromBoard(listing);
@@ -349,11 +352,11 @@ private slots:
         if (!modeOn) {
             QTRY_VERIFY_WITH_TIMEOUT(bench.view().contains(u"30 ?3"_qs), kWaitMs);
             QTest::qWait(300);
-            QCOMPARE(emulatorPrinted, QByteArray());
+            QCOMPARE(bench.catPrinted, QByteArray());
             QVERIFY(!bench.view().contains(note));
             return;
         }
-        const auto taken = [&] { return fromBoard ? emulatorPrinted : bench.board.received(); };
+        const auto taken = [&] { return fromBoard ? bench.catPrinted : bench.board.received(); };
         QTRY_COMPARE_WITH_TIMEOUT(taken(), QByteArray("10 ?1\n30 ?3\n"), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(bench.view().contains(note), kWaitMs);
     }
