@@ -63,6 +63,18 @@ CodeInLine FirstLineHolding(const QString& text, FirstCode firstCode)
     return {};
 }
 
+// The same for serial bytes, whose lines end in LF.
+template <typename FirstCode>
+CodeInLine FirstLineHoldingInBytes(QByteArrayView bytes, FirstCode firstCode)
+{
+    const QList<QByteArray> lines = bytes.toByteArray().split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const int code = firstCode(lines[i]); code >= 0)
+            return {i + 1, code};
+    }
+    return {};
+}
+
 // Code 9 of a line's serial bytes when a tab stands in a string or a
 // comment of it, as the board reads the line (there a control code is a
 // character of the text); -1 otherwise.
@@ -132,12 +144,7 @@ CodeInLine FirstUntypableLine(const QString& text)
 
 CodeInLine FirstUntypableLineInBytes(QByteArrayView bytes)
 {
-    const QList<QByteArray> lines = bytes.toByteArray().split('\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (const int code = TypedCodes::FirstUntypable(lines[i]); code >= 0)
-            return {i + 1, code};
-    }
-    return {};
+    return FirstLineHoldingInBytes(bytes, &TypedCodes::FirstUntypable);
 }
 
 CodeInLine FirstLineEndInLine(const QString& text)
@@ -175,12 +182,7 @@ qsizetype FirstLineWithTabInString(const QString& text)
 
 qsizetype FirstLineWithTabInStringInBytes(QByteArrayView bytes)
 {
-    const QList<QByteArray> lines = bytes.toByteArray().split('\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (TabInStringCode(lines[i]) >= 0)
-            return i + 1;
-    }
-    return -1;
+    return FirstLineHoldingInBytes(bytes, &TabInStringCode).line;
 }
 
 QString TabAsBlanksWarning(qsizetype line)
