@@ -1,5 +1,7 @@
 #include "terminal/boardline.h"
 
+#include "boardtext/typedcodes.h"
+
 namespace {
 
 constexpr char kBackspace = 8;
@@ -35,20 +37,11 @@ Effect EffectOf(uchar code)
     case 23:   // End: the cursor is there
     case 127:  // Delete: nothing after the cursor
         return Effect::Nothing;
-    case 0:    // ends the screen's line where it stands
-    case 14:   // a blank, then the cursor back over it
-    case 16:   // the line split
-    case 18:   // Home
-    case 19:   // page up
-    case 20:   // page down
-    case 21:   // LOCATE or scroll, with the bytes after it
-    case 28:   // the arrows
-    case 29:
-    case 30:
-    case 31:
-        return Effect::MovesCursor;
     default:
-        return Effect::TypesCell;
+        // The line editor's other codes (Home, the arrows, page up and down,
+        // LOCATE, the line split, code 0, code 14) move the cursor or edit
+        // the screen elsewhere.
+        return TypedCodes::EffectOf(code) == TypedCodes::Effect::Stored ? Effect::TypesCell : Effect::MovesCursor;
     }
 }
 
