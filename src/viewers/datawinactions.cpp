@@ -101,10 +101,10 @@ void DataWin::StackBB_Action()
         OpenStack(choice.path);
 }
 
-// Opens the new stack file as the memory image it is. The palette reads it so,
-// without a word, when its name says so; under any other name (".bas" while BAS is text, one
-// of the user's own) its first program goes to a new editor that saves it as
-// a memory image again.
+// Opens the new stack file as the memory image it is. The palette reads it
+// so, without a word, when its name says so; under any other name (".bas"
+// while BAS is text, one of the user's own) its first program goes to a new
+// editor that saves it as a memory image again.
 void DataWin::OpenStack(const QString& path)
 {
     if (ProgramStack::OpensAsImage(path, BasIsText())) {
