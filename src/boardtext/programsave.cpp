@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <optional>
 
 namespace IJPKModule {
@@ -171,17 +170,21 @@ bool OpensLineForLine(const QString& text, int saveType)
     case kSaveAsciiCRLF:
     case kSaveAsciiLF:
         return LineBytes(ASCIItoIJPK(U16toASCII(board, saveType == kSaveAsciiCRLF), false)) == LineBytes(board);
-    case kSaveMemory: {
-        // The image is built from lines that end at a code 10, and its lines
-        // read back end at a code 13 as well.
-        const QList<QByteArray> lines = LineBytes(board);
-        return std::none_of(lines.cbegin(), lines.cend(), [](const QByteArray& line) {
-            return line.contains('\n') || line.contains('\r');
-        });
-    }
+    case kSaveMemory:
+        return FirstLineChangedByImage(text) < 0;
     default:
         return true;
     }
+}
+
+qsizetype FirstLineChangedByImage(const QString& text)
+{
+    const QList<QByteArray> lines = LineBytes(U8toIJPK(text));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].contains('\n') || lines[i].contains('\r'))
+            return i + 1;
+    }
+    return -1;
 }
 
 } // namespace IJPKModule

@@ -55,4 +55,10 @@ QString SaveIJPK(const QString& file, const QString& text, const QString& fileTy
 // no lines to read back or keep every character.
 bool OpensLineForLine(const QString& text, int saveType);
 
+// The first line (1 for the first) of display text that the memory image
+// would not hold as it stands: one holding the board code 10, where the
+// image ends the line and loses the rest, or 13, where its line ends when
+// the image is read back; -1 when there is none.
+qsizetype FirstLineChangedByImage(const QString& text);
+
 } // namespace IJPKModule

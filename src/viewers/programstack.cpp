@@ -4,6 +4,7 @@
 #include "boardtext/memorystack.h"
 #include "boardtext/programfile.h"
 #include "boardtext/programimage.h"
+#include "boardtext/programsave.h"
 #include "viewers/programlisting.h"
 
 #include <QCoreApplication>
@@ -26,23 +27,11 @@ QString Refusal(const QString& path, const QString& why)
         .arg(QFileInfo(path).fileName(), why);
 }
 
-// The first line of a program (1 for the first) holding the code 10, where
-// the image would end it and lose the rest of it; -1 when there is none.
-qsizetype FirstLineCutInImage(const QString& program)
-{
-    const QList<QStringView> lines = QStringView(program).split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (IJPKModule::U8toASCII(lines[i].toString()).contains('\n'))
-            return i + 1;
-    }
-    return -1;
-}
-
 QString LineCutRefusal(qsizetype line)
 {
     return QCoreApplication::translate("ProgramStack",
-                                       "line %1 holds the character of board code 10, which would end the line "
-                                       "in the memory image and lose the rest of it.")
+                                       "line %1 holds the character of board code 10 or 13, which the memory "
+                                       "image would take for the end of the line.")
         .arg(line);
 }
 
@@ -72,7 +61,7 @@ Stack Build(const QStringList& chosen, bool basIsText)
         // The program as an editor opened on the file holds it, and its image
         // as the editor's memory save makes it.
         const QString program = IJPKModule::U16toU8(load.text, true);
-        if (const qsizetype line = FirstLineCutInImage(program); line >= 0) {
+        if (const qsizetype line = IJPKModule::FirstLineChangedByImage(program); line >= 0) {
             stack.refusal = Refusal(path, LineCutRefusal(line));
             return stack;
         }

@@ -45,6 +45,7 @@ private slots:
     void programTooLongForAnImageRefusesTheStack();
     void unreadableProgramRefusesTheStack();
     void aUtf16ProgramGoesInAsTheEditorSavesIt();
+    void aLineTheImageWouldCutRefusesTheStack_data();
     void aLineTheImageWouldCutRefusesTheStack();
     void reopeningFollowsHowTheNameIsRead_data();
     void reopeningFollowsHowTheNameIsRead();
@@ -185,17 +186,22 @@ void TestProgramStack::aUtf16ProgramGoesInAsTheEditorSavesIt()
     QCOMPARE(Slot(stack.content, 0), Image("10 '\xA3NEW\n20 ?\"*\"\n"));
 }
 
-// The image ends a line at a code 10 and would lose the rest of the line:
-// the stack names the file and the line instead. A code 13 stays in the
-// image, as the board keeps it.
+// The image ends a line at a code 10 and would lose the rest of the line,
+// and a line holding a code 13 reads back as two: the stack names the file
+// and the line instead, as the editor's memory save asks before either.
+void TestProgramStack::aLineTheImageWouldCutRefusesTheStack_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::newRow("code 10") << QByteArray("10 CLS\r\n20 'A\nNEW\r\n");
+    QTest::newRow("code 13") << QByteArray("10 CLS\r\n20 ?\"A\rB\"\r\n");
+}
+
 void TestProgramStack::aLineTheImageWouldCutRefusesTheStack()
 {
-    const QString kept = Write(QStringLiteral("kept.txt"), "10 ?\"A\rB\"\r\n");
-    Stack stack = Build({kept}, false);
-    QVERIFY2(!stack.isRefused(), qPrintable(stack.refusal));
-    QCOMPARE(Slot(stack.content, 0), Image("10 ?\"A\rB\"\n"));
-    const QString cut = Write(QStringLiteral("cut.txt"), "10 CLS\r\n20 'A\nNEW\r\n");
-    stack = Build({kept, cut}, false);
+    QFETCH(QByteArray, program);
+    const QString kept = Write(QStringLiteral("kept.txt"), "10 ?\"AB\"\r\n");
+    const QString cut = Write(QStringLiteral("cut.txt"), program);
+    const Stack stack = Build({kept, cut}, false);
     QVERIFY(stack.isRefused());
     QVERIFY(stack.content.isEmpty());
     QVERIFY2(stack.refusal.contains(QStringLiteral("cut.txt")) && stack.refusal.contains(QStringLiteral("line 2 ")),
