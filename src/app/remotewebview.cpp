@@ -60,9 +60,14 @@ void RemoteWebView::load(const QUrl& url)
     }
     // A page asked for replaces the one being restored.
     EndRestoring();
+    mAsked = url;
+    Navigate(url);
+}
+
+void RemoteWebView::Navigate(const QUrl& url)
+{
     mLoading = true;
     mUrl = url;
-    mAsked = url;
     WebHost::instance().Send(mView, {{Str("do"), Str("load")}, {Str("url"), url.toString(QUrl::FullyEncoded)}});
 }
 
@@ -73,9 +78,7 @@ bool RemoteWebView::Restore()
         return false;
     EndRestoring();
     mRestoring = true;
-    mLoading = true;
-    mUrl = page;
-    WebHost::instance().Send(mView, {{Str("do"), Str("load")}, {Str("url"), page.toString(QUrl::FullyEncoded)}});
+    Navigate(page);
     return true;
 }
 

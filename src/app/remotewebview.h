@@ -69,6 +69,8 @@ protected:
 
 private:
     bool EnsurePage();
+    // Asks the helper to show url in the view.
+    void Navigate(const QUrl& url);
     // Shows the kept page again in the helper; false when there is none.
     bool Restore();
     QUrl PageToRestore() const;
