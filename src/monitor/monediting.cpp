@@ -32,7 +32,6 @@ public:
     {
     }
 
-    int Begin() const { return mBegin; }
     int End() const { return mEnd; }
     int Cursor() const { return mVram.Ycp() * mColumns + mVram.Xcp(); }
     void Place(int i)
@@ -56,6 +55,16 @@ public:
     {
         while (i < mEnd && At(i) != kEmpty)
             ++i;
+        return i;
+    }
+    // Where a cursor at i stops going on over the text: its first empty
+    // cell, or the last cell.
+    int TextEndFrom(int i) const { return std::min(EmptyFrom(i), mEnd - 1); }
+    // The first cell of the text that i stands in or right after.
+    int TextStartOf(int i) const
+    {
+        while (i > mBegin && At(i - 1) != kEmpty)
+            --i;
         return i;
     }
     // The text from cell i on moves back one cell, up to its first empty
@@ -148,9 +157,9 @@ void DeleteVram(MonVram& vram)
 void DeleteLine(MonVram& vram)
 {
     TextCells cells(vram);
-    int start = cells.EmptyFrom(cells.Cursor());
-    while (start > cells.Begin() && cells.At(start - 1) != kEmpty)
-        cells.Set(--start, kEmpty);
+    const int end = cells.EmptyFrom(cells.Cursor());
+    const int start = cells.TextStartOf(end);
+    cells.Clear(start, end - start);
     cells.Place(start);
 }
 
@@ -164,19 +173,13 @@ void DeleteAfter(MonVram& vram)
 void TextStart(MonVram& vram)
 {
     TextCells cells(vram);
-    int i = cells.Cursor();
-    while (i > cells.Begin() && cells.At(i - 1) != kEmpty)
-        --i;
-    cells.Place(i);
+    cells.Place(cells.TextStartOf(cells.Cursor()));
 }
 
 void TextEnd(MonVram& vram)
 {
     TextCells cells(vram);
-    int i = cells.Cursor();
-    while (i < cells.End() - 1 && cells.At(i) != kEmpty)
-        ++i;
-    cells.Place(i);
+    cells.Place(cells.TextEndFrom(cells.Cursor()));
 }
 
 void InsertChar(MonVram& vram, quint8 code)
@@ -237,9 +240,7 @@ void ShiftEnter(MonVram& vram)
     const int at = cells.Cursor();
     const int rowRest = columns - x;
     // The cell after the text from the cursor on (or the screen's last cell).
-    int end = at;
-    while (cells.At(end) != kEmpty && end != cells.End() - 1)
-        ++end;
+    const int end = cells.TextEndFrom(at);
     if (y == vram.LastRow() || end % columns >= x) {
         if ((y > 0 && vram.Cell(0, vram.LastRow()) != kEmpty) || (y == vram.LastRow() && x == 0)) {
             // No row can open at the bottom: what comes before the cursor

@@ -1,5 +1,6 @@
 #include "monitor/monmessages.h"
 
+#include <algorithm>
 #include <array>
 
 namespace MonMessages {
@@ -51,10 +52,14 @@ Ending Read(QByteArrayView line)
 
 qsizetype LongestMessage()
 {
-    qsizetype longest = kOk.size();
-    for (const QByteArrayView error : kErrors)
-        longest = std::max(longest, error.size());
-    return longest + kInLine.size() + kLineNumberDigits;
+    // Asked for every byte printed above the screen: worked out once.
+    static constexpr qsizetype kLongest = [] {
+        qsizetype longest = kOk.size();
+        for (const QByteArrayView error : kErrors)
+            longest = std::max(longest, error.size());
+        return longest + kInLine.size() + kLineNumberDigits;
+    }();
+    return kLongest;
 }
 
 } // namespace MonMessages

@@ -351,9 +351,10 @@ private slots:
         QTest::newRow("a code 19 printed above the screen stays there")
             << QList{Typed("10 LOCATE 2,-1:?\"OX\";:?CHR$(19);\nRUN\n"), Printed("\x15\"\x1fOX\x13OK\n")}
             << QStringList{u"10OKOCATE 2,-1:?\"OX\";:?CHR$(19);"_qs, QString(), u"RUN"_qs} << QPoint(0, 2);
+        // OK2 turns the board's answers off: the command ends without a word.
         QTest::newRow("the echo after a command that left the cursor above the screen unsaid shows on row 0")
-            << QList{Typed("LOCATE 12,-1 X\n"), Printed("Syntax error\n\x15,\x1f"), Typed("AB")}
-            << QStringList{u"LOCATE 12,-1AB X"_qs, u"Syntax error"_qs} << QPoint(14, 0);
+            << QList{Typed("OK2:LOCATE 12,-1\n"), Printed("\x15,\x1f"), Typed("AB")}
+            << QStringList{u"OK2:LOCATE 1AB2,-1"_qs} << QPoint(14, 0);
         QTest::newRow("a Break above the screen shows on row 0 with its line listed")
             << QList{Typed("10 LOCATE 3,-1:?\"HIDDEN\":GOTO 10\nRUN\n"), Printed("\x15#\x1fHIDDEN\n\x15#\x1fHIDDEN\n"), Pressed("\x1b"), Printed("Break in 10\n10 LOCATE 3,-1:?\"HIDDEN\":GOTO 10\n")}
             << QStringList{u"10 Break in 10:?\"HIDDEN\":GOTO 10"_qs, QString(), u"10 LOCATE 3,-1:?\"HIDDEN\":GOTO 10"_qs} << QPoint(0, 4);
