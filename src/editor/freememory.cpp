@@ -1,6 +1,6 @@
 #include "editor/freememory.h"
 
-#include "boardtext/boardnumber.h"
+#include "boardtext/programimage.h"
 #include "services/localize.h"
 #include "syntax/asciicase.h"
 
@@ -13,23 +13,11 @@ namespace {
 constexpr qsizetype kQuestRecordDigits = 16;
 constexpr int kQuestRecordBytes = 8;
 
-// A line the board stores when it is typed, as its record in the program
-// image: the 2-byte number, a length byte, the text, a closing 0, and one
-// more 0 when the text's length is odd. Other lines take nothing.
-int BasicLineBytes(QStringView line)
-{
-    const std::optional<IJPKModule::TypedLineNumber> number = IJPKModule::ReadTypedLineNumber(line);
-    if (!number || number->line < 1 || number->line > IJPKModule::kLargestLineNumber)
-        return 0;
-    const int length = int(line.size() - number->textStart);
-    return length == 0 ? 0 : length + length % 2 + 4;
-}
-
 int BasicBytes(const QString& text)
 {
     int used = 0;
     for (QStringView line : QStringView(text).split(u'\n'))
-        used += BasicLineBytes(line);
+        used += IJPKModule::StoredLineBytes(line);
     return used;
 }
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 namespace B2PModule {
 
@@ -16,22 +15,41 @@ qint64 ReadNumber(const QString& text)
     return IJPKModule::ReadNumber(text);
 }
 
-qint64 ConvIJStr(const QString& text)
-{
-    QString number = text;
-    if (number.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) || number.startsWith(QLatin1Char('#')))
-        number = QStringLiteral("&h") + number.mid(number.startsWith(QLatin1Char('#')) ? 1 : 2);
-    else if (number.startsWith(QLatin1String("0b"), Qt::CaseInsensitive) || number.startsWith(QLatin1Char('`')))
-        number = QStringLiteral("&b") + number.mid(number.startsWith(QLatin1Char('`')) ? 1 : 2);
-    return ReadNumber(number);
-}
-
 namespace {
+
+// The marks of a number written in another base than decimal.
+struct Notation {
+    const char* mark;
+    int base;
+};
+constexpr Notation kNotations[] = {{"0x", 16}, {"#", 16}, {"0b", 2}, {"`", 2}, {"&h", 16}, {"&b", 2}};
+
+const Notation* NotationOf(QStringView text)
+{
+    for (const Notation& notation : kNotations) {
+        if (text.startsWith(QLatin1StringView(notation.mark), Qt::CaseInsensitive))
+            return &notation;
+    }
+    return nullptr;
+}
 
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("B2PModule", text);
 }
+
+} // namespace
+
+qint64 ConvIJStr(const QString& text)
+{
+    const Notation* notation = NotationOf(text);
+    if (!notation)
+        return ReadNumber(text);
+    const QString mark = notation->base == 16 ? QStringLiteral("&h") : QStringLiteral("&b");
+    return ReadNumber(mark + text.sliced(qsizetype(std::strlen(notation->mark))));
+}
+
+namespace {
 
 bool IsDigitOf(QChar c, int base)
 {
@@ -44,16 +62,10 @@ bool IsDigitOf(QChar c, int base)
 // digit and reads the text as 0.
 qsizetype ReadLength(QStringView text)
 {
-    int base = 10;
-    qsizetype at = 0;
-    for (const auto& [mark, markBase] : {std::pair{"0x", 16}, {"#", 16}, {"0b", 2}, {"`", 2}, {"&h", 16}, {"&b", 2}}) {
-        if (text.startsWith(QLatin1StringView(mark), Qt::CaseInsensitive)) {
-            base = markBase;
-            at = qsizetype(std::strlen(mark));
-            break;
-        }
-    }
-    if (base == 10) {
+    const Notation* notation = NotationOf(text);
+    const int base = notation ? notation->base : 10;
+    qsizetype at = notation ? qsizetype(std::strlen(notation->mark)) : 0;
+    if (!notation) {
         while (at < text.size() && (text[at] == u' ' || text[at] == u'\t'))
             ++at;
         if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))

@@ -8,10 +8,6 @@
 namespace ProgramLimits {
 namespace {
 
-// A line's place in the board's memory: its number (2 bytes), its length
-// (1), its text padded to even, and the 0 that ends it (1).
-constexpr int kRecordOverhead = 4;
-
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("ProgramLimits", text);
@@ -23,9 +19,6 @@ struct Line {
     QString number;  // as written
     qint64 line = 0; // the line the board stores it as (IJPKModule::BoardNumber::line)
     bool tooLarge = false;  // written above any line number: the board stores its low 16 bits
-    qsizetype body = 0;  // characters the board stores as the line's text
-
-    bool stored() const { return numbered && line >= 1 && line <= IJPKModule::kLargestLineNumber && body > 0; }
 };
 
 Line Read(const QString& text)
@@ -38,7 +31,6 @@ Line Read(const QString& text)
     line.number = text.sliced(number->numberStart, number->numberEnd - number->numberStart);
     line.line = number->line;
     line.tooLarge = number->writtenTooLarge;
-    line.body = text.size() - number->textStart;
     return line;
 }
 
@@ -54,11 +46,8 @@ QStringList TypedLines(const QString& program)
 qint64 StoredBytes(const QString& program)
 {
     qint64 bytes = 0;
-    for (const QString& typed : TypedLines(program)) {
-        const Line line = Read(typed);
-        if (line.stored())
-            bytes += line.body + line.body % 2 + kRecordOverhead;
-    }
+    for (const QString& typed : TypedLines(program))
+        bytes += IJPKModule::StoredLineBytes(typed);
     return bytes;
 }
 

@@ -25,7 +25,7 @@ QString OwnLabel(const LineLabel& label)
 
 bool LeftByEarlierRemoval(const LineLabel& label, qint64 number)
 {
-    return label.pure && SameLabel(label.label, QStringLiteral("@LV%1").arg(number, 4, 10, QChar(u'0')));
+    return label.pure && SameLabel(label.label, RemovalLabels::first(number));
 }
 
 // Why a line cannot lose its number: without it, its content would read as

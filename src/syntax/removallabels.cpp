@@ -18,7 +18,17 @@ QString Stem(int n)
     return QString(QChar(u'A' + stem / kLetters)) + QChar(u'A' + stem % kLetters);
 }
 
+QString Label(int stem, int digits, qint64 number)
+{
+    return u'@' + Stem(stem) + QStringLiteral("%1").arg(number, digits, 10, QChar(u'0'));
+}
+
 } // namespace
+
+QString RemovalLabels::first(qint64 number)
+{
+    return Label(0, kShortestDigits, number);
+}
 
 void RemovalLabels::take(const QString& label)
 {
@@ -42,7 +52,7 @@ QString RemovalLabels::choose(qint64 number)
 {
     for (int stem = 0; stem < kLetters * kLetters; ++stem) {
         for (int digits = kShortestDigits; digits <= kLongestDigits; ++digits) {
-            const QString label = u'@' + Stem(stem) + QStringLiteral("%1").arg(number, digits, 10, QChar(u'0'));
+            const QString label = Label(stem, digits, number);
             const QString folded = AsciiFolded(label);
             if (isFree(folded)) {
                 mTaken.insert(folded);

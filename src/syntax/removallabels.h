@@ -12,13 +12,16 @@ namespace RegModule {
 
 class RemovalLabels {
 public:
+    // The label chosen for line `number` where it is free: "@LV" and the
+    // number in four digits (@LV0020).
+    static QString first(qint64 number);
+
     // Notes a label the program has.
     void take(const QString& label);
 
-    // A label for line `number`, taken from then on: "@LV" and the number
-    // in four digits (@LV0020), or when that is not free the first free one
-    // of more digits (@LV00020), then of other letters (@LW0020). Empty
-    // when no label is free.
+    // A label for line `number`, taken from then on: first(number), or when
+    // that is not free the first free one of more digits (@LV00020), then of
+    // other letters (@LW0020). Empty when no label is free.
     QString choose(qint64 number);
 
 private:
