@@ -74,8 +74,13 @@ public:
     virtual bool DoSendPlain(const QString& text) = 0;
     // Bytes one by one without echo, 20 ms apart; false when nothing was sent.
     virtual bool DoSendHide(const QByteArray& bytes) = 0;
-    // The terminal's own paced send of a program or pasted text.
+    // The terminal's own paced send of a program or pasted text, for the
+    // board type of its navigation panel, started on an empty line.
     virtual bool DoSend(const QString& text) = 0;
+    // Leaves the board's line empty before a command or a program is typed
+    // there, whatever was left on it (board type 1 IchigoJam BASIC, 2
+    // IchigoLatte, 3 IchigonQuest): ahead of anything sent after it.
+    virtual void StartOnEmptyLine(int boardType) = 0;
     // A key typed where the board's keys go (the terminal's views, the
     // palette): true when it was the board's, so the widget must not use it.
     virtual bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) = 0;

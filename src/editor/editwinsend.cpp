@@ -6,6 +6,7 @@
 
 #include "app/terminal.h"
 #include "app/windowdirectory.h"
+#include "boardtext/boardbreak.h"
 #include "boardtext/programimage.h"
 #include "boardtext/rbtmodule.h"
 #include "controls/ijlistef.h"
@@ -13,7 +14,6 @@
 #include "services/appmodule.h"
 #include "services/localize.h"
 #include "services/messageservice.h"
-#include "terminal/boardline.h"
 #include "terminal/pacedsender.h"
 
 #include <QComboBox>
@@ -27,12 +27,9 @@ constexpr int kBasicBoard = 1;
 constexpr int kLatteBoard = 2;
 constexpr int kQuestBoard = 3;
 constexpr int kSendAll = 0;
-const QByteArray kBreak = QByteArrayLiteral("\x1b\x14");
 const QByteArray kNew = QByteArrayLiteral("NEW\n");
 const QByteArray kLatteUpload = QByteArrayLiteral("cat uart > .\n");
 const QByteArray kLatteEnd = QByteArrayLiteral("\x04");
-// Stops whatever the board is doing and leaves it at the prompt.
-const QByteArray kInterruption = QByteArrayLiteral("\x1b\n\x14\n");
 
 } // namespace
 
@@ -78,13 +75,16 @@ void EditWin::SendBB_Action(int index)
             AppModule::Message(warning);
         if (const qsizetype line = RbtModule::FirstLineWithTabInString(text); line >= 0)
             AppModule::Message(RbtModule::TabAsBlanksWarning(line));
-        terminal->SendData(kBreak);
+        // Typed on an empty line at the start of the last row, so nothing
+        // left on the board's line joins the program's first line or NEW.
+        terminal->SendData(BoardBreak::kBreak);
         AppModule::DoEvents(kBreakPauseMs);
         if (index == kSendAll && self && terminal) {
             terminal->SendData(kNew);
             AppModule::DoEvents(kBreakPauseMs);
         }
     } else if (mTargetOS == kLatteBoard) {
+        terminal->StartOnEmptyLine(kLatteBoard);
         terminal->SendData(kLatteUpload);
         terminal->BeginUpload(windowTitle());
         AppModule::DoEvents(kLatteUploadPauseMs);
@@ -127,10 +127,8 @@ void EditWin::StopSendBB_Action()
     if (!mSending)
         return;
     // The board keeps a line when its line end comes, whatever went of it
-    // before: what went of the line under way is taken back before the
-    // interruption's line ends, so no part of it becomes a line of its own
-    // (a Backspace for each cell: a tab typed two).
-    const QByteArray typed = mSendProgTimer->unfinishedLine();
+    // before: the break deletes what went of the line under way before its
+    // line ends, so no part of it becomes a line of its own.
     mSendProgTimer->cancel();
     const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
     // An IchigonQuest upload is bytes of the program's image: it just stops.
@@ -138,7 +136,7 @@ void EditWin::StopSendBB_Action()
         if (mTargetOS == kLatteBoard)
             terminal->DoSendHex(kLatteEnd);
         else
-            terminal->DoSendHide(BoardLine::ErasureOf(typed) + kInterruption);
+            terminal->DoSendHide(BoardBreak::kBreakLines);
     }
     EndTransfer(true);
 }

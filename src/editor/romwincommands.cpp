@@ -6,6 +6,7 @@
 
 #include "app/terminal.h"
 #include "app/windowdirectory.h"
+#include "boardtext/boardbreak.h"
 #include "editor/slotlist.h"
 #include "monitor/moncc.h"
 #include "monitor/monwin.h"
@@ -24,8 +25,6 @@
 namespace {
 
 constexpr int kHeadlineColumn = 1;
-const QByteArray kEscape = QByteArrayLiteral("\x1b\n");
-const QByteArray kStop = QByteArrayLiteral("\x14\n");
 
 WindowLink<Terminal> SharedTerminal()
 {
@@ -134,13 +133,13 @@ void RomWin::Interrupt()
     WindowLink<Terminal> terminal = SharedTerminal();
     if (!terminal)
         return;
-    terminal->DoSendHide(kEscape);
+    terminal->DoSendHide(BoardBreak::kBreakStop);
     if (MonCC* monitor = OpenMonitor(terminal))
         monitor->DoESC();
     AppModule::DoEvents(kPauseMs);
     if (!self || !terminal)
         return;
-    terminal->DoSendHide(kStop);
+    terminal->DoSendHide(BoardBreak::kBreakToLastRow);
     AppModule::DoEvents(kPauseMs);
 }
 

@@ -28,6 +28,7 @@ constexpr QRect kMSizePMRect(262, 5, 224, 20);
 constexpr QRect kBtnModeCBRect(129, 5, 20, 20);
 constexpr int kCaptionPixels = 11;
 constexpr int kPopupPixels = 10;
+constexpr int kIchigoJamBoard = 1;  // the board whose screen the monitor shows
 
 void SetPixelSize(QWidget* widget, int pixels)
 {
@@ -255,16 +256,19 @@ void MonCC::CursorBB_Action()
 void MonCC::RunBB_Action()
 {
     // The run mode is entered at the command's turn, so a command typed
-    // before it cannot undo it afterwards.
+    // before it cannot undo it afterwards; the command is typed on an empty
+    // line of the board's screen.
     const QPointer<MonCC> self(this);
+    TerminalLink* terminal = mTermMonitor ? Terminal() : nullptr;
     QList<SendPiece> pieces{CommandPieces::Step(
         [self] {
             if (self)
                 self->DoRUN();
         },
         0)};
+    if (terminal)
+        pieces += terminal->EmptyLineStep(kIchigoJamBoard);
     pieces += CommandPieces::Typed(mRunBB->text() + u'\n', TerminalLink::kPlainPauseMs);
-    TerminalLink* terminal = mTermMonitor ? Terminal() : nullptr;
     if (!terminal || !terminal->SendPiecesInTurn(pieces))
         CommandPieces::RunActions(pieces);
 }

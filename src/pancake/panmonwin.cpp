@@ -23,6 +23,7 @@ constexpr QRect kRunBBRect(78, 6, 60, 22);
 constexpr QRect kRunPURect(142, 6, 21, 20);
 constexpr QRect kResetBBRect(429, 6, 60, 22);
 constexpr int kLampSide = 14;
+constexpr int kIchigoJamBoard = 1;
 constexpr int kLampTop = 10;
 constexpr int kLampRight = 316;  // lamp 0; each higher bit 20 pixels to the left
 constexpr int kLampPitch = 20;
@@ -145,8 +146,11 @@ void PanMonWin::EscBB_Action()
 
 void PanMonWin::RunBB_Action()
 {
-    if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
+    // PanCake hangs on an IchigoJam BASIC board: RUN is typed on an empty line there.
+    if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>()) {
+        terminal->StartOnEmptyLine(kIchigoJamBoard);
         terminal->DoSendPlain(mRunBB->text() + QString::fromLatin1(AppModule::gLF));
+    }
 }
 
 void PanMonWin::ResetBB_Action()

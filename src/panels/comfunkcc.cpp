@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 namespace {
+constexpr int kIchigoJamBoard = 1;
 constexpr int kButtonHeight = 22;
 constexpr int kFieldHeight = 22;
 constexpr int kPopupHeight = 20;
@@ -37,7 +38,7 @@ constexpr int kRangeButtons[] = {6, 7, 12};
 const char* const kRangePrefixes[] = {"LIST", "LIST", "Files"};
 } // namespace
 
-ComFunkCC::ComFunkCC(QWidget* parent) : CommandPanel(true, parent)
+ComFunkCC::ComFunkCC(QWidget* parent) : CommandPanel(kIchigoJamBoard, true, parent)
 {
     createControls();
     createConnections();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 namespace {
+constexpr int kLatteBoard = 2;
 constexpr int kButtonHeight = 22;
 constexpr int kFieldHeight = 22;
 constexpr int kPopupHeight = 20;
@@ -31,7 +32,7 @@ constexpr QRect Field(int left, int top, int width)
 const QStringList kLayoutSlots{"0", "1", "2", "3"};
 } // namespace
 
-ComLatteFunkCC::ComLatteFunkCC(QWidget* parent) : CommandPanel(false, parent)
+ComLatteFunkCC::ComLatteFunkCC(QWidget* parent) : CommandPanel(kLatteBoard, false, parent)
 {
     createControls();
     createConnections();

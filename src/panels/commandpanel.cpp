@@ -46,7 +46,8 @@ void CommandPanel::SetMonitorSteps(MonitorStepsGetter getter)
     MonitorSteps() = std::move(getter);
 }
 
-CommandPanel::CommandPanel(bool breakFirst, QWidget* parent) : QWidget(parent), mBreakFirst(breakFirst)
+CommandPanel::CommandPanel(int boardType, bool breakFirst, QWidget* parent)
+    : QWidget(parent), mBoardType(boardType), mBreakFirst(breakFirst)
 {
     resize(kDesignSize);
     mLayout = new LockLayout(kDesignSize, this);
@@ -192,7 +193,8 @@ void CommandPanel::SendCaption(const QString& caption, bool runs)
         return;
     }
     const PanelCommand::MonitorSteps monitor = MonitorSteps() ? MonitorSteps()(runs) : PanelCommand::MonitorSteps();
-    const QList<SendPiece> pieces = PanelCommand::Caption(caption, mBreakFirst, monitor);
+    const SendPiece emptyLine = mTw ? mTw->EmptyLineStep(mBoardType) : SendPiece();
+    const QList<SendPiece> pieces = PanelCommand::Caption(caption, mBreakFirst, emptyLine, monitor);
     if (!mTw || !mTw->SendPiecesInTurn(pieces))
         CommandPieces::RunActions(pieces);
 }

@@ -12,9 +12,9 @@
 // the user is told. Commands are queued whole, so a second press waits for
 // the first: their bytes never mix.
 //
-// The navigation panel hosts the panels and shows the one for its board type
-// (SetTargetOS); the hosts give them the terminal (SetTw) and an editor its
-// program text area (SetEF).
+// The navigation panel hosts the panels and shows the one for its board
+// type; the hosts give them the terminal (SetTw) and an editor its program
+// text area (SetEF).
 
 #include "panels/panelcommand.h"
 
@@ -57,8 +57,6 @@ public:
     void SetEF(QPlainTextEdit* area);
     QPlainTextEdit* EF() const;
     // The board type the navigation panel shows the panel for.
-    void SetTargetOS(int boardType) { mTargetOS = boardType; }
-    int TargetOS() const { return mTargetOS; }
 
     QPushButton* CmdBB(int index) const { return mCmdBB.at(size_t(index)); }
     QLineEdit* ListRangeST(int index) const { return mListRangeST.at(size_t(index)); }
@@ -73,8 +71,10 @@ public:
     QLabel* Label3() const { return mLabel3; }
 
 protected:
-    // breakFirst: the break sequence goes before every caption command.
-    CommandPanel(bool breakFirst, QWidget* parent);
+    // boardType: the board the panel's commands are for (1 IchigoJam BASIC,
+    // 2 IchigoLatte); breakFirst: the break sequence goes before every
+    // caption command, else the board's line is emptied first.
+    CommandPanel(int boardType, bool breakFirst, QWidget* parent);
 
     // The controls, each at its place in the panel; created in the order of
     // the calls, which is the keyboard's order. A parked control exists with
@@ -108,9 +108,9 @@ private:
     void SendUserCommand(int number);
     void SendCaption(const QString& caption, bool runs);
 
+    int mBoardType;
     bool mBreakFirst;
     LockLayout* mLayout = nullptr;
     QPointer<TerminalLink> mTw;
     QPointer<QPlainTextEdit> mEF;
-    int mTargetOS = 0;
 };

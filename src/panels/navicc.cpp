@@ -189,8 +189,6 @@ void NaviCC::InitNavi(const NaviTextArea& textArea, NaviTerminal* terminal)
     for (ChrBtnCC* chrBtn : mCharPages)
         chrBtn->mTw = mTw;
     mKeyTypeAc->mTargetOS = mTargetOS;
-    mCmdFnCC->SetTargetOS(mTargetOS);
-    mCmdLtFnCC->SetTargetOS(mTargetOS);
     mCmdQtFnCC->SetTargetOS(mTargetOS);
 
     const NaviBoard::Look look = NaviBoard::LookFor(mTargetOS);

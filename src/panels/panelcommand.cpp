@@ -4,11 +4,14 @@
 
 namespace PanelCommand {
 
-QList<SendPiece> Caption(const QString& caption, bool breakFirst, const MonitorSteps& monitor)
+QList<SendPiece> Caption(const QString& caption, bool breakFirst, const SendPiece& emptyLine,
+                         const MonitorSteps& monitor)
 {
     QList<SendPiece> pieces;
     if (breakFirst)
-        pieces += CommandPieces::Hidden(kBreak, kBreakPauseMs);
+        pieces += CommandPieces::Hidden(BoardBreak::kBreak, kBreakPauseMs);
+    else
+        pieces += emptyLine;
     if (monitor.stop) {
         pieces += CommandPieces::Step(monitor.stop, kMonitorPauseMs);
         pieces += CommandPieces::Step(monitor.run, kCommandPauseMs);

@@ -1,7 +1,8 @@
 #pragma once
 // What one press of a command panel's caption button sends, as the pieces of
 // one command (CommandPieces): on IchigoJam BASIC first the break sequence
-// (ESC, then 20, each alone and followed by its pause), then, while the screen
+// (BoardBreak::kBreak, each byte alone and followed by its pause), on the
+// other boards the step that empties the board's line, then, while the screen
 // monitor is open, the monitor told that the board stops and, for a run
 // button, that it runs, each followed by its pause; one more pause; then the
 // caption typed with a line end. Queued at once, a second press waits for the
@@ -9,6 +10,7 @@
 // being typed.
 
 #include "app/sendpiece.h"
+#include "boardtext/boardbreak.h"
 
 #include <QByteArray>
 #include <QList>
@@ -18,9 +20,6 @@
 
 namespace PanelCommand {
 
-// ESC and 20: stops a running program and brings the board's cursor to the
-// start of its last row.
-inline const QByteArray kBreak("\x1b\x14", 2);
 inline constexpr int kBreakPauseMs = 20;    // after each byte of the break
 inline constexpr int kMonitorPauseMs = 20;  // after the monitor is told the board stops
 inline constexpr int kCommandPauseMs = 20;  // before the caption is typed
@@ -34,6 +33,9 @@ struct MonitorSteps {
     std::function<void()> run;
 };
 
-QList<SendPiece> Caption(const QString& caption, bool breakFirst, const MonitorSteps& monitor);
+// emptyLine: the terminal's step that empties the board's line
+// (TerminalLink::EmptyLineStep), taken where no break goes first.
+QList<SendPiece> Caption(const QString& caption, bool breakFirst, const SendPiece& emptyLine,
+                         const MonitorSteps& monitor);
 
 } // namespace PanelCommand

@@ -203,6 +203,7 @@ void AppWin::LaunchPB_Action()
     if (choice.isCancelled())
         return;
     mLaunchPB->setEnabled(false);
+    mTyped.forget();
     mProcess.launch(choice.path, EmulatorProcess::Arguments(mKeymapPM->currentIndex(), mLocalCharPM->currentIndex()));
 }
 
@@ -225,7 +226,10 @@ bool AppWin::InputField_KeyDown(int key)
         AppModule::Message(RbtModule::UntypableLineRefusal(found));
         return true;
     }
-    mProcess.write(RbtModule::MakeSendData(line) + '\n');
+    // The application runs the IchigoJam BASIC console, which has the line delete.
+    const QByteArray typed = mTyped.clearing(true) + RbtModule::MakeSendData(line) + '\n';
+    mTyped.take(typed);
+    mProcess.write(typed);
     mInputField->clear();
     return true;
 }

@@ -7,10 +7,13 @@
 // the input field goes to the running application's input, and nowhere when
 // none runs; a line holding a code the application's line editor would act
 // on, not keep, is refused with a message. Closing the window ends the
-// application. The navigation panel's command panels and keys send through
+// application. A line goes on an empty line of the application's own: what
+// was left there since it started (keys typed into its own window) is
+// deleted before the first. The navigation panel's command panels and keys send through
 // the serial terminal, as everywhere. The window is reached from the
 // terminal's App button's menu.
 
+#include "terminal/boardline.h"
 #include "terminal/emulatorprocess.h"
 #include "terminal/lineendnormaliser.h"
 #include "terminal/linespacing.h"
@@ -79,6 +82,7 @@ private:
     bool InputField_KeyDown(int key);
 
     EmulatorProcess mProcess;
+    BoardLine mTyped;  // the application's line as this window typed it
     TerminalView mView;
     LineEndNormaliser mNormaliser;
     TerminalViewBinding* mBinding = nullptr;

@@ -1,5 +1,6 @@
 #include "terminal/boardline.h"
 
+#include "boardtext/boardbreak.h"
 #include "boardtext/typedcodes.h"
 
 namespace {
@@ -27,7 +28,7 @@ Effect EffectOf(uchar code)
         return Effect::TypesTwo;
     case 8:
         return Effect::TakesBack;
-    case 24:
+    case BoardBreak::kLineDelete:
         return Effect::ClearsLine;
     case 13:   // ignored at the prompt
     case 27:   // ESC: stops a program, ignored at the prompt
@@ -69,7 +70,10 @@ void BoardLine::take(const QByteArray& bytes)
             mCells = qMax(0, mCells - 1);
             break;
         case Effect::ClearsLine:
+            // The whole line goes, wherever the cursor stood on it.
             mCells = 0;
+            mErasable = true;
+            mKnown = true;
             break;
         case Effect::MovesCursor:
             mErasable = false;
@@ -86,6 +90,13 @@ void BoardLine::clear()
     mTyped.clear();
     mCells = 0;
     mErasable = true;
+    mKnown = true;
+}
+
+void BoardLine::forget()
+{
+    clear();
+    mKnown = false;
 }
 
 QByteArray BoardLine::erasure() const
@@ -93,9 +104,9 @@ QByteArray BoardLine::erasure() const
     return mErasable ? QByteArray(mCells, kBackspace) : QByteArray();
 }
 
-QByteArray BoardLine::ErasureOf(const QByteArray& bytes)
+QByteArray BoardLine::clearing(bool lineDelete) const
 {
-    BoardLine line;
-    line.take(bytes);
-    return line.erasure();
+    if (mKnown && mErasable)
+        return erasure();
+    return lineDelete ? QByteArray(1, BoardBreak::kLineDelete) : QByteArray();
 }

@@ -6,7 +6,9 @@
 // and types a tab (code 9) as two blanks; other codes either type a cell,
 // change nothing at the line's end, or move its cursor and edit its screen
 // elsewhere (the arrows, Home, page up and down, LOCATE, the line split), after
-// which no count of Backspaces is known to take the line back.
+// which no count of Backspaces is known to take the line back. What the line
+// held may not be known at all (a connection that just began): then only a
+// line end or the line delete (code 24) makes it known again.
 
 #include <QByteArray>
 
@@ -14,6 +16,8 @@ class BoardLine {
 public:
     void take(const QByteArray& bytes);
     void clear();
+    // What stands on the line is no longer known (the board was reached anew).
+    void forget();
 
     // Nothing stands on the line: nothing typed, or all of it taken back.
     bool isClear() const { return mErasable && mCells == 0; }
@@ -23,12 +27,16 @@ public:
     QByteArray typed() const { return mTyped; }
     // One Backspace for each cell on the line; empty when it is not erasable.
     QByteArray erasure() const;
-
-    // The erasure of the line that bytes type from its start.
-    static QByteArray ErasureOf(const QByteArray& bytes);
+    // What leaves the line empty before a command or a program is typed:
+    // its erasure while what it holds is known and erasable; otherwise the
+    // line delete where the console has one (lineDelete), else nothing. The
+    // line delete is not sent where Backspaces do: it would also take a
+    // running program's INPUT prompt, which shares the line.
+    QByteArray clearing(bool lineDelete) const;
 
 private:
     QByteArray mTyped;
     int mCells = 0;
     bool mErasable = true;
+    bool mKnown = true;
 };

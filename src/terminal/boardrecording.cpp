@@ -1,5 +1,6 @@
 #include "terminal/boardrecording.h"
 
+#include "boardtext/boardbreak.h"
 #include "terminal/boardsequence.h"
 #include "terminal/terminalcore.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kBetweenCommandsMs = 10;
 constexpr int kLargestPatternByte = 255;
-const QByteArray kBreak = QByteArrayLiteral("\x1b\n\x14\n");
 
 using Verdict = BoardSequence::Verdict;
 
@@ -63,7 +63,7 @@ BoardSequence* NewRomListSequence(TerminalCore& core, ReceiverRef<SlotListReceiv
 {
     auto* sequence = new BoardSequence(core);
     auto record = std::make_shared<QByteArray>();
-    sequence->typeHidden(kBreak).pause(kBetweenCommandsMs)
+    sequence->typeHidden(BoardBreak::kBreakLines).pause(kBetweenCommandsMs)
         .typeHidden("VIDEO0\n").pause(kBetweenCommandsMs)
         .typeHidden("CLS\n").pause(kBetweenCommandsMs)
         .recordOnly()
@@ -84,7 +84,7 @@ BoardSequence* NewCharExportSequence(TerminalCore& core, ReceiverRef<CharExportR
 {
     auto* sequence = new BoardSequence(core);
     auto record = std::make_shared<QByteArray>();
-    sequence->typeHidden(kBreak)
+    sequence->typeHidden(BoardBreak::kBreakLines)
         .typeHidden("VIDEO0\n")
         .recordOnly()
         .typeHidden(kExportCommand + '\n')

@@ -48,6 +48,11 @@ BoardSequence& BoardSequence::typePlain(const QString& text)
     return text.isEmpty() ? *this : add({Kind::TypePlain, {}, text, 0, {}, {}});
 }
 
+BoardSequence& BoardSequence::startOnEmptyLine(int boardType)
+{
+    return add({Kind::EmptyLine, {}, {}, 0, {}, {}, boardType});
+}
+
 BoardSequence& BoardSequence::pause(int ms)
 {
     return add({Kind::Pause, {}, {}, ms, {}, {}});
@@ -108,9 +113,10 @@ void BoardSequence::nextStep()
     switch (step.kind) {
     case Kind::TypeHidden:
     case Kind::TypePlain:
+    case Kind::EmptyLine:
         mState = State::Typing;
         // A send that finds nothing at the other end has told the user so.
-        if (!(step.kind == Kind::TypeHidden ? mCore.DoSendHide(step.bytes) : mCore.DoSendPlain(step.text)))
+        if (!typeStep(step))
             end(false, QString());
         return;
     case Kind::Pause:
@@ -126,6 +132,18 @@ void BoardSequence::nextStep()
         mState = State::Awaiting;
         checkAnswer();
         return;
+    }
+}
+
+bool BoardSequence::typeStep(const Step& step)
+{
+    switch (step.kind) {
+    case Kind::TypeHidden:
+        return mCore.DoSendHide(step.bytes);
+    case Kind::TypePlain:
+        return mCore.DoSendPlain(step.text);
+    default:
+        return mCore.SendPieces({mCore.EmptyLineStep(step.boardType)});
     }
 }
 

@@ -40,6 +40,8 @@ public:
     // its pause are over.
     BoardSequence& typeHidden(const QByteArray& bytes);  // DoSendHide
     BoardSequence& typePlain(const QString& text);       // DoSendPlain
+    // The board's line made empty for what is typed next (TerminalCore::StartOnEmptyLine).
+    BoardSequence& startOnEmptyLine(int boardType);
     BoardSequence& pause(int ms);
     // From here to the end of the sequence, the board's output reaches no view.
     BoardSequence& recordOnly();
@@ -61,7 +63,7 @@ signals:
     void finished();
 
 private:
-    enum class Kind { TypeHidden, TypePlain, Pause, RecordOnly, Await };
+    enum class Kind { TypeHidden, TypePlain, EmptyLine, Pause, RecordOnly, Await };
     struct Step {
         Kind kind;
         QByteArray bytes;
@@ -69,11 +71,14 @@ private:
         int ms = 0;
         Check check;
         QString refusal;
+        int boardType = 0;
     };
     enum class State { Ready, Typing, Pausing, Awaiting, Restoring, Finished };
 
     BoardSequence& add(Step step);
     void nextStep();
+    // Queues a typing step's pieces; false when nothing is at the other end.
+    bool typeStep(const Step& step);
     void checkAnswer();
     void typingOver();
     void silenceOver();

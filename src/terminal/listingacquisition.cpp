@@ -1,5 +1,6 @@
 #include "terminal/listingacquisition.h"
 
+#include "boardtext/boardbreak.h"
 #include "boardtext/ijpkmodule.h"
 #include "terminal/boardsequence.h"
 #include "terminal/terminalcore.h"
@@ -15,7 +16,6 @@ constexpr int kIchigoLatte = 2;
 constexpr int kIchigonQuest = 3;
 constexpr int kLongestSlotDigits = 5;
 constexpr int kBetweenCommandsMs = 10;
-const QByteArray kBreak = QByteArrayLiteral("\x1b\n\x14\n");
 const QByteArray kFileError = QByteArrayLiteral("File error\n");
 
 using Verdict = BoardSequence::Verdict;
@@ -102,12 +102,13 @@ BoardSequence* NewSequence(TerminalCore& core, const QString& slot, int boardTyp
     };
     if (boardType == kIchigoLatte) {
         const QByteArray cat = LatteCommand(slot);
-        sequence->typePlain(QString::fromLatin1(cat + '\n'))
+        sequence->startOnEmptyLine(kIchigoLatte)
+            .typePlain(QString::fromLatin1(cat + '\n'))
             .await([took, cat](const BoardAnswer& answer) { return took(LatteListing(answer, cat)); });
     } else {
         const QByteArray load = LoadCommand(slot);
-        sequence->typeHidden(kBreak.left(2)).pause(kBetweenCommandsMs)
-            .typeHidden(kBreak.mid(2)).pause(kBetweenCommandsMs)
+        sequence->typeHidden(BoardBreak::kBreakStop).pause(kBetweenCommandsMs)
+            .typeHidden(BoardBreak::kBreakToLastRow).pause(kBetweenCommandsMs)
             .typeHidden("CLS\n").pause(kBetweenCommandsMs)
             .typePlain(QString::fromLatin1(load + '\n'))
             .await([load](const BoardAnswer& answer) { return LoadAnswered(answer, load); }, FileErrorMessage())

@@ -60,12 +60,6 @@ void PacedSender::cancel()
     mSent = 0;
 }
 
-QByteArray PacedSender::unfinishedLine() const
-{
-    const QByteArrayView sent = QByteArrayView(mBytes).first(mSent);
-    return sent.sliced(sent.lastIndexOf('\n') + 1).toByteArray();
-}
-
 void PacedSender::stopWhenClosed(const SerialLink& link)
 {
     connect(&link, &SerialLink::stateChanged, this, [this](SerialLink::State state) {

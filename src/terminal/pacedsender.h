@@ -36,9 +36,6 @@ public:
     void start(const QByteArray& bytes, int periodMs, int chunkLength);
     void cancel();
     bool isSending() const { return mTick.isActive(); }
-    // What has gone of the line under way: the bytes sent since the last
-    // line end sent; empty between two lines.
-    QByteArray unfinishedLine() const;
     // Cancels whenever link closes.
     void stopWhenClosed(const SerialLink& link);
 

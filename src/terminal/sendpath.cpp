@@ -26,9 +26,22 @@ void SendPath::SendData(const QByteArray& bytes, SendRoute route)
     send(bytes, route, [this](const QByteArray& line) { mLink.write(line); });
 }
 
-void SendPath::SendAhead(const QByteArray& bytes, int pauseMs)
+void SendPath::setEmulatorSink(Sink sink)
 {
-    send(bytes, SendRoute::SerialOnly, [this, pauseMs](const QByteArray& line) { mLink.writePaced(line, pauseMs); });
+    if (sink)
+        mEmulatorLine.forget();
+    mEmulator = std::move(sink);
+}
+
+void SendPath::SendAhead(const QByteArray& bytes, int pauseMs, SendRoute route)
+{
+    send(bytes, route, [this, pauseMs](const QByteArray& line) { mLink.writePaced(line, pauseMs); });
+}
+
+QByteArray SendPath::lineStart(bool lineDelete) const
+{
+    const SendTargets targets = SendRules::TargetsFor(SendRoute::Default, conditions());
+    return (targets.emulator ? mEmulatorLine : mPortLine).clearing(lineDelete);
 }
 
 void SendPath::send(const QByteArray& bytes, SendRoute route, const std::function<void(const QByteArray&)>& toPort)
@@ -53,9 +66,21 @@ void SendPath::send(const QByteArray& bytes, SendRoute route, const std::functio
     };
     // The board takes any line end it is sent as one Enter: one new line on
     // the monitor, whatever the send line end (the monitor, like the board's
-    // screen, takes no notice of a CR alone).
+    // screen, takes no notice of a CR alone). Raw bytes are no typing: what
+    // they leave on the line is not known.
+    const QByteArray entered = SendRules::ReplaceLineEnds(bytes, AppModule::gLF);
+    const auto follow = [route, &entered](bool reached, BoardLine& typed) {
+        if (!reached)
+            return;
+        if (route == SendRoute::Raw)
+            typed.forget();
+        else
+            typed.take(entered);
+    };
+    follow(targets.emulator && mEmulator, mEmulatorLine);
+    follow(targets.serial, mPortLine);
     if (targets.monitor)
-        tellMonitor(MonitorBytes::LocalEcho, SendRules::ReplaceLineEnds(bytes, AppModule::gLF));
+        tellMonitor(MonitorBytes::LocalEcho, entered);
     give(targets.emulator, mEmulator, line);
     if (targets.serial) {
         // Told before the write, which may wait for the port while the

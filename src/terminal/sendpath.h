@@ -9,8 +9,15 @@
 // the monitor is open, the emulator sink while the emulator application
 // stands in for the board, the datagram sink while the UDP socket is
 // connected.
+//
+// The path follows the line each receiver types at its prompt (BoardLine)
+// from every byte it is sent, the port's board and the emulator application
+// each their own, so that a command or a program can start on an empty line
+// there (lineStart). A port opened anew, or an emulator that comes to stand
+// in for the board, holds a line not known.
 
 #include "app/monitorfeed.h"
+#include "terminal/boardline.h"
 #include "terminal/sendrules.h"
 
 #include <QByteArray>
@@ -28,7 +35,7 @@ public:
     void setLocalEcho(bool on) { mLocalEcho = on; }
     bool localEcho() const { return mLocalEcho; }
     void setMonitorSink(MonitorFeed sink) { mMonitor = std::move(sink); }
-    void setEmulatorSink(Sink sink) { mEmulator = std::move(sink); }
+    void setEmulatorSink(Sink sink);
     void setDatagramSink(Sink sink) { mDatagram = std::move(sink); }
 
     SendConditions conditions() const;
@@ -37,9 +44,15 @@ public:
 
     // Sends one piece; reports nothing (a piece with nowhere to go is dropped).
     void SendData(const QByteArray& bytes, SendRoute route = SendRoute::Default);
-    // Sends bytes to the port alone (SendRoute::SerialOnly), one at a time,
-    // pauseMs apart, ahead of everything sent after them (SerialLink::writePaced).
-    void SendAhead(const QByteArray& bytes, int pauseMs);
+    // Sends bytes by the route, to the port one at a time, pauseMs apart,
+    // ahead of everything sent after them (SerialLink::writePaced).
+    void SendAhead(const QByteArray& bytes, int pauseMs, SendRoute route);
+
+    // The port was opened: what its board's line holds is not known.
+    void forgetPortLine() { mPortLine.forget(); }
+    // What leaves the line of whatever the default route reaches empty
+    // (BoardLine::clearing).
+    QByteArray lineStart(bool lineDelete) const;
 
 private:
     void send(const QByteArray& bytes, SendRoute route, const std::function<void(const QByteArray&)>& toPort);
@@ -49,4 +62,6 @@ private:
     MonitorFeed mMonitor;
     Sink mEmulator;
     Sink mDatagram;
+    BoardLine mPortLine;
+    BoardLine mEmulatorLine;
 };

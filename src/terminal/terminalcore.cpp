@@ -1,6 +1,7 @@
 #include "terminal/terminalcore.h"
 
 #include "app/commandpieces.h"
+#include "boardtext/boardbreak.h"
 #include "boardtext/programimage.h"
 #include "boardtext/rbtmodule.h"
 #include "services/appmodule.h"
@@ -37,6 +38,10 @@ TerminalCore::TerminalCore(QObject* parent) : TerminalLink(parent)
     connect(&mProgram, &PacedSender::chunkDue, this, &TerminalCore::DoSendHexAsc);
     mPieces.stopWhenClosed(mSerial);
     mProgram.stopWhenClosed(mSerial);
+    connect(&mSerial, &SerialLink::stateChanged, this, [this](SerialLink::State state) {
+        if (state == SerialLink::State::Open)
+            mSendPath.forgetPortLine();
+    });
     connect(&mSequences, &CommandSequencer::busyChanged, this, [this](bool busy) {
         while (!busy && !mAfterSequences.isEmpty() && !mSequences.isBusy())
             mAfterSequences.takeFirst()();
@@ -131,10 +136,11 @@ bool TerminalCore::SendPieces(const QList<SendPiece>& pieces)
     return true;
 }
 
-bool TerminalCore::DoSend(const QString& text)
+bool TerminalCore::DoSend(const QString& text, int boardType)
 {
     if (!AcceptsLines(text) || !CheckCanSend())
         return false;
+    StartOnEmptyLine(boardType);
     // A line longer than the board takes as typed is still sent (the user may
     // mean it), but the user hears first that the board will answer "Too long".
     // The line is counted in the text as given, blank lines included.
@@ -142,6 +148,19 @@ bool TerminalCore::DoSend(const QString& text)
         AppModule::Message(IJPKModule::TooLongToTypeWarning(line));
     mProgram.start(PacedSender::ProgramBytes(text), kProgramPeriodMs, RbtModule::gSSize);
     return true;
+}
+
+void TerminalCore::StartOnEmptyLine(int boardType)
+{
+    const QByteArray clearing = mSendPath.lineStart(BoardBreak::HasLineDelete(boardType));
+    if (!clearing.isEmpty())
+        mSendPath.SendAhead(clearing, kHidePauseMs, SendRoute::Default);
+}
+
+SendPiece TerminalCore::EmptyLineStep(int boardType)
+{
+    // Worked out when the command's turn comes, after whatever was queued before it.
+    return CommandPieces::Step([this, boardType] { StartOnEmptyLine(boardType); }, 0);
 }
 
 bool TerminalCore::SendHexField(const QString& fieldText)

@@ -130,11 +130,22 @@ public:
     // queued before; nothing queued later comes between them. false, with
     // the notice, when nothing is at the other end: nothing is queued.
     bool SendPieces(const QList<SendPiece>& pieces) override;
-    // A paced send of text (a program, the clipboard): one line or chunk of
-    // RbtModule::gSSize bytes every kProgramPeriodMs, echoed; replaces a
-    // paced send under way. Text whose lines the board would not store as
+    // A paced send of text (a program, the clipboard) to a board of the type
+    // (1 IchigoJam BASIC, 2 IchigoLatte, 3 IchigonQuest): it starts on an
+    // empty line (StartOnEmptyLine), then one line or chunk of
+    // RbtModule::gSSize bytes goes every kProgramPeriodMs, echoed; replaces
+    // a paced send under way. Text whose lines the board would not store as
     // typed is refused (AcceptsLines).
-    bool DoSend(const QString& text);
+    bool DoSend(const QString& text, int boardType);
+    // Leaves the line of the board (or the emulator standing in for it)
+    // empty before a command or a program is typed there, whatever was left
+    // on it: keys typed without Return, a line a lost connection cut. What
+    // the terminal knows stands there is taken back with Backspaces; a line
+    // not known is deleted where the board type's console can
+    // (BoardBreak::HasLineDelete). The bytes go hidden, one by one, ahead of
+    // anything sent after them.
+    void StartOnEmptyLine(int boardType) override;
+    SendPiece EmptyLineStep(int boardType) override;
     // Whether the board stores every line of text as it is typed
     // (RbtModule::FirstUntypableLine); if not, the user is told which line
     // and which code, and false. A tab in a string or a comment goes, and
@@ -202,7 +213,8 @@ private:
     CommandSequencer mSequences;
     QList<std::function<void()>> mAfterSequences;  // InTurn sends waiting for the sequences
     NotConnectedNotice mNotice;
-    CutLine mCutLine{mSerial, [this](const QByteArray& bytes) { mSendPath.SendAhead(bytes, kHidePauseMs); },
+    CutLine mCutLine{mSerial,
+                     [this](const QByteArray& bytes) { mSendPath.SendAhead(bytes, kHidePauseMs, SendRoute::SerialOnly); },
                      [this](const QString& note) { AddNote(note); }};
     UdpMirror mUdpMirror;
     TerminalNaviLink mNaviLink{*this};

@@ -204,7 +204,12 @@ bool TermWin::DoSendHide(const QByteArray& bytes)
 
 bool TermWin::DoSend(const QString& text)
 {
-    return mCore.DoSend(text);
+    return mCore.DoSend(text, mNavi->TargetOS());
+}
+
+void TermWin::StartOnEmptyLine(int boardType)
+{
+    mCore.StartOnEmptyLine(boardType);
 }
 
 bool TermWin::TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text)

@@ -9,11 +9,13 @@
 #include "app/commandpieces.h"
 #include "app/toolpalette.h"
 #include "app/windowdirectory.h"
+#include "boardtext/boardbreak.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/programfile.h"
 #include "controls/readableclipboard.h"
 #include "controls/textareaex.h"
 #include "controls/txbbb.h"
+#include "panels/navicc.h"
 #include "prefs/preferclass.h"
 #include "services/appmodule.h"
 #include "services/filetypes.h"
@@ -33,8 +35,6 @@
 #include <QUrl>
 
 namespace {
-
-const QByteArray kBreak = QByteArrayLiteral("\x1b\x14");
 
 // The files among dropped items that can be opened as programs: not folders.
 QStringList DroppedFiles(const QMimeData* data)
@@ -81,7 +81,7 @@ void TermWin::HexSndBB_Action()
 void TermWin::UARTBB_Action(int index)
 {
     // The break and the command go as one, so no other send comes between.
-    QList<SendPiece> pieces = CommandPieces::Hidden(kBreak, TerminalCore::kHidePauseMs);
+    QList<SendPiece> pieces = CommandPieces::Hidden(BoardBreak::kBreak, TerminalCore::kHidePauseMs);
     pieces += CommandPieces::Typed(QStringLiteral("UART") + mUARTBB[size_t(index)]->text() + u'\n',
                                    TerminalCore::kPlainPauseMs);
     mCore.SendPieces(pieces);
@@ -167,15 +167,17 @@ void TermWin::ResEF_DropObject(const QMimeData* data)
             const QString program = IJPKModule::U16toU8(load.text, true);
             if (!TerminalCore::AcceptsLines(program))
                 return;
-            pieces += CommandPieces::Hidden(kBreak, TerminalCore::kHidePauseMs);
+            pieces += CommandPieces::Hidden(BoardBreak::kBreak, TerminalCore::kHidePauseMs);
             pieces += CommandPieces::TypedBytes(PacedSender::ProgramBytes(program), TerminalCore::kPlainPauseMs);
         }
         if (!pieces.isEmpty())
             mCore.SendPieces(pieces);
         return;
     }
+    // Dropped text is typed on an empty line, as the panel's board takes it.
     if (data->hasText() && TerminalCore::AcceptsLines(data->text()))
-        mCore.DoSendPlain(data->text());
+        mCore.SendPieces(QList<SendPiece>{mCore.EmptyLineStep(mNavi->TargetOS())}
+                         + CommandPieces::Typed(data->text(), TerminalCore::kPlainPauseMs));
 }
 
 void TermWin::dragEnterEvent(QDragEnterEvent* event)

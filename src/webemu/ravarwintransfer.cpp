@@ -5,6 +5,7 @@
 #include "app/receiverref.h"
 #include "app/terminal.h"
 #include "app/windowdirectory.h"
+#include "boardtext/boardbreak.h"
 #include "boardtext/rbtmodule.h"
 #include "controls/txbbb.h"
 #include "services/appmodule.h"
@@ -20,7 +21,6 @@
 
 namespace {
 constexpr int kBreakPauseMs = 20;
-const QByteArray kBreak("\x1b\x14");
 const QByteArray kNew("NEW\n");
 
 } // namespace
@@ -56,7 +56,7 @@ void RAVarWin::RAVarSendTimer_Action(const QString& address)
             EndSend();
         return;
     }
-    for (const QByteArray& command : {kBreak, kNew}) {
+    for (const QByteArray& command : {BoardBreak::kBreak, kNew}) {
         terminal->SendData(command, SendRoute::Default);
         AppModule::DoEvents(kBreakPauseMs);
         if (!self)

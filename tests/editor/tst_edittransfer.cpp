@@ -11,6 +11,7 @@
 #include "testenvironment.h"
 #include "testmain.h"
 
+#include "boardtext/boardbreak.h"
 #include "boardtext/programimage.h"
 #include "boardtext/rbtmodule.h"
 #include "controls/ijlistef.h"
@@ -89,7 +90,7 @@ private slots:
         QVERIFY(!editor->SendBB(0)->isEnabled());
         QVERIFY(editor->SendProgBar()->isVisible());
         QVERIFY(WaitForTransfer(editor));
-        QVERIFY(mBoard->received().startsWith(QByteArrayLiteral("\x1b\x14NEW\n")));
+        QVERIFY(mBoard->received().startsWith(BoardBreak::kBreak + "NEW\n"));
         QVERIFY2(mBoard->received().endsWith(program.toLatin1()), mBoard->received().toHex().constData());
         QCOMPARE(mBoard->lostBytes(), 0);
         if (!mBoard->isRelaying())
@@ -129,7 +130,7 @@ private slots:
         SelectLine(editor, 7, 6);
         editor->SendBB(1)->click();
         QVERIFY(WaitForTransfer(editor));
-        QCOMPARE(mBoard->received(), QByteArrayLiteral("\x1b\x14" "20 B=2\n"));
+        QCOMPARE(mBoard->received(), BoardBreak::kBreak + "20 B=2\n");
     }
 
     void anIchigoLatteUploadEndsWithCodeFour()
@@ -309,7 +310,7 @@ private slots:
         QVERIFY(!editor->ListEF->isReadOnly());
         QVERIFY(!editor->StopSendBB()->isVisible());
         QVERIFY(WaitForTransfer(editor));
-        QVERIFY(mBoard->received().endsWith(QByteArrayLiteral("\x1b\n\x14\n")));
+        QVERIFY(mBoard->received().endsWith(BoardBreak::kBreakLines));
         const qsizetype sent = mBoard->received().size();
         QTest::qWait(400);
         QCOMPARE(mBoard->received().size(), sent);

@@ -10,6 +10,7 @@
 #include "testmain.h"
 
 #include "app/windowdirectory.h"
+#include "boardtext/boardbreak.h"
 #include "boardtext/programimage.h"
 #include "editor/romwin.h"
 #include "prefs/preferclass.h"
@@ -167,7 +168,31 @@ private slots:
         mBoard->clearLogs();
         (button == QLatin1String("LOAD") ? window->LoadBB() : window->LrunBB())->click();
         QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().endsWith(command), kAnswerMs);
-        QCOMPARE(mBoard->received(), QByteArrayLiteral("\x1b\n\x14\n") + command);
+        QCOMPARE(mBoard->received(), BoardBreak::kBreakLines + command);
+    }
+
+    // Keys the user left on the board's line are no command of the slot
+    // list's: "10" left there would be entered by the break's line end and
+    // delete line 10 before the program is saved.
+    void aSaveHoldsTheProgramWhateverWasLeftOnTheLine()
+    {
+        UseBoard();
+        BOARDSIM_SKIP_WHEN_RELAYING(*mBoard);
+        RomWin* window = RomWin::instance();
+        window->rlb()->setCurrentItem(RowOf(window, "3"));
+        for (const char* typed : {"10 PRINT 1\n", "20 PRINT 2\n", "10"}) {
+            for (const char key : QByteArray(typed)) {
+                if (key == '\n')
+                    mTerminal->TermKeyDown(Qt::Key_Return, Qt::NoModifier, u"\r"_qs);
+                else
+                    mTerminal->TermKeyDown(0, Qt::NoModifier, QString(QChar(key)));
+            }
+        }
+        mMessages->answers.enqueue(MessageAnswer::Action);
+        window->SaveBB()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().contains("FILES0"), kAnswerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->SearchBB()->isEnabled(), kAnswerMs);
+        QCOMPARE(mBoard->slotImage(3), IJPKModule::ConvertBasicToMem("10 PRINT 1\n20 PRINT 2\n").image);
     }
 
     void saveAsksBeforeWritingOverAKnownProgram()
@@ -201,7 +226,7 @@ private slots:
         window->SaveBB()->click();
         QCOMPARE(mMessages->messages.size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().contains("SAVE3\n"), kAnswerMs);
-        QVERIFY(mBoard->received().startsWith(QByteArrayLiteral("\x1b\n\x14\nSAVE3\n")));
+        QVERIFY(mBoard->received().startsWith(BoardBreak::kBreakLines + "SAVE3\n"));
         // The save is followed by a listing, which refreshes the first line.
         QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().contains("FILES0"), kAnswerMs);
         QTRY_VERIFY_WITH_TIMEOUT(window->SearchBB()->isEnabled(), kAnswerMs);

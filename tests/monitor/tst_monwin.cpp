@@ -8,6 +8,7 @@
 // monitor cell for cell.
 
 #include "boardbench.h"
+#include "boardtext/boardbreak.h"
 #include "boardtext/charmodule.h"
 #include "monscreentext.h"
 #include "prefs/preferclass.h"
@@ -178,9 +179,10 @@ private slots:
         mBench.startClock();
         monitor->RunBB()->click();
         QVERIFY(!monitor->Cursor());
-        QVERIFY(mBench.waitForBytes(8));
-        QCOMPARE(mBench.sim.received(), QByteArray("LRUN227\n"));
-        QVERIFY(mBench.arrivedNoSooner(BoardBench::Typed(8, 0)));
+        // The port has just opened: the board's line, not known, is deleted first.
+        QVERIFY(mBench.waitForBytes(9));
+        QCOMPARE(mBench.sim.received(), BoardBreak::kLineDelete + QByteArray("LRUN227\n"));
+        QVERIFY(mBench.arrivedNoSooner(QList<int>{0} + BoardBench::Typed(8, TerminalCore::kHidePauseMs)));
         monitor->RunPU()->setCurrentIndex(0);
         QCOMPARE(monitor->RunBB()->text(), u"RUN"_qs);
         monitor->RunPU()->setCurrentIndex(0);
@@ -363,7 +365,8 @@ private slots:
         panel.CmdBB(5)->click();
         QTest::keyClick(window, Qt::Key_Left);
         monitor->RunBB()->click();
-        const QByteArray expected("\x1b\x14LIST\n\x1c\x1cRUN\n");
+        // The arrows moved the cursor: the run key deletes the line before it types.
+        const QByteArray expected = BoardBreak::kBreak + "LIST\n\x1c\x1c" + BoardBreak::kLineDelete + "RUN\n";
         QVERIFY(mBench.waitForBytes(expected.size()));
         QCOMPARE(mBench.sim.received(), expected);
         QVERIFY(!monitor->Cursor());

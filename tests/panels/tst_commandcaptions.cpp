@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // A piece list as text: bytes in hex, "step" for a step with an action,
@@ -113,14 +115,16 @@ private slots:
         QTest::addColumn<QStringList>("pieces");
         const QStringList typed = Typed("CLS\n");
         QTest::newRow("IchigoJam, monitor closed")
-            << true << false << false << QStringList{u"1b 20"_qs, u"14 20"_qs, u"pause 20"_qs} + typed;
+            << true << false << false << QStringList{u"18 20"_qs, u"1b 20"_qs, u"14 20"_qs, u"18 20"_qs, u"pause 20"_qs} + typed;
         QTest::newRow("IchigoJam, monitor open")
-            << true << true << false << QStringList{u"1b 20"_qs, u"14 20"_qs, u"step 20"_qs, u"pause 20"_qs} + typed;
+            << true << true << false << QStringList{u"18 20"_qs, u"1b 20"_qs, u"14 20"_qs, u"18 20"_qs, u"step 20"_qs, u"pause 20"_qs} + typed;
         QTest::newRow("IchigoJam run, monitor open")
-            << true << true << true << QStringList{u"1b 20"_qs, u"14 20"_qs, u"step 20"_qs, u"step 20"_qs} + typed;
-        QTest::newRow("IchigoLatte, monitor closed") << false << false << false << QStringList{u"pause 20"_qs} + typed;
+            << true << true << true << QStringList{u"18 20"_qs, u"1b 20"_qs, u"14 20"_qs, u"18 20"_qs, u"step 20"_qs, u"step 20"_qs} + typed;
+        // Without the break, the terminal's step that empties the board's line goes first.
+        QTest::newRow("IchigoLatte, monitor closed")
+            << false << false << false << QStringList{u"step 0"_qs, u"pause 20"_qs} + typed;
         QTest::newRow("IchigoLatte run, monitor open")
-            << false << true << true << QStringList{u"step 20"_qs, u"step 20"_qs} + typed;
+            << false << true << true << QStringList{u"step 0"_qs, u"step 20"_qs, u"step 20"_qs} + typed;
     }
 
     void aCaptionCommandsPieces()
@@ -136,10 +140,13 @@ private slots:
             if (runs)
                 monitor.run = [&calls] { calls << u"run"_qs; };
         }
-        const QList<SendPiece> built = PanelCommand::Caption(u"CLS"_qs, breakFirst, monitor);
+        const SendPiece emptyLine = CommandPieces::Step([&calls] { calls << u"empty line"_qs; }, 0);
+        const QList<SendPiece> built = PanelCommand::Caption(u"CLS"_qs, breakFirst, emptyLine, monitor);
         QCOMPARE(Described(built), pieces);
         CommandPieces::RunActions(built);
         QStringList expectedCalls;
+        if (!breakFirst)
+            expectedCalls << u"empty line"_qs;
         if (monitorOn)
             expectedCalls << u"stop"_qs;
         if (monitorOn && runs)
@@ -165,9 +172,9 @@ private slots:
 
     void hiddenBytesHaveNoEcho()
     {
-        const QList<SendPiece> pieces = CommandPieces::Hidden(PanelCommand::kBreak, 20);
-        QCOMPARE(pieces.size(), 2);
-        QVERIFY(!pieces[0].echo && !pieces[1].echo);
+        const QList<SendPiece> pieces = CommandPieces::Hidden(BoardBreak::kBreak, 20);
+        QCOMPARE(pieces.size(), BoardBreak::kBreak.size());
+        QVERIFY(std::none_of(pieces.begin(), pieces.end(), [](const SendPiece& piece) { return bool(piece.echo); }));
     }
 
     void keysSentTwice_data()

@@ -5,6 +5,7 @@
 // controls out of the keyboard's way.
 
 #include "boardbench.h"
+#include "boardtext/boardbreak.h"
 #include "prefs/preferclass.h"
 #include "recordingmessageservice.h"
 #include "services/appmodule.h"
@@ -21,13 +22,13 @@
 
 namespace {
 
-const QByteArray kBreak("\x1b\x14");
+const QByteArray kBreak = BoardBreak::kBreak;
 
-// The offsets of a caption command on IchigoJam BASIC: the break's two
-// bytes 20 ms apart, the caption from 60 ms on (80 ms with the monitor open).
+// The offsets of a caption command on IchigoJam BASIC: the break's four
+// bytes 20 ms apart, the caption from 100 ms on (120 ms with the monitor open).
 QList<int> IchigoJamOffsets(qsizetype captionBytes, bool monitorOpen = false)
 {
-    return QList<int>{0, 20} + BoardBench::Typed(captionBytes, monitorOpen ? 80 : 60);
+    return QList<int>{0, 20, 40, 60} + BoardBench::Typed(captionBytes, monitorOpen ? 120 : 100);
 }
 
 void Press(CommandPanel& panel, int index)
@@ -118,7 +119,7 @@ private slots:
         panel.SetTw(&bench.core);
         bench.startClock();
         Press(panel, 1);
-        QVERIFY(bench.waitForBytes(7));
+        QVERIFY(bench.waitForBytes(kBreak.size() + 5));
         QCOMPARE(bench.sim.received(), kBreak + "CLS\r\n");
     }
 
@@ -151,20 +152,20 @@ private slots:
         bench.startClock();
         Press(panel, 1);
         QVERIFY2(!monitor->Cursor(), "told before the break has gone");
-        QVERIFY(bench.waitForBytes(6));
+        QVERIFY(bench.waitForBytes(kBreak.size() + 4));
         QVERIFY(monitor->Cursor());
         QVERIFY(bench.arrivedNoSooner(IchigoJamOffsets(4, true)));
 
         bench.startClock();
         Press(panel, 14);
         Press(panel, 1);  // queued behind the run: the monitor ends in direct mode
-        QVERIFY(bench.waitForBytes(12));
+        QVERIFY(bench.waitForBytes(2 * kBreak.size() + 8));
         QCOMPARE(bench.sim.received(), kBreak + "RUN\n" + kBreak + "CLS\n");
         QVERIFY(monitor->Cursor());
 
         bench.startClock();
         Press(panel, 14);
-        QVERIFY(bench.waitForBytes(6));
+        QVERIFY(bench.waitForBytes(kBreak.size() + 4));
         QVERIFY(!monitor->Cursor());
         QVERIFY(bench.arrivedNoSooner(IchigoJamOffsets(4, true)));
     }
@@ -244,7 +245,7 @@ private slots:
 
         bench.startClock();
         Press(panel, CommandPanel::kRunButton);
-        QVERIFY(bench.waitForBytes(11));
+        QVERIFY(bench.waitForBytes(kBreak.size() + 9));
         QCOMPARE(bench.sim.received(), kBreak + "LRUN3,50\n");
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Waits until a terminal has sent everything it holds and the board has taken
-// it all: nothing queued or waiting for the port, the board idle, and nothing
-// more arriving for one settle period.
+// it all: nothing queued, paced or waiting for the port, the board idle, and
+// nothing more arriving for one settle period.
 
 #include "boardsim.h"
 #include "terminal/terminalcore.h"
@@ -14,8 +14,8 @@ inline bool WaitUntilBoardSettled(TerminalCore& core, const BoardSim& board, int
     return QTest::qWaitFor(
         [&] {
             const qsizetype now = board.received().size();
-            const bool settled = now == arrived && core.pieceQueue().isIdle() && core.MySerial().bytesWaiting() == 0
-                && !board.isBusy();
+            const bool settled = now == arrived && core.pieceQueue().isIdle() && !core.programSender().isSending()
+                && core.MySerial().bytesWaiting() == 0 && !board.isBusy();
             arrived = now;
             if (!settled)
                 QTest::qWait(settleMs);

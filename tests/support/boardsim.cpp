@@ -16,8 +16,6 @@ namespace {
 
 constexpr char kCR = '\r';
 constexpr char kLF = '\n';
-constexpr char kBackspace = 8;
-constexpr char kTab = 9;
 constexpr char kEscape = 27;
 constexpr char kBlank = ' ';
 const QByteArray kEchoedLineEnd = "\r\n";
@@ -209,19 +207,11 @@ void BoardSim::take(char byte)
     QByteArray echo(1, byte);
     if (byte == kCR || byte == kLF) {
         echo = kEchoedLineEnd;
-        mTakenLine = std::exchange(mLine, {});
+        mTakenLine = mLine.enter();
         mBusy = true;
         mLineTimer.start(mOptions.lineProcessingMs);
-    } else if (byte == kBackspace) {
-        if (!mLine.isEmpty())
-            mLine.chop(1);
-    } else if (quint8(byte) >= quint8(kBlank) || byte == kTab) {
-        // A tab types two blanks. One character past the longest line is
-        // kept, so the board can say "Too long".
-        for (const char typed : byte == kTab ? QByteArray(2, kBlank) : QByteArray(1, byte)) {
-            if (mLine.size() <= BoardBasic::kLongestTypedLine)
-                mLine.append(typed);
-        }
+    } else {
+        mLine.type(byte);
     }
     if (mRelay)
         mRelay->take(byte, echo);  // the echo, too, in the board's order

@@ -5,7 +5,8 @@
 // time and the slots), QVERIFY2(sim.start(), qPrintable(sim.errorString())),
 // open sim.portPath() with the QSerialPort under test and keep the event loop
 // running (QTest::qWait, QTRY_COMPARE) while the board answers. It echoes every
-// byte it takes at its prompt (a CR or LF as CR LF), stores numbered program
+// byte it takes at its prompt (a CR or LF as CR LF), edits the line being
+// typed as the board's screen does (BoardPromptLine), stores numbered program
 // lines, answers NEW, LIST, SAVE, LOAD, LRUN, FILES, PRINT and small programs
 // (FOR, IF, GOTO, GOSUB, PEEK, POKE, INKEY, the array, strings, LEN...) in the
 // board's memory layout with "OK" or the board's error messages, naming and
@@ -33,6 +34,7 @@
 
 #include "boardbasic.h"
 #include "boardlatteshell.h"
+#include "boardpromptline.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -151,7 +153,9 @@ private:
     int mLost = 0;
 
     QByteArray mBuffer;   // bytes waiting while the board is busy
-    QByteArray mLine;     // the line being typed
+    // The line being typed; one character past the longest line is kept, so
+    // the board can say "Too long".
+    BoardPromptLine mLine{BoardBasic::kLongestTypedLine + 1};
     QByteArray mTakenLine; // the line the board is busy with
     bool mBusy = false;
     bool mBreakAsked = false;

@@ -102,6 +102,11 @@ std::optional<BoardState::Outcome> BoardState::executeStorage(BoardLineReader& r
 {
     const auto slot = [&reader] { return reader.atStatementEnd() ? 0 : int(reader.expression()); };
     if (reader.word("NEW")) {
+        // The board checks the statement's end before it clears: "NEW5" is an error and clears nothing.
+        if (!reader.atStatementEnd()) {
+            reader.fail(kSyntaxError);
+            return Outcome::Done;
+        }
         mStorage.program().clear();
         return Outcome::ProgramReplaced;
     }

@@ -71,6 +71,9 @@ const char* BoardStorage::save(int slot, QByteArray* printed)
 
 const char* BoardStorage::load(int slot, QByteArray* printed)
 {
+    // The board clears its program area before it reads the slot: a load
+    // that fails leaves no program.
+    mProgram.clear();
     if (!hasSlot(slot))
         return kFileError;
     BoardProgram loaded;
@@ -78,7 +81,6 @@ const char* BoardStorage::load(int slot, QByteArray* printed)
     case BoardProgram::ImageState::Empty:
         return kFileError;
     case BoardProgram::ImageState::Broken:
-        mProgram.clear();
         return nullptr;
     case BoardProgram::ImageState::Program:
         mProgram = loaded;

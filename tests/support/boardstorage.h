@@ -29,8 +29,8 @@ public:
     QByteArray list(int from, int to) const;
     QByteArray files(int from, int to) const;
     // These print into `printed` and return the board's error, or nullptr.
-    // LOAD of an image whose lines are out of order clears the program and
-    // prints nothing.
+    // LOAD clears the program first: a slot that holds none leaves it empty
+    // ("File error"), an image whose lines are out of order too, silently.
     const char* save(int slot, QByteArray* printed);
     const char* load(int slot, QByteArray* printed);
 

@@ -77,7 +77,9 @@ public:
     }
     bool DoSendPlain(const QString& text) override { return core.DoSendPlain(text); }
     bool DoSendHide(const QByteArray& bytes) override { return core.DoSendHide(bytes); }
-    bool DoSend(const QString& text) override { return core.DoSend(text); }
+    // Its board is IchigoJam BASIC, as a terminal's panel is at first.
+    bool DoSend(const QString& text) override { return core.DoSend(text, 1); }
+    void StartOnEmptyLine(int boardType) override { core.StartOnEmptyLine(boardType); }
     bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) override
     {
         return core.TermKeyDown(key, modifiers, text);

@@ -1,13 +1,15 @@
 // A stand-in for the IchigoJam emulator application and for a board program,
 // for the terminal's tests: it takes board input on its standard input and
 // answers on its standard output as the board simulator's BASIC does (echo of
-// every byte at its prompt, backspace, a tab as two blanks, "OK", program
-// lines, LIST, PRINT...), and ends at the end of its input. Like the board's
+// every byte at its prompt, the line edited as the board's screen edits it,
+// "OK", program lines, LIST, PRINT...), and ends at the end of its input. Like the board's
 // own console build it greets with a banner, ends its
 // lines with LF alone, says nothing to a line with nothing on it, and writes
 // through C's standard output: as it goes on a terminal, in a buffer kept
 // until the end on a pipe. It writes its arguments, one a line, to the file
-// named by HALVICK_STANDIN_ARGS when that is set; given --no-echo it echoes
+// named by HALVICK_STANDIN_ARGS when that is set; it starts with the keys
+// HALVICK_STANDIN_TYPED holds on its line, as keys typed into an emulator's
+// own window before anything came on its input; given --no-echo it echoes
 // nothing typed, as some board programs do; given --line-ms N it takes N ms
 // over each line before it answers, and only then reads on, as a board busy
 // with a line does (its echo of the next line comes after the answer to the
@@ -15,6 +17,7 @@
 // ends it and "CRASH" makes it crash, so tests can watch both ends.
 
 #include "boardbasic.h"
+#include "boardpromptline.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -95,7 +98,9 @@ int main(int argc, char** argv)
     const int lineMs = Number(argc, argv, "--line-ms");
     BoardBasic basic(kSlots, false);
     Write(kBanner);
-    QByteArray line;
+    BoardPromptLine line(BoardBasic::kLongestTypedLine + 1);
+    for (const char key : qgetenv("HALVICK_STANDIN_TYPED"))
+        line.type(key);
     bool afterCR = false;
     for (int read = std::getchar(); read != EOF; read = std::getchar()) {
         const char byte = char(read);
@@ -105,15 +110,11 @@ int main(int argc, char** argv)
         if (byte == '\r' || byte == '\n') {
             if (echo)
                 Write("\n");
-            RunLine(basic, std::exchange(line, {}), lineMs);
+            RunLine(basic, line.enter(), lineMs);
         } else {
             // Every other byte is echoed, as the board echoes all it takes at
-            // its prompt; a backspace takes back the last character typed,
-            // other control codes (ESC, the cursor keys) stay out of the line.
-            if (byte == '\b' && !line.isEmpty())
-                line.chop(1);
-            else if (quint8(byte) >= quint8(' ') || byte == '\t')
-                line.append(byte == '\t' ? QByteArray(2, ' ') : QByteArray(1, byte));  // a tab types two blanks
+            // its prompt, and edits the line as the board's screen does.
+            line.type(byte);
             if (echo)
                 Write(QByteArray(1, byte));
         }

@@ -109,6 +109,10 @@ public:
         calls.append(QStringLiteral("DoSend ") + text);
         return connected;
     }
+    void StartOnEmptyLine(int boardType) override
+    {
+        calls.append(QStringLiteral("StartOnEmptyLine %1").arg(boardType));
+    }
     bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) override
     {
         calls.append(QStringLiteral("TermKeyDown %1 %2 ").arg(key).arg(int(modifiers)) + text);

@@ -257,6 +257,18 @@ void TestBoardSim::programLinesSplitNumberAndText_data()
     QTest::newRow("colons before the number") << QByteArray(": :10 ?1") << QByteArray("10 ?1\n");
     QTest::newRow("hex gives its last digit back before ELSE") << QByteArray("#1EELSE ?1")
                                                                  << QByteArray("30 ELSE ?1\n");
+    // The line edited as the board's screen edits it once it has scrolled
+    // (the line on the last row), as its firmware stores these.
+    QTest::newRow("page down types before what was left") << QByteArray("5\x14" "10 ?1") << QByteArray("10 ?15\n");
+    QTest::newRow("the line delete takes what was left") << QByteArray("5\x18\x14" "10 ?1") << QByteArray("10 ?1\n");
+    QTest::newRow("page down on a line over two rows")
+        << QByteArray(40, '7') + "\x14" "10 ?1" << QByteArray("7214 ?177777777\n");
+    QTest::newRow("typed in front of the cursor") << QByteArray("10 ?12\x1c\x1c" "9") << QByteArray("10 ?912\n");
+    QTest::newRow("Delete takes the character at the cursor") << QByteArray("10 ?12\x1c\x7f") << QByteArray("10 ?1\n");
+    QTest::newRow("Home and End") << QByteArray("10 ?1\x12\x17" "20") << QByteArray("10 ?120\n");
+    QTest::newRow("Home") << QByteArray("10 ?1\x12" "35") << QByteArray("3510 ?1\n");
+    QTest::newRow("code 12 clears from the cursor") << QByteArray("10 ?12\x1c\x1c\x0c") << QByteArray("10 ?\n");
+    QTest::newRow("ESC changes nothing at the prompt") << QByteArray("10 ?1\x1b" "5") << QByteArray("10 ?15\n");
 }
 
 void TestBoardSim::programLinesSplitNumberAndText()
@@ -296,6 +308,9 @@ void TestBoardSim::newClearsTheProgram()
     OPEN(bench);
     BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
     QVERIFY(bench.type("10 A=1"));
+    // Followed by anything but the statement's end, NEW is an error and clears nothing.
+    QCOMPARE(bench.answer("NEW5"), QByteArray("Syntax error\r\n"));
+    QCOMPARE(bench.sim.programText(), QByteArray("10 A=1\n"));
     QCOMPARE(bench.answer("NEW"), QByteArray("OK\r\n"));
     QCOMPARE(bench.answer("LIST"), QByteArray("OK\r\n"));
 }

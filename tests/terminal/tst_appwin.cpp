@@ -1,7 +1,8 @@
 // The emulator application's own terminal window with the stand-in for the
 // emulator: the input field in view at the opening size, Launch with the
 // options as arguments, output shown in board glyphs and trimmed, lines typed
-// going to the running emulator only, a line it would not store as typed
+// going to the running emulator only, the first on an empty line of its own,
+// a line it would not store as typed
 // refused, the end of the emulator, the window's close ending it, and the
 // line-spacing buttons.
 
@@ -121,6 +122,23 @@ private slots:
         QVERIFY(window->InputField()->text().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(window->view().text().contains(QChar(0x1A1) + u"\nOK"_qs), kWaitMs);
         QTRY_VERIFY(window->ResEF()->toPlainText().contains(u"OK"_qs));
+    }
+
+    // Keys typed into the emulator's own window before the first line stand
+    // on its line: the first line is typed on an empty line all the same,
+    // and the program holds it as typed.
+    void theFirstLineGoesOnAnEmptyLine()
+    {
+        qputenv("HALVICK_STANDIN_TYPED", "5");
+        RecordingMessageService messages;
+        AppWin* window = launched(messages);
+        QTRY_VERIFY_WITH_TIMEOUT(window->process().isRunning(), kWaitMs);
+        qunsetenv("HALVICK_STANDIN_TYPED");
+        for (const QString& line : {u"10 PRINT 1"_qs, u"LIST"_qs}) {
+            QTest::keyClicks(window->InputField(), line);
+            QTest::keyClick(window->InputField(), Qt::Key_Return);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(window->view().text().contains(u"LIST\n10 PRINT 1\nOK"_qs), kWaitMs);
     }
 
     // A line holding a code the emulator's line editor acts on (10 or 13

@@ -58,7 +58,6 @@ private slots:
         QCOMPARE(line.erasure(), QByteArray(backspaces, '\b'));
         QCOMPARE(line.isErasable(), erasable);
         QCOMPARE(line.isClear(), backspaces == 0);
-        QCOMPARE(BoardLine::ErasureOf(bytes), line.erasure());
     }
 
     // After a code that moves the board's cursor or edits its screen
@@ -83,6 +82,44 @@ private slots:
         line.take("\nA");
         QVERIFY(line.isErasable());
         QCOMPARE(line.erasure(), QByteArray("\b"));
+    }
+
+    // What empties the line before a command: Backspaces while what it
+    // holds is known, else the line delete where the console has one. A
+    // line end or the line delete makes the line known again.
+    void theLineIsEmptiedByWhatIsKnownOfIt_data()
+    {
+        QTest::addColumn<bool>("forgotten");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("withLineDelete");
+        QTest::addColumn<QByteArray>("withoutLineDelete");
+        QTest::newRow("an empty line") << false << QByteArray() << QByteArray() << QByteArray();
+        QTest::newRow("keys typed") << false << QByteArray("AB") << QByteArray("\b\b") << QByteArray("\b\b");
+        QTest::newRow("a line not known") << true << QByteArray() << QByteArray("\x18") << QByteArray();
+        QTest::newRow("keys on a line not known") << true << QByteArray("AB") << QByteArray("\x18") << QByteArray();
+        QTest::newRow("known after a line end") << true << QByteArray("AB\nC") << QByteArray("\b") << QByteArray("\b");
+        QTest::newRow("known after the line delete")
+            << true << QByteArray("AB\x18" "C") << QByteArray("\b") << QByteArray("\b");
+        QTest::newRow("the cursor moved") << false << QByteArray("AB\x1c") << QByteArray("\x18") << QByteArray();
+        QTest::newRow("the line delete after the cursor moved")
+            << false << QByteArray("AB\x1c\x18") << QByteArray() << QByteArray();
+    }
+
+    void theLineIsEmptiedByWhatIsKnownOfIt()
+    {
+        QFETCH(bool, forgotten);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, withLineDelete);
+        QFETCH(QByteArray, withoutLineDelete);
+        BoardLine line;
+        line.take("10 ?1");
+        if (forgotten)
+            line.forget();
+        else
+            line.clear();
+        line.take(bytes);
+        QCOMPARE(line.clearing(true), withLineDelete);
+        QCOMPARE(line.clearing(false), withoutLineDelete);
     }
 };
 

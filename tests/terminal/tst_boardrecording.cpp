@@ -5,6 +5,7 @@
 // answers short.
 
 #include "boardsim.h"
+#include "boardtext/boardbreak.h"
 #include "ptypair.h"
 #include "recordingmessageservice.h"
 #include "recordingreceiver.h"
@@ -76,7 +77,7 @@ private slots:
         QVERIFY(bench.core.GetRomList(&receiver));
         QTRY_COMPARE_WITH_TIMEOUT(receiver.answers(), 1, kRecordWaitMs);
         QCOMPARE(receiver.records, QList<QByteArray>{"0\n1\n2 10 PRINT \"FIRST\"\n3\n"});
-        QVERIFY(bench.sim.received().endsWith("\x1b\n\x14\nVIDEO0\nCLS\nFILES0\nVIDEO1\n"));
+        QVERIFY(bench.sim.received().endsWith(BoardBreak::kBreakLines + "VIDEO0\nCLS\nFILES0\nVIDEO1\n"));
         QVERIFY(!bench.core.receiver().isRecording());
         // The answer was shown nowhere; the board's answer to VIDEO1 is shown again.
         QTRY_VERIFY(bench.core.textView().text().endsWith(u"VIDEO1\nOK\n"_qs));
@@ -99,7 +100,7 @@ private slots:
             expected += QByteArray::number(quint8(byte)) + '\n';
         QCOMPARE(receiver.records, QList<QByteArray>{expected});
         QCOMPARE(bench.sim.programText(), QByteArray("10 PRINT \"MINE\"\n"));
-        QVERIFY(bench.sim.received().endsWith("\x1b\n\x14\nVIDEO0\n" + BoardRecording::kExportCommand + "\nCLS\nVIDEO1\n"));
+        QVERIFY(bench.sim.received().endsWith(BoardBreak::kBreakLines + "VIDEO0\n" + BoardRecording::kExportCommand + "\nCLS\nVIDEO1\n"));
         QVERIFY(!bench.core.receiver().isRecording());
         QCOMPARE(messages.messages.size(), 0);
     }
@@ -111,10 +112,10 @@ private slots:
         QTest::addColumn<bool>("characters");
         QTest::addColumn<QByteArray>("typed");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("slot list") << false << QByteArray("\x1b\n\x14\nVIDEO0\nCLS\nFILES0\nVIDEO1\n")
+        QTest::newRow("slot list") << false << BoardBreak::kBreakLines + "VIDEO0\nCLS\nFILES0\nVIDEO1\n"
                                    << u"slot list"_qs;
         QTest::newRow("character export")
-            << true << "\x1b\n\x14\nVIDEO0\n" + BoardRecording::kExportCommand + "\nCLS\nVIDEO1\n"
+            << true << BoardBreak::kBreakLines + "VIDEO0\n" + BoardRecording::kExportCommand + "\nCLS\nVIDEO1\n"
             << u"character data"_qs;
     }
 

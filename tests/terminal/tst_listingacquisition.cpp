@@ -4,6 +4,7 @@
 // target that is gone, and fetches that wait their turn.
 
 #include "boardsim.h"
+#include "boardtext/boardbreak.h"
 #include "ptypair.h"
 #include "recordingmessageservice.h"
 #include "recordingreceiver.h"
@@ -99,7 +100,7 @@ private slots:
         QCOMPARE(receiver.listings[0].text, Program(1));
         QCOMPARE(receiver.listings[0].slot, u"1"_qs);
         QCOMPARE(receiver.listings[0].boardType, boardType);
-        QVERIFY(bench.sim.received().endsWith("\x1b\n\x14\nCLS\nLOAD1\nLIST 0,32767\n"));
+        QVERIFY(bench.sim.received().endsWith(BoardBreak::kBreakLines + "CLS\nLOAD1\nLIST 0,32767\n"));
         QCOMPARE(messages.messages.size(), 0);
     }
 
@@ -169,7 +170,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(receiver.failures, QStringList{u"listing"_qs}, kFetchWaitMs);
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages[0].message, BoardSequence::NoAnswerMessage());
-        QCOMPARE(silent.received(), QByteArray("\x1b\n\x14\nCLS\nLOAD1\n"));
+        QCOMPARE(silent.received(), BoardBreak::kBreakLines + "CLS\nLOAD1\n");
         QVERIFY(!core.sequences().isBusy());
         QVERIFY(!core.receiver().isRecording());
     }

@@ -157,11 +157,12 @@ private slots:
         QVERIFY(bench.open);
         QSignalSpy finished(&bench.core.programSender(), &PacedSender::finished);
         bench.startClock();
-        QVERIFY(bench.core.DoSend(u"10 PRINT 1\r\n\r\n20 GOTO 10"_qs));
+        QVERIFY(bench.core.DoSend(u"10 PRINT 1\r\n\r\n20 GOTO 10"_qs, 1));
         QVERIFY(finished.wait(5000));
-        QTRY_COMPARE(bench.pty.received(), QByteArray("10 PRINT 1\r\n20 GOTO 10\r\n"));
+        // The port has just opened: the board's line, not known, is deleted first.
+        QTRY_COMPARE(bench.pty.received(), QByteArray("\x18" "10 PRINT 1\r\n20 GOTO 10\r\n"));
         // Chunks of 9 bytes or up to a line end; the first a period after the start.
-        QCOMPARE(bench.pty.reads(), (QList<QByteArray>{"10 PRINT ", "1\r\n", "20 GOTO 1", "0\r\n"}));
+        QCOMPARE(bench.pty.reads(), (QList<QByteArray>{"\x18", "10 PRINT ", "1\r\n", "20 GOTO 1", "0\r\n"}));
         QVERIFY(bench.lastReadAfter(4 * TerminalCore::kProgramPeriodMs));
         bench.core.textView().flush();
         QCOMPARE(bench.core.textView().text(), PacedSender::EchoOf("10 PRINT 1\n20 GOTO 10\n"));
@@ -174,7 +175,7 @@ private slots:
         QVERIFY(bench.open);
         QSignalSpy finished(&bench.core.programSender(), &PacedSender::finished);
         const QString longLine = u"20 ?\""_qs + QString(200, u'A') + u'"';
-        QVERIFY(bench.core.DoSend(u"10 ?1\n\n"_qs + longLine));
+        QVERIFY(bench.core.DoSend(u"10 ?1\n\n"_qs + longLine, 1));
         QTRY_COMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages[0].message, IJPKModule::TooLongToTypeWarning(3));
         QVERIFY(finished.wait(10000));
@@ -258,7 +259,7 @@ private slots:
         QVERIFY(!core.DoSendPlain(u"UART1\n"_qs));
         QTRY_COMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages[0].message, Localize::kNotConnectedP());
-        QVERIFY(!core.DoSend(u"10 ?1"_qs));
+        QVERIFY(!core.DoSend(u"10 ?1"_qs, 1));
         QTRY_COMPARE(messages.messages.size(), 2);
         QVERIFY(core.TermKeyDown(Qt::Key_A, Qt::NoModifier, u"a"_qs));
         QTRY_COMPARE(messages.messages.size(), 3);
@@ -315,7 +316,7 @@ private slots:
         QVERIFY(core.MySerial().open(settings));
         switch (road) {
         case 0: QVERIFY(!core.DoSendPlain(text)); break;
-        case 1: QVERIFY(!core.DoSend(text)); break;
+        case 1: QVERIFY(!core.DoSend(text, 1)); break;
         default: QVERIFY(core.TermKeyDown(Qt::Key_unknown, Qt::NoModifier, text)); break;
         }
         QCOMPARE(messages.messages.size(), 1);
@@ -331,7 +332,7 @@ private slots:
         Bench bench;
         QVERIFY(bench.open);
         QSignalSpy lost(&bench.core.MySerial(), &SerialLink::connectionLost);
-        QVERIFY(bench.core.DoSend(u"10 ?1\n20 ?2\n30 ?3\n40 ?4"_qs));
+        QVERIFY(bench.core.DoSend(u"10 ?1\n20 ?2\n30 ?3\n40 ?4"_qs, 1));
         QVERIFY(bench.core.DoSendPlain(u"a long command that takes a while\n"_qs));
         QTRY_VERIFY(bench.pty.received().contains("10 ?1"));
         bench.pty.unplug();

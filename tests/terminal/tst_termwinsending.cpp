@@ -15,6 +15,7 @@
 #include "testmain.h"
 
 #include "app/editorfactory.h"
+#include "boardtext/boardbreak.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/programfile.h"
 #include "boardtext/rbtmodule.h"
@@ -172,7 +173,7 @@ private slots:
         QCOMPARE(window->UARTBB(index)->focusPolicy(), Qt::NoFocus);
         const qint64 sentAt = bench.board.nowMs();
         window->UARTBB(index)->click();
-        const QByteArray expected = "\x1b\x14UART" + QByteArray::number(index + 1) + '\n';
+        const QByteArray expected = BoardBreak::kBreak + "UART" + QByteArray::number(index + 1) + '\n';
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), expected, TermWinBench::kWaitMs);
         QVERIFY(PacedAtLeast(bench.board.receivedTimes(), sentAt, {20, 20, 10, 10, 10, 10, 10}));
     }
@@ -477,7 +478,7 @@ private slots:
         files->setUrls({QUrl::fromLocalFile(WriteFile(folder, u"a.txt"_qs, "10 ?1\n")),
                         QUrl::fromLocalFile(WriteFile(folder, u"b.txt"_qs, "20 ?2\n"))});
         Drop(window->ResEF()->viewport(), files);
-        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), QByteArray("\x1b\x14" "10 ?1\n\x1b\x14" "20 ?2\n"),
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), BoardBreak::kBreak + "10 ?1\n" + BoardBreak::kBreak + "20 ?2\n",
                                   TermWinBench::kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n20 ?2\n"), TermWinBench::kWaitMs);
 
@@ -597,7 +598,7 @@ private slots:
         QMimeData dropped;
         dropped.setUrls({QUrl::fromLocalFile(file)});
         Drop(window->ResEF()->viewport(), &dropped);
-        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), "\x1b\x14" + program, TermWinBench::kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), BoardBreak::kBreak + program, TermWinBench::kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), program, TermWinBench::kWaitMs);
         QCOMPARE(bench.messages.messages.size(), 0);
 
@@ -609,7 +610,7 @@ private slots:
         QPointer<EditWin> editor = EditWin::Make(FileRoute::OpenedEditor(route, file, 1, {}));
         editor->SSpeedPU()->setCurrentText(u"50"_qs);
         editor->SendBB(0)->click();
-        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), "\x1b\x14NEW\n" + program, TermWinBench::kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), BoardBreak::kBreak + "NEW\n" + program, TermWinBench::kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSending(), TermWinBench::kWaitMs);
         editor->close();
         QTRY_VERIFY(!editor);
@@ -706,7 +707,7 @@ private slots:
         QTest::addColumn<bool>("program");
         QTest::addColumn<QByteArray>("sent");
         QTest::addColumn<QString>("hex");
-        QTest::newRow("Send All") << true << QByteArray("\x1b\x14NEW\n10 ?1\n") << u"3130203F310A"_qs;
+        QTest::newRow("Send All") << true << BoardBreak::kBreak + "NEW\n10 ?1\n" << u"3130203F310A"_qs;
         QTest::newRow("a key of its key pad") << false << QByteArray("\x12") << u"12"_qs;
     }
 

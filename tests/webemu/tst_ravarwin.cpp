@@ -8,6 +8,7 @@
 #include "app/webemulatorfactory.h"
 #include "app/webhost.h"
 #include "app/windowdirectory.h"
+#include "boardtext/boardbreak.h"
 #include "boardtext/rbtmodule.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/webemulator.h"
@@ -313,7 +314,7 @@ void TestRAVarWin::sendsTheProgramToTheBoardLineByLine()
     };
     QStringList calls = mTerminal->calls;
     QCOMPARE(calls.value(0), QStringLiteral("ConnectForTransfer"));
-    QCOMPARE(calls.value(1), QStringLiteral("SendData 1b14 0"));
+    QCOMPARE(calls.value(1), QStringLiteral("SendData %1 0").arg(QString::fromLatin1(BoardBreak::kBreak.toHex())));
     QCOMPARE(calls.value(2), QStringLiteral("SendData %1 0").arg(QString::fromLatin1(QByteArray("NEW\n").toHex())));
     QVERIFY(calls.value(3).startsWith(sent("10 PRINT ")));
     QVERIFY(calls.value(4).startsWith(sent("123456789")));

@@ -1,0 +1,284 @@
+// Keys the user typed at the board's prompt without Return stay on the
+// board's line, and so may a line the last connection cut; every road that
+// types a command or a program starts on an empty line all the same, read
+// from the program the board holds afterwards. The board's screen has
+// scrolled first, so that the line typed stands on its last row, where the
+// break's page down leaves the cursor. A line the terminal knows to be empty
+// gets nothing before what is typed: a program's INPUT may be waiting on it.
+
+#include "boardsettled.h"
+#include "termwinbench.h"
+#include "testmain.h"
+
+#include "app/editorfactory.h"
+#include "controls/ijlistef.h"
+#include "controls/textareaex.h"
+#include "controls/txbbb.h"
+#include "editor/editwin.h"
+#include "panels/comfunkcc.h"
+#include "panels/comlattefunkcc.h"
+#include "panels/navicc.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+const QString kProgram = u"10 PRINT 1\n20 PRINT 2"_qs;
+const QByteArray kStored = "10 PRINT 1\n20 PRINT 2\n";
+// What the user typed before: a whole line, then a key without Return.
+const QByteArray kKept = "500 ?5\n";
+
+enum class Road { SendAll, SendSelection, SendClip, Paste, FileDrop, TextDrop, PanelCommand };
+
+bool Settled(TermWinBench& bench)
+{
+    return WaitUntilBoardSettled(bench.terminal()->core(), bench.board, TermWinBench::kWaitMs);
+}
+
+// Types a line and Return at the terminal, and waits until the board has
+// taken it, as a user waits for the board's answer.
+bool TypeLine(TermWinBench& bench, const QString& line)
+{
+    QTest::keyClicks(bench.terminal()->ResEF(), line);
+    QTest::keyClick(bench.terminal()->ResEF(), Qt::Key_Return);
+    return Settled(bench);
+}
+
+// Fills the board's screen, so the line typed next stands on its last row.
+bool ScrollTheScreen(TermWinBench& bench)
+{
+    return TypeLine(bench, u"FOR I=1 TO 24:?I:NEXT"_qs);
+}
+
+void Drop(QWidget* target, QMimeData* data)
+{
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+EditWin* Editor(const QString& text)
+{
+    EditorRequest request;
+    request.number = 1;
+    request.title = u"sent.txt (1)"_qs;
+    request.hasText = true;
+    request.text = text;
+    EditWin* editor = EditWin::Make(request);
+    editor->SSpeedPU()->setCurrentText(u"50"_qs);
+    return editor;
+}
+
+QStringList Told(const TermWinBench& bench)
+{
+    QStringList told;
+    for (const MessageRequest& message : bench.messages.messages)
+        told << message.message;
+    return told;
+}
+
+} // namespace
+
+class TestLeftoverLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TermWinBench::SetUpProgram(); }
+
+    void everyRoadStartsOnAnEmptyLine_data()
+    {
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<QString>("leftover");
+        QTest::addColumn<QByteArray>("program");
+        const QByteArray kept = kStored + kKept;
+        QTest::newRow("Send All") << Road::SendAll << u"5"_qs << kStored;
+        QTest::newRow("Send Sel.") << Road::SendSelection << u"5"_qs << kept;
+        QTest::newRow("Send Clip") << Road::SendClip << u"5"_qs << kept;
+        QTest::newRow("paste") << Road::Paste << u"5"_qs << kept;
+        QTest::newRow("a dropped file") << Road::FileDrop << u"5"_qs << kept;
+        QTest::newRow("dropped text") << Road::TextDrop << u"5"_qs << kept;
+        // NEW joined to what was left would be an error, and clear nothing.
+        QTest::newRow("the panel's NEW") << Road::PanelCommand << u"5"_qs << QByteArray();
+        // Nothing counts the cells once the cursor has moved: the line goes whole.
+        QTest::newRow("Send Clip after an arrow") << Road::SendClip << u"5\x1c"_qs << kept;
+        QTest::newRow("Send Clip after a long line")
+            << Road::SendClip << QString(40, u'7') << kept;
+    }
+
+    void everyRoadStartsOnAnEmptyLine()
+    {
+        QFETCH(Road, road);
+        QFETCH(QString, leftover);
+        QFETCH(QByteArray, program);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(ScrollTheScreen(bench));
+        QVERIFY(TypeLine(bench, QString::fromLatin1(kKept.chopped(1))));
+        for (const QChar key : leftover) {
+            if (key == u'\x1c')
+                QTest::keyClick(window->ResEF(), Qt::Key_Left);
+            else
+                QTest::keyClicks(window->ResEF(), QString(key));
+        }
+        QVERIFY(Settled(bench));
+        QTemporaryDir folder;
+        QPointer<EditWin> editor;
+        switch (road) {
+        case Road::SendAll:
+        case Road::SendSelection:
+            editor = Editor(kProgram);
+            editor->ListEF->selectAll();
+            editor->SendBB(road == Road::SendAll ? 0 : 1)->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSending(), TermWinBench::kWaitMs);
+            break;
+        case Road::SendClip:
+            QGuiApplication::clipboard()->setText(kProgram);
+            window->ClipSndBB()->click();
+            break;
+        case Road::Paste:
+            QGuiApplication::clipboard()->setText(kProgram);
+            QTest::keyClick(window->ResEF(), Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Road::FileDrop: {
+            QFile file(folder.filePath(u"program.txt"_qs));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(kProgram.toLatin1());
+            file.close();
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(file.fileName())});
+            Drop(window->ResEF()->viewport(), &data);
+            break;
+        }
+        case Road::TextDrop: {
+            QMimeData data;
+            data.setText(kProgram + u'\n');
+            Drop(window->ResEF()->viewport(), &data);
+            break;
+        }
+        case Road::PanelCommand:
+            window->Navi()->CmdFnCC()->CmdBB(0)->click();
+            break;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().programSender().isSending(), TermWinBench::kWaitMs);
+        QVERIFY(Settled(bench));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), program, TermWinBench::kWaitMs);
+        QCOMPARE(Told(bench), QStringList());
+        if (editor) {
+            editor->close();
+            QTRY_VERIFY(!editor);
+        }
+    }
+
+    // The fetch's line ends would enter what was left on the line as a
+    // command: "SAVE1" left there would write the program in memory over
+    // slot 1 just before the fetch loads it. The listing is slot 1's.
+    void aFetchGetsTheSlotWhateverWasLeftOnTheLine()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(ScrollTheScreen(bench));
+        for (const QString& line : kProgram.split(u'\n') + QStringList{u"SAVE1"_qs, u"NEW"_qs, u"30 PRINT 3"_qs}) {
+            QVERIFY(TypeLine(bench, line));
+        }
+        QTest::keyClicks(window->ResEF(), u"SAVE1"_qs);
+        QVERIFY(Settled(bench));
+        QPointer<EditWin> editor = Editor(QString());
+        editor->AcquirePU()->setCurrentText(u"1"_qs);
+        editor->ImportBB()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(editor->ProgramText(), QString::fromLatin1(kStored), TermWinBench::kWaitMs);
+        QVERIFY(Settled(bench));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), kStored, TermWinBench::kWaitMs);
+        delete editor;  // holding the listing, unsaved: closing it would ask
+    }
+
+    // After a restart the terminal knows nothing of the board's line: the
+    // program's NEW is not joined to a line the last run left.
+    void aLineLeftByTheLastRunIsNotJoinedToTheNextSend()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        QVERIFY(bench.connect());
+        QVERIFY(ScrollTheScreen(bench));
+        QVERIFY(TypeLine(bench, QString::fromLatin1(kKept.chopped(1))));
+        QTest::keyClicks(bench.terminal()->ResEF(), u"180 IF A>100 GOTO 1000:A=A+1:B=B"_qs);
+        QVERIFY(Settled(bench));
+        delete TermWin::existing();
+        QVERIFY(bench.connect());
+        QPointer<EditWin> editor = Editor(kProgram);
+        editor->SendBB(0)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSending(), TermWinBench::kWaitMs);
+        QVERIFY(Settled(bench));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), kStored, TermWinBench::kWaitMs);
+        editor->close();
+        QTRY_VERIFY(!editor);
+    }
+
+    // What the terminal typed on the line it takes back, and nothing more:
+    // on a line it knows is empty (a program's INPUT may wait there) the
+    // paste goes as it is.
+    void aLineTheTerminalFollowedIsTakenBackByBackspaces_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("an empty line") << QString() << QByteArray();
+        QTest::newRow("two keys") << u"AB"_qs << QByteArray("\b\b");
+        QTest::newRow("a tab takes two cells") << u"A\t"_qs << QByteArray("\b\b\b");
+    }
+
+    void aLineTheTerminalFollowedIsTakenBackByBackspaces()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, before);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(TypeLine(bench, u"NEW"_qs));
+        QTest::keyClicks(window->ResEF(), typed);
+        QVERIFY(Settled(bench));
+        const qsizetype arrived = bench.board.received().size();
+        QGuiApplication::clipboard()->setText(u"10 ?1"_qs);
+        window->ClipSndBB()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().programSender().isSending(), TermWinBench::kWaitMs);
+        QVERIFY(Settled(bench));
+        QCOMPARE(bench.board.received().mid(arrived), before + "10 ?1\n");
+    }
+
+    // IchigoLatte's shell takes the command typed after what was left taken
+    // back: it answers the command, not a word joined to it.
+    void aLattePanelCommandIsTypedOnAnEmptyLine()
+    {
+        BoardSim::Options options;
+        options.latteShell = true;
+        TermWinBench bench(options);
+        BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        bench.pref.mMainOS = 1;
+        bench.board.setLatteFile(".", "led(1);");
+        TermWin* window = bench.terminal();
+        QCOMPARE(window->Navi()->TargetOS(), 2);
+        QVERIFY(bench.connect());
+        QVERIFY(TypeLine(bench, QString()));
+        QTest::keyClicks(window->ResEF(), u"ab"_qs);
+        QVERIFY(Settled(bench));
+        window->Navi()->CmdLtFnCC()->CmdBB(5)->click();
+        QVERIFY(Settled(bench));
+        QTRY_VERIFY_WITH_TIMEOUT(bench.textView().contains(u"led(1);"_qs), TermWinBench::kWaitMs);
+        QVERIFY(!bench.textView().contains(u"not found"_qs));
+    }
+};
+
+HALVICK_TEST_MAIN(TestLeftoverLine)
+#include "tst_leftoverline.moc"
