@@ -91,6 +91,19 @@ QList<QByteArray> LineBytes(const BoardText& text)
     return lines;
 }
 
+// The first of the serial lines holding a code at which the image ends the
+// line (see FirstLineChangedByImage).
+RbtModule::CodeInLine FirstLineChangedIn(const QList<QByteArray>& lines)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (const char code : lines[i]) {
+            if (code == '\0' || code == '\n' || code == '\r')
+                return {i + 1, int(code)};
+        }
+    }
+    return {};
+}
+
 QString PictureFormat(int saveType)
 {
     switch (saveType) {
@@ -171,20 +184,20 @@ bool OpensLineForLine(const QString& text, int saveType)
     case kSaveAsciiLF:
         return LineBytes(ASCIItoIJPK(U16toASCII(board, saveType == kSaveAsciiCRLF), false)) == LineBytes(board);
     case kSaveMemory:
-        return FirstLineChangedByImage(text) < 0;
+        return FirstLineChangedByImage(text).line < 0;
     default:
         return true;
     }
 }
 
-qsizetype FirstLineChangedByImage(const QString& text)
+RbtModule::CodeInLine FirstLineChangedByImage(const QString& text)
 {
-    const QList<QByteArray> lines = LineBytes(U8toIJPK(text));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].contains('\n') || lines[i].contains('\r'))
-            return i + 1;
-    }
-    return -1;
+    return FirstLineChangedIn(LineBytes(U8toIJPK(text)));
+}
+
+RbtModule::CodeInLine FirstLineChangedByImageInBytes(QByteArrayView bytes)
+{
+    return FirstLineChangedIn(bytes.toByteArray().split('\n'));
 }
 
 } // namespace IJPKModule

@@ -54,6 +54,8 @@ private slots:
     void memorySlots();
     void memoryRefusesAProgramThatDoesNotFit();
     void memoryIsNotSavedIntoAPipe();
+    void theLineAnImageWouldChange_data();
+    void theLineAnImageWouldChange();
     void htmlPage();
     void htmlEscapesAndFamilies();
     void aReadableSaveReadsBackAsWritten_data();
@@ -210,6 +212,41 @@ void TestProgramSave::memoryIsNotSavedIntoAPipe()
     QVERIFY(!QFileInfo(file).isFile());
     QCOMPARE(rec.messages.size(), 1);
     QCOMPARE(rec.messages[0].message, kNotWriteable);
+}
+
+// The one check every road that builds an image asks or refuses by: the
+// board ends its line at a code 0 (its line is a C string), the image ends
+// one at a 10 and reads one back ended at a 13.
+void TestProgramSave::theLineAnImageWouldChange_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("line");
+    QTest::addColumn<int>("code");
+    QTest::newRow("the glyph of code 0") << u"10 CLS\n20 ?\"A\u0100B\"\n30 END\n"_qs << qsizetype(2) << 0;
+    QTest::newRow("code 0 as a board-code file gives it")
+        << QStringLiteral("10 ?\"A") + QChar(0) + QStringLiteral("B\"\n20 PRINT 2\n") << qsizetype(1) << 0;
+    QTest::newRow("code 0 at the end of a line") << QStringLiteral("10 ?1\n20 A") + QChar(0) << qsizetype(2) << 0;
+    QTest::newRow("code 10") << u"10 CLS\n20 'A\u010ANEW\n"_qs << qsizetype(2) << 10;
+    QTest::newRow("code 13") << u"10 ?\"A\u010DB\"\n"_qs << qsizetype(1) << 13;
+    QTest::newRow("the first of them") << u"10 ?\"\u010D\"\n20 ?\"\u0100\"\n"_qs << qsizetype(1) << 13;
+    QTest::newRow("every other code stays")
+        << u"10 ?\"\u0101\u0109\u010B\u010C\u0110\u017F\u01FF\"\n"_qs << qsizetype(-1) << 0;
+}
+
+void TestProgramSave::theLineAnImageWouldChange()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, line);
+    QFETCH(int, code);
+    const RbtModule::CodeInLine found = FirstLineChangedByImage(text);
+    QCOMPARE(found.line, line);
+    QCOMPARE(found.code, code);
+    QCOMPARE(OpensLineForLine(text, kSaveMemory), line < 0);
+    if (code != 10) {
+        const RbtModule::CodeInLine inBytes = FirstLineChangedByImageInBytes(U8toASCII(text));
+        QCOMPARE(inBytes.line, line);
+        QCOMPARE(inBytes.code, code);
+    }
 }
 
 void TestProgramSave::htmlPage()
