@@ -59,8 +59,10 @@ QString ShortcutTypeName(const QString& file, const QString& chosenType)
     return FileTypes1::TypeOfFile(file, WebEmulatorTypes());
 }
 
-// The memory-stack file with the program in slot; nullopt when the program
-// does not fit an image or the existing file cannot be read (the user is told).
+// The memory-stack file with the program in slot: the existing stack with
+// that slot written, or the image alone where there is no stack yet;
+// nullopt when the program does not fit an image or the existing file
+// cannot be read (the user is told).
 std::optional<QByteArray> MemoryContent(const QString& file, const BoardText& board, qint64 slot)
 {
     if (!MemoryStack::IsSlot(slot)) {
@@ -79,6 +81,9 @@ std::optional<QByteArray> MemoryContent(const QString& file, const BoardText& bo
         AppModule::Message(existing.error);
         return std::nullopt;
     }
+    // A file that is no stack (a text, say) is replaced, as a new one is.
+    if (!MemoryStack::IsStack(existing.bytes))
+        return image.image;
     return MemoryStack::WriteSlot(existing.bytes, slot, image.image);
 }
 

@@ -42,7 +42,8 @@ enum SaveType : int {
 // stands (the caller writes plain digits where it wants them: a glyph of
 // codes 128..137 may be a program's own character); the other types write
 // as without it.
-// slot: the memory-stack slot of kSaveMemory; a new file holds the image alone.
+// slot: the memory-stack slot of kSaveMemory; a new file, and one that is no
+// memory stack (MemoryStack::IsStack), is written as the image alone.
 // prefs: the dialog's folder and the glyph form of the picture types.
 QString SaveIJPK(const QString& file, const QString& text, const QString& fileType, int saveType, bool spaceFix,
                  int boardType, bool readable, qint64 slot, const ProgramFilePrefs& prefs);

@@ -44,6 +44,8 @@ private slots:
     void slotSelection();
     void writeSlot_data();
     void writeSlot();
+    void whatIsAStack_data();
+    void whatIsAStack();
     void aWriteIntoMovedContentMakesNoCopy();
     void appendOnStacks();
     void insertAndDelete_data();
@@ -439,6 +441,39 @@ void TestProgramImage::writeSlot()
     QFETCH(qint64, slot);
     QFETCH(QByteArray, expected);
     QCOMPARE(MemoryStack::WriteSlot(content, slot, ImageOf(2)), expected);
+}
+
+// A slot is written into a stack; bytes that hold no image in any slot are
+// no stack, and a stack is known by any slot the reader takes for an image.
+void TestProgramImage::whatIsAStack_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("stack");
+    const QByteArray image = ImageOf(1);
+    const QByteArray empty = Filled(1024, char(0xFF));
+    QByteArray text;
+    for (int line = 1; text.size() < 3292; ++line)
+        text += QByteArray::number(line * 10) + " PRINT \"" + QByteArray(30, 'A' + line % 26) + "\"\r\n";
+    text.truncate(3292);
+    QTest::newRow("a text of three slots and more") << text << false;
+    QTest::newRow("a text shorter than a slot") << QByteArray("10 PRINT 1\n") << false;
+    QTest::newRow("no bytes") << QByteArray() << false;
+    QTest::newRow("a UTF-16 text") << QByteArray("\xFF\xFE" "1\0" "0\0" " \0" "A\0", 10) << false;
+    QTest::newRow("one image") << image << true;
+    QTest::newRow("the empty program") << empty << true;
+    QTest::newRow("the board's own SAVE, as far as the program goes")
+        << QByteArray::fromHex("0a00085052494e5420310000") << true;
+    QTest::newRow("a stack with bytes in front") << QByteArray("xyz") + image + empty << true;
+    QTest::newRow("a damaged image") << image.left(12) + QByteArray("\x14\x00\x03" "ABC", 6) + Filled(1006, 0)
+                                     << true;
+    QTest::newRow("a stack with one slot that holds no image") << image + text.left(1024) + empty << true;
+}
+
+void TestProgramImage::whatIsAStack()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, stack);
+    QCOMPARE(MemoryStack::IsStack(content), stack);
 }
 
 void TestProgramImage::appendOnStacks()

@@ -160,6 +160,20 @@ void TestProgramSave::memorySlots_data()
     QTest::newRow("slot 0 into two images") << older + old << qint64(0) << older + image;
     QTest::newRow("slot 1 into two images") << older + old << qint64(1) << image + old;
     QTest::newRow("a new file holds the image alone") << QByteArray() << qint64(3) << image;
+    // Bytes that hold no image are no stack: the image replaces them, so
+    // that the board's LOAD, which reads from the start of the file, finds it.
+    QByteArray text;
+    for (int line = 1; text.size() < 3292; ++line)
+        text += QByteArray::number(line * 10) + " PRINT \"" + QByteArray(40, char('A' + line % 26)) + "\"\r\n";
+    text.truncate(3292);
+    QTest::newRow("a text of 3292 bytes is replaced") << text << qint64(0) << image;
+    QTest::newRow("a text in a higher slot too") << text << qint64(1) << image;
+    QTest::newRow("a short text") << QByteArray("10 PRINT 1\n") << qint64(0) << image;
+    QTest::newRow("an empty file") << QByteArray("") << qint64(2) << image;
+    QTest::newRow("a stack keeps the bytes in front of it")
+        << QByteArray("xyz") + older + old << qint64(0) << QByteArray("xyz") + older + image;
+    QTest::newRow("a stack keeps a slot that holds no image")
+        << text.left(1024) + old << qint64(0) << text.left(1024) + image;
 }
 
 void TestProgramSave::memorySlots()
@@ -169,7 +183,7 @@ void TestProgramSave::memorySlots()
     QFETCH(QByteArray, expected);
     const QString file = path("stack.bin");
     QFile::remove(file);
-    if (!existing.isEmpty())
+    if (!existing.isNull())
         QVERIFY(TestFiles::WriteAll(file, existing));
     QCOMPARE(Save(file, QStringLiteral("10 PRINT 1\n"), kSaveMemory, slot), file);
     QCOMPARE(TestFiles::ReadAll(file), expected);

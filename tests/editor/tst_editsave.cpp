@@ -290,6 +290,45 @@ private slots:
         reopened->close();
     }
 
+    // A file that holds no memory stack, a text, is replaced by the image
+    // alone, as a new file is: the board's LOAD reads from the start of the
+    // file, and would find the old text there.
+    void aMemorySaveOverATextWritesTheImageAlone()
+    {
+        QByteArray text;
+        for (int line = 1; text.size() < 3292; ++line)
+            text += QByteArray::number(line * 10) + " PRINT \"" + QByteArray(40, char('A' + line % 26)) + "\"\r\n";
+        text.truncate(3292);
+        const QString big = mFixture->Path(QStringLiteral("big.bas"));
+        QVERIFY(TestFiles::WriteAll(big, text));
+        EditWin* editor = mFixture->Make(1);
+        editor->SetProgramText(QStringLiteral("10 PRINT \"HI\"\n20 GOTO 10\n"));
+        editor->SaveTypePU()->setCurrentIndex(IJPKModule::kSaveMemory);
+        mFixture->messages.saveChoices.enqueue({big, QStringLiteral("Memoy TYPE")});
+        QVERIFY(editor->menuHandlers().run(QStringLiteral("FileSaveAs"), 0));
+        // The board's SAVE of the same two lines.
+        const QByteArray saved = QByteArray::fromHex("0a000a5052494e54202248492200140008474f544f2031300000");
+        const QByteArray image = saved + QByteArray(1024 - saved.size(), '\0');
+        QCOMPARE(TestFiles::ReadAll(big).toHex(), image.toHex());
+        QCOMPARE(editor->Document().mFile, big);
+
+        // The editor's own .bin that held a text is saved as its image the same way.
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const QString own = mFixture->Path(QStringLiteral("own.bin"));
+        QVERIFY(TestFiles::WriteAll(own, "10 PRINT \"HI\"\n20 GOTO 10\n"));
+        ProgramEditor* opened = palette->DoFileOpen(own);
+        QVERIFY(opened);
+        auto* reopened = static_cast<EditWin*>(opened->editorWindow());
+        reopened->SaveTypePU()->setCurrentIndex(IJPKModule::kSaveMemory);
+        const qsizetype dialogs = mFixture->messages.fileDialogs.size();
+        reopened->SaveBB()->click();
+        QCOMPARE(mFixture->messages.fileDialogs.size(), dialogs);
+        QCOMPARE(TestFiles::ReadAll(own).toHex(), image.toHex());
+        reopened->close();
+    }
+
     void aBoundFileIsWrittenWithoutAsking()
     {
         const QString file = mFixture->Path("PROG.TXT");
