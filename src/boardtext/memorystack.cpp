@@ -42,6 +42,17 @@ Grown GrownToSlot(const QByteArray& content, qint64 slot)
 
 qint64 SlotCount(const QByteArray& content) { return content.size() / kSlotSize; }
 
+bool IsStack(const QByteArray& content)
+{
+    const qint64 count = std::max<qint64>(1, SlotCount(content));
+    for (qint64 slot = 0; slot < count; ++slot) {
+        const IJPKModule::ImageShape shape = IJPKModule::CheckMemImage(content, slot).shape;
+        if (shape != IJPKModule::ImageShape::Nothing && shape != IJPKModule::ImageShape::NoImage)
+            return true;
+    }
+    return false;
+}
+
 QByteArray GrowToSlot(const QByteArray& content, qint64 slot)
 {
     if (!IsSlot(slot))

@@ -29,6 +29,9 @@ struct TypedLine {
 
 TypedLine ReadTypedLine(QByteArrayView line)
 {
+    // The board's line is a C string: a typed line ends at its first code 0.
+    if (const qsizetype zero = line.indexOf('\0'); zero >= 0)
+        line.truncate(zero);
     // Serial bytes read as Latin-1 are the board's codes, one unit each.
     const QString units = QString::fromLatin1(line);
     const std::optional<TypedLineNumber> number = ReadTypedLineNumber(units);
@@ -137,10 +140,6 @@ ProgramImage ConvertBasicToMem(const QByteArray& text)
             return true;
         if (typed.text.size() > kLongestLineText) {
             refusal = Refusal(Localize::kImageLineTooLong(), index).arg(kLongestLineText);
-            return false;
-        }
-        if (typed.text.size() % 2 == 0 && typed.text.back() == 0) {
-            refusal = Refusal(Localize::kImageEndsInZero(), index);
             return false;
         }
         // The board is out of memory at the line that outgrows it, counted

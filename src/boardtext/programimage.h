@@ -32,19 +32,21 @@ struct ProgramImage {
 
 // The image of a program: what the board holds after the lines were typed
 // into it one by one. An empty text is the empty program. Each line is read
-// as the board reads a typed line (ReadTypedLineNumber): after blanks and
-// colons a number as the board's tokenizer reads it is the line number, one
-// blank after it is dropped and the rest is the line's text ("10PRINT 1",
-// " 10 PRINT 1" and "1 0 PRINT 1" are all line 10 with text "PRINT 1"; "#14
-// ?7" and "65556 ?7" are line 20). Lines are ordered by number; of a repeated
-// number the last line wins. Skipped: empty lines, a number alone (a CR
-// after it aside), and a line without a number that begins with a blank, has
-// no blank, or ends at its first blank. A program is refused, with a message
-// naming the line (its place in the text), when a line does not begin with a
-// number the board keeps as 1 to kLargestLineNumber, its text is longer than
-// kLongestLineText bytes or is of even length ending in code 0 (read back,
-// that 0 is taken for the pad), or the program outgrows the 1024 bytes: the
-// board could not read such an image back.
+// as the board reads a typed line: it ends at its first code 0 (the board's
+// line is a C string, and what follows the 0 is lost there too), and after
+// blanks and colons a number as the board's tokenizer reads it
+// (ReadTypedLineNumber) is the line number, one blank after it is dropped
+// and the rest is the line's text ("10PRINT 1", " 10 PRINT 1" and "1 0 PRINT
+// 1" are all line 10 with text "PRINT 1"; "#14 ?7" and "65556 ?7" are line
+// 20). Lines are ordered by number; of a repeated number the last line wins.
+// Skipped: empty lines, a number alone (a CR after it aside), and a line
+// without a number that begins with a blank, has no blank, or ends at its
+// first blank. A program is refused, with a message naming the line (its
+// place in the text), when a line does not begin with a number the board
+// keeps as 1 to kLargestLineNumber, its text is longer than kLongestLineText
+// bytes, or the program outgrows the 1024 bytes: the board could not read
+// such an image back. A caller that must not lose part of a line checks the
+// text first (FirstLineChangedByImage, programsave.h).
 ProgramImage ConvertBasicToMem(const QByteArray& text);
 
 // The bytes a typed line takes in the program image: its record when the

@@ -59,8 +59,10 @@ QString ShortcutTypeName(const QString& file, const QString& chosenType)
     return FileTypes1::TypeOfFile(file, WebEmulatorTypes());
 }
 
-// The memory-stack file with the program in slot; nullopt when the program
-// does not fit an image or the existing file cannot be read (the user is told).
+// The memory-stack file with the program in slot: the existing stack with
+// that slot written, or the image alone where there is no stack yet;
+// nullopt when the program does not fit an image or the existing file
+// cannot be read (the user is told).
 std::optional<QByteArray> MemoryContent(const QString& file, const BoardText& board, qint64 slot)
 {
     if (!MemoryStack::IsSlot(slot)) {
@@ -79,6 +81,9 @@ std::optional<QByteArray> MemoryContent(const QString& file, const BoardText& bo
         AppModule::Message(existing.error);
         return std::nullopt;
     }
+    // A file that is no stack (a text, say) is replaced, as a new one is.
+    if (!MemoryStack::IsStack(existing.bytes))
+        return image.image;
     return MemoryStack::WriteSlot(existing.bytes, slot, image.image);
 }
 
@@ -89,6 +94,19 @@ QList<QByteArray> LineBytes(const BoardText& text)
     for (const QStringView line : QStringView(text.units()).split(QChar(BoardText::kLineEnd)))
         lines.append(U16toASCII(BoardText(line.toString()), false));
     return lines;
+}
+
+// The first of the serial lines holding a code at which the image ends the
+// line (see FirstLineChangedByImage).
+RbtModule::CodeInLine FirstLineChangedIn(const QList<QByteArray>& lines)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (const char code : lines[i]) {
+            if (code == '\0' || code == '\n' || code == '\r')
+                return {i + 1, int(code)};
+        }
+    }
+    return {};
 }
 
 QString PictureFormat(int saveType)
@@ -171,20 +189,20 @@ bool OpensLineForLine(const QString& text, int saveType)
     case kSaveAsciiLF:
         return LineBytes(ASCIItoIJPK(U16toASCII(board, saveType == kSaveAsciiCRLF), false)) == LineBytes(board);
     case kSaveMemory:
-        return FirstLineChangedByImage(text) < 0;
+        return FirstLineChangedByImage(text).line < 0;
     default:
         return true;
     }
 }
 
-qsizetype FirstLineChangedByImage(const QString& text)
+RbtModule::CodeInLine FirstLineChangedByImage(const QString& text)
 {
-    const QList<QByteArray> lines = LineBytes(U8toIJPK(text));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].contains('\n') || lines[i].contains('\r'))
-            return i + 1;
-    }
-    return -1;
+    return FirstLineChangedIn(LineBytes(U8toIJPK(text)));
+}
+
+RbtModule::CodeInLine FirstLineChangedByImageInBytes(QByteArrayView bytes)
+{
+    return FirstLineChangedIn(bytes.toByteArray().split('\n'));
 }
 
 } // namespace IJPKModule

@@ -2,7 +2,9 @@
 // Saving a program in one of the editor's save types.
 
 #include "boardtext/programfileprefs.h"
+#include "boardtext/rbtmodule.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace IJPKModule {
@@ -40,7 +42,8 @@ enum SaveType : int {
 // stands (the caller writes plain digits where it wants them: a glyph of
 // codes 128..137 may be a program's own character); the other types write
 // as without it.
-// slot: the memory-stack slot of kSaveMemory; a new file holds the image alone.
+// slot: the memory-stack slot of kSaveMemory; a new file, and one that is no
+// memory stack (MemoryStack::IsStack), is written as the image alone.
 // prefs: the dialog's folder and the glyph form of the picture types.
 QString SaveIJPK(const QString& file, const QString& text, const QString& fileType, int saveType, bool spaceFix,
                  int boardType, bool readable, qint64 slot, const ProgramFilePrefs& prefs);
@@ -50,15 +53,21 @@ QString SaveIJPK(const QString& file, const QString& text, const QString& fileTy
 // the ASCII types write the board codes 10 and 13 as the bytes they are,
 // which the reader may take for line ends (cutting a line) or, where a CR
 // comes to stand before an LF, for a file of CR LF lines (joining lines);
-// the memory image ends a line at a code 10, losing what follows, and its
-// lines read back end at a code 13. True for the other types, which keep
-// no lines to read back or keep every character.
+// the memory image does not hold a line holding 0, 10 or 13 as it stands
+// (FirstLineChangedByImage). True for the other types, which keep no lines
+// to read back or keep every character.
 bool OpensLineForLine(const QString& text, int saveType);
 
 // The first line (1 for the first) of display text that the memory image
-// would not hold as it stands: one holding the board code 10, where the
-// image ends the line and loses the rest, or 13, where its line ends when
-// the image is read back; -1 when there is none.
-qsizetype FirstLineChangedByImage(const QString& text);
+// would not hold as it stands, and the code that changes it: 0, where the
+// board ends the line (its line is a C string) and the image keeps only what
+// comes before; 10, where the image ends the line and loses the rest; or 13,
+// where its line ends when the image is read back. Line -1 when there is
+// none. Every road that builds an image from text asks or refuses by it.
+RbtModule::CodeInLine FirstLineChangedByImage(const QString& text);
+
+// The same for serial bytes whose lines end in LF, where only 0 and 13 can
+// stand in a line.
+RbtModule::CodeInLine FirstLineChangedByImageInBytes(QByteArrayView bytes);
 
 } // namespace IJPKModule

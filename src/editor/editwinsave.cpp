@@ -6,8 +6,8 @@
 // export alone. An IchigonQuest program whose records do not fit the
 // board's image is not saved in a form that holds them, and a program the
 // chosen form would not give back line for line (the character of code 10
-// or 13 written as a line end, or ending a line of the memory image) is
-// saved only when the user, asked, goes on.
+// or 13 written as a line end, or ending a line of the memory image, as 0
+// does there) is saved only when the user, asked, goes on.
 // With OnlineCB
 // ticked, a new program's text and memory saves go to the editor's own
 // upload file without asking, and every written file is handed to the
@@ -132,9 +132,9 @@ bool EditWin::QuestRecordsFitFor(int saveType)
 }
 
 // The ASCII types write the codes 10 and 13 as the bytes of a line end, and
-// the memory image ends a line at them: the user hears of a line that holds
-// one before the save, and may stop it. An IchigonQuest form that holds the
-// records keeps the program in them.
+// the memory image ends a line at them and at a 0: the user hears of a line
+// that holds one before the save, and may stop it. An IchigonQuest form that
+// holds the records keeps the program in them.
 bool EditWin::LinesKeptOrAccepted(int saveType)
 {
     if (mTargetOS == kQuestBoardType && QuestProgramFile::HoldsRecords(mQEditType))

@@ -134,12 +134,18 @@ QString LineEndInLineQuestion(int saveType, const QString& text)
 {
     if (IJPKModule::OpensLineForLine(text, saveType))
         return {};
-    const RbtModule::CodeInLine found = RbtModule::FirstLineEndInLine(text);
     const QStringList rows = SaveTypeRows(0);
-    return Localize::kLineEndInLineSave()
-        .arg(found.line)
-        .arg(found.code)
-        .arg(rows.at(saveType), rows.at(IJPKModule::kSaveUtf16), rows.at(IJPKModule::kSaveUtf8));
+    const QString& type = rows.at(saveType);
+    const QString& utf16 = rows.at(IJPKModule::kSaveUtf16);
+    const QString& utf8 = rows.at(IJPKModule::kSaveUtf8);
+    if (saveType != IJPKModule::kSaveMemory) {
+        const RbtModule::CodeInLine found = RbtModule::FirstLineEndInLine(text);
+        return Localize::kLineEndInLineSave().arg(found.line).arg(found.code).arg(type, utf16, utf8);
+    }
+    const RbtModule::CodeInLine found = IJPKModule::FirstLineChangedByImage(text);
+    if (found.code == 0)
+        return Localize::kCodeZeroInLineSave().arg(found.line).arg(type, utf16, utf8);
+    return Localize::kLineEndInLineSave().arg(found.line).arg(found.code).arg(type, utf16, utf8);
 }
 
 QString FileTypeName(int saveType)

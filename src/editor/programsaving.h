@@ -59,9 +59,10 @@ std::optional<Target> SaveAsTarget(int saveType, const QString& file, int winCou
 
 // What the user is asked before text is saved in saveType when the file
 // would not open again as the program stands (IJPKModule::OpensLineForLine):
-// the first line holding the character of board code 10 or 13, the type
-// that writes it as a line end and the types that keep it. Empty when the
-// save keeps every line.
+// the first line holding the character of board code 10 or 13, or for the
+// memory image also 0, where the board ends its line; the type that writes
+// it as a line end, or keeps the line only up to the 0; and the types that
+// keep it. Empty when the save keeps every line.
 QString LineEndInLineQuestion(int saveType, const QString& text);
 
 // The file type the program writer is told about for a save type.

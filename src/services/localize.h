@@ -187,11 +187,12 @@ QString kBack(const QString& language = QString());
 // Messages about program memory images and memory-stack files.
 QString kImageNotALineNumber(const QString& language = QString());
 QString kImageLineTooLong(const QString& language = QString());
-QString kImageEndsInZero(const QString& language = QString());
 QString kImageDoesNotFit(const QString& language = QString());
+QString kLineEndInImage(const QString& language = QString());
 QString kTooLongToType(const QString& language = QString());
 QString kLineEndInLine(const QString& language = QString());
 QString kLineEndInLineSave(const QString& language = QString());
+QString kCodeZeroInLineSave(const QString& language = QString());
 QString kLineEndInLineCopy(const QString& language = QString());
 QString kLineEndKey(const QString& language = QString());
 QString kUntypableInLine(const QString& language = QString());

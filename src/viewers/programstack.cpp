@@ -5,6 +5,7 @@
 #include "boardtext/programfile.h"
 #include "boardtext/programimage.h"
 #include "boardtext/programsave.h"
+#include "services/localize.h"
 #include "viewers/programlisting.h"
 
 #include <QCoreApplication>
@@ -25,14 +26,6 @@ QString Refusal(const QString& path, const QString& why)
 {
     return QCoreApplication::translate("ProgramStack", "\"%1\" cannot be stacked: %2")
         .arg(QFileInfo(path).fileName(), why);
-}
-
-QString LineCutRefusal(qsizetype line)
-{
-    return QCoreApplication::translate("ProgramStack",
-                                       "line %1 holds the character of board code 10 or 13, which the memory "
-                                       "image would take for the end of the line.")
-        .arg(line);
 }
 
 } // namespace
@@ -61,8 +54,8 @@ Stack Build(const QStringList& chosen, bool basIsText)
         // The program as an editor opened on the file holds it, and its image
         // as the editor's memory save makes it.
         const QString program = IJPKModule::U16toU8(load.text, true);
-        if (const qsizetype line = IJPKModule::FirstLineChangedByImage(program); line >= 0) {
-            stack.refusal = Refusal(path, LineCutRefusal(line));
+        if (const RbtModule::CodeInLine cut = IJPKModule::FirstLineChangedByImage(program); cut.line >= 0) {
+            stack.refusal = Refusal(path, Localize::kLineEndInImage().arg(cut.line).arg(cut.code));
             return stack;
         }
         const IJPKModule::ProgramImage image = IJPKModule::ConvertBasicToMem(IJPKModule::U8toASCII(program));

@@ -1,11 +1,15 @@
 #include "webemu/ravarfiles.h"
 
+#include "boardtext/boardnumber.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/programfile.h"
 #include "boardtext/programimage.h"
+#include "boardtext/programsave.h"
+#include "boardtext/rbtmodule.h"
 #include "boardtext/webemulator.h"
 #include "services/filereader.h"
 #include "services/filetypes.h"
+#include "services/localize.h"
 #include "webemu/ravarsites.h"
 
 #include <QCoreApplication>
@@ -53,6 +57,26 @@ Opened OpenAddress(const QString& path, const FileType& type, const QString& bas
                     .arg(QFileInfo(path).fileName())};
     }
     return {*address, IJPKModule::RAVarBaseURL(IJPKModule::RAVarEmulatorOf(*address)), QString()};
+}
+
+// The first line of the page's program that a memory image would not hold
+// as the page does. The page holds numbered lines only, and its address
+// writes a code 10 in a line as it writes a line end: a line that begins
+// with no number after a numbered one is the rest of the numbered line,
+// which held a code 10. Codes 0 and 13 stand in a line as they are.
+RbtModule::CodeInLine LineTheImageWouldChange(const QByteArray& program)
+{
+    const QList<QByteArray> lines = program.split('\n');
+    qsizetype numbered = -1;  // the last numbered line so far, counted from 0
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const RbtModule::CodeInLine inLine = IJPKModule::FirstLineChangedByImageInBytes(lines[i]); inLine.line >= 0)
+            return {i + 1, inLine.code};
+        if (IJPKModule::ReadTypedLineNumber(QString::fromLatin1(lines[i])))
+            numbered = i;
+        else if (numbered >= 0 && !lines[i].isEmpty())
+            return {numbered + 1, '\n'};
+    }
+    return {};
 }
 } // namespace
 
@@ -139,7 +163,10 @@ Content SaveContent(Kind kind, const QString& address, const QString& base)
     case Kind::ProgramText:
         return {IJPKModule::MakeRAVarToAsc(address, base), QString()};
     case Kind::MemoryImage: {
-        const IJPKModule::ProgramImage image = IJPKModule::ConvertBasicToMem(IJPKModule::MakeRAVarToAsc(address, base));
+        const QByteArray program = IJPKModule::MakeRAVarToAsc(address, base);
+        if (const RbtModule::CodeInLine changed = LineTheImageWouldChange(program); changed.line >= 0)
+            return {QByteArray(), Localize::kLineEndInImage().arg(changed.line).arg(changed.code)};
+        const IJPKModule::ProgramImage image = IJPKModule::ConvertBasicToMem(program);
         return {image.image, image.refusal};
     }
     case Kind::Other:

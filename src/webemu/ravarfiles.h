@@ -64,7 +64,9 @@ struct Content {
 
 // The bytes a page address saves as in a file of that kind: the shortcut or
 // address forms, the program after base in board codes (LF line ends), or
-// its program image. Kind Other gives an error.
+// its program image. Kind Other gives an error, and so does an image that
+// would not hold a line of the page's program as it stands (naming the
+// line: one holding the code 0, 10 or 13) or that the program does not fit.
 Content SaveContent(Kind kind, const QString& address, const QString& base);
 
 } // namespace RAVarFiles

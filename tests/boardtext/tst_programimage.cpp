@@ -44,6 +44,8 @@ private slots:
     void slotSelection();
     void writeSlot_data();
     void writeSlot();
+    void whatIsAStack_data();
+    void whatIsAStack();
     void aWriteIntoMovedContentMakesNoCopy();
     void appendOnStacks();
     void insertAndDelete_data();
@@ -77,8 +79,6 @@ void TestProgramImage::recordLayout_data()
                                                        << QByteArray("\x05\x00\x02 X\x00", 6);
     QTest::newRow("a CR left at the end stays") << QByteArray("7 A\r")
                                                 << QByteArray("\x07\x00\x02" "A\r\x00", 6);
-    QTest::newRow("odd text ending in code 0 keeps it") << QByteArray("10 AB\x00", 6)
-                                                        << QByteArray("\x0A\x00\x04" "AB\x00\x00\x00", 8);
 }
 
 void TestProgramImage::recordLayout()
@@ -186,6 +186,15 @@ void TestProgramImage::theImageIsWhatTheBoardSaves_data()
     QTest::newRow("a fraction's point begins the text; two blanks keep one")
         << QByteArray("10  \n1.5 ?1") << QByteArray::fromHex("0100062e35203f3100000a0002200000");
     QTest::newRow("3 0 replaces line 30") << QByteArray("30 A\n3 0 B") << QByteArray::fromHex("1e0002420000");
+    // The board's line is a C string: a typed line ends at its first code 0.
+    QTest::newRow("a code 0 ends the line, the rest is lost")
+        << QByteArray("10 ?\"A\x00" "B\"\n20 PRINT 2\n", 21)
+        << QByteArray::fromHex("0a00043f224100001400085052494e5420320000");
+    QTest::newRow("odd text ending in code 0") << QByteArray("10 AB\x00", 6) << QByteArray::fromHex("0a0002414200");
+    QTest::newRow("even text ending in code 0")
+        << QByteArray("5 X\n10 A\x00\n", 10) << QByteArray::fromHex("0500025800000a0002410000");
+    QTest::newRow("a code 0 leaving a number alone, or no number, stores nothing")
+        << QByteArray("10 \x00" "AB\n30\x00 ?3\n40 ?4\x00\n", 21) << QByteArray::fromHex("2800023f3400");
 }
 
 void TestProgramImage::theImageIsWhatTheBoardSaves()
@@ -195,6 +204,8 @@ void TestProgramImage::theImageIsWhatTheBoardSaves()
     const ProgramImage image = ConvertBasicToMem(program);
     QVERIFY2(image.isValid(), qPrintable(image.refusal));
     QCOMPARE(image.image.toHex(), (saved + Filled(1024 - saved.size(), 0)).toHex());
+    // The reader takes it for the image it is.
+    QCOMPARE(CheckMemImage(image.image, 0).shape, ImageShape::Whole);
 }
 
 void TestProgramImage::refusedPrograms_data()
@@ -213,7 +224,6 @@ void TestProgramImage::refusedPrograms_data()
     QTest::newRow("#FFFF is negative in 16 bits") << QByteArray("#FFFF END") << QStringLiteral("Line 1: \"#FFFF\"");
     QTest::newRow("too long for the length byte") << QByteArray("10 ") + QByteArray(255, 'A')
                                                   << QStringLiteral("Line 1");
-    QTest::newRow("even text ending in code 0") << QByteArray("5 X\n10 A\x00\n", 10) << QStringLiteral("Line 2");
     QByteArray tooMany;
     for (int line = 1; line <= 100; ++line)
         tooMany += QByteArray::number(line) + " PRINT 123\n";  // 14 bytes a record: 73 lines fit
@@ -431,6 +441,39 @@ void TestProgramImage::writeSlot()
     QFETCH(qint64, slot);
     QFETCH(QByteArray, expected);
     QCOMPARE(MemoryStack::WriteSlot(content, slot, ImageOf(2)), expected);
+}
+
+// A slot is written into a stack; bytes that hold no image in any slot are
+// no stack, and a stack is known by any slot the reader takes for an image.
+void TestProgramImage::whatIsAStack_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("stack");
+    const QByteArray image = ImageOf(1);
+    const QByteArray empty = Filled(1024, char(0xFF));
+    QByteArray text;
+    for (int line = 1; text.size() < 3292; ++line)
+        text += QByteArray::number(line * 10) + " PRINT \"" + QByteArray(30, 'A' + line % 26) + "\"\r\n";
+    text.truncate(3292);
+    QTest::newRow("a text of three slots and more") << text << false;
+    QTest::newRow("a text shorter than a slot") << QByteArray("10 PRINT 1\n") << false;
+    QTest::newRow("no bytes") << QByteArray() << false;
+    QTest::newRow("a UTF-16 text") << QByteArray("\xFF\xFE" "1\0" "0\0" " \0" "A\0", 10) << false;
+    QTest::newRow("one image") << image << true;
+    QTest::newRow("the empty program") << empty << true;
+    QTest::newRow("the board's own SAVE, as far as the program goes")
+        << QByteArray::fromHex("0a00085052494e5420310000") << true;
+    QTest::newRow("a stack with bytes in front") << QByteArray("xyz") + image + empty << true;
+    QTest::newRow("a damaged image") << image.left(12) + QByteArray("\x14\x00\x03" "ABC", 6) + Filled(1006, 0)
+                                     << true;
+    QTest::newRow("a stack with one slot that holds no image") << image + text.left(1024) + empty << true;
+}
+
+void TestProgramImage::whatIsAStack()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, stack);
+    QCOMPARE(MemoryStack::IsStack(content), stack);
 }
 
 void TestProgramImage::appendOnStacks()

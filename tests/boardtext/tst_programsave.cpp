@@ -54,6 +54,8 @@ private slots:
     void memorySlots();
     void memoryRefusesAProgramThatDoesNotFit();
     void memoryIsNotSavedIntoAPipe();
+    void theLineAnImageWouldChange_data();
+    void theLineAnImageWouldChange();
     void htmlPage();
     void htmlEscapesAndFamilies();
     void aReadableSaveReadsBackAsWritten_data();
@@ -158,6 +160,20 @@ void TestProgramSave::memorySlots_data()
     QTest::newRow("slot 0 into two images") << older + old << qint64(0) << older + image;
     QTest::newRow("slot 1 into two images") << older + old << qint64(1) << image + old;
     QTest::newRow("a new file holds the image alone") << QByteArray() << qint64(3) << image;
+    // Bytes that hold no image are no stack: the image replaces them, so
+    // that the board's LOAD, which reads from the start of the file, finds it.
+    QByteArray text;
+    for (int line = 1; text.size() < 3292; ++line)
+        text += QByteArray::number(line * 10) + " PRINT \"" + QByteArray(40, char('A' + line % 26)) + "\"\r\n";
+    text.truncate(3292);
+    QTest::newRow("a text of 3292 bytes is replaced") << text << qint64(0) << image;
+    QTest::newRow("a text in a higher slot too") << text << qint64(1) << image;
+    QTest::newRow("a short text") << QByteArray("10 PRINT 1\n") << qint64(0) << image;
+    QTest::newRow("an empty file") << QByteArray("") << qint64(2) << image;
+    QTest::newRow("a stack keeps the bytes in front of it")
+        << QByteArray("xyz") + older + old << qint64(0) << QByteArray("xyz") + older + image;
+    QTest::newRow("a stack keeps a slot that holds no image")
+        << text.left(1024) + old << qint64(0) << text.left(1024) + image;
 }
 
 void TestProgramSave::memorySlots()
@@ -167,7 +183,7 @@ void TestProgramSave::memorySlots()
     QFETCH(QByteArray, expected);
     const QString file = path("stack.bin");
     QFile::remove(file);
-    if (!existing.isEmpty())
+    if (!existing.isNull())
         QVERIFY(TestFiles::WriteAll(file, existing));
     QCOMPARE(Save(file, QStringLiteral("10 PRINT 1\n"), kSaveMemory, slot), file);
     QCOMPARE(TestFiles::ReadAll(file), expected);
@@ -210,6 +226,41 @@ void TestProgramSave::memoryIsNotSavedIntoAPipe()
     QVERIFY(!QFileInfo(file).isFile());
     QCOMPARE(rec.messages.size(), 1);
     QCOMPARE(rec.messages[0].message, kNotWriteable);
+}
+
+// The one check every road that builds an image asks or refuses by: the
+// board ends its line at a code 0 (its line is a C string), the image ends
+// one at a 10 and reads one back ended at a 13.
+void TestProgramSave::theLineAnImageWouldChange_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("line");
+    QTest::addColumn<int>("code");
+    QTest::newRow("the glyph of code 0") << u"10 CLS\n20 ?\"A\u0100B\"\n30 END\n"_qs << qsizetype(2) << 0;
+    QTest::newRow("code 0 as a board-code file gives it")
+        << QStringLiteral("10 ?\"A") + QChar(0) + QStringLiteral("B\"\n20 PRINT 2\n") << qsizetype(1) << 0;
+    QTest::newRow("code 0 at the end of a line") << QStringLiteral("10 ?1\n20 A") + QChar(0) << qsizetype(2) << 0;
+    QTest::newRow("code 10") << u"10 CLS\n20 'A\u010ANEW\n"_qs << qsizetype(2) << 10;
+    QTest::newRow("code 13") << u"10 ?\"A\u010DB\"\n"_qs << qsizetype(1) << 13;
+    QTest::newRow("the first of them") << u"10 ?\"\u010D\"\n20 ?\"\u0100\"\n"_qs << qsizetype(1) << 13;
+    QTest::newRow("every other code stays")
+        << u"10 ?\"\u0101\u0109\u010B\u010C\u0110\u017F\u01FF\"\n"_qs << qsizetype(-1) << 0;
+}
+
+void TestProgramSave::theLineAnImageWouldChange()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, line);
+    QFETCH(int, code);
+    const RbtModule::CodeInLine found = FirstLineChangedByImage(text);
+    QCOMPARE(found.line, line);
+    QCOMPARE(found.code, code);
+    QCOMPARE(OpensLineForLine(text, kSaveMemory), line < 0);
+    if (code != 10) {
+        const RbtModule::CodeInLine inBytes = FirstLineChangedByImageInBytes(U8toASCII(text));
+        QCOMPARE(inBytes.line, line);
+        QCOMPARE(inBytes.code, code);
+    }
 }
 
 void TestProgramSave::htmlPage()

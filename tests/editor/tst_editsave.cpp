@@ -202,6 +202,10 @@ private slots:
             << 4 << u"10 CLS\n20 ?\"A\u010DB\"\n"_qs << qsizetype(2) << 13;
         QTest::newRow("Memory keeps the other codes")
             << 4 << u"10 CLS\n20 ?\"\u0110\u0101\u0109\"\n"_qs << qsizetype(-1) << 0;
+        QTest::newRow("Memory, the board ends a line at its code 0")
+            << 4 << u"10 CLS\n20 ?\"A\u0100B\"\n"_qs << qsizetype(2) << 0;
+        QTest::newRow("UTF-16 keeps code 0") << 1 << u"10 CLS\n20 ?\"A\u0100B\"\n"_qs << qsizetype(-1) << 0;
+        QTest::newRow("UTF-8 keeps code 0") << 2 << u"10 CLS\n20 ?\"A\u0100B\"\n"_qs << qsizetype(-1) << 0;
     }
 
     void aSaveThatWouldNotReopenAsTheProgramAsksFirst()
@@ -225,7 +229,9 @@ private slots:
             QCOMPARE(mFixture->messages.messages.size(), 1);
             const QString type = editor->SaveTypePU()->currentText();
             QCOMPARE(mFixture->messages.messages[0].message,
-                     Localize::kLineEndInLineSave().arg(line).arg(code).arg(type, u"UTF-16"_qs, u"UTF-8"_qs));
+                     code == 0 ? Localize::kCodeZeroInLineSave().arg(line).arg(type, u"UTF-16"_qs, u"UTF-8"_qs)
+                               : Localize::kLineEndInLineSave().arg(line).arg(code).arg(type, u"UTF-16"_qs,
+                                                                                         u"UTF-8"_qs));
             QVERIFY(mFixture->messages.fileDialogs.isEmpty());
             QVERIFY(!QFileInfo::exists(path));
             editor->CheckDirty();
@@ -242,6 +248,84 @@ private slots:
         QVERIFY(opened);
         auto* reopened = static_cast<EditWin*>(opened->editorWindow());
         QCOMPARE(reopened->ProgramText(), program);
+        reopened->close();
+    }
+
+    // The board ends a line at its code 0 (typed or loaded, its line is a C
+    // string): Save As in Memory asks first, naming the line, and going on
+    // writes what the board's own SAVE of the same lines writes, an image
+    // the palette opens again as the program the board holds.
+    void aMemorySaveOfACode0KeepsTheLineAsTheBoardDoes_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("its glyph") << u"10 ?\"A\u0100B\"\n20 PRINT 2\n"_qs;
+        QTest::newRow("the control, as a board-code file gives it")
+            << QStringLiteral("10 ?\"A") + QChar(0) + QStringLiteral("B\"\n20 PRINT 2\n");
+    }
+    void aMemorySaveOfACode0KeepsTheLineAsTheBoardDoes()
+    {
+        QFETCH(QString, program);
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        EditWin* editor = mFixture->Make(1);
+        editor->SetProgramText(program);
+        editor->SaveTypePU()->setCurrentIndex(IJPKModule::kSaveMemory);
+        const QString path = mFixture->Path(QStringLiteral("zero.bin"));
+        mFixture->messages.saveChoices.enqueue({path, QStringLiteral("Memoy TYPE")});
+        mFixture->messages.answers.enqueue(MessageAnswer::Action);
+        QVERIFY(editor->menuHandlers().run(QStringLiteral("FileSaveAs"), 0));
+        QCOMPARE(mFixture->messages.messages.size(), 1);
+        QCOMPARE(mFixture->messages.messages[0].message,
+                 Localize::kCodeZeroInLineSave().arg(1).arg(u"Memory"_qs, u"UTF-16"_qs, u"UTF-8"_qs));
+        // The board's SAVE after typing the same two lines.
+        const QByteArray saved = QByteArray::fromHex("0a00043f224100001400085052494e5420320000");
+        QCOMPARE(TestFiles::ReadAll(path).toHex(), (saved + QByteArray(1024 - saved.size(), '\0')).toHex());
+        ProgramEditor* opened = palette->DoFileOpen(path);
+        QVERIFY(opened);
+        auto* reopened = static_cast<EditWin*>(opened->editorWindow());
+        QCOMPARE(reopened->ProgramText(), u"10 ?\"A\n20 PRINT 2\n"_qs);
+        QCOMPARE(reopened->SaveTypePU()->currentIndex(), int(IJPKModule::kSaveMemory));
+        QCOMPARE(mFixture->messages.messages.size(), 1);
+        reopened->close();
+    }
+
+    // A file that holds no memory stack, a text, is replaced by the image
+    // alone, as a new file is: the board's LOAD reads from the start of the
+    // file, and would find the old text there.
+    void aMemorySaveOverATextWritesTheImageAlone()
+    {
+        QByteArray text;
+        for (int line = 1; text.size() < 3292; ++line)
+            text += QByteArray::number(line * 10) + " PRINT \"" + QByteArray(40, char('A' + line % 26)) + "\"\r\n";
+        text.truncate(3292);
+        const QString big = mFixture->Path(QStringLiteral("big.bas"));
+        QVERIFY(TestFiles::WriteAll(big, text));
+        EditWin* editor = mFixture->Make(1);
+        editor->SetProgramText(QStringLiteral("10 PRINT \"HI\"\n20 GOTO 10\n"));
+        editor->SaveTypePU()->setCurrentIndex(IJPKModule::kSaveMemory);
+        mFixture->messages.saveChoices.enqueue({big, QStringLiteral("Memoy TYPE")});
+        QVERIFY(editor->menuHandlers().run(QStringLiteral("FileSaveAs"), 0));
+        // The board's SAVE of the same two lines.
+        const QByteArray saved = QByteArray::fromHex("0a000a5052494e54202248492200140008474f544f2031300000");
+        const QByteArray image = saved + QByteArray(1024 - saved.size(), '\0');
+        QCOMPARE(TestFiles::ReadAll(big).toHex(), image.toHex());
+        QCOMPARE(editor->Document().mFile, big);
+
+        // The editor's own .bin that held a text is saved as its image the same way.
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const QString own = mFixture->Path(QStringLiteral("own.bin"));
+        QVERIFY(TestFiles::WriteAll(own, "10 PRINT \"HI\"\n20 GOTO 10\n"));
+        ProgramEditor* opened = palette->DoFileOpen(own);
+        QVERIFY(opened);
+        auto* reopened = static_cast<EditWin*>(opened->editorWindow());
+        reopened->SaveTypePU()->setCurrentIndex(IJPKModule::kSaveMemory);
+        const qsizetype dialogs = mFixture->messages.fileDialogs.size();
+        reopened->SaveBB()->click();
+        QCOMPARE(mFixture->messages.fileDialogs.size(), dialogs);
+        QCOMPARE(TestFiles::ReadAll(own).toHex(), image.toHex());
         reopened->close();
     }
 

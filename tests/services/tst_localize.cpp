@@ -245,11 +245,12 @@ void TestLocalize::englishText_data()
     row("kBack", &Localize::kBack, u"Back");
     row("kImageNotALineNumber", &Localize::kImageNotALineNumber, u"Line %1: \"%2\" is not a line number from 1 to 32767.");
     row("kImageLineTooLong", &Localize::kImageLineTooLong, u"Line %1 is longer than the board takes (%2 bytes).");
-    row("kImageEndsInZero", &Localize::kImageEndsInZero, u"Line %1 ends in the code 0, which the board's memory cannot keep at the end of a line.");
     row("kImageDoesNotFit", &Localize::kImageDoesNotFit, u"Line %1 does not fit in the board's %2 bytes of program memory.");
+    row("kLineEndInImage", &Localize::kLineEndInImage, u"Line %1 holds the character of board code %2, which the memory image would take for the end of the line: the program would not open again as it is.");
     row("kTooLongToType", &Localize::kTooLongToType, u"Line %1 is longer than the board takes when it is typed (%2 characters): the board will answer \"Too long\".");
     row("kLineEndInLine", &Localize::kLineEndInLine, u"Line %1 holds the character of board code %2, which the board takes as the end of a typed line: the rest of the line would run as a command. Nothing was sent.");
     row("kLineEndInLineSave", &Localize::kLineEndInLineSave, u"Line %1 holds the character of board code %2, which %3 writes as a line end: the program would not open again as it is. %4 and %5 keep the character. Save all the same?");
+    row("kCodeZeroInLineSave", &Localize::kCodeZeroInLineSave, u"Line %1 holds the character of board code 0, at which the board ends a line: %2 keeps the line only up to it, so the program would not open again as it is. %3 and %4 keep the character. Save all the same?");
     row("kLineEndInLineCopy", &Localize::kLineEndInLineCopy, u"Line %1 of the selection holds the character of board code %2, which Copy as ASCII writes as a line end: pasted or sent, the line would end there. Copy all the same?");
     row("kLineEndKey", &Localize::kLineEndKey, u"The character of board code %1 cannot be typed into the board, which takes it as the end of the line. Nothing was sent.");
     row("kUntypableInLine", &Localize::kUntypableInLine, u"Line %1 holds the character of board code %2, which the board does not keep in a typed line: it acts on it (it deletes, splits the line, moves the caret...), so the line would be changed or lost, or run in part as a command. Nothing was sent.");

@@ -110,6 +110,8 @@ private slots:
     void stackPutsTheFirstChosenProgramInSlotZeroAndOpensIt();
     void stackNamedBasWhileBasIsTextReopensAsAnImage();
     void refusedStackWritesNothing();
+    void aLineTheImageWouldChangeRefusesTheStack_data();
+    void aLineTheImageWouldChangeRefusesTheStack();
     void pipeInTheFolderNeverHoldsTheWindowUp();
     void folderButtonAndFlashAirOpenThroughTheUrlOpener();
     void copyAsAsciiPutsThePreviewSelectionAsBoardBytes();
@@ -386,6 +388,40 @@ void TestDataWin::refusedStackWritesNothing()
     mWin->StackBB_Action();
     QVERIFY(!QFileInfo::exists(nothing));
     QCOMPARE(mMessages->messages.size(), 1);
+}
+
+// A program holding a line that its image would not hold as it stands
+// refuses the stack, naming the file, the line and the code: the board ends
+// its line at a code 0 (its line is a C string), the image ends one at a 10
+// and reads one back ended at a 13.
+void TestDataWin::aLineTheImageWouldChangeRefusesTheStack_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<int>("code");
+    // Of odd length: a single 0 byte in an even number of bytes reads as UTF-16.
+    QTest::newRow("code 0") << QByteArray("10 CLS\n20 ?\"A\x00" "B\"\n30 ?2\n", 23) << 0;
+    QTest::newRow("code 13") << QByteArray("10 CLS\r\n20 ?\"A\rB\"\r\n") << 13;
+}
+
+void TestDataWin::aLineTheImageWouldChangeRefusesTheStack()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(int, code);
+    Write(QStringLiteral("cut.txt"), program);
+    const QString stackPath = Write(QStringLiteral("keep.bin"), "kept");
+    mWin->LoadDATA();
+    Select(mWin->rlb(), {"prog.txt", "cut.txt"});
+    mMessages->saveChoices.enqueue({stackPath, QStringLiteral("Memoy TYPE")});
+    mPalette->calls.clear();
+    QVERIFY(mWin->StackBB()->isEnabled());
+    mWin->StackBB()->click();
+    QCOMPARE(TestFiles::ReadAll(stackPath), QByteArray("kept"));
+    QCOMPARE(mMessages->messages.size(), 1);
+    const QString told = mMessages->messages.first().message;
+    QVERIFY2(told.contains(QStringLiteral("\"cut.txt\"")) && told.contains(Localize::kLineEndInImage().arg(2).arg(code)),
+             qPrintable(told));
+    QVERIFY(mPalette->calls.isEmpty());
+    QVERIFY(mEditors.isEmpty());
 }
 
 void TestDataWin::pipeInTheFolderNeverHoldsTheWindowUp()

@@ -7,6 +7,7 @@
 #include "boardtext/programimage.h"
 #include "noreadaccess.h"
 #include "recordingmessageservice.h"
+#include "services/localize.h"
 #include "testfiles.h"
 #include "viewers/programstack.h"
 #include "testmain.h"
@@ -187,24 +188,29 @@ void TestProgramStack::aUtf16ProgramGoesInAsTheEditorSavesIt()
 }
 
 // The image ends a line at a code 10 and would lose the rest of the line,
-// and a line holding a code 13 reads back as two: the stack names the file
-// and the line instead, as the editor's memory save asks before either.
+// a line holding a code 13 reads back as two, and the board ends a line at
+// a code 0: the stack names the file, the line and the code instead, as the
+// editor's memory save asks before any of them.
 void TestProgramStack::aLineTheImageWouldCutRefusesTheStack_data()
 {
     QTest::addColumn<QByteArray>("program");
-    QTest::newRow("code 10") << QByteArray("10 CLS\r\n20 'A\nNEW\r\n");
-    QTest::newRow("code 13") << QByteArray("10 CLS\r\n20 ?\"A\rB\"\r\n");
+    QTest::addColumn<int>("code");
+    QTest::newRow("code 10") << QByteArray("10 CLS\r\n20 'A\nNEW\r\n") << 10;
+    QTest::newRow("code 13") << QByteArray("10 CLS\r\n20 ?\"A\rB\"\r\n") << 13;
+    QTest::newRow("code 0") << QByteArray("10 CLS\r\n20 ?\"A\x00" "B\"\r\n", 19) << 0;
 }
 
 void TestProgramStack::aLineTheImageWouldCutRefusesTheStack()
 {
     QFETCH(QByteArray, program);
+    QFETCH(int, code);
     const QString kept = Write(QStringLiteral("kept.txt"), "10 ?\"AB\"\r\n");
     const QString cut = Write(QStringLiteral("cut.txt"), program);
     const Stack stack = Build({kept, cut}, false);
     QVERIFY(stack.isRefused());
     QVERIFY(stack.content.isEmpty());
-    QVERIFY2(stack.refusal.contains(QStringLiteral("cut.txt")) && stack.refusal.contains(QStringLiteral("line 2 ")),
+    QVERIFY2(stack.refusal.contains(QStringLiteral("cut.txt"))
+                 && stack.refusal.contains(Localize::kLineEndInImage().arg(2).arg(code)),
              qPrintable(stack.refusal));
 }
 

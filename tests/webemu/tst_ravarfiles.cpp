@@ -4,6 +4,7 @@
 #include "boardtext/programimage.h"
 #include "boardtext/webemulator.h"
 #include "services/filetypes.h"
+#include "services/localize.h"
 #include "support/testfiles.h"
 #include "webemu/ravarfiles.h"
 #include "testmain.h"
@@ -159,6 +160,38 @@ private slots:
         const RAVarFiles::Content image = RAVarFiles::SaveContent(Kind::MemoryImage, kPublic + "/#PRINT%201", kPublic);
         QVERIFY(!image.isWritable());
         QVERIFY(!RAVarFiles::SaveContent(Kind::Other, kPublic + "/#", kPublic).isWritable());
+    }
+
+    // The page holds numbered lines only, and its address writes a code 10
+    // in a line as a line end: a line with no number after a numbered one is
+    // the rest of that line. The image would lose it, or take it for a line
+    // of its own, so nothing is written and the line is named; as for a code
+    // 0, where the board ends its line, and a 13, which ends the line the
+    // image reads back.
+    void aLineTheImageWouldChangeIsNamed_data()
+    {
+        QTest::addColumn<QString>("fragment");
+        QTest::addColumn<qsizetype>("line");
+        QTest::addColumn<int>("code");
+        QTest::newRow("code 10, the rest without a blank") << "10%20?%22A%0AB%22%0A20%20PRINT%202%0A"
+                                                           << qsizetype(1) << 10;
+        QTest::newRow("code 10, the rest with a blank") << "5%20CLS%0A10%20?%22A%0AB%20C%22%0A" << qsizetype(2) << 10;
+        QTest::newRow("code 10 twice") << "10%20?%22A%0A%0AB%22%0A" << qsizetype(1) << 10;
+        QTest::newRow("code 10 before a blank") << "10%20?%22A%0A%20B%22%0A" << qsizetype(1) << 10;
+        QTest::newRow("code 0") << "10%20CLS%0A20%20?%22A%00B%22%0A" << qsizetype(2) << 0;
+        QTest::newRow("code 13") << "10%20?%22A%0DB%22%0A20%20END" << qsizetype(1) << 13;
+    }
+    void aLineTheImageWouldChangeIsNamed()
+    {
+        QFETCH(QString, fragment);
+        QFETCH(qsizetype, line);
+        QFETCH(int, code);
+        const RAVarFiles::Content image = RAVarFiles::SaveContent(Kind::MemoryImage, kPublic + "/#" + fragment, kPublic);
+        QVERIFY(!image.isWritable());
+        QVERIFY(image.bytes.isEmpty());
+        QCOMPARE(image.error, Localize::kLineEndInImage().arg(line).arg(code));
+        // The program text keeps every byte.
+        QVERIFY(RAVarFiles::SaveContent(Kind::ProgramText, kPublic + "/#" + fragment, kPublic).isWritable());
     }
 
     void theChosenFilterDecidesASharedExtension()

@@ -16,6 +16,7 @@
 #include "controls/txbbb.h"
 #include "emulatorpageserver.h"
 #include "services/filetypes.h"
+#include "services/localize.h"
 #include "support/faketerminal.h"
 #include "support/recordingmessageservice.h"
 #include "support/stubprogrameditor.h"
@@ -98,6 +99,8 @@ private slots:
     void theScriptFieldClicksEscape();
     void savesAndOpensEveryType_data();
     void savesAndOpensEveryType();
+    void aMemorySaveNamesALineTheImageWouldChange_data();
+    void aMemorySaveNamesALineTheImageWouldChange();
     void theSiteSwitchMovesTheProgram();
     void addressesElsewhereAreRefused();
     void newAndLoadShowTheirPages();
@@ -456,6 +459,42 @@ void TestRAVarWin::savesAndOpensEveryType()
     QVERIFY(WaitLoaded(opened));
     QCOMPARE(Evaluate(opened, QStringLiteral("halvickProgram()")).toString(), QStringLiteral("10 PRINT 1\n"));
     QCOMPARE(opened->mRAVarURL, mServer.publicBase());
+}
+
+// The page writes a code 10 in a line as a line end, so the rest of the
+// line comes without a line number; a memory image would drop it (or, with
+// a blank in it, refuse it as a line of its own). The save is refused,
+// naming the line, as it is for a code 0, where the board ends the line,
+// and a 13, which ends the line the image reads back; nothing is written.
+void TestRAVarWin::aMemorySaveNamesALineTheImageWouldChange_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<qsizetype>("line");
+    QTest::addColumn<int>("code");
+    QTest::newRow("code 10") << u"10 ?\"A\nB\"\n20 PRINT 2\n"_qs << qsizetype(1) << 10;
+    QTest::newRow("code 10, a blank in the rest") << u"10 ?\"A\nB C\"\n"_qs << qsizetype(1) << 10;
+    QTest::newRow("code 0") << QStringLiteral("10 CLS\n20 ?\"A") + QChar(0) + QStringLiteral("B\"\n") << qsizetype(2)
+                            << 0;
+    QTest::newRow("code 13") << u"10 ?\"A\rB\"\n"_qs << qsizetype(1) << 13;
+}
+
+void TestRAVarWin::aMemorySaveNamesALineTheImageWouldChange()
+{
+    QFETCH(QString, program);
+    QFETCH(qsizetype, line);
+    QFETCH(int, code);
+    RAVarWin* window = OpenOn(mServer.publicBase(), mServer.publicBase() + "/");
+    QVERIFY(window);
+    SetPageProgram(window, program);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("prog.bin"));
+    mMessages->saveChoices.enqueue({path, FileTypes1::NameFilter(FileTypes1::MEMTYPE())});
+    QVERIFY(window->menuHandlers().run(QStringLiteral("FileSaveAs"), 0));
+    QTRY_COMPARE_WITH_TIMEOUT(mMessages->messages.size(), 1, kLoadWaitMs);
+    QCOMPARE(mMessages->messages[0].message, QStringLiteral("The web emulator's program was not saved."));
+    QCOMPARE(mMessages->messages[0].explanation, Localize::kLineEndInImage().arg(line).arg(code));
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(window->mFile.isEmpty());
 }
 
 void TestRAVarWin::theSiteSwitchMovesTheProgram()
