@@ -1,6 +1,7 @@
 #include "boardtext/ijpkmodule.h"
 
 #include "boardtext/ijpktables.h"
+#include "boardtext/lineplace.h"
 #include "boardtext/zentohan.h"
 #include "services/appmodule.h"
 
@@ -12,35 +13,6 @@ constexpr char16_t kCR = 13;
 constexpr char16_t kQuestionMark = 63;
 constexpr char16_t kByteOrderMark = 0xFEFF;
 
-enum class Place { Code, String, Comment };
-
-// Whether ch is the ASCII letter lower in either case.
-constexpr bool IsLetterAnyCase(char16_t ch, char lower) { return (ch | 0x20) == lower; }
-
-// The place of ch, from the place before it and the two characters before it,
-// as the board reads a line: a comment runs to the line end whatever it holds,
-// a string ends only at its closing quote, and only code starts either.
-// REM is recognised at its M rather than at its R: R and E are printable, so
-// their units are the same in any place.
-constexpr Place PlaceOf(char16_t ch, Place before, char16_t previous, char16_t beforePrevious)
-{
-    switch (before) {
-    case Place::Comment:
-        return Place::Comment;
-    case Place::String:
-        return ch == u'"' ? Place::Code : Place::String;
-    case Place::Code:
-        break;
-    }
-    if (ch == u'"')
-        return Place::String;
-    if (ch == u'\'')
-        return Place::Comment;
-    if (IsLetterAnyCase(ch, 'm') && IsLetterAnyCase(previous, 'e') && IsLetterAnyCase(beforePrevious, 'r'))
-        return Place::Comment;
-    return Place::Code;
-}
-
 // Printable ASCII stands as itself, every other code as its glyph.
 constexpr char16_t GlyphOrPrintable(int code)
 {
@@ -48,7 +20,7 @@ constexpr char16_t GlyphOrPrintable(int code)
 }
 
 // A control code in code stands as itself.
-constexpr bool IsPlainControl(char16_t ch, Place place) { return ch < 32 && place == Place::Code; }
+constexpr bool IsPlainControl(char16_t ch, LinePlace place) { return ch < 32 && place == LinePlace::Code; }
 
 char16_t* Units(QString& text) { return reinterpret_cast<char16_t*>(text.data()); }
 
@@ -61,14 +33,14 @@ BoardText U8toIJPK(const QString& text)
     QString units(2 * text.size(), Qt::Uninitialized);
     char16_t* const begin = Units(units);
     char16_t* out = begin;
-    Place place = Place::Code;
+    LinePlace place = LinePlace::Code;
     // The two folded characters before the one being placed: REM is read from
     // the characters, not from the units, since a glyph letter gives the unit
     // of the plain letter.
     char16_t previous = 0;
     char16_t beforePrevious = 0;
     const auto append = [&](char16_t ch) {
-        place = ch == kLF ? Place::Code : PlaceOf(ch, place, previous, beforePrevious);
+        place = ch == kLF ? LinePlace::Code : LinePlaceOf(ch, place, previous, beforePrevious);
         beforePrevious = previous;
         previous = ch;
         if (ch == kLF) {
@@ -110,15 +82,15 @@ BoardText ASCIItoIJPK(const QByteArray& bytes, bool /*spaceFix*/)
     QString units(size, Qt::Uninitialized);
     char16_t* const begin = Units(units);
     char16_t* out = begin;
-    Place place = Place::Code;
+    LinePlace place = LinePlace::Code;
     for (qsizetype i = 0; i < size; ++i) {
-        place = PlaceOf(in[i], place, i > 0 ? in[i - 1] : 0, i > 1 ? in[i - 2] : 0);
+        place = LinePlaceOf(in[i], place, i > 0 ? in[i - 1] : 0, i > 1 ? in[i - 2] : 0);
         const uchar b = in[i];
         const bool lineEnd = crlfInput ? (b == kCR && i + 1 < size && in[i + 1] == kLF)
                                        : (b == kCR || b == kLF);
         if (lineEnd) {
             *out++ = kLF;
-            place = Place::Code;
+            place = LinePlace::Code;
             if (crlfInput)
                 ++i;
             continue;

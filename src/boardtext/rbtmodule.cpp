@@ -13,6 +13,8 @@ namespace RbtModule {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
+// What MakeSendData types for a character the board has no code for.
+constexpr char kNoCode = '?';
 
 // The two hex digits of every byte, high digit first.
 constexpr std::array<std::array<char16_t, 2>, 256> kByteHex = [] {
@@ -42,10 +44,10 @@ QStringView EchoOf(uchar code)
     return QStringView(&kOneCharacterEcho[code], 1);
 }
 
-// The first line of text whose serial bytes hold a code firstCode finds
-// (firstCode gives 0 or above for the code, below 0 for none).
-template <typename FirstCode>
-CodeInLine FirstLineHolding(const QString& text, FirstCode firstCode)
+// The place (1 for the first) of the first line of text, whose line ends
+// are CR LF, CR or LF, for which holds is true; -1 when there is none.
+template <typename Holds>
+qsizetype FirstLineWhere(const QString& text, Holds holds)
 {
     qsizetype place = 0;
     qsizetype start = 0;
@@ -54,13 +56,26 @@ CodeInLine FirstLineHolding(const QString& text, FirstCode firstCode)
         qsizetype end = start;
         while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
             ++end;
-        if (const int code = firstCode(MakeSendData(text.sliced(start, end - start))); code >= 0)
-            return {place, code};
+        if (holds(QStringView(text).sliced(start, end - start)))
+            return place;
         if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
             ++end;
         start = end + 1;
     }
-    return {};
+    return -1;
+}
+
+// The first line of text whose serial bytes hold a code firstCode finds
+// (firstCode gives 0 or above for the code, below 0 for none).
+template <typename FirstCode>
+CodeInLine FirstLineHolding(const QString& text, FirstCode firstCode)
+{
+    int code = -1;
+    const qsizetype line = FirstLineWhere(text, [&](QStringView one) {
+        code = firstCode(MakeSendData(one.toString()));
+        return code >= 0;
+    });
+    return line < 0 ? CodeInLine{} : CodeInLine{line, code};
 }
 
 // The same for serial bytes, whose lines end in LF.
@@ -84,6 +99,27 @@ int TabInStringCode(QByteArrayView line)
         return -1;
     const BoardText board = IJPKModule::ASCIItoIJPK(line.toByteArray(), false);
     return board.units().contains(QChar(IJPKModule::kDisplayGlyphBase + '\t')) ? '\t' : -1;
+}
+
+// The first character of a line that the board does not get as it stands
+// (ChangedInLine): character and code are set; false when there is none.
+bool FirstChangedCharacter(QStringView line, QString& character, int& code)
+{
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char16_t ch = line[i].unicode();
+        const IJPKModule::FoldedChar folded = IJPKModule::ZenToHanChar(ch);
+        const int first = folded.count > 0 ? IJPKModule::BoardCode(folded.first) : IJPKModule::kNoBoardCode;
+        // A Latin-1 character the fold keeps has no board character of its
+        // own: its code, where the board has one, is a graphic character.
+        const bool latin1 = folded.count > 0 && folded.first == ch && ch >= 0x80 && ch <= 0xFF;
+        if (folded.count > 0 && first != IJPKModule::kNoBoardCode && !latin1)
+            continue;
+        const bool pair = QChar::isHighSurrogate(ch) && i + 1 < line.size() && line[i + 1].isLowSurrogate();
+        character = line.sliced(i, pair ? 2 : 1).toString();
+        code = folded.count == 0 ? -1 : first == IJPKModule::kNoBoardCode ? kNoCode : first;
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -124,7 +160,7 @@ QByteArray MakeSendData(const QString& text)
     char* out = begin;
     const auto append = [&out](char16_t ch) {
         const int code = IJPKModule::BoardCode(ch);
-        *out++ = char(code == IJPKModule::kNoBoardCode ? '?' : code);
+        *out++ = char(code == IJPKModule::kNoBoardCode ? kNoCode : code);
     };
     for (QChar ch : text) {
         const IJPKModule::FoldedChar folded = IJPKModule::ZenToHanChar(ch.unicode());
@@ -188,6 +224,22 @@ qsizetype FirstLineWithTabInStringInBytes(QByteArrayView bytes)
 QString TabAsBlanksWarning(qsizetype line)
 {
     return Localize::kTabAsBlanks().arg(line);
+}
+
+ChangedInLine FirstLineChangedWhenTyped(const QString& text)
+{
+    ChangedInLine found;
+    found.line = FirstLineWhere(text, [&found](QStringView line) {
+        return FirstChangedCharacter(line, found.character, found.code);
+    });
+    return found;
+}
+
+QString ChangedCharacterWarning(const ChangedInLine& found)
+{
+    if (found.code < 0)
+        return Localize::kLeftOutInLine().arg(found.line).arg(found.character);
+    return Localize::kReplacedInLine().arg(found.line).arg(found.character).arg(found.code);
 }
 
 QString LineEndKeyRefusal(int code)

@@ -29,7 +29,8 @@ QString ValToHex(qint64 value, int count, bool reverse);
 // board codes (a voiced kana gives two), display glyphs and half-width kana as
 // their codes. A character the fold keeps but no board code stands for
 // (U+00A0..U+00DF other than the yen sign) becomes "?"; one the fold drops
-// (ideographs, emoji) gives nothing.
+// (ideographs, emoji) gives nothing (FirstLineChangedWhenTyped finds such
+// characters, for the user to hear of them first).
 QByteArray MakeSendData(const QString& text);
 
 // A line the board would not store as it is typed: it holds a code the
@@ -67,6 +68,23 @@ qsizetype FirstLineWithTabInString(const QString& text);
 qsizetype FirstLineWithTabInStringInBytes(QByteArrayView bytes);
 // What the user hears before such text is typed.
 QString TabAsBlanksWarning(qsizetype line);
+
+// A line whose typed form is not the line as it stands: a character of it
+// has no board code, and the board gets no character for it (an ideograph,
+// an emoji: MakeSendData leaves it out) or another character in its place
+// ("?" for a Latin-1 sign such as "¼"; for a Latin-1 letter such as "é", the
+// board's graphic character of the same code). Full-width forms and kana,
+// which fold to the board's own, are no such change.
+struct ChangedInLine {
+    qsizetype line = -1;  // its place in the text, 1 for the first; -1 when none
+    QString character;    // the first such character, as the text holds it
+    int code = -1;        // the board code typed in its place; -1 when it is left out
+};
+
+// The first such line of text, whose line ends are CR LF, CR or LF.
+ChangedInLine FirstLineChangedWhenTyped(const QString& text);
+// What the user hears before such text is typed.
+QString ChangedCharacterWarning(const ChangedInLine& found);
 
 // The readable echo of one board code: full-width yen, punctuation and kana
 // for 160..223, the character for 32..127, LF for 10, the display glyph for

@@ -199,6 +199,8 @@ HALVICK_LOCALIZED(kLineEndKey, QT_TRANSLATE_NOOP("Localize", "The character of b
 HALVICK_LOCALIZED(kUntypableInLine, QT_TRANSLATE_NOOP("Localize", "Line %1 holds the character of board code %2, which the board does not keep in a typed line: it acts on it (it deletes, splits the line, moves the caret...), so the line would be changed or lost, or run in part as a command. Nothing was sent."))
 HALVICK_LOCALIZED(kUntypableInCommand, QT_TRANSLATE_NOOP("Localize", "The command \"%1\" holds the character of board code %2, which the board does not keep in a typed line: the command would be changed or lost, or run in part. Nothing was sent."))
 HALVICK_LOCALIZED(kTabAsBlanks, QT_TRANSLATE_NOOP("Localize", "Line %1 holds a tab in a string or a comment: the board stores two blanks for it, so the line is kept with two blanks there."))
+HALVICK_LOCALIZED(kLeftOutInLine, QT_TRANSLATE_NOOP("Localize", "Line %1 holds \"%2\", which the board has no character for: it is left out, so the line is kept without it."))
+HALVICK_LOCALIZED(kReplacedInLine, QT_TRANSLATE_NOOP("Localize", "Line %1 holds \"%2\", which the board has no character for: the character of board code %3 is typed in its place, so the line is kept with that character there."))
 HALVICK_LOCALIZED(kNoMemorySlot, QT_TRANSLATE_NOOP("Localize", "There is no memory slot %1."))
 HALVICK_LOCALIZED(kStackIsFull, QT_TRANSLATE_NOOP("Localize", "Inserting slot %1 would push slot %2, the last a memory stack can hold, out of the stack."))
 

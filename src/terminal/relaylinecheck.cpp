@@ -17,16 +17,25 @@ bool MayStartNumber(char byte)
     return (byte >= '0' && byte <= '9') || byte == '#' || byte == '`';
 }
 
-// The number a held line begins with as the board reads a typed line (after
-// blanks and colons), as it is written; none when the board takes the line
-// as a command.
-std::optional<QByteArray> NumberOf(const QByteArray& line)
+// What may stand where a statement begins before its first token: the
+// board skips blanks (a tab types two) and colons there.
+bool SkippedBeforeStatement(char byte)
 {
-    const QString units = QString::fromLatin1(line);
-    const std::optional<IJPKModule::TypedLineNumber> number = IJPKModule::ReadTypedLineNumber(units);
+    return byte == ' ' || byte == '\t' || byte == ':';
+}
+
+// The number a held line begins with as the board reads it once typed
+// (after blanks and colons, a tab typed as two blanks), as it is typed;
+// none when the board takes the line as a command.
+std::optional<QByteArray> NumberOf(const QByteArray& held)
+{
+    QByteArray typed = held;
+    typed.replace('\t', "  ");
+    const std::optional<IJPKModule::TypedLineNumber> number =
+        IJPKModule::ReadTypedLineNumber(QString::fromLatin1(typed));
     if (!number)
         return std::nullopt;
-    return line.sliced(number->numberStart, number->numberEnd - number->numberStart);
+    return typed.sliced(number->numberStart, number->numberEnd - number->numberStart);
 }
 
 } // namespace
@@ -36,37 +45,47 @@ QByteArray RelayLineCheck::pass(const QByteArray& bytes)
     QByteArray out;
     for (const char byte : bytes) {
         const bool lineEnd = byte == '\n';
+        const bool statementHere = mStatements.atStart();
+        if (!lineEnd)
+            mStatements.read(static_cast<uchar>(byte));
         switch (mState) {
-        case State::LineStart:
-            if (byte == ' ' || byte == ':') {
+        case State::Open:
+            if (lineEnd) {
+                out += std::exchange(mHeld, {}) + byte;
+                newLine();
+            } else if (statementHere && SkippedBeforeStatement(byte)) {
                 mHeld.append(byte);
-            } else if (MayStartNumber(byte)) {
+            } else if (statementHere && MayStartNumber(byte)) {
                 mHeld.append(byte);
                 mState = State::Holding;
             } else {
                 out += std::exchange(mHeld, {}) + byte;
-                mState = lineEnd ? State::LineStart : State::Passing;
+                mLineWent = true;
             }
             break;
         case State::Holding:
             if (lineEnd) {
                 const std::optional<QByteArray> number = NumberOf(mHeld);
-                if (const int code = TypedCodes::FirstUntypable(mHeld); number && code >= 0)
+                if (const int code = TypedCodes::FirstUntypable(mHeld); number && code >= 0) {
                     mRefused.append({*number, code});
-                else
+                    if (mLineWent)
+                        out += byte;
+                } else {
                     out += mHeld + byte;
+                }
                 mHeld.clear();
-                mState = State::LineStart;
+                newLine();
             } else if (mHeld.size() < kLongestHeld) {
                 mHeld.append(byte);
             } else if (const std::optional<QByteArray> number = NumberOf(mHeld); !number) {
                 out += std::exchange(mHeld, {}) + byte;
-                mState = State::Passing;
+                mLineWent = true;
+                mState = State::Open;
             } else {
                 mNumber = *number;
                 const QByteArray held = std::exchange(mHeld, {});
                 if (const int code = TypedCodes::FirstUntypable(held); code >= 0) {
-                    dropRest(code, false);  // nothing of it went: no line end to close it
+                    dropRest(code, mLineWent);  // a line end closes only what went of the line
                 } else {
                     mState = State::Long;
                     out += held + passLong(byte);
@@ -80,13 +99,8 @@ QByteArray RelayLineCheck::pass(const QByteArray& bytes)
             if (lineEnd) {
                 if (mCloseLine)
                     out += byte;
-                mState = State::LineStart;
+                newLine();
             }
-            break;
-        case State::Passing:
-            out += byte;
-            if (lineEnd)
-                mState = State::LineStart;
             break;
         }
     }
@@ -96,7 +110,7 @@ QByteArray RelayLineCheck::pass(const QByteArray& bytes)
 QByteArray RelayLineCheck::passLong(char byte)
 {
     if (byte == '\n') {
-        mState = State::LineStart;
+        newLine();
     } else if (!TypedCodes::Typeable(static_cast<unsigned char>(byte))) {
         dropRest(static_cast<unsigned char>(byte), true);
         return {};
@@ -111,6 +125,13 @@ void RelayLineCheck::dropRest(int code, bool closeLine)
     mState = State::Dropping;
 }
 
+void RelayLineCheck::newLine()
+{
+    mState = State::Open;
+    mStatements.reset();
+    mLineWent = false;
+}
+
 QList<RelayLineCheck::Refused> RelayLineCheck::takeRefused()
 {
     return std::exchange(mRefused, {});
@@ -118,7 +139,7 @@ QList<RelayLineCheck::Refused> RelayLineCheck::takeRefused()
 
 void RelayLineCheck::reset()
 {
-    mState = State::LineStart;
+    newLine();
     mHeld.clear();
     mRefused.clear();
 }

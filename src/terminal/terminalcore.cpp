@@ -112,6 +112,8 @@ bool TerminalCore::AcceptsLines(const QString& text)
         return false;
     if (const qsizetype line = RbtModule::FirstLineWithTabInString(text); line >= 0)
         AppModule::Message(RbtModule::TabAsBlanksWarning(line));
+    if (const RbtModule::ChangedInLine found = RbtModule::FirstLineChangedWhenTyped(text); found.line >= 0)
+        AppModule::Message(RbtModule::ChangedCharacterWarning(found));
     return true;
 }
 

@@ -149,7 +149,9 @@ public:
     // Whether the board stores every line of text as it is typed
     // (RbtModule::FirstUntypableLine); if not, the user is told which line
     // and which code, and false. A tab in a string or a comment goes, and
-    // the user hears that the board keeps two blanks for it.
+    // the user hears that the board keeps two blanks for it; so does a
+    // character the board has no code for, and the user hears what the
+    // board gets for it (RbtModule::FirstLineChangedWhenTyped).
     static bool AcceptsLines(const QString& text);
     // The bytes of an accepted hex-field text (HexField::Bytes) one by one,
     // each echoed, kHexBytePauseMs after each. false when there are none.

@@ -128,6 +128,51 @@ private slots:
         QCOMPARE(RbtModule::FirstLineWithTabInStringInBytes(IJPKModule::U8toASCII(text)), line);
     }
 
+    // A character without a board code goes as its fold gives it: left out,
+    // or another character in its place; the user hears of the first line
+    // holding one, and of what the board gets for it. Full-width forms,
+    // kana (a voiced one as two codes), the yen sign and the display glyphs
+    // are the board's own characters.
+    void linesTypedWithAnotherCharacter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("line");
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<int>("code");
+        QTest::newRow("the board's own characters")
+            << u"10 ?\"＊ガア¥\u00A5\u01E9\u0141「ー\u201C\"\n20 '\u3000ｱ"_qs << qsizetype(-1) << QString() << -1;
+        QTest::newRow("an ideograph, left out") << u"10 CLS\r\n20 ?\"A上B\""_qs << qsizetype(2) << u"上"_qs << -1;
+        QTest::newRow("an emoji, left out whole")
+            << u"10 CLS\r20 '\U0001F600"_qs << qsizetype(2) << u"\U0001F600"_qs << -1;
+        QTest::newRow("a Latin-1 sign, typed as a question mark") << u"10 ?\"¼é\""_qs << qsizetype(1) << u"¼"_qs << 63;
+        QTest::newRow("a Latin-1 letter, the board's graphic of its code")
+            << u"10 ?\"é¼\""_qs << qsizetype(1) << u"é"_qs << 0xE9;
+        QTest::newRow("a C1 control, the board's graphic of its code")
+            << u"10 '\u0085"_qs << qsizetype(1) << u"\u0085"_qs << 0x85;
+        QTest::newRow("a no-break space, typed as a question mark")
+            << u"\n\n30 ?\"A\u00A0B\""_qs << qsizetype(3) << u"\u00A0"_qs << 63;
+    }
+
+    void linesTypedWithAnotherCharacter()
+    {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, line);
+        QFETCH(QString, character);
+        QFETCH(int, code);
+        const RbtModule::ChangedInLine found = RbtModule::FirstLineChangedWhenTyped(text);
+        QCOMPARE(found.line, line);
+        QCOMPARE(found.character, character);
+        QCOMPARE(found.code, code);
+        if (line < 0)
+            return;
+        // The board gets what MakeSendData types.
+        const QByteArray typed = RbtModule::MakeSendData(found.character);
+        QCOMPARE(typed, code < 0 ? QByteArray() : QByteArray(1, char(code)));
+        const QString told = code < 0 ? Localize::kLeftOutInLine().arg(line).arg(character)
+                                      : Localize::kReplacedInLine().arg(line).arg(character).arg(code);
+        QCOMPARE(RbtModule::ChangedCharacterWarning(found), told);
+    }
+
     // Serial bytes, whose lines end in LF.
     void bytesTheBoardWouldNotStore()
     {

@@ -270,6 +270,13 @@ private slots:
         QTest::newRow("a tab in a string, kept as two blanks")
             << u"10 CLS\n20 ?\"A\tB\""_qs << RbtModule::TabAsBlanksWarning(2);
         QTest::newRow("a tab in code") << u"10 IF 1\tGOTO 10"_qs << QString();
+        // The editor keeps a Latin-1 character as it is, but the board gets
+        // another for it; an ideograph it has left out as it took the text.
+        QTest::newRow("a Latin-1 letter, typed as the board's graphic character")
+            << u"10 CLS\n20 ?\"é\""_qs << RbtModule::ChangedCharacterWarning({2, u"é"_qs, 0xE9});
+        QTest::newRow("a Latin-1 sign, typed as a question mark")
+            << u"10 ?\"¼\""_qs << RbtModule::ChangedCharacterWarning({1, u"¼"_qs, '?'});
+        QTest::newRow("an ideograph, gone from the editor before it is sent") << u"10 ?\"A上B\""_qs << QString();
         QTest::newRow("a line replaced counts once")
             << (QStringList(19, lines.first()).join(u'\n') + u"\n20 END"_qs) << QString();
     }

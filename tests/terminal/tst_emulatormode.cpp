@@ -6,7 +6,8 @@
 // ends, the return to idle when it ends, crashes or cannot start, the link
 // relaying between it and the simulated board (a line end cut between two
 // reads relayed as one, a program line the other side would not store as
-// typed held back), and no echo bouncing between the two for ever.
+// typed held back, read where the board reads one), and no echo bouncing
+// between the two for ever.
 
 #include "boardsim.h"
 #include "buildpaths.h"
@@ -359,6 +360,51 @@ private slots:
         const auto taken = [&] { return fromBoard ? bench.catPrinted : bench.board.received(); };
         QTRY_COMPARE_WITH_TIMEOUT(taken(), QByteArray("10 ?1\n30 ?3\n"), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(bench.view().contains(note), kWaitMs);
+    }
+
+    void aProgramLineIsReadWhereTheBoardReadsOne_data()
+    {
+        QTest::addColumn<bool>("fromBoard");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("goes");
+        // As the board reads them: "\t10 ?\"AB<8>C\"" types two blanks and
+        // stores 10 ?"AC"; "?1:10 ?\"AB<8>C\"" prints 1 and stores 10 ?"AC".
+        for (const bool fromBoard : {true, false}) {
+            const char* const way = fromBoard ? "from the board" : "from the emulator";
+            QTest::addRow("%s, a tab before the number", way)
+                << fromBoard << QByteArray("\t10 ?\"AB\x08" "C\"\n") << QByteArray();
+            QTest::addRow("%s, a number after a statement and a colon", way)
+                << fromBoard << QByteArray("?1:10 ?\"AB\x08" "C\"\n") << QByteArray("?1:\n");
+        }
+    }
+
+    // A program line is one where the board reads one, also after a tab or
+    // behind a statement and a colon: one holding a code the taking side's
+    // line editor acts on (8 deletes the B) is not relayed, and the view
+    // says which; what went before its number is closed by its line end,
+    // and the line after it goes. cat stands in for the emulator.
+    void aProgramLineIsReadWhereTheBoardReadsOne()
+    {
+        QFETCH(bool, fromBoard);
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, goes);
+        Bench bench;
+        QVERIFY(bench.open);
+        BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
+        QVERIFY(bench.linkCat(true));
+        const QByteArray listing = line + "20 ?2\n";
+        if (fromBoard)
+            bench.board.sendFromBoard(listing);
+        else
+            bench.core.SendData(listing, SendRoute::Raw);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.view().contains(EmulatorMode::NotRelayedNote({"10", 8}, !fromBoard)), kWaitMs);
+        if (fromBoard) {
+            QTRY_COMPARE_WITH_TIMEOUT(bench.catPrinted, goes + "20 ?2\n", kWaitMs);
+            return;
+        }
+        // The board answers what went before the number; only line 20 is stored.
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("20 ?2\n"), kWaitMs);
+        QVERIFY(bench.board.received().startsWith(goes + "20 ?2\n"));
     }
 
     // Both sides echo what they are given: the echo of relayed text is not

@@ -1,7 +1,8 @@
 // What the link between the board and the emulator application lets one
 // side's output type into the other: program lines whole, at their line
 // end, and only when the other side's line editor keeps them as they stand;
-// everything else as it comes.
+// everything else as it comes. A program line is read where the board reads
+// one: after blanks, tabs and colons, and where a later statement begins.
 
 #include "terminal/relaylinecheck.h"
 #include "testmain.h"
@@ -31,6 +32,33 @@ private slots:
         QTest::newRow("numbers in the other forms the board reads")
             << QByteArrayList{"#14 'A\x10NEW\n1 0 'A\x1c" "B\n`101 'A\x08\n:30 'A\x10NEW\n"} << QByteArrayList{""}
             << QByteArrayList{"#14:16", "1 0:28", "`101:8", "30:16"};
+        // The board types a tab as two blanks, before the number too: a tab
+        // starts a program line as blanks do ("\t10 ?\"AB<8>C\"" stores
+        // 10 ?"AC"), and one between digits joins them as blanks do.
+        QTest::newRow("a tab before the number")
+            << QByteArrayList{"\t10 ?\"AB\x08" "C\"\n:\t20 'A\x10NEW\n"} << QByteArrayList{""}
+            << QByteArrayList{"10:8", "20:16"};
+        QTest::newRow("a tab between the digits")
+            << QByteArrayList{"1\t0 'A\x08\n"} << QByteArrayList{""} << QByteArrayList{"1  0:8"};
+        // The board runs a typed line statement by statement; a number where
+        // a statement begins stores the rest as a line ("?1:10 ?2" prints 1
+        // and stores 10 ?2, "IF 1 THEN10 ?2" and "IF 0 ?1 ELSE 10 ?2" store
+        // 10 ?2). What went before the number went as it came; its line end
+        // still goes, closing it.
+        QTest::newRow("a number after a statement and a colon")
+            << QByteArrayList{"?1:10 ?\"AB\x08" "C\"\n?1 : : #A 'A\x10NEW\n"} << QByteArrayList{"?1:\n?1 :\n"}
+            << QByteArrayList{"10:8", "#A:16"};
+        QTest::newRow("a number after THEN or ELSE")
+            << QByteArrayList{"IF 1 THEN10 'A\x08\nif 0 ?1 else 10 'A\x08\n"}
+            << QByteArrayList{"IF 1 THEN\nif 0 ?1 else\n"} << QByteArrayList{"10:8", "10:8"};
+        QTest::newRow("a program line after a statement, whole at its end")
+            << QByteArrayList{"?1:10 ?2", "\n"} << QByteArrayList{"?1:", "10 ?2\n"} << QByteArrayList{};
+        // Where no statement begins a number makes no line: "?\"A:10 ?1\""
+        // prints its string, "'X:10 ?1" and "REM:10 ?1" are comments, and
+        // "?1 10 ?1" prints 110 and is a syntax error; none stores a line.
+        QTest::newRow("a colon in a string or a comment, a number after no colon")
+            << QByteArrayList{"?\"A:10 \x08\"\n'X:10 ?\x08\nREM:10 ?\x08\n?1 10 ?\x08\n"}
+            << QByteArrayList{"?\"A:10 \x08\"\n'X:10 ?\x08\nREM:10 ?\x08\n?1 10 ?\x08\n"} << QByteArrayList{};
         QTest::newRow("a # or ` that starts no number is no program line")
             << QByteArrayList{"#Z\x10" "A\n"} << QByteArrayList{"#Z\x10" "A\n"} << QByteArrayList{};
         QTest::newRow("the code in a later read")

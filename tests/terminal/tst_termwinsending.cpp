@@ -6,7 +6,8 @@
 // and in the font of the board switched to, programs and text dropped on the
 // text view (typed as an editor sends them), the command panel's commands
 // (text the board would not store as typed refused on every one of these
-// roads), files dropped on the window, board codes 128 to 255 shown and sent
+// roads, a character the board has no code for told), files dropped on the
+// window, board codes 128 to 255 shown and sent
 // back as they came, one "Not connected..." for one action without a board,
 // and an editor's transfers through the window: what it sends, and the word
 // when no connection can be had.
@@ -309,6 +310,58 @@ private slots:
         QCOMPARE(bench.messages.messages[0].message, RbtModule::TabAsBlanksWarning(2));
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 IF 1  GOTO 10\n20 ?\"A  B\"\n"),
                                   TermWinBench::kWaitMs);
+    }
+
+    void aCharacterWithoutABoardCodeIsTypedAndTold_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("told");
+        // The board stores the codes it is typed: what the fold leaves out
+        // never reaches it, and a Latin-1 letter arrives as the board's
+        // graphic character of the same code.
+        for (const QString& road : {u"Send Clip"_qs, u"paste"_qs, u"text drop"_qs}) {
+            QTest::addRow("%s, ideographs left out", qPrintable(road))
+                << road << u"10 PRINT \"A上B不C\"\n"_qs << QByteArray("10 PRINT \"ABC\"\n")
+                << RbtModule::ChangedCharacterWarning({1, u"上"_qs, -1});
+            QTest::addRow("%s, a Latin-1 letter and sign", qPrintable(road))
+                << road << u"20 ?\"é¼\"\n"_qs << QByteArray("20 ?\"\xE9?\"\n")
+                << RbtModule::ChangedCharacterWarning({1, u"é"_qs, 0xE9});
+            QTest::addRow("%s, a full-width sign folds, an ideograph is left out", qPrintable(road))
+                << road << u"30 ?\"＊上B\"\n"_qs << QByteArray("30 ?\"*B\"\n")
+                << RbtModule::ChangedCharacterWarning({1, u"上"_qs, -1});
+            QTest::addRow("%s, an emoji on the second line", qPrintable(road))
+                << road << u"10 CLS\n20 ?\"\U0001F600\"\n"_qs << QByteArray("10 CLS\n20 ?\"\"\n")
+                << RbtModule::ChangedCharacterWarning({2, u"\U0001F600"_qs, -1});
+        }
+    }
+
+    // A character the board has no code for goes as the fold gives it (left
+    // out, or another character in its place), and the user hears first
+    // which line changes and how; the board stores the line so changed.
+    void aCharacterWithoutABoardCodeIsTypedAndTold()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, told);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QGuiApplication::clipboard()->setText(text);
+        QMimeData dropped;
+        dropped.setText(text);
+        if (road == u"Send Clip"_qs)
+            window->ClipSndBB()->click();
+        else if (road == u"paste"_qs)
+            window->ResEF()->EditPaste();
+        else
+            Drop(window->ResEF()->viewport(), &dropped);
+        QCOMPARE(bench.messages.messages.size(), 1);
+        QCOMPARE(bench.messages.messages[0].message, told);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), stored, TermWinBench::kWaitMs);
     }
 
     // The board takes a line at a time through a small buffer: the paced
