@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of the C road share: the window's first options, the
-// shipped script, a conversion through the real tools and a view of the
-// linked file they make.
+// shipped script, a conversion through the real tools, a view of the linked
+// file they make, and the conversions of a table side by side.
 
 #include "machinecode/b2pmodule.h"
 #include "machinecode/bin2pokerun.h"
