@@ -3,6 +3,7 @@
 // clicking its lines through the pickers, the upload of the program's 512
 // bytes to the simulated board under every line end, and the board's dump
 // coming into the three panes. Saved forms reopen as the same program.
+#include "connectionlost.h"
 #include "coreterminal.h"
 #include "editorfixture.h"
 #include "testenvironment.h"
@@ -48,6 +49,8 @@
 namespace {
 
 constexpr int kUploadMs = 30000;
+// How long the terminal may take to tell that its port went away.
+constexpr int kLossMs = 5000;
 // Five commands; the two PRINTs hold the codes 10 and 13.
 const QString kProgram = QStringLiteral(u"1 ?\"\u010A\"\n2 ?\"\u010D\"\n3 WAIT10\n4 GOTO1\n5 END");
 const QString kLed = QStringLiteral("0100010000000000");
@@ -489,9 +492,9 @@ private slots:
         QVERIFY(editor->SendBB(1)->isEnabled());
         QVERIFY(!editor->ListEF->isReadOnly());
         QVERIFY(!editor->SendProgBar()->isVisible());
+        QVERIFY(WaitUntilConnectionLost(terminal->core(), mFixture->messages, kLossMs));
         QCOMPARE(mFixture->messages.messages.size(), 1);
-        QCOMPARE(mFixture->messages.messages.constFirst().message,
-                 QStringLiteral("The connection to the board was lost."));
+        QCOMPARE(mFixture->messages.messages.constFirst().message, kConnectionLostMessage);
     }
 
     void closingTheEditorDuringTheUploadStopsIt()

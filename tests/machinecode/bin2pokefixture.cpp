@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <memory>
+
 namespace Bin2PokeFixture {
 namespace {
 const QString kLineEnd = QStringLiteral("\n");
@@ -81,6 +83,40 @@ QMap<QString, qint64> ToolsKeepingTheLinkedFile::symbols() const
             found.insert(QString::fromLatin1(fields[2]), fields[0].toLongLong(nullptr, 16));
     }
     return found;
+}
+
+void SideBySide::start(const QString& source, Tools tools)
+{
+    auto promise = std::make_shared<std::promise<Conversion>>();
+    mStarted.emplace(source, promise->get_future());
+    mPool.start([promise, source, tools] {
+        Conversion conversion;
+        if (tools == Tools::Shipped) {
+            conversion.toolsReady = true;
+            conversion.outcome = Convert(source);
+        } else {
+            const ToolsKeepingTheLinkedFile keeping;
+            conversion.toolsReady = keeping.ready();
+            if (conversion.toolsReady)
+                conversion.outcome = Convert(source, Initial(), keeping.tools());
+            if (conversion.outcome.status == Bin2PokeRun::Status::Converted)
+                conversion.symbols = keeping.symbols();
+        }
+        promise->set_value(std::move(conversion));
+    });
+}
+
+Conversion SideBySide::take(const QString& source)
+{
+    const auto found = mStarted.find(source);
+    if (found == mStarted.end()) {
+        Conversion none;
+        none.outcome.result.report = QStringLiteral("No conversion of this source was started.");
+        return none;
+    }
+    Conversion conversion = found->second.get();
+    mStarted.erase(found);
+    return conversion;
 }
 
 } // namespace Bin2PokeFixture

@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of the C road share: the window's first options, the
-// shipped script, a conversion through the real tools and a view of the
-// linked file they make.
+// shipped script, a conversion through the real tools, a view of the linked
+// file they make, and the conversions of a table side by side.
 
 #include "machinecode/b2pmodule.h"
 #include "machinecode/bin2pokerun.h"
@@ -9,6 +9,10 @@
 #include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <future>
+#include <map>
 
 namespace Bin2PokeFixture {
 
@@ -43,6 +47,33 @@ public:
 private:
     QTemporaryDir mFolder;
     bool mReady = true;
+};
+
+// A conversion through the real tools, with the linked file's functions and
+// data when it converted and its tools kept the file.
+struct Conversion {
+    bool toolsReady = false;  // the tools keeping the linked file could be set up
+    Bin2PokeRun::Outcome outcome;
+    QMap<QString, qint64> symbols;
+};
+
+// The conversions of a table's sources, side by side. One conversion runs
+// the outside tools one after another, each alone for a while: the rows of
+// a table one after another leave most of the machine to others and take a
+// long time on a busy one. A data function starts each row's conversion as
+// it adds the row; the row takes its own when it runs.
+class SideBySide {
+public:
+    enum class Tools { Shipped, KeepingTheLinkedFile };
+
+    // Converts source with the window's first options.
+    void start(const QString& source, Tools tools);
+    // The conversion of source that start began, once it has ended.
+    Conversion take(const QString& source);
+
+private:
+    std::multimap<QString, std::future<Conversion>> mStarted;
+    QThreadPool mPool;  // waits for every conversion before the futures go
 };
 
 } // namespace Bin2PokeFixture

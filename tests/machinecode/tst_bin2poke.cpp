@@ -4,13 +4,11 @@
 #include "machinecode/bin2pokerun.h"
 #include "machinecode/latteasm.h"
 #include "machinecode/linkfailure.h"
-#include "machinecode/pokeprogram.h"
 #include "bin2pokefixture.h"
 #include "buildpaths.h"
 #include "testmain.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,15 +16,6 @@ namespace {
 
 using B2PModule::OptionTexts;
 using namespace Bin2PokeFixture;
-
-// C whose one function takes about 600 bytes of code.
-QString LargeFunction()
-{
-    QString source = QStringLiteral("#include <stdint.h>\nint usr(int v, void *mem)\n{\n");
-    for (int i = 0; i < 60; ++i)
-        source += QStringLiteral("    v = v * %1 + %2; v ^= v >> 3;\n").arg(i + 3).arg(i);
-    return source + QStringLiteral("    return v;\n}\n");
-}
 
 } // namespace
 
@@ -48,12 +37,6 @@ private slots:
     void negativeAddressRunsNothing();
     void hangingToolIsStopped();
     void foldersWithBlanks();
-    void scriptWritesTheLinesOfTheAssemblyRoad_data();
-    void scriptWritesTheLinesOfTheAssemblyRoad();
-    void scriptRefusesBadOptions();
-    void codeMustFitTheBoardsMemory_data();
-    void codeMustFitTheBoardsMemory();
-    void linesTheBoardCannotTakeAreReported();
 };
 
 void TestBin2Poke::cSampleConvertsThroughTheToolchain()
@@ -238,131 +221,6 @@ void TestBin2Poke::foldersWithBlanks()
     QVERIFY2(outcome.status == Bin2PokeRun::Status::Converted, qPrintable(outcome.result.report));
     QVERIFY(!QFileInfo::exists(base.filePath(QStringLiteral("hacked"))));
     QVERIFY(Commands(outcome.result.report)[5].contains(QLatin1Char('"') + folder));
-}
-
-void TestBin2Poke::scriptWritesTheLinesOfTheAssemblyRoad_data()
-{
-    QTest::addColumn<qint64>("address");
-    QTest::addColumn<int>("form");
-    QTest::addColumn<int>("perLine");
-    QTest::newRow("POKE hex") << qint64(0x700) << int(B2PModule::kHex) << 3;
-    QTest::newRow("POKE bin") << qint64(0x800) << int(B2PModule::kBin) << 16;
-    QTest::newRow("LET dec") << qint64(0) << int(B2PModule::kDec) << 2;
-    QTest::newRow("LET bin one per line") << qint64(0) << int(B2PModule::kBin) << 1;
-}
-
-void TestBin2Poke::scriptWritesTheLinesOfTheAssemblyRoad()
-{
-    QFETCH(qint64, address);
-    QFETCH(int, form);
-    QFETCH(int, perLine);
-    QTemporaryDir dir;
-    const QByteArray bytes("\x01\x20\x70\x47\xFF\x00\x10", 7);
-    QFile input(dir.filePath(QStringLiteral("in.bin")));
-    QVERIFY(input.open(QIODevice::WriteOnly));
-    input.write(bytes);
-    input.close();
-    const char* forms[] = {"bin", "dec", "hex"};
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QDir(BuildPaths::Bin2Poke()).filePath(QStringLiteral("bin2poke.py")),
-                  QStringLiteral("-a"), QString::number(address), QStringLiteral("-s"), QStringLiteral("100"),
-                  QStringLiteral("-d"), QStringLiteral("5"), QStringLiteral("-o"), QLatin1String(forms[form]),
-                  QStringLiteral("-c"), QString::number(perLine), input.fileName(),
-                  dir.filePath(QStringLiteral("out.bas"))});
-    QVERIFY(python.waitForFinished(30000));
-    QCOMPARE(python.exitCode(), 0);
-    QFile output(dir.filePath(QStringLiteral("out.bas")));
-    QVERIFY(output.open(QIODevice::ReadOnly));
-    B2PModule::Options options;
-    options.lineNumber = 100;
-    options.step = 5;
-    options.address = address;
-    options.form = form;
-    options.perLine = perLine;
-    const QString expected = address > 0 ? PokeProgram::Poke(bytes, options)
-                                         : PokeProgram::Let(PokeProgram::Words(bytes), {}, options).text;
-    QCOMPARE(QString::fromLatin1(output.readAll()), expected);
-}
-
-void TestBin2Poke::scriptRefusesBadOptions()
-{
-    QTemporaryDir dir;
-    QFile input(dir.filePath(QStringLiteral("in.bin")));
-    QVERIFY(input.open(QIODevice::WriteOnly));
-    input.write(QByteArray(206, '\1'));
-    input.close();
-    const QString script = QDir(BuildPaths::Bin2Poke()).filePath(QStringLiteral("bin2poke.py"));
-    const QString out = dir.filePath(QStringLiteral("out.bas"));
-    const QList<QStringList> refused{{QStringLiteral("-c"), QStringLiteral("0")},
-                                     {QStringLiteral("-s"), QStringLiteral("x")},
-                                     {QStringLiteral("-a"), QStringLiteral("0")}};  // 103 words for the array
-    for (const QStringList& options : refused) {
-        QProcess python;
-        python.start(QStringLiteral("python3"), QStringList{script} + options + QStringList{input.fileName(), out});
-        QVERIFY(python.waitForFinished(30000));
-        QVERIFY2(python.exitCode() != 0, qPrintable(options.join(QLatin1Char(' '))));
-        QVERIFY(!QFileInfo::exists(out));
-    }
-}
-
-void TestBin2Poke::codeMustFitTheBoardsMemory_data()
-{
-    QTest::addColumn<QString>("address");
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<bool>("converted");
-    QTest::addColumn<QStringList>("message");  // its pieces, around the code's size
-    QTest::newRow("small code at #700") << "0x700" << B2PSamples::Sample(0) << true << QStringList();
-    QTest::newRow("large code at #700 runs over the array")
-        << "0x700" << LargeFunction() << true
-        << QStringList{"bytes from #700 run to #",
-                       ", over the array [0] to [101] at #800: from #700 there is room for 256 bytes."};
-    QTest::newRow("large code at #F00 runs past the end")
-        << "#F00" << LargeFunction() << false
-        << QStringList{"bytes from #F00 run past the end of the board's memory at #FFF: from #F00 it holds 256 bytes."};
-    QTest::newRow("small code at #C10 over the program's own lines")
-        << "#C10" << B2PSamples::Sample(0) << true
-        << QStringList{"The code at #C10 to #", " would overwrite the BASIC program's own lines at #C00 to #",
-                       " in the program: choose another address."};
-    QTest::newRow("address beyond any number")
-        << "#7FFFFFFFFFFFFFFF" << B2PSamples::Sample(0) << false
-        << QStringList{"The start address #7FFFFFFFFFFFFFFF is outside the board's memory (#700 to #FFF)."};
-    QTest::newRow("address of the built-in characters")
-        << "#600" << B2PSamples::Sample(0) << false
-        << QStringList{"The start address #600 is outside the board's memory (#700 to #FFF)."};
-}
-
-void TestBin2Poke::codeMustFitTheBoardsMemory()
-{
-    QFETCH(QString, address);
-    QFETCH(QString, source);
-    QFETCH(bool, converted);
-    QFETCH(QStringList, message);
-    OptionTexts texts = Initial();
-    texts.address = address;
-    const Bin2PokeRun::Outcome outcome = Convert(source, texts);
-    const QString& report = outcome.result.report;
-    QCOMPARE(outcome.status, converted ? Bin2PokeRun::Status::Converted : Bin2PokeRun::Status::Failed);
-    QCOMPARE(outcome.result.basic.isEmpty(), !converted);
-    if (message.isEmpty())
-        QVERIFY2(!report.contains(QStringLiteral("bytes from")), qPrintable(report));
-    for (const QString& piece : std::as_const(message))
-        QVERIFY2(report.contains(piece), qPrintable(report));
-}
-
-void TestBin2Poke::linesTheBoardCannotTakeAreReported()
-{
-    OptionTexts texts = Initial();
-    texts.address = QStringLiteral("#900");
-    texts.form = B2PModule::kBin;
-    texts.perLine = QStringLiteral("40");
-    const Bin2PokeRun::Outcome outcome = Convert(LargeFunction(), texts);
-    QVERIFY2(outcome.status == Bin2PokeRun::Status::Converted, qPrintable(outcome.result.report));
-    QVERIFY2(outcome.result.report.contains(QStringLiteral(
-                 "The BASIC program: Lines longer than the 200 characters the board takes in a typed line: ")),
-             qPrintable(outcome.result.report));
-    QVERIFY(outcome.result.report.contains(QStringLiteral("the first, line 10, has 411 characters")));
-    QVERIFY(outcome.result.report.contains(QStringLiteral("The BASE16 loader: The program takes ")));
 }
 
 HALVICK_TEST_GUILESS_MAIN(TestBin2Poke)

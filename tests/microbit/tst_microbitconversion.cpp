@@ -25,6 +25,9 @@ private slots:
     void programsRunAsOnTheBoard();
     void anEmptyProgramGivesNothing();
     void notesAloneAreNoJavaScript();
+
+private:
+    NodeCheck::Node mNode;
 };
 
 void TstMicroBitConversion::initTestCase()
@@ -247,7 +250,7 @@ void TstMicroBitConversion::convertsTo()
     QFETCH(QString, expected);
     const MicroBitModule::Conversion conversion = ConvertProgram(program);
     QCOMPARE(conversion.text(), expected);
-    const QString error = NodeCheck::SyntaxError(conversion.text());
+    const QString error = mNode.syntaxError(conversion.text());
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -316,7 +319,7 @@ void TstMicroBitConversion::waitFollowsTheBoard()
     QFETCH(QString, expected);
     const MicroBitModule::Conversion conversion = ConvertProgram(program);
     QCOMPARE(conversion.text(), expected);
-    const QString error = NodeCheck::SyntaxError(conversion.text());
+    const QString error = mNode.syntaxError(conversion.text());
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -344,7 +347,7 @@ void TstMicroBitConversion::programsRunAsOnTheBoard()
     const QString prelude = QStringLiteral("const basic = {showNumber: (n) => console.log(n)};");
     QString output;
     const QString javaScript = ConvertProgram(program).javaScript;
-    const QString error = NodeCheck::Run(prelude, javaScript, output);
+    const QString error = mNode.run(prelude, javaScript, output);
     QVERIFY2(error.isEmpty(), qPrintable(error + javaScript));
     QCOMPARE(output.trimmed(), shown);
 }

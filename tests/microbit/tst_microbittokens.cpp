@@ -45,6 +45,9 @@ private slots:
     void tokeniserRows();
     void handMadeTokens_data();
     void handMadeTokens();
+
+private:
+    NodeCheck::Node mNode;
 };
 
 void TstMicroBitTokens::initTestCase()
@@ -119,7 +122,7 @@ void TstMicroBitTokens::handMadeTokens()
     QFETCH(QString, expected);
     const QString javaScript = MicroBitModule::ConvertMicroBitJS(variables, Tokens(rows));
     QCOMPARE(javaScript, expected);
-    const QString error = NodeCheck::SyntaxError(javaScript);
+    const QString error = mNode.syntaxError(javaScript);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/windowdirectory.h"
 #include "boardsim.h"
+#include "connectionlost.h"
 #include "prefs/preferclass.h"
 #include "buildpaths.h"
 #include "recordingmessageservice.h"
@@ -77,6 +78,10 @@ public:
         window->DoConnect();
         return window->Connected();
     }
+
+    // Until the user has been told that the connection was lost and the port
+    // is closed (connectionlost.h).
+    bool waitUntilLost() { return WaitUntilConnectionLost(terminal()->core(), messages, kWaitMs); }
 
     // The text view as the core holds it, with its last batch handed on.
     QString textView()

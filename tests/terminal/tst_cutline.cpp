@@ -33,7 +33,6 @@ constexpr int kSettleMs = 100;
 // when the line is its own, and stores it in a program line when it is
 // joined to a cut one.
 const QString kListing = u"LIST 0,32767"_qs;
-const QString kLost = u"The connection to the board was lost."_qs;
 
 enum class Road { SendAll, SendClip, Drop, Typed };
 
@@ -87,7 +86,8 @@ void TypeLine(TermWin* window, const QString& line)
     QTest::keyClick(window->ResEF(), Qt::Key_Return);
 }
 
-// Connects to the board's port again, as the user does once the cable is back.
+// Connects to the board's port again, as the user does once the cable is
+// back and the terminal has said that the connection was lost.
 bool Reconnect(TermWinBench& bench)
 {
     if (!bench.board.plugIn())
@@ -185,7 +185,7 @@ private slots:
             bench.board.unplug();
             break;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!window->Connected(), TermWinBench::kWaitMs);
+        QVERIFY(bench.waitUntilLost());
         QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->IsSending(), TermWinBench::kWaitMs);
         // The editor's next tick finds the port gone and ends there.
         QVERIFY(pieces >= cutAtPiece);
@@ -194,7 +194,7 @@ private slots:
         QVERIFY(Settled(bench));
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), held, TermWinBench::kWaitMs);
         QVERIFY2(bench.textView().contains(CutLine::ErasedNote(cut)), qPrintable(bench.textView()));
-        QCOMPARE(Told(bench), QStringList{kLost});
+        QCOMPARE(Told(bench), QStringList{kConnectionLostMessage});
         QCOMPARE(bench.board.lostBytes(), 0);
         if (editor) {
             editor->close();
@@ -218,12 +218,13 @@ private slots:
         QTest::keyClicks(window->ResEF(), u"10 PRINT 5"_qs);
         QVERIFY(Settled(bench));
         bench.board.unplug();
-        QTRY_VERIFY_WITH_TIMEOUT(!window->Connected(), TermWinBench::kWaitMs);
+        QVERIFY(bench.waitUntilLost());
         window->MakeSerialPortPopupMenu();
         window->PortPM()->setCurrentIndex(window->PortRows().indexOf(other.portPath()));
         window->DoConnect();
         QVERIFY(window->Connected());
-        QCOMPARE(Told(bench), (QStringList{kLost, CutLine::CutLineMessage(bench.board.portPath(), "10 PRINT 5", false)}));
+        QCOMPARE(Told(bench),
+                 (QStringList{kConnectionLostMessage, CutLine::CutLineMessage(bench.board.portPath(), "10 PRINT 5", false)}));
         TypeLine(window, kListing);
         QVERIFY(Settled(bench, other));
         QCOMPARE(other.received(), (kListing + u'\n').toLatin1());
@@ -244,9 +245,10 @@ private slots:
         QVERIFY(Settled(bench));
         const QByteArray typed = bench.board.received();
         bench.board.unplug();
-        QTRY_VERIFY_WITH_TIMEOUT(!window->Connected(), TermWinBench::kWaitMs);
+        QVERIFY(bench.waitUntilLost());
         QVERIFY(Reconnect(bench));
-        QCOMPARE(Told(bench), (QStringList{kLost, CutLine::CutLineMessage(bench.board.portPath(), typed, true)}));
+        QCOMPARE(Told(bench),
+                 (QStringList{kConnectionLostMessage, CutLine::CutLineMessage(bench.board.portPath(), typed, true)}));
         QVERIFY(Settled(bench));
         QCOMPARE(bench.board.received(), typed);
     }
@@ -284,9 +286,11 @@ private slots:
         editor->SendBB(boardType == 3 ? 1 : 0)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSending(), TermWinBench::kWaitMs);
         QVERIFY(!window->Connected());
+        QVERIFY(bench.waitUntilLost());
         const qsizetype arrived = bench.board.received().size();
         QVERIFY(Reconnect(bench));
-        QCOMPARE(Told(bench), (QStringList{kLost, CutLine::CutUploadMessage(editor->windowTitle(), bench.board.portPath())}));
+        QCOMPARE(Told(bench),
+                 (QStringList{kConnectionLostMessage, CutLine::CutUploadMessage(editor->windowTitle(), bench.board.portPath())}));
         QVERIFY(Settled(bench));
         QCOMPARE(bench.board.received().size(), arrived);
         editor->close();
@@ -309,12 +313,12 @@ private slots:
         QTest::keyClicks(window->ResEF(), u"cat"_qs);
         QVERIFY(Settled(bench));
         bench.board.unplug();
-        QTRY_VERIFY_WITH_TIMEOUT(!window->Connected(), TermWinBench::kWaitMs);
+        QVERIFY(bench.waitUntilLost());
         const qsizetype arrived = bench.board.received().size();
         QVERIFY(Reconnect(bench));
         QVERIFY(Settled(bench));
         QCOMPARE(bench.board.received().mid(arrived), QByteArray("\b\b\b"));
-        QCOMPARE(Told(bench), QStringList{kLost});
+        QCOMPARE(Told(bench), QStringList{kConnectionLostMessage});
         QVERIFY(bench.textView().contains(CutLine::ErasedNote("cat")));
         editor->close();
         QTRY_VERIFY(!editor);

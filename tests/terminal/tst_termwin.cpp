@@ -214,8 +214,9 @@ private slots:
         QVERIFY(bench.connect());
         QVERIFY(window->DoSend(u"10 ?1\n20 ?2\n30 ?3"_qs));
         bench.board.unplug();
-        QTRY_VERIFY_WITH_TIMEOUT(!window->Connected(), TermWinBench::kWaitMs);
-        QTRY_COMPARE(bench.messages.messages.size(), 1);
+        QVERIFY(bench.waitUntilLost());
+        QVERIFY(!window->Connected());
+        QCOMPARE(bench.messages.messages.size(), 1);
         QCOMPARE(window->ConnectPB()->text(), Localize::kConnect());
         QCOMPARE(bench.palette.calls.last(), u"SetTermBtnIcon 0"_qs);
         QTest::qWait(300);

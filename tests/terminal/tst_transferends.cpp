@@ -147,12 +147,13 @@ private slots:
         QVERIFY(!window->Connected());
         QVERIFY(!editor->ListEF->isReadOnly());
         QVERIFY(!editor->SendProgBar()->isVisible());
+        QVERIFY(bench.waitUntilLost());
         // Whatever the send's next step would have said has had its time.
         QTest::qWait(kSettleMs);
         QStringList told;
         for (const MessageRequest& message : std::as_const(bench.messages.messages))
             told << message.message;
-        QCOMPARE(told, QStringList{u"The connection to the board was lost."_qs});
+        QCOMPARE(told, QStringList{kConnectionLostMessage});
         editor->close();
         QTRY_VERIFY(!editor);
     }

@@ -109,13 +109,25 @@ class TestWebHostEnding : public QObject {
 private slots:
     void initTestCase() { QVERIFY(mServer.start()); }
 
-    void theHelperEndsCleanlyWhenItsChannelEnds_data()
+    // Each ending of the channel is a test function of its own, and CTest
+    // runs each as a test of its own (webemu/CMakeLists.txt): every row
+    // starts a helper with the web engine, and the rows of all three one
+    // after another take long on a busy machine.
+    void endsCleanlyWhenItsInputCloses_data() { AddRows(); }
+    void endsCleanlyWhenItsInputCloses() { EndsCleanly(End::InputClosed); }
+    void endsCleanlyOnALineThatIsNoMessage_data() { AddRows(); }
+    void endsCleanlyOnALineThatIsNoMessage() { EndsCleanly(End::NoMessage); }
+    void endsCleanlyWhenItsOutputIsGone_data() { AddRows(); }
+    void endsCleanlyWhenItsOutputIsGone() { EndsCleanly(End::OutputGone); }
+
+private:
+    enum class End { InputClosed, NoMessage, OutputGone };
+
+    static void AddRows()
     {
         QTest::addColumn<bool>("view");
         QTest::addColumn<QString>("dialog");  // empty: none
         QTest::addColumn<bool>("embedded");
-        QTest::addColumn<QString>("end");
-        QTest::addColumn<int>("code");
         const struct {
             const char* name;
             const char* script;
@@ -126,33 +138,22 @@ private slots:
             {"prompt", "prompt('name?','x')"},
             {"alerts without end", "for(;;)alert(1)"},
         };
-        const struct {
-            const char* name;
-            int code;
-        } ends[] = {{"input closed", 0}, {"no message", 1}, {"output gone", 1}};
-        for (const auto& end : ends) {
-            QTest::addRow("no view, %s", end.name)
-                << false << QString() << false << QString::fromLatin1(end.name) << end.code;
-        }
+        QTest::newRow("no view") << false << QString() << false;
         for (const auto& dialog : dialogs) {
             for (const bool embedded : {false, true}) {
-                for (const auto& end : ends) {
-                    QTest::addRow("%s, %s, %s", dialog.name, embedded ? "held in the window" : "on its own",
-                                  end.name)
-                        << true << QString::fromLatin1(dialog.script) << embedded << QString::fromLatin1(end.name)
-                        << end.code;
-                }
+                QTest::addRow("%s, %s", dialog.name, embedded ? "held in the window" : "on its own")
+                    << true << QString::fromLatin1(dialog.script) << embedded;
             }
         }
     }
 
-    void theHelperEndsCleanlyWhenItsChannelEnds()
+    // The helper ends with code 0 when its input closes (the program ended),
+    // and with 1 on a line that is no message or when its output is gone.
+    void EndsCleanly(End end)
     {
         QFETCH(bool, view);
         QFETCH(QString, dialog);
         QFETCH(bool, embedded);
-        QFETCH(QString, end);
-        QFETCH(int, code);
         HelperOnPipes helper;
         QVERIFY(helper.Start());
         helper.Send({{Str("do"), Str("start")},
@@ -173,21 +174,24 @@ private slots:
         helper.Send({{Str("do"), Str("ping")}});
         QVERIFY(helper.WaitFor({{Str("is"), Str("alive")}}));
 
-        if (end == QLatin1String("input closed")) {
+        switch (end) {
+        case End::InputClosed:
             helper.process().closeWriteChannel();
-        } else if (end == QLatin1String("no message")) {
+            break;
+        case End::NoMessage:
             helper.process().write("no message\n");
-        } else {
+            break;
+        case End::OutputGone:
             helper.CloseOutput();
             // Its answer finds no reader.
             helper.Send({{Str("do"), Str("ping")}});
+            break;
         }
         QVERIFY(helper.process().waitForFinished(kWaitMs));
         QCOMPARE(helper.process().exitStatus(), QProcess::NormalExit);
-        QCOMPARE(helper.process().exitCode(), code);
+        QCOMPARE(helper.process().exitCode(), end == End::InputClosed ? 0 : 1);
     }
 
-private:
     // The helper shows the emulator page in a view, on its own or as one
     // held in the program's window (which the program shows once set in).
     void ShowPage(HelperOnPipes& helper, bool embedded)
