@@ -5,6 +5,7 @@
 // for each test.
 
 #include "app/windowdirectory.h"
+#include "boardsettled.h"
 #include "boardsim.h"
 #include "connectionlost.h"
 #include "prefs/preferclass.h"
@@ -82,6 +83,20 @@ public:
     // Until the user has been told that the connection was lost and the port
     // is closed (connectionlost.h).
     bool waitUntilLost() { return WaitUntilConnectionLost(terminal()->core(), messages, kWaitMs); }
+
+    // Until the terminal has sent everything it holds and the board (or
+    // another on a port of its own) has taken it all.
+    bool settled() { return settled(board); }
+    bool settled(const BoardSim& other) { return WaitUntilBoardSettled(terminal()->core(), other, kWaitMs); }
+
+    // What the user was told, in order.
+    QStringList told() const
+    {
+        QStringList told;
+        for (const MessageRequest& message : messages.messages)
+            told << message.message;
+        return told;
+    }
 
     // The text view as the core holds it, with its last batch handed on.
     QString textView()

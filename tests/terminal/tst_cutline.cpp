@@ -6,29 +6,22 @@
 // upload, or after a line whose typing moved the board's cursor, the user is
 // told what was cut and nothing is sent.
 
-#include "boardsettled.h"
 #include "termwinbench.h"
+#include "termwinroads.h"
 #include "testmain.h"
 
-#include "app/editorfactory.h"
-#include "controls/textareaex.h"
-#include "controls/txbbb.h"
-#include "editor/editwin.h"
 #include "quest/questlanguage.h"
 #include "terminal/cutline.h"
 #include "terminal/pacedsender.h"
 
-#include <QClipboard>
 #include <QComboBox>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QPointer>
 #include <QTimer>
 
+using namespace TermWinRoads;
+
 namespace {
 
-// How often the board's arrivals are compared to tell that they have stopped.
-constexpr int kSettleMs = 100;
 // The line typed once the connection is back: the board lists its program
 // when the line is its own, and stores it in a program line when it is
 // joined to a cut one.
@@ -42,42 +35,6 @@ BoardSim::Options KeepsPortName(bool latteShell = false)
     options.keepsPortName = true;
     options.latteShell = latteShell;
     return options;
-}
-
-EditWin* Editor(int boardType, const QString& text)
-{
-    EditorRequest request;
-    request.boardType = boardType;
-    request.number = 1;
-    request.title = u"sent.txt (1)"_qs;
-    request.hasText = true;
-    request.text = text;
-    EditWin* editor = EditWin::Make(request);
-    editor->SSpeedPU()->setCurrentText(u"50"_qs);
-    return editor;
-}
-
-// Until the terminal has sent everything it holds and the board has taken
-// it all.
-bool Settled(TermWinBench& bench, const BoardSim& board)
-{
-    return WaitUntilBoardSettled(bench.terminal()->core(), board, TermWinBench::kWaitMs, kSettleMs);
-}
-
-bool Settled(TermWinBench& bench)
-{
-    return Settled(bench, bench.board);
-}
-
-// Text dropped on the view from another program.
-void DropText(QWidget* target, const QString& text)
-{
-    QMimeData data;
-    data.setText(text);
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
 }
 
 void TypeLine(TermWin* window, const QString& line)
@@ -94,14 +51,6 @@ bool Reconnect(TermWinBench& bench)
         return false;
     bench.terminal()->MakeSerialPortPopupMenu();
     return bench.connect();
-}
-
-QStringList Told(const TermWinBench& bench)
-{
-    QStringList told;
-    for (const MessageRequest& message : bench.messages.messages)
-        told << message.message;
-    return told;
 }
 
 } // namespace
@@ -172,16 +121,15 @@ private slots:
             break;
         case Road::SendClip:
             connect(&window->core().programSender(), &PacedSender::chunkDue, window, countPiece);
-            QGuiApplication::clipboard()->setText(text);
-            window->ClipSndBB()->click();
+            SendUserText(window, UserText::SendClip, text);
             break;
         case Road::Drop:
             connect(&window->core().pieceQueue(), &SendQueue::pieceDue, window, countPiece);
-            DropText(window->ResEF()->viewport(), text);
+            SendUserText(window, UserText::Drop, text);
             break;
         case Road::Typed:
             QTest::keyClicks(window->ResEF(), text);
-            QVERIFY(Settled(bench));
+            QVERIFY(bench.settled());
             bench.board.unplug();
             break;
         }
@@ -191,10 +139,10 @@ private slots:
         QVERIFY(pieces >= cutAtPiece);
         QVERIFY(Reconnect(bench));
         TypeLine(window, kListing);
-        QVERIFY(Settled(bench));
+        QVERIFY(bench.settled());
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), held, TermWinBench::kWaitMs);
         QVERIFY2(bench.textView().contains(CutLine::ErasedNote(cut)), qPrintable(bench.textView()));
-        QCOMPARE(Told(bench), QStringList{kConnectionLostMessage});
+        QCOMPARE(bench.told(), QStringList{kConnectionLostMessage});
         QCOMPARE(bench.board.lostBytes(), 0);
         if (editor) {
             editor->close();
@@ -216,17 +164,17 @@ private slots:
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         QTest::keyClicks(window->ResEF(), u"10 PRINT 5"_qs);
-        QVERIFY(Settled(bench));
+        QVERIFY(bench.settled());
         bench.board.unplug();
         QVERIFY(bench.waitUntilLost());
         window->MakeSerialPortPopupMenu();
         window->PortPM()->setCurrentIndex(window->PortRows().indexOf(other.portPath()));
         window->DoConnect();
         QVERIFY(window->Connected());
-        QCOMPARE(Told(bench),
+        QCOMPARE(bench.told(),
                  (QStringList{kConnectionLostMessage, CutLine::CutLineMessage(bench.board.portPath(), "10 PRINT 5", false)}));
         TypeLine(window, kListing);
-        QVERIFY(Settled(bench, other));
+        QVERIFY(bench.settled(other));
         QCOMPARE(other.received(), (kListing + u'\n').toLatin1());
         QTRY_COMPARE_WITH_TIMEOUT(other.programText(), QByteArray(), TermWinBench::kWaitMs);
     }
@@ -242,14 +190,14 @@ private slots:
         QVERIFY(bench.connect());
         QTest::keyClicks(window->ResEF(), u"10 PRINT 5"_qs);
         QTest::keyClick(window->ResEF(), Qt::Key_Left);
-        QVERIFY(Settled(bench));
+        QVERIFY(bench.settled());
         const QByteArray typed = bench.board.received();
         bench.board.unplug();
         QVERIFY(bench.waitUntilLost());
         QVERIFY(Reconnect(bench));
-        QCOMPARE(Told(bench),
+        QCOMPARE(bench.told(),
                  (QStringList{kConnectionLostMessage, CutLine::CutLineMessage(bench.board.portPath(), typed, true)}));
-        QVERIFY(Settled(bench));
+        QVERIFY(bench.settled());
         QCOMPARE(bench.board.received(), typed);
     }
 
@@ -289,9 +237,9 @@ private slots:
         QVERIFY(bench.waitUntilLost());
         const qsizetype arrived = bench.board.received().size();
         QVERIFY(Reconnect(bench));
-        QCOMPARE(Told(bench),
+        QCOMPARE(bench.told(),
                  (QStringList{kConnectionLostMessage, CutLine::CutUploadMessage(editor->windowTitle(), bench.board.portPath())}));
-        QVERIFY(Settled(bench));
+        QVERIFY(bench.settled());
         QCOMPARE(bench.board.received().size(), arrived);
         editor->close();
         QTRY_VERIFY(!editor);
@@ -308,17 +256,17 @@ private slots:
         QPointer<EditWin> editor = Editor(2, u"led(1);"_qs);
         editor->SendBB(0)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSending(), TermWinBench::kWaitMs);
-        QVERIFY(Settled(bench));
+        QVERIFY(bench.settled());
         QVERIFY(bench.board.received().endsWith("\x04"));
         QTest::keyClicks(window->ResEF(), u"cat"_qs);
-        QVERIFY(Settled(bench));
+        QVERIFY(bench.settled());
         bench.board.unplug();
         QVERIFY(bench.waitUntilLost());
         const qsizetype arrived = bench.board.received().size();
         QVERIFY(Reconnect(bench));
-        QVERIFY(Settled(bench));
+        QVERIFY(bench.settled());
         QCOMPARE(bench.board.received().mid(arrived), QByteArray("\b\b\b"));
-        QCOMPARE(Told(bench), QStringList{kConnectionLostMessage});
+        QCOMPARE(bench.told(), QStringList{kConnectionLostMessage});
         QVERIFY(bench.textView().contains(CutLine::ErasedNote("cat")));
         editor->close();
         QTRY_VERIFY(!editor);

@@ -6,27 +6,22 @@
 // break's page down leaves the cursor. A line the terminal knows to be empty
 // gets nothing before what is typed: a program's INPUT may be waiting on it.
 
-#include "boardsettled.h"
 #include "termwinbench.h"
+#include "termwinroads.h"
 #include "testmain.h"
 
-#include "app/editorfactory.h"
 #include "controls/ijlistef.h"
-#include "controls/textareaex.h"
-#include "controls/txbbb.h"
-#include "editor/editwin.h"
 #include "panels/comfunkcc.h"
 #include "panels/comlattefunkcc.h"
 #include "panels/navicc.h"
 
-#include <QClipboard>
 #include <QComboBox>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrl>
+
+using namespace TermWinRoads;
 
 namespace {
 
@@ -37,52 +32,19 @@ const QByteArray kKept = "500 ?5\n";
 
 enum class Road { SendAll, SendSelection, SendClip, Paste, FileDrop, TextDrop, PanelCommand };
 
-bool Settled(TermWinBench& bench)
-{
-    return WaitUntilBoardSettled(bench.terminal()->core(), bench.board, TermWinBench::kWaitMs);
-}
-
 // Types a line and Return at the terminal, and waits until the board has
 // taken it, as a user waits for the board's answer.
 bool TypeLine(TermWinBench& bench, const QString& line)
 {
     QTest::keyClicks(bench.terminal()->ResEF(), line);
     QTest::keyClick(bench.terminal()->ResEF(), Qt::Key_Return);
-    return Settled(bench);
+    return bench.settled();
 }
 
 // Fills the board's screen, so the line typed next stands on its last row.
 bool ScrollTheScreen(TermWinBench& bench)
 {
     return TypeLine(bench, u"FOR I=1 TO 24:?I:NEXT"_qs);
-}
-
-void Drop(QWidget* target, QMimeData* data)
-{
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-}
-
-EditWin* Editor(const QString& text)
-{
-    EditorRequest request;
-    request.number = 1;
-    request.title = u"sent.txt (1)"_qs;
-    request.hasText = true;
-    request.text = text;
-    EditWin* editor = EditWin::Make(request);
-    editor->SSpeedPU()->setCurrentText(u"50"_qs);
-    return editor;
-}
-
-QStringList Told(const TermWinBench& bench)
-{
-    QStringList told;
-    for (const MessageRequest& message : bench.messages.messages)
-        told << message.message;
-    return told;
 }
 
 } // namespace
@@ -130,24 +92,22 @@ private slots:
             else
                 QTest::keyClicks(window->ResEF(), QString(key));
         }
-        QVERIFY(Settled(bench));
+        QVERIFY(bench.settled());
         QTemporaryDir folder;
         QPointer<EditWin> editor;
         switch (road) {
         case Road::SendAll:
         case Road::SendSelection:
-            editor = Editor(kProgram);
+            editor = Editor(1, kProgram);
             editor->ListEF->selectAll();
             editor->SendBB(road == Road::SendAll ? 0 : 1)->click();
             QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSending(), TermWinBench::kWaitMs);
             break;
         case Road::SendClip:
-            QGuiApplication::clipboard()->setText(kProgram);
-            window->ClipSndBB()->click();
+            SendUserText(window, UserText::SendClip, kProgram);
             break;
         case Road::Paste:
-            QGuiApplication::clipboard()->setText(kProgram);
-            QTest::keyClick(window->ResEF(), Qt::Key_V, Qt::ControlModifier);
+            SendUserText(window, UserText::Paste, kProgram);
             break;
         case Road::FileDrop: {
             QFile file(folder.filePath(u"program.txt"_qs));
@@ -159,20 +119,17 @@ private slots:
             Drop(window->ResEF()->viewport(), &data);
             break;
         }
-        case Road::TextDrop: {
-            QMimeData data;
-            data.setText(kProgram + u'\n');
-            Drop(window->ResEF()->viewport(), &data);
+        case Road::TextDrop:
+            SendUserText(window, UserText::Drop, kProgram + u'\n');
             break;
-        }
         case Road::PanelCommand:
             window->Navi()->CmdFnCC()->CmdBB(0)->click();
             break;
         }
         QTRY_VERIFY_WITH_TIMEOUT(!window->core().programSender().isSending(), TermWinBench::kWaitMs);
-        QVERIFY(Settled(bench));
+        QVERIFY(bench.settled());
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), program, TermWinBench::kWaitMs);
-        QCOMPARE(Told(bench), QStringList());
+        QCOMPARE(bench.told(), QStringList());
         if (editor) {
             editor->close();
             QTRY_VERIFY(!editor);
@@ -193,12 +150,12 @@ private slots:
             QVERIFY(TypeLine(bench, line));
         }
         QTest::keyClicks(window->ResEF(), u"SAVE1"_qs);
-        QVERIFY(Settled(bench));
-        QPointer<EditWin> editor = Editor(QString());
+        QVERIFY(bench.settled());
+        QPointer<EditWin> editor = Editor(1, QString());
         editor->AcquirePU()->setCurrentText(u"1"_qs);
         editor->ImportBB()->click();
         QTRY_COMPARE_WITH_TIMEOUT(editor->ProgramText(), QString::fromLatin1(kStored), TermWinBench::kWaitMs);
-        QVERIFY(Settled(bench));
+        QVERIFY(bench.settled());
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), kStored, TermWinBench::kWaitMs);
         delete editor;  // holding the listing, unsaved: closing it would ask
     }
@@ -213,13 +170,13 @@ private slots:
         QVERIFY(ScrollTheScreen(bench));
         QVERIFY(TypeLine(bench, QString::fromLatin1(kKept.chopped(1))));
         QTest::keyClicks(bench.terminal()->ResEF(), u"180 IF A>100 GOTO 1000:A=A+1:B=B"_qs);
-        QVERIFY(Settled(bench));
+        QVERIFY(bench.settled());
         delete TermWin::existing();
         QVERIFY(bench.connect());
-        QPointer<EditWin> editor = Editor(kProgram);
+        QPointer<EditWin> editor = Editor(1, kProgram);
         editor->SendBB(0)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSending(), TermWinBench::kWaitMs);
-        QVERIFY(Settled(bench));
+        QVERIFY(bench.settled());
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), kStored, TermWinBench::kWaitMs);
         editor->close();
         QTRY_VERIFY(!editor);
@@ -247,12 +204,11 @@ private slots:
         QVERIFY(bench.connect());
         QVERIFY(TypeLine(bench, u"NEW"_qs));
         QTest::keyClicks(window->ResEF(), typed);
-        QVERIFY(Settled(bench));
+        QVERIFY(bench.settled());
         const qsizetype arrived = bench.board.received().size();
-        QGuiApplication::clipboard()->setText(u"10 ?1"_qs);
-        window->ClipSndBB()->click();
+        SendUserText(window, UserText::SendClip, u"10 ?1"_qs);
         QTRY_VERIFY_WITH_TIMEOUT(!window->core().programSender().isSending(), TermWinBench::kWaitMs);
-        QVERIFY(Settled(bench));
+        QVERIFY(bench.settled());
         QCOMPARE(bench.board.received().mid(arrived), before + "10 ?1\n");
     }
 
@@ -272,9 +228,9 @@ private slots:
         QVERIFY(bench.connect());
         QVERIFY(TypeLine(bench, QString()));
         QTest::keyClicks(window->ResEF(), u"ab"_qs);
-        QVERIFY(Settled(bench));
+        QVERIFY(bench.settled());
         window->Navi()->CmdLtFnCC()->CmdBB(5)->click();
-        QVERIFY(Settled(bench));
+        QVERIFY(bench.settled());
         QTRY_VERIFY_WITH_TIMEOUT(bench.textView().contains(u"led(1);"_qs), TermWinBench::kWaitMs);
         QVERIFY(!bench.textView().contains(u"not found"_qs));
     }

@@ -13,6 +13,7 @@
 // when no connection can be had.
 
 #include "termwinbench.h"
+#include "termwinroads.h"
 #include "testmain.h"
 
 #include "app/editorfactory.h"
@@ -43,17 +44,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-namespace {
+using namespace TermWinRoads;
 
-// Drags data over target and drops it, as from another program: the drop
-// goes where the drag was taken in.
-void Drop(QWidget* target, QMimeData* data)
-{
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-}
+namespace {
 
 QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
 {
@@ -77,20 +70,6 @@ bool PacedAtLeast(const QList<qint64>& times, qint64 sentAtMs, const QList<int>&
         }
     }
     return true;
-}
-
-// An IchigoJam BASIC editor holding text, made as the palette makes one, at
-// its fastest send speed.
-EditWin* Editor(const QString& text)
-{
-    EditorRequest request;
-    request.number = 1;
-    request.title = u"sent.txt (1)"_qs;
-    request.hasText = true;
-    request.text = text;
-    EditWin* editor = EditWin::Make(request);
-    editor->SSpeedPU()->setCurrentText(u"50"_qs);
-    return editor;
 }
 
 } // namespace
@@ -237,21 +216,21 @@ private slots:
     // naming the line and the code, and nothing reaches the board.
     void userTextTheBoardWouldNotStoreIsRefused_data()
     {
-        QTest::addColumn<QString>("road");
+        QTest::addColumn<UserText>("road");
         QTest::addColumn<QString>("text");
         QTest::addColumn<qsizetype>("line");
         QTest::addColumn<int>("code");
-        for (const QString& road : {u"Send Clip"_qs, u"paste"_qs, u"text drop"_qs}) {
-            QTest::addRow("%s, code 16 in a comment", qPrintable(road))
+        for (const UserText road : kUserTextRoads) {
+            QTest::addRow("%s, code 16 in a comment", NameOf(road))
                 << road << u"30 ?3\n20 '\u0110NEW"_qs << qsizetype(2) << 16;
-            QTest::addRow("%s, code 127 in a string", qPrintable(road))
+            QTest::addRow("%s, code 127 in a string", NameOf(road))
                 << road << u"20 ?\"A\u017FB\""_qs << qsizetype(1) << 127;
         }
     }
 
     void userTextTheBoardWouldNotStoreIsRefused()
     {
-        QFETCH(QString, road);
+        QFETCH(UserText, road);
         QFETCH(QString, text);
         QFETCH(qsizetype, line);
         QFETCH(int, code);
@@ -263,15 +242,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n"), TermWinBench::kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(window->core().pieceQueue().isIdle(), TermWinBench::kWaitMs);
         bench.board.clearLogs();
-        QGuiApplication::clipboard()->setText(text);
-        QMimeData dropped;
-        dropped.setText(text);
-        if (road == u"Send Clip"_qs)
-            window->ClipSndBB()->click();
-        else if (road == u"paste"_qs)
-            window->ResEF()->EditPaste();
-        else
-            Drop(window->ResEF()->viewport(), &dropped);
+        SendUserText(window, road, text);
         QCOMPARE(bench.messages.messages.size(), 1);
         QCOMPARE(bench.messages.messages[0].message, RbtModule::UntypableLineRefusal({line, code}));
         QVERIFY(!window->core().programSender().isSending());
@@ -282,30 +253,22 @@ private slots:
 
     void aTabInUserTextIsTypedAndTold_data()
     {
-        QTest::addColumn<QString>("road");
-        for (const QString& road : {u"Send Clip"_qs, u"paste"_qs, u"text drop"_qs})
-            QTest::newRow(qPrintable(road)) << road;
+        QTest::addColumn<UserText>("road");
+        for (const UserText road : kUserTextRoads)
+            QTest::newRow(NameOf(road)) << road;
     }
 
     // A tab goes as it stands and the board keeps two blanks for it; in a
     // string the text changes, and the user hears of it, naming the line.
     void aTabInUserTextIsTypedAndTold()
     {
-        QFETCH(QString, road);
+        QFETCH(UserText, road);
         TermWinBench bench;
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         const QString text = u"10 IF 1\tGOTO 10\n20 ?\"A\tB\"\n"_qs;
-        QGuiApplication::clipboard()->setText(text);
-        QMimeData dropped;
-        dropped.setText(text);
-        if (road == u"Send Clip"_qs)
-            window->ClipSndBB()->click();
-        else if (road == u"paste"_qs)
-            window->ResEF()->EditPaste();
-        else
-            Drop(window->ResEF()->viewport(), &dropped);
+        SendUserText(window, road, text);
         QCOMPARE(bench.messages.messages.size(), 1);
         QCOMPARE(bench.messages.messages[0].message, RbtModule::TabAsBlanksWarning(2));
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 IF 1  GOTO 10\n20 ?\"A  B\"\n"),
@@ -314,24 +277,24 @@ private slots:
 
     void aCharacterWithoutABoardCodeIsTypedAndTold_data()
     {
-        QTest::addColumn<QString>("road");
+        QTest::addColumn<UserText>("road");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("told");
         // The board stores the codes it is typed: what the fold leaves out
         // never reaches it, and a Latin-1 letter arrives as the board's
         // graphic character of the same code.
-        for (const QString& road : {u"Send Clip"_qs, u"paste"_qs, u"text drop"_qs}) {
-            QTest::addRow("%s, ideographs left out", qPrintable(road))
+        for (const UserText road : kUserTextRoads) {
+            QTest::addRow("%s, ideographs left out", NameOf(road))
                 << road << u"10 PRINT \"A上B不C\"\n"_qs << QByteArray("10 PRINT \"ABC\"\n")
                 << RbtModule::ChangedCharacterWarning({1, u"上"_qs, -1});
-            QTest::addRow("%s, a Latin-1 letter and sign", qPrintable(road))
+            QTest::addRow("%s, a Latin-1 letter and sign", NameOf(road))
                 << road << u"20 ?\"é¼\"\n"_qs << QByteArray("20 ?\"\xE9?\"\n")
                 << RbtModule::ChangedCharacterWarning({1, u"é"_qs, 0xE9});
-            QTest::addRow("%s, a full-width sign folds, an ideograph is left out", qPrintable(road))
+            QTest::addRow("%s, a full-width sign folds, an ideograph is left out", NameOf(road))
                 << road << u"30 ?\"＊上B\"\n"_qs << QByteArray("30 ?\"*B\"\n")
                 << RbtModule::ChangedCharacterWarning({1, u"上"_qs, -1});
-            QTest::addRow("%s, an emoji on the second line", qPrintable(road))
+            QTest::addRow("%s, an emoji on the second line", NameOf(road))
                 << road << u"10 CLS\n20 ?\"\U0001F600\"\n"_qs << QByteArray("10 CLS\n20 ?\"\"\n")
                 << RbtModule::ChangedCharacterWarning({2, u"\U0001F600"_qs, -1});
         }
@@ -342,7 +305,7 @@ private slots:
     // which line changes and how; the board stores the line so changed.
     void aCharacterWithoutABoardCodeIsTypedAndTold()
     {
-        QFETCH(QString, road);
+        QFETCH(UserText, road);
         QFETCH(QString, text);
         QFETCH(QByteArray, stored);
         QFETCH(QString, told);
@@ -350,15 +313,7 @@ private slots:
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
-        QGuiApplication::clipboard()->setText(text);
-        QMimeData dropped;
-        dropped.setText(text);
-        if (road == u"Send Clip"_qs)
-            window->ClipSndBB()->click();
-        else if (road == u"paste"_qs)
-            window->ResEF()->EditPaste();
-        else
-            Drop(window->ResEF()->viewport(), &dropped);
+        SendUserText(window, road, text);
         QCOMPARE(bench.messages.messages.size(), 1);
         QCOMPARE(bench.messages.messages[0].message, told);
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), stored, TermWinBench::kWaitMs);
@@ -773,7 +728,7 @@ private slots:
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
-        QPointer<EditWin> editor = Editor(u"10 ?1"_qs);
+        QPointer<EditWin> editor = Editor(1, u"10 ?1"_qs);
         if (program)
             editor->SendBB(0)->click();
         else
@@ -822,7 +777,7 @@ private slots:
                                      bench.board.unplug();
                              });
         }
-        QPointer<EditWin> editor = Editor(u"10 ?1"_qs);
+        QPointer<EditWin> editor = Editor(1, u"10 ?1"_qs);
         (fetch ? editor->ImportBB() : editor->SendBB(0))->click();
         QVERIFY(!window->Connected());
         QCOMPARE(bench.messages.beeps, beeps);

@@ -4,14 +4,11 @@
 // under way; a port lost on the way ends the transfer with one word to the
 // user.
 
-#include "boardsettled.h"
 #include "termwinbench.h"
+#include "termwinroads.h"
 #include "testmain.h"
 
-#include "app/editorfactory.h"
 #include "controls/ijlistef.h"
-#include "controls/txbbb.h"
-#include "editor/editwin.h"
 #include "quest/questlanguage.h"
 #include "terminal/pacedsender.h"
 
@@ -20,24 +17,13 @@
 #include <QProgressBar>
 #include <QTimer>
 
+using namespace TermWinRoads;
+
 namespace {
 
 // How often the board's arrivals are compared to tell that they have stopped,
 // and long enough for whatever a send's next step would say.
 constexpr int kSettleMs = 100;
-
-EditWin* Editor(int boardType, const QString& text)
-{
-    EditorRequest request;
-    request.boardType = boardType;
-    request.number = 1;
-    request.title = u"sent.txt (1)"_qs;
-    request.hasText = true;
-    request.text = text;
-    EditWin* editor = EditWin::Make(request);
-    editor->SSpeedPU()->setCurrentText(u"50"_qs);
-    return editor;
-}
 
 } // namespace
 
