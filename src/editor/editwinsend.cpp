@@ -63,12 +63,15 @@ void EditWin::SendBB_Action(int index)
     if (!terminal->ConnectForTransfer() || !self || !terminal)
         return;
     const QByteArray bytes = PacedSender::ProgramBytes(text);
+    // A character the editor keeps but the board has no code for reaches
+    // neither board as it stands: the user hears of its line first.
+    if (const RbtModule::ChangedInLine changed = RbtModule::FirstLineChangedWhenTyped(text); changed.line >= 0)
+        AppModule::Message(RbtModule::ChangedCharacterWarning(changed));
     if (mTargetOS == kBasicBoard) {
         // Lines the board will answer with an error are still sent (the user
         // may mean it), but the user hears first which line, counted as the
         // editor shows them; so is a line whose tab in a string or a comment
-        // the board will keep as two blanks, and one holding a character the
-        // editor keeps but the board has no code for.
+        // the board will keep as two blanks.
         const QByteArray typed = RbtModule::MakeSendData(text);
         if (const qsizetype line = IJPKModule::FirstLineTooLongToType(typed); line >= 0)
             AppModule::Message(IJPKModule::TooLongToTypeWarning(line));
@@ -76,8 +79,6 @@ void EditWin::SendBB_Action(int index)
             AppModule::Message(warning);
         if (const qsizetype line = RbtModule::FirstLineWithTabInString(text); line >= 0)
             AppModule::Message(RbtModule::TabAsBlanksWarning(line));
-        if (const RbtModule::ChangedInLine found = RbtModule::FirstLineChangedWhenTyped(text); found.line >= 0)
-            AppModule::Message(RbtModule::ChangedCharacterWarning(found));
         // Typed on an empty line at the start of the last row, so nothing
         // left on the board's line joins the program's first line or NEW.
         terminal->SendData(BoardBreak::kBreak);

@@ -226,6 +226,10 @@ bool AppWin::InputField_KeyDown(int key)
         AppModule::Message(RbtModule::UntypableLineRefusal(found));
         return true;
     }
+    // The line still goes when a character of it has no board code, but the
+    // user hears which line the application gets changed.
+    if (const RbtModule::ChangedInLine changed = RbtModule::FirstLineChangedWhenTyped(line); changed.line >= 0)
+        AppModule::Message(RbtModule::ChangedCharacterWarning(changed));
     // The application runs the IchigoJam BASIC console, which has the line delete.
     const QByteArray typed = mTyped.clearing(true) + RbtModule::MakeSendData(line) + '\n';
     mTyped.take(typed);

@@ -145,6 +145,21 @@ private slots:
         QCOMPARE(mBoard->received(), QByteArrayLiteral("cat uart > .\nled(1);\nwait(60);\n\x04"));
     }
 
+    // The upload's file holds the codes typed: a character with no board
+    // code of its own arrives as another, and the user hears of its line.
+    void anIchigoLatteUploadTellsOfACharacterTheBoardGetsAnother()
+    {
+        BoardSim::Options latte;
+        latte.latteShell = true;
+        UseBoard(latte);
+        EditWin* editor = Editor(2, u"led(1);\nprint('\u00e9');"_qs, QStringLiteral("up.js"));
+        editor->SendBB(0)->click();
+        QCOMPARE(mFixture->messages.messages.size(), 1);
+        QCOMPARE(mFixture->messages.messages[0].message, RbtModule::ChangedCharacterWarning({2, u"\u00e9"_qs, 0xE9}));
+        QVERIFY(WaitForTransfer(editor));
+        QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().endsWith("print('\xE9');\n\x04"), kTransferMs);
+    }
+
     // An IchigoLatte upload goes into a file through "cat uart", not through
     // the line editor: only a line end in a line is refused there, and a
     // tab goes as it stands.

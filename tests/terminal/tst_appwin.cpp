@@ -141,6 +141,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->view().text().contains(u"LIST\n10 PRINT 1\nOK"_qs), kWaitMs);
     }
 
+    // A character with no board code of its own reaches the emulator as
+    // another: the line goes, and the user hears which line changes.
+    void aLineTheEmulatorGetsChangedIsTypedAndTold()
+    {
+        RecordingMessageService messages;
+        AppWin* window = launched(messages);
+        QTRY_VERIFY_WITH_TIMEOUT(window->process().isRunning(), kWaitMs);
+        QTest::keyClicks(window->InputField(), u"?\"\u00bc\""_qs);
+        QTest::keyClick(window->InputField(), Qt::Key_Return);
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, RbtModule::ChangedCharacterWarning({1, u"\u00bc"_qs, '?'}));
+        QTRY_VERIFY_WITH_TIMEOUT(window->view().text().contains(u"\n?\nOK"_qs), kWaitMs);
+    }
+
     // A line holding a code the emulator's line editor acts on (10 or 13
     // ends the line and runs the rest, 16 splits it, 8 deletes) would be
     // changed or lost: it is refused, naming the line and the code, and
