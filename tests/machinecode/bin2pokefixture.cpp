@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <memory>
+#include <utility>
 
 namespace Bin2PokeFixture {
 namespace {
@@ -87,27 +88,38 @@ QMap<QString, qint64> ToolsKeepingTheLinkedFile::symbols() const
 
 void SideBySide::start(const QString& source, Tools tools)
 {
-    auto promise = std::make_shared<std::promise<Conversion>>();
-    mStarted.emplace(source, promise->get_future());
-    mPool.start([promise, source, tools] {
-        Conversion conversion;
-        if (tools == Tools::Shipped) {
-            conversion.toolsReady = true;
-            conversion.outcome = Convert(source);
-        } else {
-            const ToolsKeepingTheLinkedFile keeping;
-            conversion.toolsReady = keeping.ready();
-            if (conversion.toolsReady)
-                conversion.outcome = Convert(source, Initial(), keeping.tools());
-            if (conversion.outcome.status == Bin2PokeRun::Status::Converted)
-                conversion.symbols = keeping.symbols();
-        }
-        promise->set_value(std::move(conversion));
-    });
+    // No conversion runs while the scripts are written.
+    mPool.waitForDone();
+    mAsked.push_back({source, tools == Tools::KeepingTheLinkedFile
+                                  ? std::make_shared<ToolsKeepingTheLinkedFile>()
+                                  : nullptr});
+}
+
+void SideBySide::launchAsked()
+{
+    for (Asked& asked : std::exchange(mAsked, {})) {
+        auto promise = std::make_shared<std::promise<Conversion>>();
+        mStarted.emplace(asked.source, promise->get_future());
+        mPool.start([promise, source = asked.source, keeping = asked.keeping] {
+            Conversion conversion;
+            if (!keeping) {
+                conversion.toolsReady = true;
+                conversion.outcome = Convert(source);
+            } else {
+                conversion.toolsReady = keeping->ready();
+                if (conversion.toolsReady)
+                    conversion.outcome = Convert(source, Initial(), keeping->tools());
+                if (conversion.outcome.status == Bin2PokeRun::Status::Converted)
+                    conversion.symbols = keeping->symbols();
+            }
+            promise->set_value(std::move(conversion));
+        });
+    }
 }
 
 Conversion SideBySide::take(const QString& source)
 {
+    launchAsked();
     const auto found = mStarted.find(source);
     if (found == mStarted.end()) {
         Conversion none;

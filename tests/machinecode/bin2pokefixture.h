@@ -13,6 +13,8 @@
 
 #include <future>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace Bin2PokeFixture {
 
@@ -60,18 +62,30 @@ struct Conversion {
 // The conversions of a table's sources, side by side. One conversion runs
 // the outside tools one after another, each alone for a while: the rows of
 // a table one after another leave most of the machine to others and take a
-// long time on a busy one. A data function starts each row's conversion as
-// it adds the row; the row takes its own when it runs.
+// long time on a busy one. A data function asks for each row's conversion as
+// it adds the row; the row takes its own when it runs, and the first row
+// that does starts them all. Every tool script is written before any
+// conversion starts: a script still open for writing when another thread
+// starts a program is held open in that program's fork, and running the
+// script then fails ("Text file busy").
 class SideBySide {
 public:
     enum class Tools { Shipped, KeepingTheLinkedFile };
 
-    // Converts source with the window's first options.
+    // Asks for the conversion of source with the window's first options.
     void start(const QString& source, Tools tools);
-    // The conversion of source that start began, once it has ended.
+    // The conversion of source that start asked for, once it has ended.
     Conversion take(const QString& source);
 
 private:
+    struct Asked {
+        QString source;
+        std::shared_ptr<ToolsKeepingTheLinkedFile> keeping;  // none for the shipped tools
+    };
+
+    void launchAsked();
+
+    std::vector<Asked> mAsked;
     std::multimap<QString, std::future<Conversion>> mStarted;
     QThreadPool mPool;  // waits for every conversion before the futures go
 };

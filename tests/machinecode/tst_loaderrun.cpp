@@ -130,7 +130,8 @@ void TestLoaderRun::everyByteLoads()
     QCOMPARE(board.answer("NEW"), ok);
     for (const QString& line : loader.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         QVERIFY(board.type(line.toLatin1(), kAnswerMs));
-    QCOMPARE(board.answer("RUN"), ok);
+    const QStringList ran = board.answer("RUN");
+    QVERIFY2(ran == ok, qPrintable(ran.join(u" | ")));
 
     QStringList expected;
     for (const char byte : std::as_const(code))

@@ -10,7 +10,7 @@
 
 class SimulatorPort {
 public:
-    explicit SimulatorPort(const BoardSim::Options& options = {}) : sim(options) {}
+    explicit SimulatorPort(const BoardSim::Options& options = {}) : sim(options), mEchoes(options.echo) {}
 
     // Starts the simulator and opens the port; the failure's text otherwise.
     QString open()
@@ -24,16 +24,27 @@ public:
         return {};
     }
 
-    // Types the line and its LF, and waits until the board has taken them and
-    // is done with the line.
+    // Types the line and its LF, and waits until the board has taken them, is
+    // done with the line and, when it echoes, its echo of the line has come:
+    // a relayed board program may answer the line before late, and the echo
+    // comes after that answer.
     bool type(const QByteArray& line, int waitMs)
     {
         const QByteArray typed = sim.received() + line + '\n';
+        const qsizetype answeredBefore = fromBoard.size();
         port.write(line + '\n');
-        return QTest::qWaitFor([&] { return sim.received() == typed && !sim.isBusy(); }, waitMs);
+        return QTest::qWaitFor(
+            [&] {
+                return sim.received() == typed && !sim.isBusy()
+                    && (!mEchoes || fromBoard.indexOf(line + "\r\n", answeredBefore) >= 0);
+            },
+            waitMs);
     }
 
     BoardSim sim;
     QSerialPort port;
     QByteArray fromBoard;
+
+private:
+    bool mEchoes;
 };
