@@ -56,6 +56,11 @@ AboutWin::AboutWin(QWidget* parent)
     mLabel4 = text(this, {263, 131, 155, 20}, HelpLinks::HalvickOfficial().toString(), 12, right);
     mLabel4->setFocusPolicy(Qt::StrongFocus);
     mLabel4->installEventFilter(this);
+    // The window itself holds the focus when it opens: otherwise the address,
+    // its only focusable part, would take it, and the first key typed would
+    // open the web page. The user Tabs or clicks to the address to open it.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus();
     picture(this, {17, 161, 75, 26}, ImageSet::by2());
     picture(this, {17, 224, 75, 26}, ImageSet::bync2());
     QLabel* credits = text(this, {100, 155, 330, 60},
@@ -81,6 +86,8 @@ void AboutWin::WelCome(int closeAfterMs)
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
     CloseTimer.setSingleShot(true);
     CloseTimer.start(closeAfterMs);
+    // Keys typed during start-up are meant for the windows to come.
+    mLabel4->setFocusPolicy(Qt::NoFocus);
     show();
     if (isVisible())
         loop.exec(QEventLoop::DialogExec);
@@ -100,11 +107,15 @@ void AboutWin::mousePressEvent(QMouseEvent* event)
 
 bool AboutWin::eventFilter(QObject* watched, QEvent* event)
 {
-    // Escape still closes the window, as in any dialog.
-    if (watched == mLabel4 && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) {
-        UrlOpener::OpenOrTell(QUrl(mLabel4->text()));
-        return true;
+    // Escape still closes the window, as in any dialog. A held key opens the
+    // page once, not once for every repeat.
+    if (watched == mLabel4 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape) {
+            if (!key->isAutoRepeat())
+                UrlOpener::OpenOrTell(QUrl(mLabel4->text()));
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

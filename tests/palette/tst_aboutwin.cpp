@@ -1,6 +1,7 @@
 // The about window: as the start-up splash it closes itself after its time
 // or on a click; as the about box it stays until clicked. It shows the
-// version, and a key on the web address opens it.
+// version, and a key on the web address opens it where the user put the
+// focus there.
 
 #include "app/appversion.h"
 #include "palette/aboutwin.h"
@@ -13,10 +14,27 @@
 #include "testmain.h"
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QtTest>
 
 namespace {
+
+// A key typed at a window, as the keyboard delivers it: to the widget with
+// the focus, pressed, repeated while held, then released.
+void typeKey(QWidget* window, Qt::Key key, int repeats = 0)
+{
+    const QString text = key == Qt::Key_Return ? QStringLiteral("\r")
+        : key == Qt::Key_Tab                   ? QStringLiteral("\t")
+        : key == Qt::Key_Escape                ? QString(QChar(27))
+                                               : QKeySequence(key).toString().toLower();
+    for (int press = 0; press <= repeats; ++press) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text, press > 0);
+        QApplication::sendEvent(window->windowHandle(), &down);
+    }
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(window->windowHandle(), &up);
+}
 
 void clickTheModalWindowSoon(int ms)
 {
@@ -84,25 +102,66 @@ private slots:
         QCOMPARE(about.Label4()->text(), HelpLinks::HalvickOfficial().toString());
     }
 
+    // The user reaches the address with Tab; a key there opens it, once
+    // however long it is held.
     void aKeyOnTheAddressOpensIt_data()
     {
         QTest::addColumn<int>("key");
+        QTest::addColumn<int>("repeats");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("Return") << int(Qt::Key_Return) << true;
-        QTest::newRow("a letter") << int(Qt::Key_W) << true;
-        QTest::newRow("Escape closes instead") << int(Qt::Key_Escape) << false;
+        QTest::newRow("Return") << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("a letter") << int(Qt::Key_W) << 0 << true;
+        QTest::newRow("a held Return") << int(Qt::Key_Return) << 15 << true;
+        QTest::newRow("Escape closes instead") << int(Qt::Key_Escape) << 0 << false;
     }
 
     void aKeyOnTheAddressOpensIt()
     {
         QFETCH(int, key);
+        QFETCH(int, repeats);
         QFETCH(bool, opens);
         TestEnvironment::UrlRecorder urls;
         AboutWin about;
         about.show();
-        QTest::keyClick(about.Label4(), Qt::Key(key));
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        typeKey(&about, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), about.Label4());
+        typeKey(&about, Qt::Key(key), repeats);
         QCOMPARE(urls.opened, opens ? QList<QUrl>{HelpLinks::HalvickOfficial()} : QList<QUrl>());
         QCOMPARE(about.isVisible(), opens);
+    }
+
+    // Only where the user put the focus on the address does a key open it.
+    void aKeyTypedAsTheAboutBoxOpensOpensNothing()
+    {
+        TestEnvironment::UrlRecorder urls;
+        AboutWin about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        typeKey(&about, Qt::Key_Return);
+        typeKey(&about, Qt::Key_W);
+        QCOMPARE(urls.opened, QList<QUrl>());
+        QVERIFY(about.isVisible());
+    }
+
+    // The user typing before the palette is there: the splash takes the keys
+    // and opens nothing, even with Tab and a held Return.
+    void keysTypedWhileTheSplashShowsOpenNothing()
+    {
+        TestEnvironment::UrlRecorder urls;
+        AboutWin splash;
+        bool typed = false;
+        QTimer::singleShot(0, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(&splash));
+            for (Qt::Key key : {Qt::Key_W, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Tab, Qt::Key_A})
+                typeKey(&splash, key);
+            typeKey(&splash, Qt::Key_Return, 15);
+            typed = true;
+            QTest::mouseClick(&splash, Qt::LeftButton);
+        });
+        splash.WelCome(60000);
+        QVERIFY(typed);
+        QCOMPARE(urls.opened, QList<QUrl>());
     }
 
     void anAddressThatCannotOpenIsShown()
@@ -111,7 +170,9 @@ private slots:
         UrlOpener::SetHandler([](const QUrl&) { return false; });
         AboutWin about;
         about.show();
-        QTest::keyClick(about.Label4(), Qt::Key_Return);
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        typeKey(&about, Qt::Key_Tab);
+        typeKey(&about, Qt::Key_Return);
         UrlOpener::SetHandler({});
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages[0].explanation, HelpLinks::HalvickOfficial().toString());
