@@ -2,6 +2,7 @@
 
 #include "machinecode/base16loader.h"
 #include "machinecode/boardmemory.h"
+#include "machinecode/codestart.h"
 #include "machinecode/handassembleclass.h"
 #include "machinecode/latteasm.h"
 #include "machinecode/pokeprogram.h"
@@ -52,12 +53,18 @@ B2PResult ConvertAssemble(const QString& source, const B2PModule::OptionTexts& t
         Note(result.report, B2PModule::AddressNote(texts.address));
     if (jam && bytes.isEmpty())
         Note(result.report, Tr("The source gives no machine code: no program and no loader are made."));
-    // Code the board's memory cannot hold makes neither program nor loader.
-    const QString outside = jam && options.address > 0 ? BoardMemory::Refusal(options.address, bytes.size())
-                                                       : QString();
+    // Code the board's memory cannot hold, or that cannot run from its start,
+    // makes neither program nor loader. The notation loads nothing relative
+    // to the program counter: its code runs from any even address.
+    QString refusal;
+    if (jam && options.address > 0) {
+        refusal = BoardMemory::Refusal(options.address, bytes.size());
+        if (refusal.isEmpty())
+            refusal = CodeStart::Refusal(options.address, CodeStart::kInstructionAlignment);
+    }
     QString program;
-    if (!outside.isEmpty()) {
-        Note(result.report, outside + QLatin1Char(' ') + Tr("No program is made."));
+    if (!refusal.isEmpty()) {
+        Note(result.report, refusal + QLatin1Char(' ') + Tr("No program is made."));
     } else if (options.address > 0) {
         program = PokeProgram::Poke(bytes, options);
         if (jam) {
@@ -73,8 +80,8 @@ B2PResult ConvertAssemble(const QString& source, const B2PModule::OptionTexts& t
         Note(result.report, Tr("The start address is below 0: no program is made."));
     }
 
-    if (jam && !outside.isEmpty()) {
-        result.base16 = outside + loaderLineEnd;
+    if (jam && !refusal.isEmpty()) {
+        result.base16 = refusal + loaderLineEnd;
     } else if (jam) {
         result.basic = program;
         const Base16Loader::Loader loader = Base16Loader::Build({program, options.form, options.address, useRem},

@@ -2,8 +2,9 @@
 // Hand assembly to BASIC: the source assembled, its report, and the machine
 // code as POKE or LET lines followed by the BASE16 loader (IchigoJam), or as
 // IchigoLatte JavaScript. For IchigoJam, code that does not fit the board's
-// memory is refused, and code that runs into the next area of the memory and
-// BASIC that the board cannot take are reported.
+// memory or that cannot run from its start is refused, and code that runs
+// into the next area of the memory and BASIC that the board cannot take are
+// reported.
 
 #include "machinecode/b2pmodule.h"
 #include "machinecode/b2presult.h"

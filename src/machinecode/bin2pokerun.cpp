@@ -2,6 +2,7 @@
 
 #include "machinecode/base16loader.h"
 #include "machinecode/boardmemory.h"
+#include "machinecode/codestart.h"
 #include "machinecode/entryfunction.h"
 #include "machinecode/fixedaddresses.h"
 #include "machinecode/latteasm.h"
@@ -181,8 +182,11 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
         return outcome;
     }
     if (jam && options.address > 0) {
-        if (const QString outside = BoardMemory::Refusal(options.address, 0); !outside.isEmpty()) {
-            runner.Fail(outside);
+        QString refusal = BoardMemory::Refusal(options.address, 0);
+        if (refusal.isEmpty())
+            refusal = CodeStart::Refusal(options.address, CodeStart::kInstructionAlignment);
+        if (!refusal.isEmpty()) {
+            runner.Fail(refusal);
             return outcome;
         }
     }
@@ -252,12 +256,16 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
             runner.Note(LinkFailure::Explain(runner.Output(), UsedNotDefined(objectSymbols), functions));
         return outcome;
     }
-    if (!runner.Run(objdump, {QStringLiteral("-r"), QStringLiteral("-t"), file(".elf")}))
+    if (!runner.Run(objdump, {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("-h"), file(".elf")}))
         return outcome;
     const QList<ObjdumpListing::Symbol> linkedSymbols = ObjdumpListing::Symbols(runner.Output());
     QString refusal = EntryFunction::PlacementRefusal(linkedSymbols, entry);
     if (refusal.isEmpty())
         refusal = FixedAddresses::Refusal(linkedSymbols, ObjdumpListing::LoadedRelocations(runner.Output()));
+    // The link laid the code out from 0: it runs only from a start that
+    // keeps the alignment its sections asked for.
+    if (refusal.isEmpty() && jam && options.address > 0)
+        refusal = CodeStart::Refusal(options.address, ObjdumpListing::LoadedAlignment(runner.Output()));
     if (!refusal.isEmpty()) {
         runner.Fail(refusal);
         return outcome;

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace ObjdumpListing {
 namespace {
 
@@ -71,6 +73,24 @@ QList<Relocation> LoadedRelocations(const QString& listing)
         relocations.append({section, offset, fields[1], fields.mid(2).join(QLatin1Char(' '))});
     }
     return relocations;
+}
+
+// The section headers, each on two lines: "  0 .text  00000008  00000000
+// 00000000  00001000  2**2" (index, name, size, addresses, file offset and
+// alignment as a power of 2), then its flags, "CONTENTS, ALLOC, LOAD, ...".
+qint64 LoadedAlignment(const QString& listing)
+{
+    static const QRegularExpression header(QStringLiteral(
+        "^\\s*\\d+ \\S+\\s+[0-9A-Fa-f]+\\s+[0-9A-Fa-f]+\\s+[0-9A-Fa-f]+\\s+[0-9A-Fa-f]+\\s+2\\*\\*(\\d+)$"));
+    qint64 alignment = 1;
+    const QStringList lines = Lines(listing);
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QRegularExpressionMatch match = header.match(lines[i]);
+        const int power = match.captured(1).toInt();
+        if (match.hasMatch() && power < 63 && lines[i + 1].contains(QLatin1String("ALLOC")))
+            alignment = std::max(alignment, qint64(1) << power);
+    }
+    return alignment;
 }
 
 } // namespace ObjdumpListing

@@ -1,7 +1,8 @@
 #pragma once
-// What "arm-none-eabi-objdump -r -t" prints of an object or linked file, read
-// back: the symbols of its symbol table and the relocations of the sections
-// that go to the board (not those of debugging data or build notes).
+// What "arm-none-eabi-objdump -r -t -h" prints of an object or linked file,
+// read back: the symbols of its symbol table, the relocations of the
+// sections that go to the board (not those of debugging data or build notes)
+// and the alignment those sections were laid out for.
 
 #include <QList>
 #include <QString>
@@ -27,5 +28,8 @@ struct Relocation {
 
 QList<Symbol> Symbols(const QString& listing);
 QList<Relocation> LoadedRelocations(const QString& listing);
+// The largest alignment, in bytes, of the sections that take memory on the
+// board; 1 when the listing shows none.
+qint64 LoadedAlignment(const QString& listing);
 
 } // namespace ObjdumpListing

@@ -114,6 +114,8 @@ private slots:
     void base16LoadsTheWordsWhateverTheirCommentsHold();
     void codeMustLieInTheBoardsMemory_data();
     void codeMustLieInTheBoardsMemory();
+    void codeStartsOnAnEvenAddress_data();
+    void codeStartsOnAnEvenAddress();
     void base16RefusesAnAddressOutsideTheBoardsMemory();
     void codeRunningIntoTheNextAreaIsReported_data();
     void codeRunningIntoTheNextAreaIsReported();
@@ -519,6 +521,47 @@ void TestB2POutput::codeMustLieInTheBoardsMemory()
     QCOMPARE(result.base16, refusal + QLatin1Char('\n'));
 }
 
+// Thumb code runs only from an even address. The notation loads nothing
+// relative to the program counter, so its code runs from any even address,
+// a multiple of 4 or not.
+void TestB2POutput::codeStartsOnAnEvenAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("refusal");  // empty: the code is put in
+    const QString odd = QStringLiteral("The code cannot run from %1: the board's processor runs code only from an "
+                                       "even address. Choose %2.");
+    QTest::newRow("#701") << "#701" << 4 << odd.arg("#701", "#700 or #702");
+    QTest::newRow("#F01") << "#F01" << 4 << odd.arg("#F01", "#F00 or #F02");
+    // Odd addresses that once made a program over the last byte of an end mark.
+    QTest::newRow("the last byte of the POKE program's end mark") << "#C19" << 4 << odd.arg("#C19", "#C18 or #C1A");
+    QTest::newRow("the last byte of the loader's end mark") << "#C51" << 4 << odd.arg("#C51", "#C50 or #C52");
+    QTest::newRow("#702") << "#702" << 4 << QString();
+    QTest::newRow("#F06") << "#F06" << 4 << QString();
+    QTest::newRow("the last 2 bytes") << "#FFE" << 2 << QString();
+}
+
+void TestB2POutput::codeStartsOnAnEvenAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(int, bytes);
+    QFETCH(QString, refusal);
+    OptionTexts texts = Initial();
+    texts.address = address;
+    const B2PResult result = Jam(Nops(bytes / 2), texts);
+    if (refusal.isEmpty()) {
+        QVERIFY2(result.basic.startsWith(QStringLiteral("10 POKE") + address + QLatin1Char(',')),
+                 qPrintable(result.report));
+        QVERIFY2(result.base16.contains(QStringLiteral("FORI=") + address + QStringLiteral("TO#")),
+                 qPrintable(result.base16));
+        QVERIFY2(!result.report.contains(QStringLiteral("cannot run")), qPrintable(result.report));
+        return;
+    }
+    QVERIFY(result.basic.isEmpty());
+    QVERIFY2(result.report.contains(refusal + QStringLiteral(" No program is made.")), qPrintable(result.report));
+    QCOMPARE(result.base16, refusal + QLatin1Char('\n'));
+}
+
 void TestB2POutput::base16RefusesAnAddressOutsideTheBoardsMemory()
 {
     const qint64 largest = std::numeric_limits<qint64>::max();
@@ -609,17 +652,6 @@ void TestB2POutput::codeOverWhatTheProgramUsesItselfIsRefusedOrReported_data()
            "another address."
         << "The code at #C18 to #C1B would overwrite the BASIC program's end mark (the line number 0 after its last "
            "line) at #C18 to #C19 in the program: choose another address.";
-    QTest::newRow("the last byte of the POKE program's end mark")
-        << "#C19" << 4 << false
-        << "The code at #C19 to #C1C would overwrite the loader's own lines at #C00 to #C4F in the program: choose "
-           "another address."
-        << "The code at #C19 to #C1C would overwrite the BASIC program's end mark (the line number 0 after its last "
-           "line) at #C18 to #C19 in the program: choose another address.";
-    QTest::newRow("the last byte of the loader's end mark")
-        << "#C51" << 4 << false
-        << "The code at #C51 to #C54 would overwrite the loader's end mark (the line number 0 after its last line) "
-           "at #C50 to #C51 in the program: choose another address."
-        << QString();
     QTest::newRow("just past the loader's end mark") << "#C52" << 4 << false << QString() << QString();
     QTest::newRow("the program area past both programs' lines") << "#F00" << 4 << false << QString() << QString();
 }

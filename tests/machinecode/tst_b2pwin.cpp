@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -59,6 +60,8 @@ private slots:
     void openerMakesWindows();
     void placementIsReportedOnBothRoads_data();
     void placementIsReportedOnBothRoads();
+    void anAddressTheCodeCannotRunFromIsRefused_data();
+    void anAddressTheCodeCannotRunFromIsRefused();
 
 private:
     PreferClass mPref;
@@ -428,6 +431,56 @@ void TestB2PWin::placementIsReportedOnBothRoads()
     QTest::mouseClick(window.ConvBB(0), Qt::LeftButton);
     QVERIFY2(window.rEF()->toPlainText().contains(reported), qPrintable(window.rEF()->toPlainText()));
     QVERIFY2(window.b16EF()->toPlainText().startsWith(loader), qPrintable(window.b16EF()->toPlainText()));
+    QVERIFY(rec.messages.isEmpty());
+}
+
+// The start address typed over the one shown: code the board's processor
+// cannot run from there makes no program, on either road, and the report
+// says which addresses it runs from.
+void TestB2PWin::anAddressTheCodeCannotRunFromIsRefused_data()
+{
+    QTest::addColumn<QString>("source");   // empty: the window's C sample
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<QString>("basic");    // how the BASIC begins; empty when refused
+    const QString assembly = QStringLiteral("R0=1\nRET");
+    const QString constant = QStringLiteral("#include <stdint.h>\nint usr(void) { return 12345; }\n");
+    const QString odd = QStringLiteral("The code cannot run from #701: the board's processor runs code only from "
+                                       "an even address. Choose #700 or #702.");
+    QTest::newRow("assembly at #701") << assembly << "#701" << odd + " No program is made." << QString();
+    QTest::newRow("assembly at #702") << assembly << "#702" << "Total Cycle: 4" << "10 POKE#702,#1,#20,#70,#47";
+    QTest::newRow("C at #701") << QString() << "#701" << "Error... " + odd << QString();
+    QTest::newRow("C with a constant at #702")
+        << constant << "#702"
+        << "Error... The code cannot run from #702: the link laid it out for a start on a multiple of 4 bytes"
+        << QString();
+    QTest::newRow("C with a constant at #704") << constant << "#704" << ">" << "10 POKE#704,";
+}
+
+void TestB2PWin::anAddressTheCodeCannotRunFromIsRefused()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, address);
+    QFETCH(QString, reported);
+    QFETCH(QString, basic);
+    RecordingMessageService rec;
+    B2PWin window;
+    if (!source.isEmpty())
+        window.cEF()->setPlainText(source);
+    QLineEdit* typed = window.aOpt()->lineEdit();
+    QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(typed, address);
+    QCOMPARE(window.aOpt()->currentText(), address);
+    QTest::mouseClick(window.ConvBB(0), Qt::LeftButton);
+    const QString said = window.rEF()->toPlainText();
+    QVERIFY2(said.contains(reported), qPrintable(said));
+    if (basic.isEmpty()) {
+        QVERIFY2(window.bEF()->toPlainText().isEmpty(), qPrintable(said));
+        QVERIFY(!window.b16EF()->toPlainText().startsWith(QStringLiteral("1 A=\"")));
+    } else {
+        QVERIFY2(window.bEF()->toPlainText().startsWith(basic), qPrintable(said));
+        QVERIFY(window.b16EF()->toPlainText().startsWith(QStringLiteral("1 A=\"")));
+    }
     QVERIFY(rec.messages.isEmpty());
 }
 
