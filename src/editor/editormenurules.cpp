@@ -7,7 +7,7 @@ std::vector<ItemState> States(const State& state)
     const bool selection = state.selectionLength > 0;
     return {
         {QStringLiteral("FileClose"), true},
-        {QStringLiteral("FileSave"), state.dirty},
+        {QStringLiteral("FileSave"), state.dirty || state.unkeptDownload},
         {QStringLiteral("FileSaveAs"), true},
         {QStringLiteral("FilePrint"), true},
         {QStringLiteral("EditUndo"), state.undoable},

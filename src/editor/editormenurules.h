@@ -14,6 +14,9 @@ struct State {
     bool undoable = false;      // Undo would change the text
     int historyCount = 0;       // versions in the edit history
     int selectionLength = 0;    // characters selected in the text area shown
+    // The program's file is a download that no save has kept yet: it goes
+    // when the editor closes unless saved, so Save is offered unchanged too.
+    bool unkeptDownload = false;
 };
 
 struct ItemState {

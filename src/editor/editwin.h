@@ -307,7 +307,7 @@ private:
     // The file written (empty when nothing was).
     QString Write(const QString& file, int saveType);
     // Binds the editor to file (empty: none) and holds the download folder
-    // it lies in, if any, for as long as it stays bound.
+    // it lies in, if any and not kept, for as long as it stays bound.
     void SetFile(const QString& file);
     void Retitle(const QString& file);
     void SaveTypePU_Open();
@@ -327,8 +327,8 @@ private:
     double EditorFontSize() const;
 
     ProgramDocument mDocument;
-    // The download folder that mDocument.mFile lies in: it stays while this
-    // editor has the file open.
+    // The download folder that mDocument.mFile lies in, until a save keeps
+    // it: it stays while this editor has the file open.
     std::unique_ptr<DownloadFolder> mDownloadFolder;
     MenuHandlers mMenuHandlers;
     std::unique_ptr<EditorKeys> mKeys;

@@ -41,7 +41,8 @@ void EditWin::AddMenuHandlers()
 
 // The eleven items follow the editor's state alone. Save follows the text
 // as it stands, so a change the change check has not reached yet (a
-// shortcut a moment after typing) counts already.
+// shortcut a moment after typing) counts already; the editor holds a
+// download's folder for as long as no save has kept it.
 void EditWin::Event_EnableMenuItems(MenuEnabling& enabling) const
 {
     const QString text = ProgramText();
@@ -51,6 +52,7 @@ void EditWin::Event_EnableMenuItems(MenuEnabling& enabling) const
     state.undoable = mDocument.CanUndo(text);
     state.historyCount = int(mDocument.mPastData.size());
     state.selectionLength = selection.selectionEnd() - selection.selectionStart();
+    state.unkeptDownload = mDownloadFolder != nullptr;
     for (const EditorMenuRules::ItemState& item : EditorMenuRules::States(state))
         enabling.set(item.name, item.enabled);
 }

@@ -11,7 +11,8 @@
 // With OnlineCB
 // ticked, a new program's text and memory saves go to the editor's own
 // upload file without asking, and every written file is handed to the
-// upload window.
+// upload window. A program whose file is a download no save has kept yet
+// is saved unchanged too: the save keeps it (see DownloadFolder).
 
 #include "editor/editwin.h"
 
@@ -171,12 +172,19 @@ QString EditWin::Write(const QString& file, int saveType)
     }
     const QString written = IJPKModule::SaveIJPK(file, body.text, ProgramSaving::FileTypeName(saveType), saveType,
                                                  true, mTargetOS, body.readable, mProgNum, FilePrefs());
-    if (written.isEmpty() || saveType >= ProgramSaving::kFirstExportRow)
+    if (written.isEmpty())
         return written;
-    if (written != mDocument.mFile) {
-        SetFile(written);
+    // What the user saved is theirs, wherever it lies: a download's folder
+    // it went into stays, changed or not.
+    DownloadFile::KeepFolderOf(written);
+    if (saveType >= ProgramSaving::kFirstExportRow)
+        return written;
+    const bool renamed = written != mDocument.mFile;
+    // Bound again also to the same file, whose folder, kept now, needs no
+    // hold any more.
+    SetFile(written);
+    if (renamed)
         Retitle(written);
-    }
     mDocument.Saved(text);
     MainMenuBar().NotifyStateChanged();
     return written;

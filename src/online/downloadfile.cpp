@@ -15,6 +15,19 @@ QString TempPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1String("/Temp");
 }
 
+// The folder of Temp that file lies in; empty when it lies elsewhere.
+// Compared as the system finds them, whatever way the path took there.
+QString FolderInTemp(const QString& file)
+{
+    if (file.isEmpty())
+        return QString();
+    const QString folder = QFileInfo(QFileInfo(file).absolutePath()).canonicalFilePath();
+    const QString temp = QFileInfo(TempPath()).canonicalFilePath();
+    if (folder.isEmpty() || temp.isEmpty() || QFileInfo(folder).path() != temp)
+        return QString();
+    return folder;
+}
+
 } // namespace
 
 QString BaseName(const QString& name)
@@ -45,14 +58,15 @@ std::unique_ptr<DownloadFolder> NewFolder(const QString& fileName)
 
 std::unique_ptr<DownloadFolder> HoldFolderOf(const QString& file)
 {
-    if (file.isEmpty())
-        return nullptr;
-    // Compared as the system finds them, whatever way the path took there.
-    const QString folder = QFileInfo(QFileInfo(file).absolutePath()).canonicalFilePath();
-    const QString temp = QFileInfo(TempPath()).canonicalFilePath();
-    if (folder.isEmpty() || temp.isEmpty() || QFileInfo(folder).path() != temp)
-        return nullptr;
-    return DownloadFolder::Hold(folder);
+    const QString folder = FolderInTemp(file);
+    return folder.isEmpty() ? nullptr : DownloadFolder::Hold(folder);
+}
+
+void KeepFolderOf(const QString& file)
+{
+    const QString folder = FolderInTemp(file);
+    if (!folder.isEmpty())
+        DownloadFolder::Keep(folder);
 }
 
 void RemoveLeftovers() { DownloadFolder::RemoveLeftovers(TempPath()); }

@@ -4,7 +4,7 @@
 // file under the base name of its name on the site. A second download never
 // writes over the file of an earlier one, which an editor may have open.
 // The folder goes again once nothing uses it (DownloadFolder): every window
-// that has a file in it open holds it.
+// that has a file in it open holds it, until a save of the user keeps it.
 
 #include "online/downloadfolder.h"
 
@@ -26,8 +26,12 @@ QString TempFolder();
 std::unique_ptr<DownloadFolder> NewFolder(const QString& fileName);
 
 // A hold on the download folder that file lies in, for as long as a window
-// has file open; nullptr when file lies in none.
+// has file open; nullptr when file lies in none, or in one kept already.
 std::unique_ptr<DownloadFolder> HoldFolderOf(const QString& file);
+
+// The user saved file: the download folder it lies in, if any, is theirs
+// and stays.
+void KeepFolderOf(const QString& file);
 
 // At start: removes the download folders that earlier runs left and no
 // running instance uses, unless the user saved into them.

@@ -19,6 +19,9 @@ const QLatin1String kLockSuffix(".lock");
 const QLatin1String kRecordSuffix(".download");
 // A record holds a file name and a file's identity: far less than this.
 constexpr qint64 kRecordMaxBytes = 4096;
+// The record's second line once the user saved into the folder, where an
+// identity (digits and blanks) stands otherwise.
+const QByteArray kKept("kept");
 
 constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
@@ -36,9 +39,31 @@ QByteArray Identity(const QString& path)
            + QByteArray::number(qint64(info.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(info.st_ctim.tv_nsec));
 }
 
-bool WriteRecord(const QString& folder, const QString& fileName, const QByteArray& identity)
+// The record of a download: the file's name on its first line, then what
+// the folder's file is to be judged by: nothing while the download is
+// unfinished, the identity of the whole download (or of the file an editor
+// took over), or kKept.
+struct Record {
+    bool read = false;
+    QString name;
+    QByteArray state;
+
+    bool unfinished() const { return read && state.isEmpty(); }
+    bool kept() const { return read && state == kKept; }
+};
+
+Record ReadRecord(const QString& folder)
 {
-    const QByteArray record = fileName.toUtf8() + '\n' + identity + (identity.isEmpty() ? "" : "\n");
+    const FileReader::WholeFile read = FileReader::ReadWhole(folder + kRecordSuffix, kRecordMaxBytes);
+    if (!read.isRead())
+        return Record();
+    const QList<QByteArray> lines = read.bytes.split('\n');
+    return Record{true, QString::fromUtf8(lines.at(0)), lines.value(1)};
+}
+
+bool WriteRecord(const QString& folder, const QString& fileName, const QByteArray& state)
+{
+    const QByteArray record = fileName.toUtf8() + '\n' + state + (state.isEmpty() ? "" : "\n");
     return AtomicFile::Write(folder + kRecordSuffix, record, kOwnerOnly);
 }
 
@@ -48,26 +73,29 @@ bool IsRealFolder(const QString& path)
     return info.isDir() && !info.isSymLink();
 }
 
+// Whether folder is a download's folder that still has its record.
+bool IsDownloadFolder(const QString& folder)
+{
+    return QFileInfo(folder).fileName().startsWith(kFolderPrefix) && QFileInfo::exists(folder + kRecordSuffix);
+}
+
 // Whether folder holds nothing the user made: the recorded file unchanged
 // since it was recorded, or an unfinished download's remains (nothing, or
-// the file curl was writing). A record of another form, or none that can
-// be read, counts as the user's.
-bool HoldsOnlyTheDownload(const QString& folder, const QString& record)
+// the file curl was writing). A folder recorded kept, or a record of
+// another form, or none that can be read, counts as the user's.
+bool HoldsOnlyTheDownload(const QString& folder)
 {
-    const FileReader::WholeFile read = FileReader::ReadWhole(record, kRecordMaxBytes);
-    if (!read.isRead())
+    const Record record = ReadRecord(folder);
+    if (!record.read || record.kept())
         return false;
-    const QList<QByteArray> lines = read.bytes.split('\n');
-    const QString name = QString::fromUtf8(lines.at(0));
-    const QByteArray identity = lines.value(1);
     const QStringList entries =
         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     if (entries.isEmpty())
         return true;
-    const QFileInfo file(QDir(folder).filePath(name));
-    if (name.isEmpty() || entries != QStringList{name} || !file.isFile() || file.isSymLink())
+    const QFileInfo file(QDir(folder).filePath(record.name));
+    if (record.name.isEmpty() || entries != QStringList{record.name} || !file.isFile() || file.isSymLink())
         return false;
-    return identity.isEmpty() || Identity(file.filePath()) == identity;
+    return record.unfinished() || Identity(file.filePath()) == record.state;
 }
 
 // What becomes of a folder nobody uses any more (the caller holds its lock
@@ -77,7 +105,7 @@ void Settle(const QString& folder)
 {
     const QString record = folder + kRecordSuffix;
     if (QFileInfo::exists(record)) {
-        if (IsRealFolder(folder) && HoldsOnlyTheDownload(folder, record))
+        if (IsRealFolder(folder) && HoldsOnlyTheDownload(folder))
             QDir(folder).removeRecursively();
     } else {
         // Made but never recorded: nothing can be in it but by someone else.
@@ -114,12 +142,37 @@ std::unique_ptr<DownloadFolder> DownloadFolder::Make(const QString& parent, cons
 
 std::unique_ptr<DownloadFolder> DownloadFolder::Hold(const QString& folder)
 {
-    if (!QFileInfo(folder).fileName().startsWith(kFolderPrefix) || !QFileInfo::exists(folder + kRecordSuffix))
+    if (!IsDownloadFolder(folder))
         return nullptr;
     std::unique_ptr<SharedLockFile> lock = SharedLockFile::Share(folder + kLockSuffix);
     if (!lock)
         return nullptr;
-    return std::unique_ptr<DownloadFolder>(new DownloadFolder(folder, std::move(lock)));
+    std::unique_ptr<DownloadFolder> held(new DownloadFolder(folder, std::move(lock)));
+    const Record record = ReadRecord(folder);
+    // A kept folder needs no hold: let go at once, which settles it when
+    // nobody else uses it.
+    if (record.kept())
+        return nullptr;
+    if (record.unfinished()) {
+        // Most likely cut off by a run that died: the file counts as the
+        // download as the editor found it, and a change from here on is the
+        // user's, whatever program makes it. A download still running
+        // records itself whole over this when it ends.
+        const QByteArray identity = Identity(QDir(folder).filePath(record.name));
+        if (!identity.isEmpty())
+            WriteRecord(folder, record.name, identity);
+    }
+    return held;
+}
+
+void DownloadFolder::Keep(const QString& folder)
+{
+    if (!IsDownloadFolder(folder))
+        return;
+    if (std::unique_ptr<SharedLockFile> lock = SharedLockFile::Share(folder + kLockSuffix)) {
+        const DownloadFolder held(folder, std::move(lock));
+        WriteRecord(folder, ReadRecord(folder).name, kKept);
+    }
 }
 
 DownloadFolder::~DownloadFolder()
@@ -130,6 +183,8 @@ DownloadFolder::~DownloadFolder()
 
 bool DownloadFolder::MarkDownloaded(const QString& file)
 {
+    if (ReadRecord(mPath).kept())
+        return true;
     const QByteArray identity = Identity(file);
     return !identity.isEmpty() && WriteRecord(mPath, QFileInfo(file).fileName(), identity);
 }

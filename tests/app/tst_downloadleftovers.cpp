@@ -94,7 +94,7 @@ QString TestDownloadLeftovers::Hold(const QString& name, const QByteArray& bytes
     QStringList arguments{Temp(), name, QString::fromUtf8(bytes)};
     if (unfinished)
         arguments << QStringLiteral("unfinished");
-    holder->start(QCoreApplication::applicationDirPath() + QStringLiteral("/halvick_downloadholder"), arguments);
+    holder->start(BuildPaths::DownloadHolder(), arguments);
     if (!holder->waitForStarted())
         return QString();
     QDeadlineTimer deadline(10000);

@@ -35,23 +35,28 @@ private slots:
         QTest::addColumn<bool>("undoable");
         QTest::addColumn<int>("historyCount");
         QTest::addColumn<int>("selectionLength");
+        QTest::addColumn<bool>("unkeptDownload");
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("enabled");
 
         for (const char* always : {"FileClose", "FileSaveAs", "FilePrint"}) {
-            QTest::addRow("%s in a clean editor", always) << false << false << 0 << 0 << always << true;
-            QTest::addRow("%s in a changed editor", always) << true << true << 5 << 3 << always << true;
+            QTest::addRow("%s in a clean editor", always) << false << false << 0 << 0 << false << always << true;
+            QTest::addRow("%s in a changed editor", always) << true << true << 5 << 3 << false << always << true;
         }
-        QTest::newRow("Save in a clean editor") << false << true << 2 << 1 << "FileSave" << false;
-        QTest::newRow("Save once changed") << true << false << 0 << 0 << "FileSave" << true;
-        QTest::newRow("Undo with nothing to undo") << true << false << 3 << 0 << "EditUndo" << false;
-        QTest::newRow("Undo with a version to go back to") << false << true << 0 << 0 << "EditUndo" << true;
-        QTest::newRow("history with no entry") << true << true << 0 << 0 << "EditHistology" << false;
-        QTest::newRow("history with one entry") << true << true << 1 << 0 << "EditHistology" << false;
-        QTest::newRow("history with two entries") << false << false << 2 << 0 << "EditHistology" << true;
+        QTest::newRow("Save in a clean editor") << false << true << 2 << 1 << false << "FileSave" << false;
+        QTest::newRow("Save once changed") << true << false << 0 << 0 << false << "FileSave" << true;
+        QTest::newRow("Save of a download no save has kept")
+            << false << false << 0 << 0 << true << "FileSave" << true;
+        QTest::newRow("Save of a changed download no save has kept")
+            << true << false << 0 << 0 << true << "FileSave" << true;
+        QTest::newRow("Undo with nothing to undo") << true << false << 3 << 0 << false << "EditUndo" << false;
+        QTest::newRow("Undo with a version to go back to") << false << true << 0 << 0 << false << "EditUndo" << true;
+        QTest::newRow("history with no entry") << true << true << 0 << 0 << false << "EditHistology" << false;
+        QTest::newRow("history with one entry") << true << true << 1 << 0 << false << "EditHistology" << false;
+        QTest::newRow("history with two entries") << false << false << 2 << 0 << false << "EditHistology" << true;
         for (const char* conversion : {"EdittoBIN", "EdittoDEC", "EdittoHEX", "EdittoMIXD", "EdittoMIXH"}) {
-            QTest::addRow("%s with nothing selected", conversion) << true << true << 9 << 0 << conversion << false;
-            QTest::addRow("%s with one character selected", conversion) << false << false << 0 << 1 << conversion << true;
+            QTest::addRow("%s with nothing selected", conversion) << true << true << 9 << 0 << false << conversion << false;
+            QTest::addRow("%s with one character selected", conversion) << false << false << 0 << 1 << false << conversion << true;
         }
     }
 
@@ -61,9 +66,10 @@ private slots:
         QFETCH(bool, undoable);
         QFETCH(int, historyCount);
         QFETCH(int, selectionLength);
+        QFETCH(bool, unkeptDownload);
         QFETCH(QString, item);
         QFETCH(bool, enabled);
-        const EditorMenuRules::State state{dirty, undoable, historyCount, selectionLength};
+        const EditorMenuRules::State state{dirty, undoable, historyCount, selectionLength, unkeptDownload};
         QCOMPARE(EnabledIn(EditorMenuRules::States(state), item), enabled);
     }
 };

@@ -7,7 +7,10 @@
 // stays with their program, and only the download's marks go: whatever the
 // save wrote, the very bytes downloaded too, in any form, with the online
 // box on or off, under another name or as an export, or a file written
-// there by another program.
+// there by another program. Every way the user saves (Ctrl+S, File > Save,
+// the Save button, File > Save As) saves a download no save has kept yet,
+// changed or not, and keeps it; so does a save into the folder of a
+// download that a run which died left half-way.
 
 #include "buildpaths.h"
 #include "faketerminal.h"
@@ -21,7 +24,10 @@
 #include "app/windowdirectory.h"
 #include "boardtext/programimage.h"
 #include "boardtext/programsave.h"
+#include "controls/ijlistef.h"
+#include "controls/txbbb.h"
 #include "editor/editwin.h"
+#include "menus/windowmenubar.h"
 #include "online/downloadfile.h"
 #include "online/dwnwin.h"
 #include "online/upwin.h"
@@ -35,6 +41,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -42,6 +49,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -110,6 +118,119 @@ QList<EditWin*> OpenEditors()
             editors << editor;
     }
     return editors;
+}
+
+// The editor in front with its text area focused, as after a click in it:
+// keys go there and the editor's shortcuts act.
+bool Activate(EditWin* editor)
+{
+    editor->activateWindow();
+    QApplication::setActiveWindow(editor);
+    editor->ListEF->setFocus();
+    return QTest::qWaitForWindowActive(editor);
+}
+
+// Types text at the end of the editor's program.
+void TypeAtEnd(EditWin* editor, const QString& text)
+{
+    editor->ListEF->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor->ListEF, text);
+}
+
+// Chooses an item of a menu on the window's own menu bar as the user does:
+// a click on the menu's title, then on the item. A disabled item does
+// nothing, and the menu is then closed again. False when the menu did not
+// open.
+bool ChooseFromMenu(QWidget* window, const QString& menuName, const QString& itemName)
+{
+    auto* bar = window->findChild<WindowMenuBar*>();
+    QMenu* menu = bar ? bar->findChild<QMenu*>(menuName) : nullptr;
+    QAction* item = bar ? bar->item(itemName) : nullptr;
+    if (!menu || !item)
+        return false;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+        return false;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    menu->close();
+    return true;
+}
+
+// Leaves every upload window that a save of an online editor opens without
+// uploading, as soon as it shows, for as long as it lives.
+class UploadWindowCloser {
+public:
+    UploadWindowCloser()
+    {
+        QObject::connect(&mTimer, &QTimer::timeout, [] {
+            if (auto* upload = qobject_cast<UpWin*>(QApplication::activeModalWidget()))
+                upload->close();
+        });
+        mTimer.start(20);
+    }
+
+private:
+    QTimer mTimer;
+};
+
+// Both instances take their Temp folder from the same data folder: this
+// one under the program's own names, for as long as this lives.
+class ProgramNames {
+public:
+    ProgramNames()
+        : mApplication(QCoreApplication::applicationName()), mOrganization(QCoreApplication::organizationName())
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Halvick"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Sendrel Utilities"));
+    }
+    ~ProgramNames()
+    {
+        QDir(DownloadFile::TempFolder()).removeRecursively();
+        QCoreApplication::setApplicationName(mApplication);
+        QCoreApplication::setOrganizationName(mOrganization);
+    }
+
+private:
+    QString mApplication;
+    QString mOrganization;
+};
+
+// Starts the real program on file as another instance under a home of its
+// own (the data folder shared); true once it holds file's folder.
+bool StartAnotherInstance(QProcess& other, const QTemporaryDir& home, const QString& file)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
+    environment.insert("XDG_DATA_HOME", QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    other.setProcessEnvironment(environment);
+    other.start(BuildPaths::Program(), {file});
+    if (!other.waitForStarted())
+        return false;
+    const QString lock = QFileInfo(file).path() + ".lock";
+    return QTest::qWaitFor([&] { return HoldsLockOn(other.processId(), lock) || other.state() != QProcess::Running; },
+                           kProgramWaitMs)
+           && other.state() == QProcess::Running;
+}
+
+// The folder of a download of name that a run cut off half-way, when curl
+// had written bytes of it: the run held it as the download window does and
+// was killed. Empty when none came.
+QString CutOffDownload(const QString& name, const QByteArray& bytes)
+{
+    QProcess run;
+    run.start(BuildPaths::DownloadHolder(),
+              {DownloadFile::TempFolder(), name, QString::fromUtf8(bytes), QStringLiteral("unfinished")});
+    if (!run.waitForStarted())
+        return QString();
+    while (!run.canReadLine() && run.state() == QProcess::Running)
+        run.waitForReadyRead();
+    const QString folder = QString::fromLocal8Bit(run.readLine()).trimmed();
+    run.kill();
+    run.waitForFinished();
+    return folder;
 }
 
 } // namespace
@@ -196,13 +317,7 @@ private slots:
             editor->SetProgramText(QStringLiteral("10 PRINT \"DOWN\"\n"));
         }
         if (how.startsWith("saved") || how == "changed back") {
-            // The upload window an online save opens is left without uploading.
-            QTimer closer;
-            connect(&closer, &QTimer::timeout, this, [] {
-                if (auto* upload = qobject_cast<UpWin*>(QApplication::activeModalWidget()))
-                    upload->close();
-            });
-            closer.start(20);
+            const UploadWindowCloser closer;
             if (how == "saved as") {
                 mMessages->saveChoices.enqueue({QDir(folder).filePath("mine.txt"), QString()});
                 QVERIFY(editor->DoSaveAs());
@@ -343,39 +458,18 @@ private slots:
         LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
             return LoopbackHttpServer::Reply{200, "text/plain", "10 PRINT \"DOWN\"\n", QByteArray(), false};
         });
-        // Both instances take their Temp folder from the same data folder.
-        const QString applicationName = QCoreApplication::applicationName();
-        const QString organizationName = QCoreApplication::organizationName();
-        QCoreApplication::setApplicationName(QStringLiteral("Halvick"));
-        QCoreApplication::setOrganizationName(QStringLiteral("Sendrel Utilities"));
-        const auto restoreNames = qScopeGuard([&] {
-            QDir(DownloadFile::TempFolder()).removeRecursively();
-            QCoreApplication::setApplicationName(applicationName);
-            QCoreApplication::setOrganizationName(organizationName);
-        });
+        const ProgramNames names;
         QPointer<EditWin> editor = Download(server, "105.txt");
         QVERIFY(editor);
         const QString file = editor->Document().mFile;
-        const QString folder = QFileInfo(file).path();
 
         QTemporaryDir home;
         QProcess other;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", home.path());
-        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
-        environment.insert("XDG_DATA_HOME", QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        other.setProcessEnvironment(environment);
-        other.start(BuildPaths::Program(), {file});
         const auto endOther = qScopeGuard([&other] {
             other.kill();
             other.waitForFinished();
         });
-        QVERIFY(other.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(HoldsLockOn(other.processId(), folder + ".lock") || other.state() != QProcess::Running,
-                                 kProgramWaitMs);
-        QCOMPARE(other.state(), QProcess::Running);
+        QVERIFY(StartAnotherInstance(other, home, file));
 
         QVERIFY(editor->close());
         QTRY_VERIFY(editor.isNull());
@@ -404,6 +498,178 @@ private slots:
         QTRY_VERIFY(first.isNull());
         QCOMPARE(FileBytes(secondFile), QByteArray("10 PRINT 2\n"));
         QCOMPARE(TempEntries().size(), 3);  // the second's folder and its two marks
+    }
+
+    // Whichever way the user saves a download, changed or not, the program
+    // is written and kept: closing the editor asks nothing and leaves the
+    // folder with the saved file, and so does the next start.
+    void everyWayOfSavingADownloadKeepsIt_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("online");
+        for (const char* way : {"Ctrl+S", "File > Save", "the Save button", "File > Save As"}) {
+            for (const char* change : {"unchanged", "changed", "changed back"}) {
+                for (const bool online : {false, true})
+                    QTest::addRow("%s, %s, online box %s", way, change, online ? "on" : "off") << way << change << online;
+            }
+        }
+    }
+    void everyWayOfSavingADownloadKeepsIt()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, change);
+        QFETCH(bool, online);
+        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
+            return LoopbackHttpServer::Reply{200, "text/plain", "10 PRINT \"DOWN\"\n", QByteArray(), false};
+        });
+        QPointer<EditWin> editor = Download(server, "105.txt");
+        QVERIFY(editor);
+        const QString file = editor->Document().mFile;
+        const QString folder = QFileInfo(file).path();
+        QVERIFY(editor->OnlineCB()->isChecked());
+        if (!online)
+            QTest::mouseClick(editor->OnlineCB(), Qt::LeftButton);
+        QCOMPARE(editor->OnlineCB()->isChecked(), online);
+        QVERIFY(Activate(editor));
+
+        QByteArray saved = "10 PRINT \"DOWN\"\n";
+        if (change != "unchanged")
+            TypeAtEnd(editor, QStringLiteral("20 END"));
+        if (change == "changed back") {
+            for (int typed = 0; typed < 6; ++typed)
+                QTest::keyClick(editor->ListEF, Qt::Key_Backspace);
+        } else if (change == "changed") {
+            saved += "20 END";
+        }
+
+        {
+            const UploadWindowCloser closer;
+            if (way == "Ctrl+S") {
+                QTest::keyClick(editor->ListEF, Qt::Key_S, Qt::ControlModifier);
+            } else if (way == "File > Save") {
+                QVERIFY(ChooseFromMenu(editor, "FileMenu", "FileSave"));
+            } else if (way == "the Save button") {
+                QTest::mouseClick(editor->SaveBB(), Qt::LeftButton);
+            } else {
+                mMessages->saveChoices.enqueue({file, QString()});
+                QVERIFY(ChooseFromMenu(editor, "FileMenu", "FileSaveAs"));
+                QVERIFY(mMessages->saveChoices.isEmpty());
+            }
+        }
+        QCOMPARE(FileBytes(file), saved);
+        QVERIFY(!editor->Document().mDirty);
+
+        QVERIFY(editor->close());
+        QTRY_VERIFY(editor.isNull());
+        QVERIFY(mMessages->messages.isEmpty());
+        QCOMPARE(TempEntries(), QStringList{QFileInfo(folder).fileName()});
+        QCOMPARE(FileBytes(file), saved);
+        DownloadFile::RemoveLeftovers();
+        QCOMPARE(TempEntries(), QStringList{QFileInfo(folder).fileName()});
+        QCOMPARE(FileBytes(file), saved);
+    }
+
+    // Ctrl+S on the program as downloaded, then the run dies while the
+    // folder is held (here by another instance that has the file open too,
+    // killed): the next start finds the save and keeps the folder.
+    void aSavedDownloadOutlivesARunThatDiedHoldingIt()
+    {
+        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
+            return LoopbackHttpServer::Reply{200, "text/plain", "10 PRINT \"DOWN\"\n", QByteArray(), false};
+        });
+        const ProgramNames names;
+        QPointer<EditWin> editor = Download(server, "105.txt");
+        QVERIFY(editor);
+        const QString file = editor->Document().mFile;
+        const QString folder = QFileInfo(file).path();
+        QTest::mouseClick(editor->OnlineCB(), Qt::LeftButton);
+
+        QTemporaryDir home;
+        QProcess other;
+        const auto endOther = qScopeGuard([&other] {
+            other.kill();
+            other.waitForFinished();
+        });
+        QVERIFY(StartAnotherInstance(other, home, file));
+
+        QVERIFY(Activate(editor));
+        QTest::keyClick(editor->ListEF, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(editor->close());
+        QTRY_VERIFY(editor.isNull());
+        QCOMPARE(TempEntries().size(), 3);  // the folder and its two marks
+
+        other.kill();
+        QVERIFY(other.waitForFinished());
+        DownloadFile::RemoveLeftovers();
+        QCOMPARE(TempEntries(), QStringList{QFileInfo(folder).fileName()});
+        QCOMPARE(FileBytes(file), QByteArray("10 PRINT \"DOWN\"\n"));
+        QVERIFY(mMessages->messages.isEmpty());
+    }
+
+    // Another run was downloading b.txt and was killed half-way, leaving
+    // its folder with the bytes curl had written. The user opens that file
+    // with the palette's Open button: what the user then saves over it, in
+    // whatever way, is kept; a file only looked at goes as the remains it
+    // is.
+    void aFileSavedIntoACutOffDownloadsFolderIsKept_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("opened and closed unchanged") << "looked at" << false << QByteArray();
+        QTest::newRow("changed and saved with Ctrl+S") << "Ctrl+S" << true << QByteArray("10 PRI\n20 END");
+        QTest::newRow("saved unchanged with File > Save") << "File > Save" << true << QByteArray("10 PRI\n");
+        QTest::newRow("written over by another program while open")
+            << "rewritten" << true << QByteArray("10 PRINT \"MINE\"\n");
+        QTest::newRow("saved over from a new editor with File > Save As")
+            << "Save As" << true << QByteArray("10 PRINT 1");
+    }
+    void aFileSavedIntoACutOffDownloadsFolderIsKept()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, kept);
+        const QString folder = CutOffDownload(QStringLiteral("b.txt"), "10 PRI");
+        QVERIFY(QFileInfo(folder).isDir());
+        const QString file = QDir(folder).filePath(QStringLiteral("b.txt"));
+        QCOMPARE(FileBytes(file), QByteArray("10 PRI"));
+
+        QPointer<EditWin> editor;
+        if (how == "Save As") {
+            QTest::mouseClick(mPalette->BevelButton2(), Qt::LeftButton);
+        } else {
+            mMessages->openChoices.enqueue({file, QString()});
+            QTest::mouseClick(mPalette->BevelButton3(), Qt::LeftButton);
+        }
+        QCOMPARE(OpenEditors().size(), 1);
+        editor = OpenEditors().constFirst();
+        editor->OnlineCB()->setChecked(false);
+        QVERIFY(Activate(editor));
+        if (how == "Ctrl+S") {
+            TypeAtEnd(editor, QStringLiteral("20 END"));
+            QTest::keyClick(editor->ListEF, Qt::Key_S, Qt::ControlModifier);
+        } else if (how == "File > Save") {
+            QVERIFY(ChooseFromMenu(editor, "FileMenu", "FileSave"));
+        } else if (how == "rewritten") {
+            QVERIFY(RewriteInPlace(file, "10 PRINT \"MINE\"\n"));
+        } else if (how == "Save As") {
+            TypeAtEnd(editor, QStringLiteral("10 PRINT 1"));
+            mMessages->saveChoices.enqueue({file, QString()});
+            QVERIFY(ChooseFromMenu(editor, "FileMenu", "FileSaveAs"));
+            QVERIFY(mMessages->saveChoices.isEmpty());
+        }
+
+        QVERIFY(editor->close());
+        QTRY_VERIFY(editor.isNull());
+        QVERIFY(mMessages->messages.isEmpty());
+        const QStringList left = kept ? QStringList{QFileInfo(folder).fileName()} : QStringList();
+        QCOMPARE(TempEntries(), left);
+        DownloadFile::RemoveLeftovers();
+        QCOMPARE(TempEntries(), left);
+        if (kept) {
+            QFETCH(QByteArray, bytes);
+            QCOMPARE(FileBytes(file), bytes);
+        }
     }
 
 private:

@@ -14,6 +14,7 @@ QString Fixtures();     // tests/fixtures
 QString Bin2Poke();     // the bin2poke script's folder
 QString EmuStandIn();   // the emulator application's stand-in program
 QString CurlHolder();   // a program holding a running curl
+QString DownloadHolder(); // a program holding a download folder
 QString FakeEsptool();  // the esptool stand-in script
 QString Program();      // the program itself
 QString WebHost();      // the web helper program
