@@ -32,6 +32,8 @@ BoardKeyword::Kind KindOf(QLatin1StringView word)
         return BoardKeyword::Comment;
     if (word == "GOTO" || word == "GOSUB" || word == "GSB")
         return BoardKeyword::Jump;
+    if (word == "THEN" || word == "ELSE")
+        return BoardKeyword::Branch;
     return BoardKeyword::Other;
 }
 

@@ -3,6 +3,8 @@
 #include "boardtext/ijpkmodule.h"
 #include "syntax/asciicase.h"
 
+#include <utility>
+
 namespace RegModule {
 namespace {
 
@@ -19,6 +21,27 @@ QString LeadingLabel(QStringView text)
     while (end < text.size() && IsLabelNameUnit(text[end].unicode()))
         ++end;
     return end > 1 ? text.first(end).toString() : QString();
+}
+
+// Where a label statement at `at` ends: the board skips everything after
+// "@" up to the next ":".
+qsizetype LabelStatementEnd(QStringView units, qsizetype at)
+{
+    const qsizetype colon = units.indexOf(u':', at);
+    return colon < 0 ? units.size() : colon;
+}
+
+// Whether text holds nothing but labels, blanks and tabs.
+bool OnlyLabels(QStringView text)
+{
+    text = text.trimmed();
+    while (!text.isEmpty()) {
+        const QString label = LeadingLabel(text);
+        if (label.isEmpty())
+            return false;
+        text = text.sliced(label.size()).trimmed();
+    }
+    return true;
 }
 
 // The jump target after a jump word ending at `at`, if one follows.
@@ -96,19 +119,21 @@ LineLabel LabelOf(QStringView content)
     if (result.label.isEmpty())
         return result;
     result.kind = comment ? LineLabel::Comment : LineLabel::Statement;
-    QStringView after = content.sliced(result.label.size() + (comment ? 1 : 0)).trimmed();
-    if (!comment) {
-        for (;;) {
-            if (after.startsWith(u':'))
-                after = after.sliced(1).trimmed();
-            const QString next = LeadingLabel(after);
-            if (next.isEmpty())
-                break;
-            after = after.sliced(next.size()).trimmed();
-        }
+    QStringView after = content.sliced(result.label.size() + (comment ? 1 : 0));
+    if (comment) {
+        result.pure = after.trimmed().isEmpty();
+        return result;
     }
-    result.code = comment ? QString() : after.toString();
-    result.pure = after.isEmpty();
+    bool onlyLabels = true;
+    for (;;) {
+        const qsizetype end = LabelStatementEnd(after, 0);
+        onlyLabels = onlyLabels && OnlyLabels(after.first(end));
+        after = after.sliced(qMin(end + 1, after.size())).trimmed();
+        if (!after.startsWith(u'@'))
+            break;
+    }
+    result.code = after.toString();
+    result.pure = onlyLabels && after.isEmpty();
     return result;
 }
 
@@ -119,27 +144,37 @@ QString JumpTarget::written() const
 
 QList<JumpTarget> JumpTargets(QStringView units)
 {
-    // Token by token, as the board reads a line: strings, comments and the
-    // names of labels are passed over, and numbers and keywords are read
-    // whole, so that no letters inside them begin a keyword.
+    // Token by token, as the board reads a line: strings, comments, the
+    // names of labels and what the board skips after a label statement are
+    // passed over, and numbers and keywords are read whole, so that no
+    // letters inside them begin a keyword.
     QList<JumpTarget> targets;
     qsizetype at = 0;
+    bool statementStart = true;
     while (at < units.size()) {
         const char16_t unit = units[at].unicode();
         if (unit == u'\'')
             break;
         if (unit == kBlank) {
             ++at;
+            continue;
+        }
+        const bool atStatement = std::exchange(statementStart, false);
+        if (unit == u':') {
+            statementStart = true;
+            ++at;
         } else if (unit == u'"') {
             const qsizetype close = units.indexOf(u'"', at + 1);
             at = close < 0 ? units.size() : close + 1;
         } else if (unit == u'@') {
-            at += qMax<qsizetype>(LeadingLabel(units.sliced(at)).size(), 1);
+            at = atStatement ? LabelStatementEnd(units, at)
+                             : at + qMax<qsizetype>(LeadingLabel(units.sliced(at)).size(), 1);
         } else if (const std::optional<BoardNumber> number = ReadBoardNumber(units, at)) {
             at = qMax(number->end, at + 1);
         } else if (const std::optional<BoardKeyword> keyword = ReadBoardKeyword(units, at)) {
             if (keyword->kind == BoardKeyword::Comment)
                 break;
+            statementStart = keyword->kind == BoardKeyword::Branch;
             if (keyword->kind == BoardKeyword::Jump) {
                 if (std::optional<JumpTarget> target = TargetAfter(units, keyword->end)) {
                     target->word = units.sliced(at, keyword->end - at).toString();

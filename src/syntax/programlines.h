@@ -35,7 +35,10 @@ namespace RegModule {
 //   blanks; a sign or a bracket makes an expression, which is no target;
 // - a label line's label is "@" and its name; the board lands a jump to a
 //   label on the first label line whose label begins the jump's label
-//   (labelindex.h says where renumbering lands it).
+//   (labelindex.h says where renumbering lands it);
+// - a label where a statement starts (at the line's start, after ":",
+//   THEN or ELSE) makes the board skip everything up to the next ":", so
+//   "@SKIP PRINT 1" prints nothing and "@L'NOTE:PRINT 1" prints 1.
 // Deliberately not as the board: line 0 stays a line, as the editor has it;
 // labels match in either letter case; a label's name is never read as code;
 // a jump word and its target may stand apart by tabs too.
@@ -68,13 +71,14 @@ QString WriteProgramLines(const QStringList& lines);
 
 // A label that a line's content defines: a label statement ("@LOOP",
 // "@LOOP:PRINT A") or a comment label ("'@LOOP"). A statement's label is
-// its first; labels that follow it at once ("@LOOP@AGAIN", "@A:@B") do
-// nothing on the board and count as part of the label.
+// its first; what the board skips after it up to the next ":" (more labels,
+// as in "@LOOP@AGAIN", or text, as in "@SKIP PRINT 1"), and labels right
+// after that ":" ("@A:@B") with what they skip, do nothing on the board.
 struct LineLabel {
     enum Kind { None, Statement, Comment };
     Kind kind = None;
     QString label;     // "@" and its name
-    QString code;      // a statement's code after its labels and their separators
+    QString code;      // the code the board runs after a statement's labels
     bool pure = false; // the content is the label (or the labels) alone
 };
 
@@ -83,7 +87,8 @@ LineLabel LabelOf(QStringView content);
 // A jump target in code, read by the rules above: the number or label right
 // after GOTO, GOSUB or GSB and the blanks or tabs after it (never a line
 // end). A number written as zero is no target. Jump words inside string
-// literals, comments and labels ("@GSB1" is a name) are no jumps.
+// literals, comments and labels ("@GSB1" is a name), and in the text the
+// board skips after a label statement, are no jumps.
 struct JumpTarget {
     qsizetype start = 0;  // of the target, in the text searched
     qsizetype length = 0;

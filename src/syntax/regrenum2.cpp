@@ -79,13 +79,14 @@ QSet<const Entry*> LandingLines(const QList<Entry>& entries, const JumpMap& jump
 }
 
 // Whether renumbering with labels removed drops the line: a comment label,
-// a label statement alone, or one whose code is no more than a comment
-// label ("@L'@L"), which would otherwise be left as a line that the next
-// renumbering drops.
+// or a label statement with no code the board runs after it ("@L",
+// "@SKIP PRINT 1") or no more than a comment label ("@L:'@L"), which would
+// otherwise be left as a line that the next renumbering drops.
 bool GoesWithLabels(const LineLabel& label)
 {
-    return label.kind == LineLabel::Comment || label.pure
-           || (label.kind == LineLabel::Statement && LabelOf(label.code).kind == LineLabel::Comment);
+    return label.kind == LineLabel::Comment
+           || (label.kind == LineLabel::Statement
+               && (label.code.isEmpty() || LabelOf(label.code).kind == LineLabel::Comment));
 }
 
 // A label statement alone as a comment label. Blanks and tabs after it
@@ -100,14 +101,17 @@ QString CommentLabel(const QString& statement)
 }
 
 // The line's content after renumbering in number mode, jumps rewritten.
+// Code after a label is never lost, and what the board skips after it never
+// becomes code: with labels removed it goes with the label, or, on a label
+// line kept for its jumps, stays in the comment the line becomes.
 QString NumberModeContent(const QString& rewritten, bool removeLabels)
 {
     const LineLabel label = LabelOf(rewritten);
     if (label.kind != LineLabel::Statement)
         return rewritten;
-    if (label.pure)
+    if (label.pure || (removeLabels && label.code.isEmpty()))
         return CommentLabel(rewritten);
-    return removeLabels ? label.code : rewritten;  // code after a label is never lost
+    return removeLabels ? label.code : rewritten;
 }
 
 } // namespace

@@ -6,10 +6,11 @@
 // written, "#14" or "2 0" too), a target that names no line keeps what it says
 // and is reported, numbers inside string literals and comments stay, and a
 // renumbering that would need a line number above 32767 is refused. Lines
-// and jumps are read as the board reads them (programlines.h), and a
-// program that the board would hold otherwise than it stands (lines out of
-// order, a number given twice, a number that names no line the board can
-// have) is refused with a message naming the line.
+// and jumps are read as the board reads them (programlines.h): what the
+// board skips after a label never becomes code, and code after it stays
+// code. A program that the board would hold otherwise than it stands (lines
+// out of order, a number given twice, a number that names no line the board
+// can have) is refused with a message naming the line.
 
 #include <QString>
 #include <QStringList>
@@ -34,8 +35,10 @@ struct RenumResult {
 // the numbers of their lines and label lines become comments ("'@LOOP"), or,
 // with `removeLabels`, go (their jumps then name the line after them; a
 // label that a jump names and that no line follows stays as a comment). A
-// label statement with code after it keeps its code; one with no more than
-// a comment label after it ("@L'@L") goes whole. Refused, without a
+// label statement keeps the code after the ":" that ends it; what the board
+// skips before that ":" ("@SKIP PRINT 1") goes with the label, or stays in
+// the comment of a label line kept for its jumps. One with no more than a
+// comment label as code ("@L:'@L") goes whole. Refused, without a
 // message, for a step or start below 1, an initiation below 0, or a start
 // below an initiation of 1 or more; refused with a message for a line
 // without a number when the initiation is 2 or more, and for lines the

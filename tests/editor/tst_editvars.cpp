@@ -132,6 +132,21 @@ private slots:
         QVERIFY(mFixture->messages.messages.isEmpty());
     }
 
+    void removalAndRenumberingDropWhatTheBoardSkipsAfterALabel()
+    {
+        // The board skips the rest of line 30 and prints C alone, as the
+        // result does.
+        EditWin* editor = mFixture->Make(
+            1, QStringLiteral("10 GOTO @SKIP\n20 PRINT \"A\"\n30 @SKIP PRINT \"B\"\n40 PRINT \"C\""),
+            mFixture->Path("s.txt"));
+        editor->DelnumBB()->click();
+        QCOMPARE(editor->ProgramText(), QStringLiteral("GOTO @SKIP\nPRINT \"A\"\n@SKIP PRINT \"B\"\nPRINT \"C\"\n"));
+        QVERIFY(editor->RenumDelLabelCB()->isChecked());
+        editor->RenumBB()->click();
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 GOTO 30\n20 PRINT \"A\"\n30 PRINT \"C\"\n"));
+        QVERIFY(mFixture->messages.messages.isEmpty());
+    }
+
     void aJumpThatNamesNoLineIsToldAndKeepsItsNumber()
     {
         EditWin* editor = mFixture->Make(1, QStringLiteral("10 GOSUB 999\n20 END"), mFixture->Path("j.txt"));

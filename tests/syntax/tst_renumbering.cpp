@@ -7,7 +7,8 @@
 // board's largest, code turned into a comment, a result that a second
 // renumbering changes, a number read otherwise than the board reads it
 // ("11 9", 65556, "#A", "R E M", "OREM"), a label written against the
-// letters after it or where the board finds another label first.
+// letters after it or where the board finds another label first, text the
+// board skips after a label turned into code or code after it lost.
 
 #include "syntax/renumbering.h"
 #include "testmain.h"
@@ -35,6 +36,17 @@ struct Renum2Args {
     int initiation = 1;
     bool removeLabels = false;
 };
+
+// One of the operations by name: the renumber bar's three ways from 100 by
+// 10, the command panels' RENUM by 10, or line-number removal.
+RenumResult Run(const QString& operation, const QString& text)
+{
+    if (operation == u"plain")
+        return RegRenum(text, 10);
+    if (operation == u"removal")
+        return RegDelnum(text, false);
+    return RegRenum2(text, operation == u"label mode", 10, 100, 1, operation.endsWith(u"labels"));
+}
 
 } // namespace
 
@@ -72,6 +84,8 @@ private slots:
     void removalThenRenumberingGivesTheProgramBack();
     void aSecondRunOfAnyOperationChangesNothing_data();
     void aSecondRunOfAnyOperationChangesNothing();
+    void whatTheBoardSkipsAfterALabelIsNeverCode_data();
+    void whatTheBoardSkipsAfterALabelIsNeverCode();
 };
 
 void TstRenumbering::renumberingWithLabels_data()
@@ -672,9 +686,10 @@ QString WrittenNumber(QRandomGenerator& random, int number)
     }
 }
 
-// A program of numbered lines in order, label lines, comment labels, lines
-// without a number and lines of their number alone, with jumps to lines,
-// to labels and to nowhere, in code, strings and comments.
+// A program of numbered lines in order, label lines, comment labels, label
+// statements with text the board skips or code after it, lines without a
+// number and lines of their number alone, with jumps to lines, to labels
+// and to nowhere, in code, strings and comments.
 QString RandomProgram(QRandomGenerator& random)
 {
     QList<int> numbers;
@@ -685,22 +700,25 @@ QString RandomProgram(QRandomGenerator& random)
         return word + (random.bounded(4) == 0 ? QStringLiteral("@L") + QString::number(random.bounded(3))
                                              : WrittenNumber(random, random.bounded(5) == 0 ? 999 : numbers[random.bounded(8)]));
     };
+    const auto label = [&] { return QStringLiteral("@L") + QString::number(random.bounded(3)); };
     const auto statement = [&] {
-        switch (random.bounded(9)) {
+        switch (random.bounded(11)) {
         case 0: return QStringLiteral("IF A ") + jump() + QStringLiteral("ELSE ?1");
         case 1: return QStringLiteral("?\"") + jump() + u'"';
         case 2: return QStringLiteral("R E M ") + jump();
         case 3: return QStringLiteral("A=A OREM:") + jump();
-        case 4: return QStringLiteral("'@L") + QString::number(random.bounded(3));
-        case 5: return QStringLiteral("@L") + QString::number(random.bounded(3)) + u':' + jump();
+        case 4: return u'\'' + label();
+        case 5: return label() + u':' + jump();
         case 6: return QString();
+        case 7: return label() + QStringLiteral(" ?2 ") + jump();
+        case 8: return label() + QStringLiteral("'X:") + jump();
         default: return jump() + QStringLiteral(":PRINT 1");
         }
     };
     QStringList lines;
     for (int number : numbers) {
         if (random.bounded(4) == 0)
-            lines << (random.bounded(2) ? QStringLiteral("@L") + QString::number(random.bounded(3)) : statement());
+            lines << (random.bounded(2) ? label() : statement());
         lines << WrittenNumber(random, number) + u' ' + statement();
     }
     return Program(lines);
@@ -711,13 +729,7 @@ QString RandomProgram(QRandomGenerator& random)
 void TstRenumbering::aSecondRunOfAnyOperationChangesNothing()
 {
     QFETCH(QString, operation);
-    const auto run = [&](const QString& text) {
-        if (operation == u"plain")
-            return RegRenum(text, 10);
-        if (operation == u"removal")
-            return RegDelnum(text, false);
-        return RegRenum2(text, operation == u"label mode", 10, 100, 1, operation.endsWith(u"labels"));
-    };
+    const auto run = [&](const QString& text) { return Run(operation, text); };
     QStringList programs{Program({"10 GOTO 30", "30", "40 IF A GOTO 30ELSE ?1"}), Program({"11 9?\"X\"", "120 GOTO 119"})};
     QRandomGenerator random(20250612);
     for (int i = 0; i < 300; ++i)
@@ -730,6 +742,57 @@ void TstRenumbering::aSecondRunOfAnyOperationChangesNothing()
         QVERIFY2(!twice.refused, qPrintable(program + u'\n' + twice.message));
         QCOMPARE(twice.text, once.text);
     }
+}
+
+void TstRenumbering::whatTheBoardSkipsAfterALabelIsNeverCode_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    // The board skips whatever follows a label up to the next ":" and runs
+    // what comes after it. Each program and its result print the same when
+    // run on the board.
+    const QString skipped = Program({"10 GOTO @SKIP", "20 PRINT \"A\"", "30 @SKIP PRINT \"B\"", "40 PRINT \"C\""});
+    QTest::newRow("skipped text goes with its label")
+        << "number mode removing labels" << skipped << Program({"100 GOTO 120", "110 PRINT \"A\"", "120 PRINT \"C\""});
+    QTest::newRow("skipped text stays behind a label that stays")
+        << "number mode" << skipped
+        << Program({"100 GOTO 120", "110 PRINT \"A\"", "120 @SKIP PRINT \"B\"", "130 PRINT \"C\""});
+    QTest::newRow("skipped text stays behind its label when numbers go")
+        << "removal" << skipped << Program({"GOTO @SKIP", "PRINT \"A\"", "@SKIP PRINT \"B\"", "PRINT \"C\""});
+    QTest::newRow("skipped text of a label that ends the program stays in a comment")
+        << "number mode removing labels" << Program({"10 GOTO @E", "20 PRINT 1", "30 @E PRINT 2"})
+        << Program({"100 GOTO 120", "110 PRINT 1", "120 '@E PRINT 2"});
+    const QString code = Program({"100 GOTO 120", "110 PRINT \"A\"", "120 PRINT \"B\"", "130 PRINT \"C\""});
+    for (const char* label : {"@P'NOTE", "@P'@P", "@P REM"}) {
+        QTest::addRow("code after %s: stays code", label)
+            << "number mode removing labels"
+            << Program({"10 GOTO @P", "20 PRINT \"A\"", "30 " + QString::fromLatin1(label) + ":PRINT \"B\"",
+                        "40 PRINT \"C\""})
+            << code;
+    }
+    const QString jumpAfterColon = Program({"10 @P 'X:GOTO 30", "20 PRINT \"A\"", "30 PRINT \"B\""});
+    QTest::newRow("a jump after the colon follows its line")
+        << "number mode" << jumpAfterColon << Program({"100 @P 'X:GOTO 120", "110 PRINT \"A\"", "120 PRINT \"B\""});
+    QTest::newRow("a jump after the colon is named by a label when numbers go")
+        << "removal" << jumpAfterColon << Program({"@P 'X:GOTO @LV0030", "PRINT \"A\"", "@LV0030", "PRINT \"B\""});
+    QTest::newRow("a jump in skipped text is no jump")
+        << "number mode" << Program({"10 @X GOTO 999:GOTO 30", "20 PRINT \"A\"", "30 PRINT \"B\""})
+        << Program({"100 @X GOTO 999:GOTO 120", "110 PRINT \"A\"", "120 PRINT \"B\""});
+    QTest::newRow("a label within a line skips to the next colon too")
+        << "removal" << Program({"10 PRINT 1:@X GOTO 999:PRINT 2", "20 IF 0 ?3 ELSE @Y GOTO 999:?4"})
+        << Program({"PRINT 1:@X GOTO 999:PRINT 2", "IF 0 ?3 ELSE @Y GOTO 999:?4"});
+}
+
+void TstRenumbering::whatTheBoardSkipsAfterALabelIsNeverCode()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const RenumResult result = Run(operation, before);
+    QVERIFY2(!result.refused, qPrintable(result.message));
+    QCOMPARE(result.text, after);
+    QCOMPARE(result.danglingJumps, QStringList());
 }
 
 HALVICK_TEST_GUILESS_MAIN(TstRenumbering)
