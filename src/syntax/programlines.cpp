@@ -45,15 +45,16 @@ bool OnlyLabels(QStringView text)
 }
 
 // The jump target after a jump word ending at `at`, if one follows.
-std::optional<JumpTarget> TargetAfter(QStringView units, qsizetype at)
+std::optional<JumpTarget> TargetAfter(QStringView units, qsizetype at, const LabelIndex& labels)
 {
     while (at < units.size() && (units[at] == kBlank || units[at] == kTab))
         ++at;
     JumpTarget target;
     target.start = at;
     if (const QString label = LeadingLabel(units.sliced(at)); !label.isEmpty()) {
-        target.label = label;
-        target.length = label.size();
+        const LabelIndex::Landing landing = labels.find(label);
+        target.length = landing.line < 0 ? label.size() : landing.length;
+        target.label = label.first(target.length);
     } else if (const std::optional<BoardNumber> number = ReadBoardNumber(units, at); number && number->line != 0) {
         target.number = number->line;
         target.length = number->textEnd - at;
@@ -142,7 +143,7 @@ QString JumpTarget::written() const
     return word + QChar(kBlank) + text;
 }
 
-QList<JumpTarget> JumpTargets(QStringView units)
+QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels)
 {
     // Token by token, as the board reads a line: strings, comments, the
     // names of labels and what the board skips after a label statement are
@@ -175,13 +176,17 @@ QList<JumpTarget> JumpTargets(QStringView units)
             if (keyword->kind == BoardKeyword::Comment)
                 break;
             statementStart = keyword->kind == BoardKeyword::Branch;
-            if (keyword->kind == BoardKeyword::Jump) {
-                if (std::optional<JumpTarget> target = TargetAfter(units, keyword->end)) {
-                    target->word = units.sliced(at, keyword->end - at).toString();
-                    targets.append(*target);
-                }
+            std::optional<JumpTarget> target;
+            if (keyword->kind == BoardKeyword::Jump)
+                target = TargetAfter(units, keyword->end, labels);
+            if (target) {
+                target->word = units.sliced(at, keyword->end - at).toString();
+                // The board reads on after a number or label as code.
+                at = target->start + target->length;
+                targets.append(*target);
+            } else {
+                at = keyword->end;
             }
-            at = keyword->end;
         } else {
             ++at;  // a variable, a sign
         }

@@ -4,6 +4,7 @@
 // its code.
 
 #include "syntax/boardtokens.h"
+#include "syntax/labelindex.h"
 
 #include <QList>
 #include <QString>
@@ -35,13 +36,17 @@ namespace RegModule {
 //   blanks; a sign or a bracket makes an expression, which is no target;
 // - a label line's label is "@" and its name; the board lands a jump to a
 //   label on the first label line whose label begins the jump's label
-//   (labelindex.h says where renumbering lands it);
+//   (labelindex.h says where renumbering lands it) and reads on after that
+//   label line's label as code (GOTO @XELSEGOTO @Y landed on @X reads on
+//   from ELSE);
 // - a label where a statement starts (at the line's start, after ":",
 //   THEN or ELSE) makes the board skip everything up to the next ":", so
 //   "@SKIP PRINT 1" prints nothing and "@L'NOTE:PRINT 1" prints 1.
 // Deliberately not as the board: line 0 stays a line, as the editor has it;
-// labels match in either letter case; a label's name is never read as code;
-// a jump word and its target may stand apart by tabs too.
+// labels match in either letter case; a label's name is never read as code
+// but past the label a jump lands on (the board's search for ELSE after a
+// false IF reads the letters of any label as keywords); a jump word and its
+// target may stand apart by tabs too.
 
 struct ProgramLine {
     QString units;             // board text units of the line, without its line end
@@ -86,9 +91,11 @@ LineLabel LabelOf(QStringView content);
 
 // A jump target in code, read by the rules above: the number or label right
 // after GOTO, GOSUB or GSB and the blanks or tabs after it (never a line
-// end). A number written as zero is no target. Jump words inside string
-// literals, comments and labels ("@GSB1" is a name), and in the text the
-// board skips after a label statement, are no jumps.
+// end). A label target is as much of the label as `labels` lands the jump
+// on, the whole label when it lands nowhere; the rest is code. A number
+// written as zero is no target. Jump words inside string literals, comments
+// and labels ("@GSB1" is a name), and in the text the board skips after a
+// label statement, are no jumps.
 struct JumpTarget {
     qsizetype start = 0;  // of the target, in the text searched
     qsizetype length = 0;
@@ -101,7 +108,7 @@ struct JumpTarget {
     QString written() const;  // "GOTO 999" as the user wrote it
 };
 
-QList<JumpTarget> JumpTargets(QStringView units);
+QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels);
 
 // The units with each target in `targets` (found in them, in text order)
 // replaced by the text that `replacement` gives it; a null text keeps it.

@@ -15,8 +15,11 @@ RenumResult RegRenum(const QString& text, int step)
         return Refused(text, problem);
     QHash<qint64, qint64> newNumbers;  // old number: the new number of its first line
     QList<qint64> lineNumbers;         // the new number of each line, -1 for none
+    LabelIndex labels;                 // the label statements the board lands jumps on
     qint64 next = step;
     for (const ProgramLine& line : lines) {
+        if (const LineLabel label = LabelOf(line.content()); label.kind == LineLabel::Statement)
+            labels.add(label.label, lineNumbers.size());
         if (!line.numbered()) {
             lineNumbers << -1;
             continue;
@@ -33,9 +36,9 @@ RenumResult RegRenum(const QString& text, int step)
     QStringList written;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringView content = lines[i].content();
-        const QString rewritten = ReplaceTargets(content, JumpTargets(content), [&](const JumpTarget& target) {
+        const QString rewritten = ReplaceTargets(content, JumpTargets(content, labels), [&](const JumpTarget& target) {
             if (!target.label.isEmpty())
-                return QString();  // labels are not read here
+                return QString();  // labels stay as they are here
             const auto found = newNumbers.constFind(target.number);
             if (found == newNumbers.cend()) {
                 NoteDangling(result, target, lineNumbers[i]);

@@ -49,8 +49,8 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
 
 // Renumbering from the command panels' RENUM button: every numbered line,
 // in text order, takes `step`, 2 * `step` and so on; lines without a number
-// and empty lines stay as they are; labels are not read. Refused, without a
-// message, for a step below 1.
+// and empty lines stay as they are; labels and label targets stay as they
+// are. Refused, without a message, for a step below 1.
 RenumResult RegRenum(const QString& text, int step);
 
 // Line-number removal: every line loses its number, and each line that a

@@ -147,6 +147,39 @@ private slots:
         QVERIFY(mFixture->messages.messages.isEmpty());
     }
 
+    void aJumpAfterTheELSEOfALabelJumpFollowsItsLine_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        // The board lands GOTO @XELSEGOTO on @X and reads on from ELSE: each
+        // program and its result print Y, then X.
+        QTest::newRow("renumbering, to a label")
+            << "RENUM"
+            << "1 A=0:GOSUB 2:A=1:GOSUB 2:END\n2 IF A GOTO @XELSEGOTO @Y\n3 @X\n4 PRINT \"X\":RETURN\n5 @Y\n"
+               "6 PRINT \"Y\":RETURN"
+            << "10 A=0:GOSUB 20:A=1:GOSUB 20:END\n20 IF A GOTO 30ELSEGOTO 50\n30 '@X\n40 PRINT \"X\":RETURN\n"
+               "50 '@Y\n60 PRINT \"Y\":RETURN\n";
+        QTest::newRow("removal, to a number")
+            << "DENUM"
+            << "1 A=0:GOSUB 2:A=1:GOSUB 2:END\n2 IF A GOTO @XELSEGOTO 5\n3 @X\n4 PRINT \"X\":RETURN\n"
+               "5 PRINT \"Y\":RETURN"
+            << "A=0:GOSUB @LV0002:A=1:GOSUB @LV0002:END\n@LV0002\nIF A GOTO @XELSEGOTO @LV0005\n@X\n"
+               "PRINT \"X\":RETURN\n@LV0005\nPRINT \"Y\":RETURN\n";
+    }
+
+    void aJumpAfterTheELSEOfALabelJumpFollowsItsLine()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        EditWin* editor = mFixture->Make(1, before, mFixture->Path("x.txt"));
+        editor->RenumDelLabelCB()->setChecked(false);
+        (button == u"RENUM" ? editor->RenumBB() : editor->DelnumBB())->click();
+        QCOMPARE(editor->ProgramText(), after);
+        QVERIFY(mFixture->messages.messages.isEmpty());
+    }
+
     void aJumpThatNamesNoLineIsToldAndKeepsItsNumber()
     {
         EditWin* editor = mFixture->Make(1, QStringLiteral("10 GOSUB 999\n20 END"), mFixture->Path("j.txt"));

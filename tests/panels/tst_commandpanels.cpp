@@ -311,6 +311,20 @@ private slots:
         QVERIFY(messages.messages.isEmpty());
     }
 
+    void renumFollowsAJumpAfterTheELSEOfALabelJump()
+    {
+        // The board lands GOTO @XELSEGOTO on @X and reads on from ELSE: the
+        // program and its result print 4.
+        RecordingMessageService messages;
+        ComFunkCC panel;
+        QPlainTextEdit program(u"1 IF A GOTO @XELSEGOTO 4\n2 @X\n3 END\n4 PRINT 4"_qs);
+        panel.SetEF(&program);
+        panel.StepEF()->setText(u"10"_qs);
+        Press(panel, CommandPanel::kRenumButton);
+        QCOMPARE(program.toPlainText(), u"10 IF A GOTO @XELSEGOTO 40\n20 @X\n30 END\n40 PRINT 4\n"_qs);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
     void aRenumberingThatWouldBreakTheProgramChangesNothing()
     {
         RecordingMessageService messages;

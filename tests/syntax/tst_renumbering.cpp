@@ -8,7 +8,8 @@
 // renumbering changes, a number read otherwise than the board reads it
 // ("11 9", 65556, "#A", "R E M", "OREM"), a label written against the
 // letters after it or where the board finds another label first, text the
-// board skips after a label turned into code or code after it lost.
+// board skips after a label turned into code or code after it lost, a jump
+// after the label the board lands on left behind.
 
 #include "syntax/renumbering.h"
 #include "testmain.h"
@@ -86,6 +87,8 @@ private slots:
     void aSecondRunOfAnyOperationChangesNothing();
     void whatTheBoardSkipsAfterALabelIsNeverCode_data();
     void whatTheBoardSkipsAfterALabelIsNeverCode();
+    void jumpsAfterTheLabelTheBoardLandsOnFollowTheirLines_data();
+    void jumpsAfterTheLabelTheBoardLandsOnFollowTheirLines();
 };
 
 void TstRenumbering::renumberingWithLabels_data()
@@ -689,7 +692,7 @@ QString WrittenNumber(QRandomGenerator& random, int number)
 // A program of numbered lines in order, label lines, comment labels, label
 // statements with text the board skips or code after it, lines without a
 // number and lines of their number alone, with jumps to lines, to labels
-// and to nowhere, in code, strings and comments.
+// (ELSE written against one) and to nowhere, in code, strings and comments.
 QString RandomProgram(QRandomGenerator& random)
 {
     QList<int> numbers;
@@ -702,7 +705,7 @@ QString RandomProgram(QRandomGenerator& random)
     };
     const auto label = [&] { return QStringLiteral("@L") + QString::number(random.bounded(3)); };
     const auto statement = [&] {
-        switch (random.bounded(11)) {
+        switch (random.bounded(12)) {
         case 0: return QStringLiteral("IF A ") + jump() + QStringLiteral("ELSE ?1");
         case 1: return QStringLiteral("?\"") + jump() + u'"';
         case 2: return QStringLiteral("R E M ") + jump();
@@ -712,6 +715,7 @@ QString RandomProgram(QRandomGenerator& random)
         case 6: return QString();
         case 7: return label() + QStringLiteral(" ?2 ") + jump();
         case 8: return label() + QStringLiteral("'X:") + jump();
+        case 9: return QStringLiteral("IF A GOTO ") + label() + QStringLiteral("ELSE") + jump();
         default: return jump() + QStringLiteral(":PRINT 1");
         }
     };
@@ -793,6 +797,51 @@ void TstRenumbering::whatTheBoardSkipsAfterALabelIsNeverCode()
     QVERIFY2(!result.refused, qPrintable(result.message));
     QCOMPARE(result.text, after);
     QCOMPARE(result.danglingJumps, QStringList());
+}
+
+void TstRenumbering::jumpsAfterTheLabelTheBoardLandsOnFollowTheirLines_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    // The board lands GOTO @XELSEGOTO on @X, the first label that begins it,
+    // and reads on from ELSE. Each program and its result print Y, then X,
+    // when run on the board.
+    const QString toLabel = Program({"1 A=0:GOSUB 2:A=1:GOSUB 2:END", "2 IF A GOTO @XELSEGOTO @Y", "3 @X",
+                                     "4 PRINT \"X\":RETURN", "5 @Y", "6 PRINT \"Y\":RETURN"});
+    QTest::newRow("to a label, number mode")
+        << "number mode" << toLabel
+        << Program({"100 A=0:GOSUB 110:A=1:GOSUB 110:END", "110 IF A GOTO 120ELSEGOTO 140", "120 '@X",
+                    "130 PRINT \"X\":RETURN", "140 '@Y", "150 PRINT \"Y\":RETURN"});
+    QTest::newRow("to a label, number mode removing labels")
+        << "number mode removing labels" << toLabel
+        << Program({"100 A=0:GOSUB 110:A=1:GOSUB 110:END", "110 IF A GOTO 120ELSEGOTO 130", "120 PRINT \"X\":RETURN",
+                    "130 PRINT \"Y\":RETURN"});
+    const QString toNumber = Program({"1 A=0:GOSUB 2:A=1:GOSUB 2:END", "2 IF A GOTO @XELSEGOTO 5", "3 @X",
+                                      "4 PRINT \"X\":RETURN", "5 PRINT \"Y\":RETURN"});
+    QTest::newRow("to a number, label mode")
+        << "label mode" << toNumber
+        << Program({"100 A=0:GOSUB 110:A=1:GOSUB 110:END", "110 IF A GOTO @XELSEGOTO 140", "120 @X",
+                    "130 PRINT \"X\":RETURN", "140 PRINT \"Y\":RETURN"});
+    QTest::newRow("to a number, plain")
+        << "plain" << toNumber
+        << Program({"10 A=0:GOSUB 20:A=1:GOSUB 20:END", "20 IF A GOTO @XELSEGOTO 50", "30 @X",
+                    "40 PRINT \"X\":RETURN", "50 PRINT \"Y\":RETURN"});
+    QTest::newRow("to a number, removal")
+        << "removal" << toNumber
+        << Program({"A=0:GOSUB @LV0002:A=1:GOSUB @LV0002:END", "@LV0002", "IF A GOTO @XELSEGOTO @LV0005", "@X",
+                    "PRINT \"X\":RETURN", "@LV0005", "PRINT \"Y\":RETURN"});
+}
+
+void TstRenumbering::jumpsAfterTheLabelTheBoardLandsOnFollowTheirLines()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const RenumResult result = Run(operation, before);
+    QVERIFY2(!result.refused, qPrintable(result.message));
+    QCOMPARE(result.text, after);
+    QVERIFY2(result.message.isEmpty(), qPrintable(result.message));
 }
 
 HALVICK_TEST_GUILESS_MAIN(TstRenumbering)
