@@ -34,6 +34,8 @@ BoardKeyword::Kind KindOf(QLatin1StringView word)
         return BoardKeyword::Jump;
     if (word == "THEN" || word == "ELSE")
         return BoardKeyword::Branch;
+    if (word == "AND" || word == "OR" || word == "MOD")
+        return BoardKeyword::Operator;
     return BoardKeyword::Other;
 }
 

@@ -33,6 +33,7 @@ struct BoardKeyword {
         Comment,  // REM
         Jump,     // GOTO, GOSUB, GSB
         Branch,   // THEN, ELSE: a statement follows
+        Operator, // AND, OR, MOD: an expression goes on
     };
     Kind kind = Other;
     qsizetype end = 0;

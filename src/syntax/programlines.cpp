@@ -44,6 +44,52 @@ bool OnlyLabels(QStringView text)
     return true;
 }
 
+// Whether an operator at `at` (after blanks) carries an expression on, as
+// the board's expression reader takes one after a value.
+bool ContinuesExpression(QStringView units, qsizetype at)
+{
+    at = SkipBlanks(units, at);
+    if (at >= units.size())
+        return false;
+    const QChar unit = units[at];
+    if (QStringView(u"&|^<>*/%+-=").contains(unit))
+        return true;
+    if (unit == u'!')
+        return at + 1 < units.size() && units[at + 1] == u'=';
+    const std::optional<BoardKeyword> keyword = ReadBoardKeyword(units, at);
+    return keyword && keyword->kind == BoardKeyword::Operator;
+}
+
+// Where the statement's expression from `at` ends: at a ":", a comment,
+// ELSE, a jump word (which no expression holds) or the line end, blanks
+// before it left out.
+qsizetype ExpressionEnd(QStringView units, qsizetype at)
+{
+    while (at < units.size()) {
+        const char16_t unit = units[at].unicode();
+        if (unit == u':' || unit == u'\'')
+            break;
+        if (unit == u'"') {
+            const qsizetype close = units.indexOf(u'"', at + 1);
+            at = close < 0 ? units.size() : close + 1;
+        } else if (unit == u'@') {
+            at += qMax<qsizetype>(LeadingLabel(units.sliced(at)).size(), 1);
+        } else if (const std::optional<BoardNumber> number = ReadBoardNumber(units, at)) {
+            at = qMax(number->textEnd, at + 1);
+        } else if (const std::optional<BoardKeyword> keyword = ReadBoardKeyword(units, at)) {
+            if (keyword->kind == BoardKeyword::Comment || keyword->kind == BoardKeyword::Branch
+                || keyword->kind == BoardKeyword::Jump)
+                break;
+            at = keyword->end;
+        } else {
+            ++at;
+        }
+    }
+    while (at > 0 && (units[at - 1] == kBlank || units[at - 1] == kTab))
+        --at;
+    return at;
+}
+
 // The jump target after a jump word ending at `at`, if one follows.
 std::optional<JumpTarget> TargetAfter(QStringView units, qsizetype at, const LabelIndex& labels)
 {
@@ -51,15 +97,29 @@ std::optional<JumpTarget> TargetAfter(QStringView units, qsizetype at, const Lab
         ++at;
     JumpTarget target;
     target.start = at;
+    qsizetype readOn = at;  // where the board reads on after a number or label
     if (const QString label = LeadingLabel(units.sliced(at)); !label.isEmpty()) {
         const LabelIndex::Landing landing = labels.find(label);
         target.length = landing.line < 0 ? label.size() : landing.length;
         target.label = label.first(target.length);
-    } else if (const std::optional<BoardNumber> number = ReadBoardNumber(units, at); number && number->line != 0) {
-        target.number = number->line;
-        target.length = number->textEnd - at;
-    } else {
-        return std::nullopt;
+        readOn = at + target.length;
+    } else if (const std::optional<BoardNumber> number = ReadBoardNumber(units, at)) {
+        readOn = number->end;
+        if (number->line != 0) {
+            target.number = number->line;
+            target.length = number->textEnd - at;
+        } else if (!ContinuesExpression(units, readOn)) {
+            return std::nullopt;  // a number written as zero names no line
+        }
+    }
+    const bool named = !target.computedOnly();
+    if (!named || ContinuesExpression(units, readOn)) {
+        const qsizetype end = ExpressionEnd(units, at);
+        if (end == at)
+            return std::nullopt;  // nothing, or ELSE, after the jump word
+        target.expression = units.sliced(at, end - at).toString();
+        if (!named)
+            target.length = end - at;
     }
     target.text = units.sliced(target.start, target.length).toString();
     return target;
@@ -140,7 +200,7 @@ LineLabel LabelOf(QStringView content)
 
 QString JumpTarget::written() const
 {
-    return word + QChar(kBlank) + text;
+    return word + QChar(kBlank) + (computed() ? expression : text);
 }
 
 QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels)
@@ -182,7 +242,7 @@ QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels)
             if (target) {
                 target->word = units.sliced(at, keyword->end - at).toString();
                 // The board reads on after a number or label as code.
-                at = target->start + target->length;
+                at = target->computedOnly() ? target->start : target->start + target->length;
                 targets.append(*target);
             } else {
                 at = keyword->end;

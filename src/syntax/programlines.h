@@ -33,7 +33,8 @@ namespace RegModule {
 // - a comment runs from "'" or REM to the line end, a string literal from '"'
 //   to the next '"' or the line end;
 // - a jump target is the number or label right after GOTO, GOSUB or GSB and
-//   blanks; a sign or a bracket makes an expression, which is no target;
+//   blanks; anything else there, or an operator after it, makes an
+//   expression that computes the line (GOTO A+20, GOTO 20+A, GOTO (20));
 // - a label line's label is "@" and its name; the board lands a jump to a
 //   label on the first label line whose label begins the jump's label
 //   (labelindex.h says where renumbering lands it) and reads on after that
@@ -89,23 +90,29 @@ struct LineLabel {
 
 LineLabel LabelOf(QStringView content);
 
-// A jump target in code, read by the rules above: the number or label right
-// after GOTO, GOSUB or GSB and the blanks or tabs after it (never a line
-// end). A label target is as much of the label as `labels` lands the jump
-// on, the whole label when it lands nowhere; the rest is code. A number
-// written as zero is no target. Jump words inside string literals, comments
-// and labels ("@GSB1" is a name), and in the text the board skips after a
-// label statement, are no jumps.
+// A jump target in code, read by the rules above: the number, label or
+// expression right after GOTO, GOSUB or GSB and the blanks or tabs after it
+// (never a line end). A label target is as much of the label as `labels`
+// lands the jump on, the whole label when it lands nowhere; the rest is
+// code. A number written as zero is no target. Jump words inside string
+// literals, comments and labels ("@GSB1" is a name), and in the text the
+// board skips after a label statement, are no jumps.
 struct JumpTarget {
     qsizetype start = 0;  // of the target, in the text searched
     qsizetype length = 0;
     QString word;         // the jump word as written
-    QString text;         // the target as written
+    QString text;         // the target as written: the number, the label or
+                          // the expression that begins with neither
     qint64 number = -1;   // a numeric target's line (kNoBoardLine when it names
-                          // none the board can have); -1 for a label
+                          // none the board can have); -1 for a label or an expression
     QString label;        // a label target with its "@"; empty for a number
+    QString expression;   // the whole target when it computes the line ("A+20",
+                          // "20+A", "@L+1"); empty for a number or label alone
 
-    QString written() const;  // "GOTO 999" as the user wrote it
+    bool computed() const { return !expression.isEmpty(); }
+    // An expression that begins with no number or label: nothing to rewrite.
+    bool computedOnly() const { return number < 0 && label.isEmpty(); }
+    QString written() const;  // "GOTO 999", "GOTO A+20" as the user wrote it
 };
 
 QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels);

@@ -109,6 +109,8 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
     }
 
     RenumResult result;
+    // Once numbers go, a jump that computes its line finds none.
+    const bool numbersGo = !firstOfNumber.isEmpty();
     QStringList lines;
     for (const Entry& entry : entries) {
         if (!entry.newLabelLine.isEmpty())
@@ -118,11 +120,14 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
         if (content.isEmpty())
             continue;
         const QString rewritten = ReplaceTargets(content, entry.targets, [&](const JumpTarget& target) {
-            if (!target.label.isEmpty())
+            if (target.computed() && numbersGo)
+                NoteComputed(result, target, entry.line.number);
+            if (!target.label.isEmpty() || target.computedOnly())
                 return QString();
             const auto found = labelOfNumber.constFind(target.number);
             if (found == labelOfNumber.cend()) {
-                NoteDangling(result, target, entry.line.number);
+                if (!target.computed())
+                    NoteDangling(result, target, entry.line.number);
                 return QString();
             }
             return LabelInPlace(*found, content, target);

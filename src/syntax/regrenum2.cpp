@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace RegModule {
 namespace {
 
@@ -114,6 +116,15 @@ QString NumberModeContent(const QString& rewritten, bool removeLabels)
     return removeLabels ? label.code : rewritten;
 }
 
+// Whether a numbered line takes another number or goes, so that a jump that
+// computes its line may no longer find it.
+bool LinesMove(const QList<Entry>& entries)
+{
+    return std::any_of(entries.cbegin(), entries.cend(), [](const Entry& entry) {
+        return entry.line.numbered() && (entry.dropped || entry.newNumber != entry.line.number);
+    });
+}
+
 } // namespace
 
 RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, int initiation,
@@ -173,17 +184,23 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
     }
 
     RenumResult result;
+    const bool linesMove = LinesMove(entries);
     QStringList lines;
     for (const Entry& entry : entries) {
         if (entry.dropped)
             continue;
         const QStringView content = entry.line.content();
         const QString rewritten = ReplaceTargets(content, entry.targets, [&](const JumpTarget& target) {
+            if (target.computed() && linesMove)
+                NoteComputed(result, target, entry.newNumber);
+            if (target.computedOnly())
+                return QString();
             const Entry* named = jumps.landing(target);
             const bool keptLabel = labelMode && !target.label.isEmpty();
             const bool lands = keptLabel ? jumps.hasStatement(target.label) : named != nullptr;
             if (!lands) {
-                NoteDangling(result, target, entry.newNumber);
+                if (!target.computed())
+                    NoteDangling(result, target, entry.newNumber);
                 return QString();
             }
             // In label mode a label target stays: its label statement stays too.

@@ -4,13 +4,15 @@
 // back. None ever loses a line or breaks a jump: every GOTO, GOSUB and GSB
 // target follows its line (one whose line keeps its number stays as
 // written, "#14" or "2 0" too), a target that names no line keeps what it says
-// and is reported, numbers inside string literals and comments stay, and a
-// renumbering that would need a line number above 32767 is refused. Lines
-// and jumps are read as the board reads them (programlines.h): what the
-// board skips after a label never becomes code, and code after it stays
-// code. A program that the board would hold otherwise than it stands (lines
-// out of order, a number given twice, a number that names no line the board
-// can have) is refused with a message naming the line.
+// and is reported, a jump that computes its line (GOTO A+20) is kept as
+// written and reported when line numbers change or go, numbers inside string
+// literals and comments stay, and a renumbering that would need a line
+// number above 32767 is refused. Lines and jumps are read as the board reads
+// them (programlines.h): what the board skips after a label never becomes
+// code, and code after it stays code. A program that the board would hold
+// otherwise than it stands (lines out of order, a number given twice, a
+// number that names no line the board can have) is refused with a message
+// naming the line.
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,8 @@ struct RenumResult {
                                // line; empty when there is nothing to tell
     QStringList danglingJumps; // each jump that names no line, as written,
                                // with the line it stands in: "GOTO 999 in line 130"
+    QStringList computedJumps; // each jump that computes its line, when line
+                               // numbers change or go: "GOTO A+20 in line 110"
 };
 
 // Renumbering from the editor's renumber bar. Lines numbered below

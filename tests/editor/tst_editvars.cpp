@@ -180,6 +180,33 @@ private slots:
         QVERIFY(mFixture->messages.messages.isEmpty());
     }
 
+    void aComputedJumpIsToldByItsLine_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("renumbering to new numbers")
+            << "RENUM" << QStringList{"GOTO A+20 in line 110", "GOTO -1+61 in line 130"};
+        QTest::newRow("removal") << "DENUM" << QStringList{"GOTO A+20 in line 20", "GOTO -1+61 in line 40"};
+    }
+
+    void aComputedJumpIsToldByItsLine()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, told);
+        // On the board this prints 1 and 3; with other line numbers its jumps
+        // stop at "Line error".
+        EditWin* editor = mFixture->Make(
+            1, QStringLiteral("10 A=10\n20 GOTO A+20\n30 PRINT 1\n40 GOTO -1+61\n50 PRINT 2\n60 PRINT 3"),
+            mFixture->Path("c.txt"));
+        editor->RenumStartEF()->setText(QStringLiteral("100"));
+        (button == u"RENUM" ? editor->RenumBB() : editor->DelnumBB())->click();
+        QVERIFY(editor->ProgramText().contains(QStringLiteral("GOTO A+20\n")));
+        QCOMPARE(mFixture->messages.messages.size(), 1);
+        for (const QString& jump : told)
+            QVERIFY2(mFixture->messages.messages.constFirst().message.contains(jump),
+                     qPrintable(mFixture->messages.messages.constFirst().message));
+    }
+
     void aJumpThatNamesNoLineIsToldAndKeepsItsNumber()
     {
         EditWin* editor = mFixture->Make(1, QStringLiteral("10 GOSUB 999\n20 END"), mFixture->Path("j.txt"));

@@ -9,7 +9,8 @@
 // ("11 9", 65556, "#A", "R E M", "OREM"), a label written against the
 // letters after it or where the board finds another label first, text the
 // board skips after a label turned into code or code after it lost, a jump
-// after the label the board lands on left behind.
+// after the label the board lands on left behind, and a computed jump
+// broken without a word.
 
 #include "syntax/renumbering.h"
 #include "testmain.h"
@@ -89,6 +90,8 @@ private slots:
     void whatTheBoardSkipsAfterALabelIsNeverCode();
     void jumpsAfterTheLabelTheBoardLandsOnFollowTheirLines_data();
     void jumpsAfterTheLabelTheBoardLandsOnFollowTheirLines();
+    void computedJumpsAreNamedWhenLinesTakeOtherNumbers_data();
+    void computedJumpsAreNamedWhenLinesTakeOtherNumbers();
 };
 
 void TstRenumbering::renumberingWithLabels_data()
@@ -692,7 +695,8 @@ QString WrittenNumber(QRandomGenerator& random, int number)
 // A program of numbered lines in order, label lines, comment labels, label
 // statements with text the board skips or code after it, lines without a
 // number and lines of their number alone, with jumps to lines, to labels
-// (ELSE written against one) and to nowhere, in code, strings and comments.
+// (ELSE written against one) and to nowhere, computed jumps, in code,
+// strings and comments.
 QString RandomProgram(QRandomGenerator& random)
 {
     QList<int> numbers;
@@ -705,7 +709,7 @@ QString RandomProgram(QRandomGenerator& random)
     };
     const auto label = [&] { return QStringLiteral("@L") + QString::number(random.bounded(3)); };
     const auto statement = [&] {
-        switch (random.bounded(12)) {
+        switch (random.bounded(13)) {
         case 0: return QStringLiteral("IF A ") + jump() + QStringLiteral("ELSE ?1");
         case 1: return QStringLiteral("?\"") + jump() + u'"';
         case 2: return QStringLiteral("R E M ") + jump();
@@ -716,6 +720,7 @@ QString RandomProgram(QRandomGenerator& random)
         case 7: return label() + QStringLiteral(" ?2 ") + jump();
         case 8: return label() + QStringLiteral("'X:") + jump();
         case 9: return QStringLiteral("IF A GOTO ") + label() + QStringLiteral("ELSE") + jump();
+        case 10: return QStringLiteral("GOSUB A+") + WrittenNumber(random, numbers[random.bounded(8)]);
         default: return jump() + QStringLiteral(":PRINT 1");
         }
     };
@@ -842,6 +847,50 @@ void TstRenumbering::jumpsAfterTheLabelTheBoardLandsOnFollowTheirLines()
     QVERIFY2(!result.refused, qPrintable(result.message));
     QCOMPARE(result.text, after);
     QVERIFY2(result.message.isEmpty(), qPrintable(result.message));
+}
+
+void TstRenumbering::computedJumpsAreNamedWhenLinesTakeOtherNumbers_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("computed");
+    // On the board the program prints 1 and 3; with other line numbers its
+    // jumps stop at "Line error".
+    const QString computed = Program({"10 A=10", "20 GOTO A+20", "30 PRINT 1", "40 GOTO -1+61", "50 PRINT 2",
+                                      "60 PRINT 3"});
+    const QString renumbered = Program({"100 A=10", "110 GOTO A+20", "120 PRINT 1", "130 GOTO -1+61",
+                                        "140 PRINT 2", "150 PRINT 3"});
+    const QStringList named{"GOTO A+20 in line 110", "GOTO -1+61 in line 130"};
+    QTest::newRow("number mode") << "number mode" << computed << renumbered << named;
+    QTest::newRow("label mode") << "label mode" << computed << renumbered << named;
+    QTest::newRow("removal") << "removal" << computed
+                             << Program({"A=10", "GOTO A+20", "PRINT 1", "GOTO -1+61", "PRINT 2", "PRINT 3"})
+                             << QStringList{"GOTO A+20 in line 20", "GOTO -1+61 in line 40"};
+    QTest::newRow("numbers that stay keep them") << "plain" << computed << computed << QStringList();
+    QTest::newRow("an expression that begins with a line's number")
+        << "number mode" << Program({"10 GOTO 20+A", "20 END"}) << Program({"100 GOTO 110+A", "110 END"})
+        << QStringList{"GOTO 20+A in line 100"};
+    QTest::newRow("a variable, a bracket and an expression before ELSE")
+        << "plain" << Program({"5 IF A GOSUB (7) ELSE GOTO B*10:END", "7 RETURN"})
+        << Program({"10 IF A GOSUB (7) ELSE GOTO B*10:END", "20 RETURN"})
+        << QStringList{"GOSUB (7) in line 10", "GOTO B*10 in line 10"};
+}
+
+void TstRenumbering::computedJumpsAreNamedWhenLinesTakeOtherNumbers()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QStringList, computed);
+    const RenumResult result = Run(operation, before);
+    QVERIFY2(!result.refused, qPrintable(result.message));
+    QCOMPARE(result.text, after);
+    QCOMPARE(result.computedJumps, computed);
+    QCOMPARE(result.danglingJumps, QStringList());
+    for (const QString& jump : computed)
+        QVERIFY2(result.message.contains(jump), qPrintable(result.message));
+    QCOMPARE(result.message.isEmpty(), computed.isEmpty());
 }
 
 HALVICK_TEST_GUILESS_MAIN(TstRenumbering)
