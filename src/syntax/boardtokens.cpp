@@ -32,6 +32,10 @@ BoardKeyword::Kind KindOf(QLatin1StringView word)
         return BoardKeyword::Comment;
     if (word == "GOTO" || word == "GOSUB" || word == "GSB")
         return BoardKeyword::Jump;
+    if (word == "THEN" || word == "ELSE")
+        return BoardKeyword::Branch;
+    if (word == "AND" || word == "OR" || word == "MOD")
+        return BoardKeyword::Operator;
     return BoardKeyword::Other;
 }
 

@@ -28,7 +28,13 @@ bool IsAsciiLetter(char16_t unit);
 // in any letter case, blanks skipped before each of its characters. No
 // keyword begins another, so at most one matches.
 struct BoardKeyword {
-    enum Kind { Other, Comment, Jump };
+    enum Kind {
+        Other,
+        Comment,  // REM
+        Jump,     // GOTO, GOSUB, GSB
+        Branch,   // THEN, ELSE: a statement follows
+        Operator, // AND, OR, MOD: an expression goes on
+    };
     Kind kind = Other;
     qsizetype end = 0;
 };

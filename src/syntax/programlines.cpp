@@ -3,6 +3,8 @@
 #include "boardtext/ijpkmodule.h"
 #include "syntax/asciicase.h"
 
+#include <utility>
+
 namespace RegModule {
 namespace {
 
@@ -21,21 +23,103 @@ QString LeadingLabel(QStringView text)
     return end > 1 ? text.first(end).toString() : QString();
 }
 
+// Where a label statement at `at` ends: the board skips everything after
+// "@" up to the next ":".
+qsizetype LabelStatementEnd(QStringView units, qsizetype at)
+{
+    const qsizetype colon = units.indexOf(u':', at);
+    return colon < 0 ? units.size() : colon;
+}
+
+// Whether text holds nothing but labels, blanks and tabs.
+bool OnlyLabels(QStringView text)
+{
+    text = text.trimmed();
+    while (!text.isEmpty()) {
+        const QString label = LeadingLabel(text);
+        if (label.isEmpty())
+            return false;
+        text = text.sliced(label.size()).trimmed();
+    }
+    return true;
+}
+
+// Whether an operator at `at` (after blanks) carries an expression on, as
+// the board's expression reader takes one after a value.
+bool ContinuesExpression(QStringView units, qsizetype at)
+{
+    at = SkipBlanks(units, at);
+    if (at >= units.size())
+        return false;
+    const QChar unit = units[at];
+    if (QStringView(u"&|^<>*/%+-=").contains(unit))
+        return true;
+    if (unit == u'!')
+        return at + 1 < units.size() && units[at + 1] == u'=';
+    const std::optional<BoardKeyword> keyword = ReadBoardKeyword(units, at);
+    return keyword && keyword->kind == BoardKeyword::Operator;
+}
+
+// Where the statement's expression from `at` ends: at a ":", a comment,
+// ELSE, a jump word (which no expression holds) or the line end, blanks
+// before it left out.
+qsizetype ExpressionEnd(QStringView units, qsizetype at)
+{
+    while (at < units.size()) {
+        const char16_t unit = units[at].unicode();
+        if (unit == u':' || unit == u'\'')
+            break;
+        if (unit == u'"') {
+            const qsizetype close = units.indexOf(u'"', at + 1);
+            at = close < 0 ? units.size() : close + 1;
+        } else if (unit == u'@') {
+            at += qMax<qsizetype>(LeadingLabel(units.sliced(at)).size(), 1);
+        } else if (const std::optional<BoardNumber> number = ReadBoardNumber(units, at)) {
+            at = qMax(number->textEnd, at + 1);
+        } else if (const std::optional<BoardKeyword> keyword = ReadBoardKeyword(units, at)) {
+            if (keyword->kind == BoardKeyword::Comment || keyword->kind == BoardKeyword::Branch
+                || keyword->kind == BoardKeyword::Jump)
+                break;
+            at = keyword->end;
+        } else {
+            ++at;
+        }
+    }
+    while (at > 0 && (units[at - 1] == kBlank || units[at - 1] == kTab))
+        --at;
+    return at;
+}
+
 // The jump target after a jump word ending at `at`, if one follows.
-std::optional<JumpTarget> TargetAfter(QStringView units, qsizetype at)
+std::optional<JumpTarget> TargetAfter(QStringView units, qsizetype at, const LabelIndex& labels)
 {
     while (at < units.size() && (units[at] == kBlank || units[at] == kTab))
         ++at;
     JumpTarget target;
     target.start = at;
+    qsizetype readOn = at;  // where the board reads on after a number or label
     if (const QString label = LeadingLabel(units.sliced(at)); !label.isEmpty()) {
-        target.label = label;
-        target.length = label.size();
-    } else if (const std::optional<BoardNumber> number = ReadBoardNumber(units, at); number && number->line != 0) {
-        target.number = number->line;
-        target.length = number->textEnd - at;
-    } else {
-        return std::nullopt;
+        const LabelIndex::Landing landing = labels.find(label);
+        target.length = landing.line < 0 ? label.size() : landing.length;
+        target.label = label.first(target.length);
+        readOn = at + target.length;
+    } else if (const std::optional<BoardNumber> number = ReadBoardNumber(units, at)) {
+        readOn = number->end;
+        if (number->line != 0) {
+            target.number = number->line;
+            target.length = number->textEnd - at;
+        } else if (!ContinuesExpression(units, readOn)) {
+            return std::nullopt;  // a number written as zero names no line
+        }
+    }
+    const bool named = !target.computedOnly();
+    if (!named || ContinuesExpression(units, readOn)) {
+        const qsizetype end = ExpressionEnd(units, at);
+        if (end == at)
+            return std::nullopt;  // nothing, or ELSE, after the jump word
+        target.expression = units.sliced(at, end - at).toString();
+        if (!named)
+            target.length = end - at;
     }
     target.text = units.sliced(target.start, target.length).toString();
     return target;
@@ -96,57 +180,73 @@ LineLabel LabelOf(QStringView content)
     if (result.label.isEmpty())
         return result;
     result.kind = comment ? LineLabel::Comment : LineLabel::Statement;
-    QStringView after = content.sliced(result.label.size() + (comment ? 1 : 0)).trimmed();
-    if (!comment) {
-        for (;;) {
-            if (after.startsWith(u':'))
-                after = after.sliced(1).trimmed();
-            const QString next = LeadingLabel(after);
-            if (next.isEmpty())
-                break;
-            after = after.sliced(next.size()).trimmed();
-        }
+    QStringView after = content.sliced(result.label.size() + (comment ? 1 : 0));
+    if (comment) {
+        result.pure = after.trimmed().isEmpty();
+        return result;
     }
-    result.code = comment ? QString() : after.toString();
-    result.pure = after.isEmpty();
+    bool onlyLabels = true;
+    for (;;) {
+        const qsizetype end = LabelStatementEnd(after, 0);
+        onlyLabels = onlyLabels && OnlyLabels(after.first(end));
+        after = after.sliced(qMin(end + 1, after.size())).trimmed();
+        if (!after.startsWith(u'@'))
+            break;
+    }
+    result.code = after.toString();
+    result.pure = onlyLabels && after.isEmpty();
     return result;
 }
 
 QString JumpTarget::written() const
 {
-    return word + QChar(kBlank) + text;
+    return word + QChar(kBlank) + (computed() ? expression : text);
 }
 
-QList<JumpTarget> JumpTargets(QStringView units)
+QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels)
 {
-    // Token by token, as the board reads a line: strings, comments and the
-    // names of labels are passed over, and numbers and keywords are read
-    // whole, so that no letters inside them begin a keyword.
+    // Token by token, as the board reads a line: strings, comments, the
+    // names of labels and what the board skips after a label statement are
+    // passed over, and numbers and keywords are read whole, so that no
+    // letters inside them begin a keyword.
     QList<JumpTarget> targets;
     qsizetype at = 0;
+    bool statementStart = true;
     while (at < units.size()) {
         const char16_t unit = units[at].unicode();
         if (unit == u'\'')
             break;
         if (unit == kBlank) {
             ++at;
+            continue;
+        }
+        const bool atStatement = std::exchange(statementStart, false);
+        if (unit == u':') {
+            statementStart = true;
+            ++at;
         } else if (unit == u'"') {
             const qsizetype close = units.indexOf(u'"', at + 1);
             at = close < 0 ? units.size() : close + 1;
         } else if (unit == u'@') {
-            at += qMax<qsizetype>(LeadingLabel(units.sliced(at)).size(), 1);
+            at = atStatement ? LabelStatementEnd(units, at)
+                             : at + qMax<qsizetype>(LeadingLabel(units.sliced(at)).size(), 1);
         } else if (const std::optional<BoardNumber> number = ReadBoardNumber(units, at)) {
             at = qMax(number->end, at + 1);
         } else if (const std::optional<BoardKeyword> keyword = ReadBoardKeyword(units, at)) {
             if (keyword->kind == BoardKeyword::Comment)
                 break;
-            if (keyword->kind == BoardKeyword::Jump) {
-                if (std::optional<JumpTarget> target = TargetAfter(units, keyword->end)) {
-                    target->word = units.sliced(at, keyword->end - at).toString();
-                    targets.append(*target);
-                }
+            statementStart = keyword->kind == BoardKeyword::Branch;
+            std::optional<JumpTarget> target;
+            if (keyword->kind == BoardKeyword::Jump)
+                target = TargetAfter(units, keyword->end, labels);
+            if (target) {
+                target->word = units.sliced(at, keyword->end - at).toString();
+                // The board reads on after a number or label as code.
+                at = target->computedOnly() ? target->start : target->start + target->length;
+                targets.append(*target);
+            } else {
+                at = keyword->end;
             }
-            at = keyword->end;
         } else {
             ++at;  // a variable, a sign
         }

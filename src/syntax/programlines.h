@@ -4,6 +4,7 @@
 // its code.
 
 #include "syntax/boardtokens.h"
+#include "syntax/labelindex.h"
 
 #include <QList>
 #include <QString>
@@ -32,13 +33,21 @@ namespace RegModule {
 // - a comment runs from "'" or REM to the line end, a string literal from '"'
 //   to the next '"' or the line end;
 // - a jump target is the number or label right after GOTO, GOSUB or GSB and
-//   blanks; a sign or a bracket makes an expression, which is no target;
+//   blanks; anything else there, or an operator after it, makes an
+//   expression that computes the line (GOTO A+20, GOTO 20+A, GOTO (20));
 // - a label line's label is "@" and its name; the board lands a jump to a
 //   label on the first label line whose label begins the jump's label
-//   (labelindex.h says where renumbering lands it).
+//   (labelindex.h says where renumbering lands it) and reads on after that
+//   label line's label as code (GOTO @XELSEGOTO @Y landed on @X reads on
+//   from ELSE);
+// - a label where a statement starts (at the line's start, after ":",
+//   THEN or ELSE) makes the board skip everything up to the next ":", so
+//   "@SKIP PRINT 1" prints nothing and "@L'NOTE:PRINT 1" prints 1.
 // Deliberately not as the board: line 0 stays a line, as the editor has it;
-// labels match in either letter case; a label's name is never read as code;
-// a jump word and its target may stand apart by tabs too.
+// labels match in either letter case; a label's name is never read as code
+// but past the label a jump lands on (the board's search for ELSE after a
+// false IF reads the letters of any label as keywords); a jump word and its
+// target may stand apart by tabs too.
 
 struct ProgramLine {
     QString units;             // board text units of the line, without its line end
@@ -68,35 +77,45 @@ QString WriteProgramLines(const QStringList& lines);
 
 // A label that a line's content defines: a label statement ("@LOOP",
 // "@LOOP:PRINT A") or a comment label ("'@LOOP"). A statement's label is
-// its first; labels that follow it at once ("@LOOP@AGAIN", "@A:@B") do
-// nothing on the board and count as part of the label.
+// its first; what the board skips after it up to the next ":" (more labels,
+// as in "@LOOP@AGAIN", or text, as in "@SKIP PRINT 1"), and labels right
+// after that ":" ("@A:@B") with what they skip, do nothing on the board.
 struct LineLabel {
     enum Kind { None, Statement, Comment };
     Kind kind = None;
     QString label;     // "@" and its name
-    QString code;      // a statement's code after its labels and their separators
+    QString code;      // the code the board runs after a statement's labels
     bool pure = false; // the content is the label (or the labels) alone
 };
 
 LineLabel LabelOf(QStringView content);
 
-// A jump target in code, read by the rules above: the number or label right
-// after GOTO, GOSUB or GSB and the blanks or tabs after it (never a line
-// end). A number written as zero is no target. Jump words inside string
-// literals, comments and labels ("@GSB1" is a name) are no jumps.
+// A jump target in code, read by the rules above: the number, label or
+// expression right after GOTO, GOSUB or GSB and the blanks or tabs after it
+// (never a line end). A label target is as much of the label as `labels`
+// lands the jump on, the whole label when it lands nowhere; the rest is
+// code. A number written as zero is no target. Jump words inside string
+// literals, comments and labels ("@GSB1" is a name), and in the text the
+// board skips after a label statement, are no jumps.
 struct JumpTarget {
     qsizetype start = 0;  // of the target, in the text searched
     qsizetype length = 0;
     QString word;         // the jump word as written
-    QString text;         // the target as written
+    QString text;         // the target as written: the number, the label or
+                          // the expression that begins with neither
     qint64 number = -1;   // a numeric target's line (kNoBoardLine when it names
-                          // none the board can have); -1 for a label
+                          // none the board can have); -1 for a label or an expression
     QString label;        // a label target with its "@"; empty for a number
+    QString expression;   // the whole target when it computes the line ("A+20",
+                          // "20+A", "@L+1"); empty for a number or label alone
 
-    QString written() const;  // "GOTO 999" as the user wrote it
+    bool computed() const { return !expression.isEmpty(); }
+    // An expression that begins with no number or label: nothing to rewrite.
+    bool computedOnly() const { return number < 0 && label.isEmpty(); }
+    QString written() const;  // "GOTO 999", "GOTO A+20" as the user wrote it
 };
 
-QList<JumpTarget> JumpTargets(QStringView units);
+QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels);
 
 // The units with each target in `targets` (found in them, in text order)
 // replaced by the text that `replacement` gives it; a null text keeps it.

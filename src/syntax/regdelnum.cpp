@@ -12,7 +12,8 @@ namespace {
 struct Entry {
     ProgramLine line;
     LineLabel label;
-    QString newLabelLine;  // a label line to write in front of the line
+    QList<JumpTarget> targets; // the jumps in its content
+    QString newLabelLine;      // a label line to write in front of the line
 };
 
 // The label that names a line that is already a label: a label statement,
@@ -62,6 +63,7 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
         return Refused(text, problem);
     QList<Entry> entries;
     RemovalLabels labels;
+    LabelIndex programLabels;
     QHash<qint64, qsizetype> firstOfNumber;
     for (const ProgramLine& line : programLines) {
         if (line.units.isEmpty())
@@ -69,17 +71,21 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
         if (const QString problem = ContentReadsAsNumbered(line); !problem.isEmpty())
             return Refused(text, problem);
         Entry entry{line, LabelOf(line.content())};
-        if (entry.label.kind != LineLabel::None)
+        if (entry.label.kind != LineLabel::None) {
             labels.take(entry.label.label);
+            programLabels.add(entry.label.label, entries.size());
+        }
         if (line.numbered() && !firstOfNumber.contains(line.number))
             firstOfNumber.insert(line.number, entries.size());
         entries.append(entry);
     }
+    for (Entry& entry : entries)
+        entry.targets = JumpTargets(entry.line.content(), programLabels);
 
     // The label each named line is jumped to by, in order of first use.
     QHash<qint64, QString> labelOfNumber;
     for (const Entry& entry : entries) {
-        for (const JumpTarget& target : JumpTargets(entry.line.content())) {
+        for (const JumpTarget& target : entry.targets) {
             const auto found = firstOfNumber.constFind(target.number);
             if (!target.label.isEmpty() || found == firstOfNumber.cend() || labelOfNumber.contains(target.number))
                 continue;
@@ -103,6 +109,8 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
     }
 
     RenumResult result;
+    // Once numbers go, a jump that computes its line finds none.
+    const bool numbersGo = !firstOfNumber.isEmpty();
     QStringList lines;
     for (const Entry& entry : entries) {
         if (!entry.newLabelLine.isEmpty())
@@ -111,12 +119,15 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
         // A line of its number alone is no line on the board.
         if (content.isEmpty())
             continue;
-        const QString rewritten = ReplaceTargets(content, JumpTargets(content), [&](const JumpTarget& target) {
-            if (!target.label.isEmpty())
+        const QString rewritten = ReplaceTargets(content, entry.targets, [&](const JumpTarget& target) {
+            if (target.computed() && numbersGo)
+                NoteComputed(result, target, entry.line.number);
+            if (!target.label.isEmpty() || target.computedOnly())
                 return QString();
             const auto found = labelOfNumber.constFind(target.number);
             if (found == labelOfNumber.cend()) {
-                NoteDangling(result, target, entry.line.number);
+                if (!target.computed())
+                    NoteDangling(result, target, entry.line.number);
                 return QString();
             }
             return LabelInPlace(*found, content, target);

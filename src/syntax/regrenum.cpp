@@ -15,8 +15,12 @@ RenumResult RegRenum(const QString& text, int step)
         return Refused(text, problem);
     QHash<qint64, qint64> newNumbers;  // old number: the new number of its first line
     QList<qint64> lineNumbers;         // the new number of each line, -1 for none
+    LabelIndex labels;                 // the label statements the board lands jumps on
+    bool linesMove = false;            // a numbered line takes another number
     qint64 next = step;
     for (const ProgramLine& line : lines) {
+        if (const LineLabel label = LabelOf(line.content()); label.kind == LineLabel::Statement)
+            labels.add(label.label, lineNumbers.size());
         if (!line.numbered()) {
             lineNumbers << -1;
             continue;
@@ -25,6 +29,7 @@ RenumResult RegRenum(const QString& text, int step)
             return RefusedAsTooLarge(text);
         if (!newNumbers.contains(line.number))
             newNumbers.insert(line.number, next);
+        linesMove = linesMove || next != line.number;
         lineNumbers << next;
         next += step;
     }
@@ -33,12 +38,15 @@ RenumResult RegRenum(const QString& text, int step)
     QStringList written;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringView content = lines[i].content();
-        const QString rewritten = ReplaceTargets(content, JumpTargets(content), [&](const JumpTarget& target) {
-            if (!target.label.isEmpty())
-                return QString();  // labels are not read here
+        const QString rewritten = ReplaceTargets(content, JumpTargets(content, labels), [&](const JumpTarget& target) {
+            if (target.computed() && linesMove)
+                NoteComputed(result, target, lineNumbers[i]);
+            if (!target.label.isEmpty() || target.computedOnly())
+                return QString();  // labels stay as they are here
             const auto found = newNumbers.constFind(target.number);
             if (found == newNumbers.cend()) {
-                NoteDangling(result, target, lineNumbers[i]);
+                if (!target.computed())
+                    NoteDangling(result, target, lineNumbers[i]);
                 return QString();
             }
             // A line that keeps its number keeps the target as written.

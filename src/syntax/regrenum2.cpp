@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace RegModule {
 namespace {
 
@@ -24,7 +26,8 @@ struct Entry {
 };
 
 // Where jumps land: the first line of each number, and the line of a label
-// as the board finds it.
+// as the board finds it (a label target is already as much of the jump's
+// label as names its line).
 class JumpMap {
 public:
     explicit JumpMap(const QList<Entry>& entries) : mEntries(entries)
@@ -41,22 +44,21 @@ public:
         }
     }
 
-    struct Landing {
-        const Entry* entry = nullptr; // none when the jump lands nowhere
-        qsizetype length = 0;         // how much of the target names the line
-    };
-    // The line a jump lands on in number mode.
-    Landing landing(const JumpTarget& target) const
+    // The line a jump lands on in number mode; none when it lands nowhere.
+    const Entry* landing(const JumpTarget& target) const
     {
         if (target.label.isEmpty()) {
             const auto found = mByNumber.constFind(target.number);
-            return found == mByNumber.cend() ? Landing{} : Landing{&mEntries[*found], target.length};
+            return found == mByNumber.cend() ? nullptr : &mEntries[*found];
         }
         const LabelIndex::Landing found = mLabels.find(target.label);
-        return found.line < 0 ? Landing{} : Landing{&mEntries[found.line], found.length};
+        return found.line < 0 ? nullptr : &mEntries[found.line];
     }
     // Whether a label statement (not only a comment) is where the label lands.
     bool hasStatement(const QString& label) const { return mStatements.find(label).line >= 0; }
+    // The labels that jumps land on: in label mode the label statements,
+    // which the board finds; in number mode comment labels name lines too.
+    const LabelIndex& landingLabels(bool labelMode) const { return labelMode ? mStatements : mLabels; }
 
 private:
     const QList<Entry>& mEntries;
@@ -73,19 +75,20 @@ QSet<const Entry*> LandingLines(const QList<Entry>& entries, const JumpMap& jump
     QSet<const Entry*> landings;
     for (const Entry& entry : entries) {
         for (const JumpTarget& target : entry.targets)
-            landings.insert(jumps.landing(target).entry);
+            landings.insert(jumps.landing(target));
     }
     return landings;
 }
 
 // Whether renumbering with labels removed drops the line: a comment label,
-// a label statement alone, or one whose code is no more than a comment
-// label ("@L'@L"), which would otherwise be left as a line that the next
-// renumbering drops.
+// or a label statement with no code the board runs after it ("@L",
+// "@SKIP PRINT 1") or no more than a comment label ("@L:'@L"), which would
+// otherwise be left as a line that the next renumbering drops.
 bool GoesWithLabels(const LineLabel& label)
 {
-    return label.kind == LineLabel::Comment || label.pure
-           || (label.kind == LineLabel::Statement && LabelOf(label.code).kind == LineLabel::Comment);
+    return label.kind == LineLabel::Comment
+           || (label.kind == LineLabel::Statement
+               && (label.code.isEmpty() || LabelOf(label.code).kind == LineLabel::Comment));
 }
 
 // A label statement alone as a comment label. Blanks and tabs after it
@@ -100,14 +103,26 @@ QString CommentLabel(const QString& statement)
 }
 
 // The line's content after renumbering in number mode, jumps rewritten.
+// Code after a label is never lost, and what the board skips after it never
+// becomes code: with labels removed it goes with the label, or, on a label
+// line kept for its jumps, stays in the comment the line becomes.
 QString NumberModeContent(const QString& rewritten, bool removeLabels)
 {
     const LineLabel label = LabelOf(rewritten);
     if (label.kind != LineLabel::Statement)
         return rewritten;
-    if (label.pure)
+    if (label.pure || (removeLabels && label.code.isEmpty()))
         return CommentLabel(rewritten);
-    return removeLabels ? label.code : rewritten;  // code after a label is never lost
+    return removeLabels ? label.code : rewritten;
+}
+
+// Whether a numbered line takes another number or goes, so that a jump that
+// computes its line may no longer find it.
+bool LinesMove(const QList<Entry>& entries)
+{
+    return std::any_of(entries.cbegin(), entries.cend(), [](const Entry& entry) {
+        return entry.line.numbered() && (entry.dropped || entry.newNumber != entry.line.number);
+    });
 }
 
 } // namespace
@@ -126,7 +141,7 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
             continue;
         if (!line.numbered() && initiation >= kInitiationNeedingNumbers)
             return Refused(text, QString::fromLatin1(kUnnumberedLineMessage));
-        Entry entry{line, LabelOf(line.content()), JumpTargets(line.content())};
+        Entry entry{line, LabelOf(line.content())};
         entry.below = line.numbered() && line.number < initiation;
         entry.dropped = removeLabels && GoesWithLabels(entry.label);
         entries.append(entry);
@@ -135,8 +150,10 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
     // wherever they stand; the others take their new numbers in text order.
     if (const QString problem = BoardOrderProblem(programLines, initiation); !problem.isEmpty())
         return Refused(text, problem);
-    // A label line that goes must leave a line after it for its jumps.
     const JumpMap jumps(entries);
+    for (Entry& entry : entries)
+        entry.targets = JumpTargets(entry.line.content(), jumps.landingLabels(labelMode));
+    // A label line that goes must leave a line after it for its jumps.
     const QSet<const Entry*> landings = LandingLines(entries, jumps);
     for (qsizetype i = entries.size() - 1; i >= 0 && entries[i].dropped; --i) {
         if (landings.contains(&entries[i])) {
@@ -167,27 +184,32 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
     }
 
     RenumResult result;
+    const bool linesMove = LinesMove(entries);
     QStringList lines;
     for (const Entry& entry : entries) {
         if (entry.dropped)
             continue;
         const QStringView content = entry.line.content();
         const QString rewritten = ReplaceTargets(content, entry.targets, [&](const JumpTarget& target) {
-            const JumpMap::Landing named = jumps.landing(target);
+            if (target.computed() && linesMove)
+                NoteComputed(result, target, entry.newNumber);
+            if (target.computedOnly())
+                return QString();
+            const Entry* named = jumps.landing(target);
             const bool keptLabel = labelMode && !target.label.isEmpty();
-            const bool lands = keptLabel ? jumps.hasStatement(target.label) : named.entry != nullptr;
+            const bool lands = keptLabel ? jumps.hasStatement(target.label) : named != nullptr;
             if (!lands) {
-                NoteDangling(result, target, entry.newNumber);
+                if (!target.computed())
+                    NoteDangling(result, target, entry.newNumber);
                 return QString();
             }
             // In label mode a label target stays: its label statement stays too.
             if (keptLabel)
                 return QString();
             // A line that keeps its number keeps the target as written.
-            if (target.label.isEmpty() && named.entry->newNumber == target.number)
+            if (target.label.isEmpty() && named->newNumber == target.number)
                 return QString();
-            // Letters written against a label (ELSE) stay after the number.
-            return QString::number(named.entry->newNumber) + target.text.sliced(named.length);
+            return QString::number(named->newNumber);
         });
         lines << QString::number(entry.newNumber) + u' '
                      + (labelMode ? rewritten : NumberModeContent(rewritten, removeLabels));

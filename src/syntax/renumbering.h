@@ -4,12 +4,15 @@
 // back. None ever loses a line or breaks a jump: every GOTO, GOSUB and GSB
 // target follows its line (one whose line keeps its number stays as
 // written, "#14" or "2 0" too), a target that names no line keeps what it says
-// and is reported, numbers inside string literals and comments stay, and a
-// renumbering that would need a line number above 32767 is refused. Lines
-// and jumps are read as the board reads them (programlines.h), and a
-// program that the board would hold otherwise than it stands (lines out of
-// order, a number given twice, a number that names no line the board can
-// have) is refused with a message naming the line.
+// and is reported, a jump that computes its line (GOTO A+20) is kept as
+// written and reported when line numbers change or go, numbers inside string
+// literals and comments stay, and a renumbering that would need a line
+// number above 32767 is refused. Lines and jumps are read as the board reads
+// them (programlines.h): what the board skips after a label never becomes
+// code, and code after it stays code. A program that the board would hold
+// otherwise than it stands (lines out of order, a number given twice, a
+// number that names no line the board can have) is refused with a message
+// naming the line.
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +27,8 @@ struct RenumResult {
                                // line; empty when there is nothing to tell
     QStringList danglingJumps; // each jump that names no line, as written,
                                // with the line it stands in: "GOTO 999 in line 130"
+    QStringList computedJumps; // each jump that computes its line, when line
+                               // numbers change or go: "GOTO A+20 in line 110"
 };
 
 // Renumbering from the editor's renumber bar. Lines numbered below
@@ -34,8 +39,10 @@ struct RenumResult {
 // the numbers of their lines and label lines become comments ("'@LOOP"), or,
 // with `removeLabels`, go (their jumps then name the line after them; a
 // label that a jump names and that no line follows stays as a comment). A
-// label statement with code after it keeps its code; one with no more than
-// a comment label after it ("@L'@L") goes whole. Refused, without a
+// label statement keeps the code after the ":" that ends it; what the board
+// skips before that ":" ("@SKIP PRINT 1") goes with the label, or stays in
+// the comment of a label line kept for its jumps. One with no more than a
+// comment label as code ("@L:'@L") goes whole. Refused, without a
 // message, for a step or start below 1, an initiation below 0, or a start
 // below an initiation of 1 or more; refused with a message for a line
 // without a number when the initiation is 2 or more, and for lines the
@@ -46,8 +53,8 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
 
 // Renumbering from the command panels' RENUM button: every numbered line,
 // in text order, takes `step`, 2 * `step` and so on; lines without a number
-// and empty lines stay as they are; labels are not read. Refused, without a
-// message, for a step below 1.
+// and empty lines stay as they are; labels and label targets stay as they
+// are. Refused, without a message, for a step below 1.
 RenumResult RegRenum(const QString& text, int step);
 
 // Line-number removal: every line loses its number, and each line that a

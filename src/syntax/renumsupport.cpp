@@ -59,23 +59,43 @@ RenumResult RefusedAsTooLarge(const QString& text)
                              .arg(kLargestLineNumber));
 }
 
+namespace {
+
+// A jump as written with the line it stands in.
+QString JumpInLine(const JumpTarget& target, qint64 lineNumber)
+{
+    return lineNumber < 0
+               ? QCoreApplication::translate("RegModule", "%1 in a line without number").arg(target.written())
+               : QCoreApplication::translate("RegModule", "%1 in line %2").arg(target.written()).arg(lineNumber);
+}
+
+} // namespace
+
 void NoteDangling(RenumResult& result, const JumpTarget& target, qint64 lineNumber)
 {
-    result.danglingJumps << (lineNumber < 0 ? QCoreApplication::translate("RegModule", "%1 in a line without number")
-                                                  .arg(target.written())
-                                            : QCoreApplication::translate("RegModule", "%1 in line %2")
-                                                  .arg(target.written())
-                                                  .arg(lineNumber));
+    result.danglingJumps << JumpInLine(target, lineNumber);
+}
+
+void NoteComputed(RenumResult& result, const JumpTarget& target, qint64 lineNumber)
+{
+    result.computedJumps << JumpInLine(target, lineNumber);
 }
 
 RenumResult Finished(RenumResult result, const QStringList& lines)
 {
     result.text = WriteProgramLines(lines);
+    QStringList parts;
     if (!result.danglingJumps.isEmpty()) {
-        result.message = QCoreApplication::translate("RegModule",
-                                                     "These jumps name no line and were left as they are:\n%1")
-                             .arg(result.danglingJumps.join(u'\n'));
+        parts << QCoreApplication::translate("RegModule", "These jumps name no line and were left as they are:\n%1")
+                     .arg(result.danglingJumps.join(u'\n'));
     }
+    if (!result.computedJumps.isEmpty()) {
+        parts << QCoreApplication::translate("RegModule",
+                                             "These jumps work out the line they go to as the program runs, so "
+                                             "they could not follow their lines and were left as they are:\n%1")
+                     .arg(result.computedJumps.join(u'\n'));
+    }
+    result.message = parts.join(QStringLiteral("\n\n"));
     return result;
 }
 

@@ -25,7 +25,11 @@ RenumResult RefusedAsTooLarge(const QString& text);
 // a line without a number).
 void NoteDangling(RenumResult& result, const JumpTarget& target, qint64 lineNumber);
 
-// The finished result of `lines`, with the message about dangling jumps.
+// Notes a jump that computes its line, in the line numbered `lineNumber`, as
+// NoteDangling.
+void NoteComputed(RenumResult& result, const JumpTarget& target, qint64 lineNumber);
+
+// The finished result of `lines`, with the message about the jumps noted.
 RenumResult Finished(RenumResult result, const QStringList& lines);
 
 } // namespace RegModule

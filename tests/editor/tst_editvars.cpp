@@ -132,6 +132,81 @@ private slots:
         QVERIFY(mFixture->messages.messages.isEmpty());
     }
 
+    void removalAndRenumberingDropWhatTheBoardSkipsAfterALabel()
+    {
+        // The board skips the rest of line 30 and prints C alone, as the
+        // result does.
+        EditWin* editor = mFixture->Make(
+            1, QStringLiteral("10 GOTO @SKIP\n20 PRINT \"A\"\n30 @SKIP PRINT \"B\"\n40 PRINT \"C\""),
+            mFixture->Path("s.txt"));
+        editor->DelnumBB()->click();
+        QCOMPARE(editor->ProgramText(), QStringLiteral("GOTO @SKIP\nPRINT \"A\"\n@SKIP PRINT \"B\"\nPRINT \"C\"\n"));
+        QVERIFY(editor->RenumDelLabelCB()->isChecked());
+        editor->RenumBB()->click();
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 GOTO 30\n20 PRINT \"A\"\n30 PRINT \"C\"\n"));
+        QVERIFY(mFixture->messages.messages.isEmpty());
+    }
+
+    void aJumpAfterTheELSEOfALabelJumpFollowsItsLine_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        // The board lands GOTO @XELSEGOTO on @X and reads on from ELSE: each
+        // program and its result print Y, then X.
+        QTest::newRow("renumbering, to a label")
+            << "RENUM"
+            << "1 A=0:GOSUB 2:A=1:GOSUB 2:END\n2 IF A GOTO @XELSEGOTO @Y\n3 @X\n4 PRINT \"X\":RETURN\n5 @Y\n"
+               "6 PRINT \"Y\":RETURN"
+            << "10 A=0:GOSUB 20:A=1:GOSUB 20:END\n20 IF A GOTO 30ELSEGOTO 50\n30 '@X\n40 PRINT \"X\":RETURN\n"
+               "50 '@Y\n60 PRINT \"Y\":RETURN\n";
+        QTest::newRow("removal, to a number")
+            << "DENUM"
+            << "1 A=0:GOSUB 2:A=1:GOSUB 2:END\n2 IF A GOTO @XELSEGOTO 5\n3 @X\n4 PRINT \"X\":RETURN\n"
+               "5 PRINT \"Y\":RETURN"
+            << "A=0:GOSUB @LV0002:A=1:GOSUB @LV0002:END\n@LV0002\nIF A GOTO @XELSEGOTO @LV0005\n@X\n"
+               "PRINT \"X\":RETURN\n@LV0005\nPRINT \"Y\":RETURN\n";
+    }
+
+    void aJumpAfterTheELSEOfALabelJumpFollowsItsLine()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        EditWin* editor = mFixture->Make(1, before, mFixture->Path("x.txt"));
+        editor->RenumDelLabelCB()->setChecked(false);
+        (button == u"RENUM" ? editor->RenumBB() : editor->DelnumBB())->click();
+        QCOMPARE(editor->ProgramText(), after);
+        QVERIFY(mFixture->messages.messages.isEmpty());
+    }
+
+    void aComputedJumpIsToldByItsLine_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("renumbering to new numbers")
+            << "RENUM" << QStringList{"GOTO A+20 in line 110", "GOTO -1+61 in line 130"};
+        QTest::newRow("removal") << "DENUM" << QStringList{"GOTO A+20 in line 20", "GOTO -1+61 in line 40"};
+    }
+
+    void aComputedJumpIsToldByItsLine()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, told);
+        // On the board this prints 1 and 3; with other line numbers its jumps
+        // stop at "Line error".
+        EditWin* editor = mFixture->Make(
+            1, QStringLiteral("10 A=10\n20 GOTO A+20\n30 PRINT 1\n40 GOTO -1+61\n50 PRINT 2\n60 PRINT 3"),
+            mFixture->Path("c.txt"));
+        editor->RenumStartEF()->setText(QStringLiteral("100"));
+        (button == u"RENUM" ? editor->RenumBB() : editor->DelnumBB())->click();
+        QVERIFY(editor->ProgramText().contains(QStringLiteral("GOTO A+20\n")));
+        QCOMPARE(mFixture->messages.messages.size(), 1);
+        for (const QString& jump : told)
+            QVERIFY2(mFixture->messages.messages.constFirst().message.contains(jump),
+                     qPrintable(mFixture->messages.messages.constFirst().message));
+    }
+
     void aJumpThatNamesNoLineIsToldAndKeepsItsNumber()
     {
         EditWin* editor = mFixture->Make(1, QStringLiteral("10 GOSUB 999\n20 END"), mFixture->Path("j.txt"));

@@ -311,6 +311,35 @@ private slots:
         QVERIFY(messages.messages.isEmpty());
     }
 
+    void renumFollowsAJumpAfterTheELSEOfALabelJump()
+    {
+        // The board lands GOTO @XELSEGOTO on @X and reads on from ELSE: the
+        // program and its result print 4.
+        RecordingMessageService messages;
+        ComFunkCC panel;
+        QPlainTextEdit program(u"1 IF A GOTO @XELSEGOTO 4\n2 @X\n3 END\n4 PRINT 4"_qs);
+        panel.SetEF(&program);
+        panel.StepEF()->setText(u"10"_qs);
+        Press(panel, CommandPanel::kRenumButton);
+        QCOMPARE(program.toPlainText(), u"10 IF A GOTO @XELSEGOTO 40\n20 @X\n30 END\n40 PRINT 4\n"_qs);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void renumTellsAComputedJumpByItsLine()
+    {
+        // The board prints 9; renumbered, it stops at "Line error in 10".
+        RecordingMessageService messages;
+        ComFunkCC panel;
+        QPlainTextEdit program(u"7 A=2:GOTO A+7\n9 PRINT 9"_qs);
+        panel.SetEF(&program);
+        panel.StepEF()->setText(u"10"_qs);
+        Press(panel, CommandPanel::kRenumButton);
+        QCOMPARE(program.toPlainText(), u"10 A=2:GOTO A+7\n20 PRINT 9\n"_qs);
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.messages.constFirst().message.contains(u"GOTO A+7 in line 10"_qs),
+                 qPrintable(messages.messages.constFirst().message));
+    }
+
     void aRenumberingThatWouldBreakTheProgramChangesNothing()
     {
         RecordingMessageService messages;

@@ -7,7 +7,10 @@
 // board's largest, code turned into a comment, a result that a second
 // renumbering changes, a number read otherwise than the board reads it
 // ("11 9", 65556, "#A", "R E M", "OREM"), a label written against the
-// letters after it or where the board finds another label first.
+// letters after it or where the board finds another label first, text the
+// board skips after a label turned into code or code after it lost, a jump
+// after the label the board lands on left behind, and a computed jump
+// broken without a word.
 
 #include "syntax/renumbering.h"
 #include "testmain.h"
@@ -35,6 +38,17 @@ struct Renum2Args {
     int initiation = 1;
     bool removeLabels = false;
 };
+
+// One of the operations by name: the renumber bar's three ways from 100 by
+// 10, the command panels' RENUM by 10, or line-number removal.
+RenumResult Run(const QString& operation, const QString& text)
+{
+    if (operation == u"plain")
+        return RegRenum(text, 10);
+    if (operation == u"removal")
+        return RegDelnum(text, false);
+    return RegRenum2(text, operation == u"label mode", 10, 100, 1, operation.endsWith(u"labels"));
+}
 
 } // namespace
 
@@ -72,6 +86,12 @@ private slots:
     void removalThenRenumberingGivesTheProgramBack();
     void aSecondRunOfAnyOperationChangesNothing_data();
     void aSecondRunOfAnyOperationChangesNothing();
+    void whatTheBoardSkipsAfterALabelIsNeverCode_data();
+    void whatTheBoardSkipsAfterALabelIsNeverCode();
+    void jumpsAfterTheLabelTheBoardLandsOnFollowTheirLines_data();
+    void jumpsAfterTheLabelTheBoardLandsOnFollowTheirLines();
+    void computedJumpsAreNamedWhenLinesTakeOtherNumbers_data();
+    void computedJumpsAreNamedWhenLinesTakeOtherNumbers();
 };
 
 void TstRenumbering::renumberingWithLabels_data()
@@ -672,9 +692,11 @@ QString WrittenNumber(QRandomGenerator& random, int number)
     }
 }
 
-// A program of numbered lines in order, label lines, comment labels, lines
-// without a number and lines of their number alone, with jumps to lines,
-// to labels and to nowhere, in code, strings and comments.
+// A program of numbered lines in order, label lines, comment labels, label
+// statements with text the board skips or code after it, lines without a
+// number and lines of their number alone, with jumps to lines, to labels
+// (ELSE written against one) and to nowhere, computed jumps, in code,
+// strings and comments.
 QString RandomProgram(QRandomGenerator& random)
 {
     QList<int> numbers;
@@ -685,22 +707,27 @@ QString RandomProgram(QRandomGenerator& random)
         return word + (random.bounded(4) == 0 ? QStringLiteral("@L") + QString::number(random.bounded(3))
                                              : WrittenNumber(random, random.bounded(5) == 0 ? 999 : numbers[random.bounded(8)]));
     };
+    const auto label = [&] { return QStringLiteral("@L") + QString::number(random.bounded(3)); };
     const auto statement = [&] {
-        switch (random.bounded(9)) {
+        switch (random.bounded(13)) {
         case 0: return QStringLiteral("IF A ") + jump() + QStringLiteral("ELSE ?1");
         case 1: return QStringLiteral("?\"") + jump() + u'"';
         case 2: return QStringLiteral("R E M ") + jump();
         case 3: return QStringLiteral("A=A OREM:") + jump();
-        case 4: return QStringLiteral("'@L") + QString::number(random.bounded(3));
-        case 5: return QStringLiteral("@L") + QString::number(random.bounded(3)) + u':' + jump();
+        case 4: return u'\'' + label();
+        case 5: return label() + u':' + jump();
         case 6: return QString();
+        case 7: return label() + QStringLiteral(" ?2 ") + jump();
+        case 8: return label() + QStringLiteral("'X:") + jump();
+        case 9: return QStringLiteral("IF A GOTO ") + label() + QStringLiteral("ELSE") + jump();
+        case 10: return QStringLiteral("GOSUB A+") + WrittenNumber(random, numbers[random.bounded(8)]);
         default: return jump() + QStringLiteral(":PRINT 1");
         }
     };
     QStringList lines;
     for (int number : numbers) {
         if (random.bounded(4) == 0)
-            lines << (random.bounded(2) ? QStringLiteral("@L") + QString::number(random.bounded(3)) : statement());
+            lines << (random.bounded(2) ? label() : statement());
         lines << WrittenNumber(random, number) + u' ' + statement();
     }
     return Program(lines);
@@ -711,13 +738,7 @@ QString RandomProgram(QRandomGenerator& random)
 void TstRenumbering::aSecondRunOfAnyOperationChangesNothing()
 {
     QFETCH(QString, operation);
-    const auto run = [&](const QString& text) {
-        if (operation == u"plain")
-            return RegRenum(text, 10);
-        if (operation == u"removal")
-            return RegDelnum(text, false);
-        return RegRenum2(text, operation == u"label mode", 10, 100, 1, operation.endsWith(u"labels"));
-    };
+    const auto run = [&](const QString& text) { return Run(operation, text); };
     QStringList programs{Program({"10 GOTO 30", "30", "40 IF A GOTO 30ELSE ?1"}), Program({"11 9?\"X\"", "120 GOTO 119"})};
     QRandomGenerator random(20250612);
     for (int i = 0; i < 300; ++i)
@@ -730,6 +751,146 @@ void TstRenumbering::aSecondRunOfAnyOperationChangesNothing()
         QVERIFY2(!twice.refused, qPrintable(program + u'\n' + twice.message));
         QCOMPARE(twice.text, once.text);
     }
+}
+
+void TstRenumbering::whatTheBoardSkipsAfterALabelIsNeverCode_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    // The board skips whatever follows a label up to the next ":" and runs
+    // what comes after it. Each program and its result print the same when
+    // run on the board.
+    const QString skipped = Program({"10 GOTO @SKIP", "20 PRINT \"A\"", "30 @SKIP PRINT \"B\"", "40 PRINT \"C\""});
+    QTest::newRow("skipped text goes with its label")
+        << "number mode removing labels" << skipped << Program({"100 GOTO 120", "110 PRINT \"A\"", "120 PRINT \"C\""});
+    QTest::newRow("skipped text stays behind a label that stays")
+        << "number mode" << skipped
+        << Program({"100 GOTO 120", "110 PRINT \"A\"", "120 @SKIP PRINT \"B\"", "130 PRINT \"C\""});
+    QTest::newRow("skipped text stays behind its label when numbers go")
+        << "removal" << skipped << Program({"GOTO @SKIP", "PRINT \"A\"", "@SKIP PRINT \"B\"", "PRINT \"C\""});
+    QTest::newRow("skipped text of a label that ends the program stays in a comment")
+        << "number mode removing labels" << Program({"10 GOTO @E", "20 PRINT 1", "30 @E PRINT 2"})
+        << Program({"100 GOTO 120", "110 PRINT 1", "120 '@E PRINT 2"});
+    const QString code = Program({"100 GOTO 120", "110 PRINT \"A\"", "120 PRINT \"B\"", "130 PRINT \"C\""});
+    for (const char* label : {"@P'NOTE", "@P'@P", "@P REM"}) {
+        QTest::addRow("code after %s: stays code", label)
+            << "number mode removing labels"
+            << Program({"10 GOTO @P", "20 PRINT \"A\"", "30 " + QString::fromLatin1(label) + ":PRINT \"B\"",
+                        "40 PRINT \"C\""})
+            << code;
+    }
+    const QString jumpAfterColon = Program({"10 @P 'X:GOTO 30", "20 PRINT \"A\"", "30 PRINT \"B\""});
+    QTest::newRow("a jump after the colon follows its line")
+        << "number mode" << jumpAfterColon << Program({"100 @P 'X:GOTO 120", "110 PRINT \"A\"", "120 PRINT \"B\""});
+    QTest::newRow("a jump after the colon is named by a label when numbers go")
+        << "removal" << jumpAfterColon << Program({"@P 'X:GOTO @LV0030", "PRINT \"A\"", "@LV0030", "PRINT \"B\""});
+    QTest::newRow("a jump in skipped text is no jump")
+        << "number mode" << Program({"10 @X GOTO 999:GOTO 30", "20 PRINT \"A\"", "30 PRINT \"B\""})
+        << Program({"100 @X GOTO 999:GOTO 120", "110 PRINT \"A\"", "120 PRINT \"B\""});
+    QTest::newRow("a label within a line skips to the next colon too")
+        << "removal" << Program({"10 PRINT 1:@X GOTO 999:PRINT 2", "20 IF 0 ?3 ELSE @Y GOTO 999:?4"})
+        << Program({"PRINT 1:@X GOTO 999:PRINT 2", "IF 0 ?3 ELSE @Y GOTO 999:?4"});
+}
+
+void TstRenumbering::whatTheBoardSkipsAfterALabelIsNeverCode()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const RenumResult result = Run(operation, before);
+    QVERIFY2(!result.refused, qPrintable(result.message));
+    QCOMPARE(result.text, after);
+    QCOMPARE(result.danglingJumps, QStringList());
+}
+
+void TstRenumbering::jumpsAfterTheLabelTheBoardLandsOnFollowTheirLines_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    // The board lands GOTO @XELSEGOTO on @X, the first label that begins it,
+    // and reads on from ELSE. Each program and its result print Y, then X,
+    // when run on the board.
+    const QString toLabel = Program({"1 A=0:GOSUB 2:A=1:GOSUB 2:END", "2 IF A GOTO @XELSEGOTO @Y", "3 @X",
+                                     "4 PRINT \"X\":RETURN", "5 @Y", "6 PRINT \"Y\":RETURN"});
+    QTest::newRow("to a label, number mode")
+        << "number mode" << toLabel
+        << Program({"100 A=0:GOSUB 110:A=1:GOSUB 110:END", "110 IF A GOTO 120ELSEGOTO 140", "120 '@X",
+                    "130 PRINT \"X\":RETURN", "140 '@Y", "150 PRINT \"Y\":RETURN"});
+    QTest::newRow("to a label, number mode removing labels")
+        << "number mode removing labels" << toLabel
+        << Program({"100 A=0:GOSUB 110:A=1:GOSUB 110:END", "110 IF A GOTO 120ELSEGOTO 130", "120 PRINT \"X\":RETURN",
+                    "130 PRINT \"Y\":RETURN"});
+    const QString toNumber = Program({"1 A=0:GOSUB 2:A=1:GOSUB 2:END", "2 IF A GOTO @XELSEGOTO 5", "3 @X",
+                                      "4 PRINT \"X\":RETURN", "5 PRINT \"Y\":RETURN"});
+    QTest::newRow("to a number, label mode")
+        << "label mode" << toNumber
+        << Program({"100 A=0:GOSUB 110:A=1:GOSUB 110:END", "110 IF A GOTO @XELSEGOTO 140", "120 @X",
+                    "130 PRINT \"X\":RETURN", "140 PRINT \"Y\":RETURN"});
+    QTest::newRow("to a number, plain")
+        << "plain" << toNumber
+        << Program({"10 A=0:GOSUB 20:A=1:GOSUB 20:END", "20 IF A GOTO @XELSEGOTO 50", "30 @X",
+                    "40 PRINT \"X\":RETURN", "50 PRINT \"Y\":RETURN"});
+    QTest::newRow("to a number, removal")
+        << "removal" << toNumber
+        << Program({"A=0:GOSUB @LV0002:A=1:GOSUB @LV0002:END", "@LV0002", "IF A GOTO @XELSEGOTO @LV0005", "@X",
+                    "PRINT \"X\":RETURN", "@LV0005", "PRINT \"Y\":RETURN"});
+}
+
+void TstRenumbering::jumpsAfterTheLabelTheBoardLandsOnFollowTheirLines()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const RenumResult result = Run(operation, before);
+    QVERIFY2(!result.refused, qPrintable(result.message));
+    QCOMPARE(result.text, after);
+    QVERIFY2(result.message.isEmpty(), qPrintable(result.message));
+}
+
+void TstRenumbering::computedJumpsAreNamedWhenLinesTakeOtherNumbers_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("computed");
+    // On the board the program prints 1 and 3; with other line numbers its
+    // jumps stop at "Line error".
+    const QString computed = Program({"10 A=10", "20 GOTO A+20", "30 PRINT 1", "40 GOTO -1+61", "50 PRINT 2",
+                                      "60 PRINT 3"});
+    const QString renumbered = Program({"100 A=10", "110 GOTO A+20", "120 PRINT 1", "130 GOTO -1+61",
+                                        "140 PRINT 2", "150 PRINT 3"});
+    const QStringList named{"GOTO A+20 in line 110", "GOTO -1+61 in line 130"};
+    QTest::newRow("number mode") << "number mode" << computed << renumbered << named;
+    QTest::newRow("label mode") << "label mode" << computed << renumbered << named;
+    QTest::newRow("removal") << "removal" << computed
+                             << Program({"A=10", "GOTO A+20", "PRINT 1", "GOTO -1+61", "PRINT 2", "PRINT 3"})
+                             << QStringList{"GOTO A+20 in line 20", "GOTO -1+61 in line 40"};
+    QTest::newRow("numbers that stay keep them") << "plain" << computed << computed << QStringList();
+    QTest::newRow("an expression that begins with a line's number")
+        << "number mode" << Program({"10 GOTO 20+A", "20 END"}) << Program({"100 GOTO 110+A", "110 END"})
+        << QStringList{"GOTO 20+A in line 100"};
+    QTest::newRow("a variable, a bracket and an expression before ELSE")
+        << "plain" << Program({"5 IF A GOSUB (7) ELSE GOTO B*10:END", "7 RETURN"})
+        << Program({"10 IF A GOSUB (7) ELSE GOTO B*10:END", "20 RETURN"})
+        << QStringList{"GOSUB (7) in line 10", "GOTO B*10 in line 10"};
+}
+
+void TstRenumbering::computedJumpsAreNamedWhenLinesTakeOtherNumbers()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QStringList, computed);
+    const RenumResult result = Run(operation, before);
+    QVERIFY2(!result.refused, qPrintable(result.message));
+    QCOMPARE(result.text, after);
+    QCOMPARE(result.computedJumps, computed);
+    QCOMPARE(result.danglingJumps, QStringList());
+    for (const QString& jump : computed)
+        QVERIFY2(result.message.contains(jump), qPrintable(result.message));
+    QCOMPARE(result.message.isEmpty(), computed.isEmpty());
 }
 
 HALVICK_TEST_GUILESS_MAIN(TstRenumbering)
