@@ -34,6 +34,8 @@ struct BoardNumber {
                            // written as zero, kNoBoardLine when 16 bits make it 0 or less
     bool writtenTooLarge = false; // the value as written passes kLargestLineNumber,
                                   // whatever line its 16 bits name (65556 names 20)
+    std::optional<quint64> written; // the value as written, before the board keeps
+                                    // 16 bits of it; none past 64 bits
 };
 
 // The number at `at`, or none when no number starts there.

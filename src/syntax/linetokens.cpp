@@ -1,0 +1,82 @@
+#include "syntax/linetokens.h"
+
+#include "syntax/asciicase.h"
+
+namespace RegModule {
+namespace {
+
+bool IsLabelReferenceUnit(char16_t unit)
+{
+    return unit >= 0x80 || IsLabelNameUnit(unit);
+}
+
+// Whether the keyword, as written, is THEN or ELSE, after which a statement
+// begins.
+bool BeginsStatement(QStringView word)
+{
+    QString letters;
+    for (const QChar unit : word) {
+        if (unit != kBlank)
+            letters += QChar(AsciiLower(unit.unicode()));
+    }
+    return letters == u"then" || letters == u"else";
+}
+
+} // namespace
+
+QList<LineToken> ReadLineTokens(QStringView line)
+{
+    QList<LineToken> tokens;
+    bool statementStart = true;
+    qsizetype at = 0;
+    const auto add = [&](LineToken::Kind kind, qsizetype end) {
+        tokens.append({kind, at, end, std::nullopt});
+        at = end;
+    };
+    while (at < line.size()) {
+        const char16_t unit = line[at].unicode();
+        if (unit == kBlank) {
+            ++at;
+            continue;
+        }
+        if (unit == u':') {
+            add(LineToken::Sign, at + 1);
+            statementStart = true;
+            continue;
+        }
+        const bool atStatementStart = statementStart;
+        statementStart = false;
+        if (unit == u'"') {
+            const qsizetype close = line.indexOf(u'"', at + 1);
+            add(LineToken::String, close < 0 ? line.size() : close + 1);
+        } else if (unit == u'\'') {
+            add(LineToken::Comment, line.size());
+        } else if (unit == u'@' && atStatementStart) {
+            const qsizetype colon = line.indexOf(u':', at);
+            add(LineToken::Label, colon < 0 ? line.size() : colon);
+        } else if (unit == u'@') {
+            qsizetype end = at + 1;
+            while (end < line.size() && IsLabelReferenceUnit(line[end].unicode()))
+                ++end;
+            add(LineToken::Label, end);
+        } else if (const std::optional<BoardNumber> number = ReadBoardNumber(line, at)) {
+            tokens.append({LineToken::Number, at, number->textEnd, number});
+            at = number->end;
+            // A number where a statement begins is the line's number: the
+            // line's content follows it.
+            statementStart = atStatementStart;
+        } else if (const std::optional<BoardKeyword> keyword = ReadBoardKeyword(line, at)) {
+            if (keyword->kind == BoardKeyword::Comment) {
+                add(LineToken::Comment, line.size());
+            } else {
+                statementStart = BeginsStatement(line.sliced(at, keyword->end - at));
+                add(LineToken::Word, keyword->end);
+            }
+        } else {
+            add(IsAsciiLetter(unit) ? LineToken::Variable : LineToken::Sign, at + 1);
+        }
+    }
+    return tokens;
+}
+
+} // namespace RegModule
