@@ -1,6 +1,6 @@
 #include "boardtext/boardnumber.h"
 
-#include <limits>
+#include <QtNumeric>
 
 namespace IJPKModule {
 namespace {
@@ -52,9 +52,8 @@ std::optional<BoardNumber> ReadBoardNumber(QStringView units, qsizetype at)
     for (;;) {
         const int digit = DigitValue(LowerAt(units, next), base);
         value = value * quint32(base) + quint32(digit);
-        if (written && *written <= (std::numeric_limits<quint64>::max() - quint64(digit)) / quint64(base))
-            written = *written * quint64(base) + quint64(digit);
-        else
+        if (written && (qMulOverflow(*written, quint64(base), &*written)
+                        || qAddOverflow(*written, quint64(digit), &*written)))
             written.reset();
         nonZeroBefore = nonZero;
         nonZero = nonZero || digit != 0;

@@ -38,6 +38,13 @@ struct BoardNumber {
                                     // 16 bits of it; none past 64 bits
 };
 
+// Whether a number may start with the unit: a decimal digit, "#" or "`" (the
+// prefixes start one only when a digit of theirs follows).
+constexpr bool MayStartNumber(char16_t unit)
+{
+    return (unit >= u'0' && unit <= u'9') || unit == u'#' || unit == u'`';
+}
+
 // The number at `at`, or none when no number starts there.
 std::optional<BoardNumber> ReadBoardNumber(QStringView units, qsizetype at);
 

@@ -30,7 +30,8 @@ void ForEachNumber(QStringView units, Visit visit)
 {
     qsizetype at = 0;
     while (at < units.size()) {
-        if (const std::optional<BoardNumber> number = ReadBoardNumber(units, at)) {
+        if (const std::optional<BoardNumber> number =
+                MayStartNumber(units[at].unicode()) ? ReadBoardNumber(units, at) : std::nullopt) {
             visit(at, *number);
             at = number->textEnd;
         } else {
@@ -52,20 +53,31 @@ NumberReading ReadNumbers(QStringView units)
     return reading;
 }
 
-QString ConvertLine(QStringView line, int mode)
+// Appends the line to `out` with its numbers in the notation of mode;
+// `rewrites` is room for the line's rewrites.
+void ConvertLine(QStringView line, int mode, QList<NumberRewrite>& rewrites, QString& out)
 {
-    QList<TextRewrite> rewrites;
+    rewrites.clear();
+    // After a number, or a lone prefix, a digit may be taken in.
+    bool mayTakeIn = false;
     ForEachNumber(line, [&](qsizetype at, const std::optional<BoardNumber>& number) {
-        if (!number)
+        if (!number) {
+            if (line[at] != kBlank)
+                mayTakeIn = MayStartNumber(line[at].unicode()); // a lone prefix
             return;
+        }
         const std::optional<WrittenNumber> written = NumberIn(*number, mode);
-        const QString text = written ? written->toString() : QString();
-        if (written && text != line.sliced(at, number->textEnd - at))
-            rewrites.append({at, number->textEnd, text});
+        if (written && QLatin1StringView(written->view()) != line.sliced(at, number->textEnd - at))
+            rewrites.append({at, *number, *written, mayTakeIn});
+        mayTakeIn = true;
     });
-    const NumberReading before = ReadNumbers(line);
-    return RewriteReadingAlike(line, rewrites, [&](QStringView text) { return ReadNumbers(text) == before; })
-        .text;
+    std::optional<NumberReading> before;
+    const auto readsAsLine = [&](QStringView text) {
+        if (!before)
+            before = ReadNumbers(line);
+        return ReadNumbers(text) == *before;
+    };
+    RewriteReadingAlike(line, rewrites, readsAsLine, out);
 }
 
 } // namespace
@@ -134,12 +146,13 @@ QByteArray ConvertNumType(QByteArrayView bytes, int mode)
     QString result;
     result.reserve(units.size() + units.size() / 2);
     // Numbers end at a line end, so each line reads on its own.
+    QList<NumberRewrite> rewrites;
     qsizetype start = 0;
     while (start <= units.size()) {
         qsizetype end = units.indexOf(u'\n', start);
         if (end < 0)
             end = units.size();
-        result += ConvertLine(QStringView(units).sliced(start, end - start), mode);
+        ConvertLine(QStringView(units).sliced(start, end - start), mode, rewrites, result);
         if (end < units.size())
             result += u'\n';
         start = end + 1;

@@ -24,9 +24,9 @@ bool BeginsStatement(QStringView word)
 
 } // namespace
 
-QList<LineToken> ReadLineTokens(QStringView line)
+void ReadLineTokens(QStringView line, QList<LineToken>& tokens)
 {
-    QList<LineToken> tokens;
+    tokens.clear();
     bool statementStart = true;
     qsizetype at = 0;
     const auto add = [&](LineToken::Kind kind, qsizetype end) {
@@ -59,7 +59,8 @@ QList<LineToken> ReadLineTokens(QStringView line)
             while (end < line.size() && IsLabelReferenceUnit(line[end].unicode()))
                 ++end;
             add(LineToken::Label, end);
-        } else if (const std::optional<BoardNumber> number = ReadBoardNumber(line, at)) {
+        } else if (const std::optional<BoardNumber> number =
+                       IJPKModule::MayStartNumber(unit) ? ReadBoardNumber(line, at) : std::nullopt) {
             tokens.append({LineToken::Number, at, number->textEnd, number});
             at = number->end;
             // A number where a statement begins is the line's number: the
@@ -76,7 +77,6 @@ QList<LineToken> ReadLineTokens(QStringView line)
             add(IsAsciiLetter(unit) ? LineToken::Variable : LineToken::Sign, at + 1);
         }
     }
-    return tokens;
 }
 
 } // namespace RegModule

@@ -33,6 +33,8 @@ struct LineToken {
     std::optional<BoardNumber> number; // for a Number
 };
 
-QList<LineToken> ReadLineTokens(QStringView line);
+// The tokens of the line in `tokens`, which is cleared first: a caller that
+// reads many lines keeps one list, and its room, for all of them.
+void ReadLineTokens(QStringView line, QList<LineToken>& tokens);
 
 } // namespace RegModule

@@ -5,12 +5,13 @@
 #include "syntax/linetokens.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QStringList>
 
 namespace RegModule {
 namespace {
 
-using IJPKModule::TextRewrite;
+using IJPKModule::NumberRewrite;
 
 bool IsLineEnd(QChar unit)
 {
@@ -44,6 +45,35 @@ LineReading ReadingOf(QStringView line, const QList<LineToken>& tokens)
     return reading;
 }
 
+// Whether the token may read on into a digit after it: a number or a lone
+// prefix takes it in, a label's name runs on over it, and I and 2 begin the
+// keywords I2CR( and I2CW(.
+bool MayTakeInADigit(QStringView line, const LineToken& token)
+{
+    switch (token.kind) {
+    case LineToken::Number:
+    case LineToken::Label:
+        return true;
+    case LineToken::Sign:
+        return line[token.start] == u'#' || line[token.start] == u'`';
+    case LineToken::Variable:
+        return (line[token.start].unicode() | 0x20) == u'i';
+    default:
+        return false;
+    }
+}
+
+// A number left as written, and why.
+struct LeftNumber {
+    enum Why { PartlySelected, TooLarge, ReadDifferently };
+    QStringView line;
+    QStringView number;
+    Why why;
+};
+
+// At most so many left numbers are named; a count tells of the rest.
+constexpr qsizetype kNamedLeftNumbers = 10;
+
 // "in line 20", or "in a line without number".
 QString WhereInProgram(QStringView line)
 {
@@ -56,57 +86,82 @@ QString WhereInProgram(QStringView line)
                        : line.sliced(number->numberStart, number->numberEnd - number->numberStart).toString());
 }
 
+QString Why(LeftNumber::Why why)
+{
+    switch (why) {
+    case LeftNumber::PartlySelected:
+        return QCoreApplication::translate("RegModule", "only part of it is selected");
+    case LeftNumber::TooLarge:
+        return QCoreApplication::translate("RegModule", "its value is too large to be written anew");
+    case LeftNumber::ReadDifferently:
+        break;
+    }
+    return QCoreApplication::translate("RegModule", "written anew, it would change how the board reads the line");
+}
+
+QString LeftMessage(const QList<LeftNumber>& left)
+{
+    if (left.isEmpty())
+        return {};
+    QStringList named;
+    for (const LeftNumber& number : left.first(qMin(left.size(), kNamedLeftNumbers))) {
+        named << QCoreApplication::translate("RegModule", "%1 %2: %3")
+                     .arg(number.number.toString(), WhereInProgram(number.line), Why(number.why));
+    }
+    if (left.size() > kNamedLeftNumbers)
+        named << QCoreApplication::translate("RegModule", "and %1 more").arg(left.size() - kNamedLeftNumbers);
+    return QCoreApplication::translate("RegModule", "These numbers were left as they are:\n%1").arg(named.join(u'\n'));
+}
+
+// The lines of a selection with their numbers rewritten, one by one.
 class LineConversion {
 public:
-    LineConversion(QStringView line, qsizetype selectionStart, qsizetype selectionEnd, int mode, QStringList& left)
-        : mLine(line), mLeft(left)
+    LineConversion(int mode, QString& out, QList<LeftNumber>& left) : mMode(mode), mOut(out), mLeft(left) {}
+
+    // Appends the line to the text with the numbers of the selection
+    // [selectionStart, selectionEnd) (in the line's places) rewritten.
+    void convert(QStringView line, qsizetype selectionStart, qsizetype selectionEnd)
     {
-        const QList<LineToken> tokens = ReadLineTokens(line);
-        QList<QStringView> written; // the numbers rewritten, as they were written
-        for (const LineToken& token : tokens) {
+        ReadLineTokens(line, mTokens);
+        mRewrites.clear();
+        for (qsizetype index = 0; index < mTokens.size(); ++index) {
+            const LineToken& token = mTokens[index];
             if (!token.number || token.end <= selectionStart || token.start >= selectionEnd)
                 continue;
             const QStringView number = line.sliced(token.start, token.end - token.start);
-            if (token.start < selectionStart || token.end > selectionEnd) {
-                Leave(number, QCoreApplication::translate("RegModule", "only part of it is selected"));
-                continue;
-            }
-            const std::optional<IJPKModule::WrittenNumber> rewritten = IJPKModule::NumberIn(*token.number, mode);
+            const std::optional<IJPKModule::WrittenNumber> rewritten = IJPKModule::NumberIn(*token.number, mMode);
             if (!rewritten) {
-                Leave(number, QCoreApplication::translate("RegModule", "its value is too large to be written anew"));
+                mLeft.append({line, number, LeftNumber::TooLarge});
+            } else if (QLatin1StringView(rewritten->view()) == number) {
                 continue;
-            }
-            const QString text = rewritten->toString();
-            if (text != number) {
-                mRewrites.append({token.start, token.end, text});
-                written << number;
+            } else if (token.start < selectionStart || token.end > selectionEnd) {
+                mLeft.append({line, number, LeftNumber::PartlySelected});
+            } else {
+                const bool mayTakeIn = index > 0 && MayTakeInADigit(line, mTokens[index - 1]);
+                mRewrites.append({token.start, *token.number, *rewritten, mayTakeIn});
             }
         }
-        const LineReading before = ReadingOf(line, tokens);
-        const IJPKModule::RewrittenLine result = IJPKModule::RewriteReadingAlike(
-            line, mRewrites, [&before](QStringView text) { return ReadingOf(text, ReadLineTokens(text)) == before; });
-        for (const qsizetype index : result.left) {
-            Leave(written[index], QCoreApplication::translate(
-                                      "RegModule", "written anew, it would change how the board reads the line"));
+        std::optional<LineReading> before;
+        const auto readsAsLine = [&](QStringView text) {
+            if (!before)
+                before = ReadingOf(line, mTokens);
+            QList<LineToken> tokens;
+            ReadLineTokens(text, tokens);
+            return ReadingOf(text, tokens) == *before;
+        };
+        for (const qsizetype index : IJPKModule::RewriteReadingAlike(line, mRewrites, readsAsLine, mOut)) {
+            const NumberRewrite& rewrite = mRewrites[index];
+            mLeft.append({line, line.sliced(rewrite.start, rewrite.number.textEnd - rewrite.start),
+                          LeftNumber::ReadDifferently});
         }
-        mText = result.text;
     }
-
-    const QString& text() const { return mText; }
 
 private:
-    void Leave(QStringView number, const QString& why)
-    {
-        if (mWhere.isEmpty())
-            mWhere = WhereInProgram(mLine);
-        mLeft << QCoreApplication::translate("RegModule", "%1 %2: %3").arg(number.toString(), mWhere, why);
-    }
-
-    QStringView mLine;
-    QStringList& mLeft;
-    QList<TextRewrite> mRewrites;
-    QString mWhere;
-    QString mText;
+    const int mMode;
+    QString& mOut;
+    QList<LeftNumber>& mLeft;
+    QList<LineToken> mTokens;
+    QList<NumberRewrite> mRewrites;
 };
 
 } // namespace
@@ -130,13 +185,15 @@ SelectedNumbers ConvertSelectedNumbers(const QString& program, qsizetype start, 
     while (last < program.size() && !IsLineEnd(program[last]))
         ++last;
     QString converted;
-    QStringList left;
+    converted.reserve(last - first + (last - first) / 2);
+    QList<LeftNumber> left;
+    LineConversion lines(mode, converted, left);
     for (qsizetype lineStart = first; lineStart <= last;) {
         qsizetype lineEnd = lineStart;
         while (lineEnd < last && !IsLineEnd(program[lineEnd]))
             ++lineEnd;
         const QStringView line = QStringView(program).sliced(lineStart, lineEnd - lineStart);
-        converted += LineConversion(line, start - lineStart, end - lineStart, mode, left).text();
+        lines.convert(line, start - lineStart, end - lineStart);
         if (lineEnd < last)
             converted += program[lineEnd];
         lineStart = lineEnd + 1;
@@ -144,10 +201,7 @@ SelectedNumbers ConvertSelectedNumbers(const QString& program, qsizetype start, 
     // Every rewrite lies inside the selection: the text around it in its
     // first and last lines is as it was.
     result.text = converted.sliced(start - first, converted.size() - (start - first) - (last - end));
-    if (!left.isEmpty()) {
-        result.message = QCoreApplication::translate("RegModule", "These numbers were left as they are:\n%1")
-                             .arg(left.join(u'\n'));
-    }
+    result.message = LeftMessage(left);
     return result;
 }
 

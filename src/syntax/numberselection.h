@@ -8,7 +8,8 @@ namespace RegModule {
 
 struct SelectedNumbers {
     QString text;    // the selection with its numbers rewritten
-    QString message; // the numbers left as written, and why; empty when none was
+    QString message; // the numbers left as written (the first ten named, the
+                     // rest counted) and why; empty when none was
 };
 
 // The selection [start, end) of the program (display text) with every
@@ -17,9 +18,10 @@ struct SelectedNumbers {
 // without the blanks the board reads across ("1 0" in hexadecimal is "#A").
 // Strings, comments, labels and keywords stay as they are, and so does
 // every character that is no number. A number stays as written, and the
-// message says so, where only part of it is selected, where its value passes
-// 64 bits, and where its new form would change how the board reads the line
-// ("12ABS(" to hexadecimal would read as #CAB).
+// message says so, where its new form differs but only part of it is
+// selected, where its value passes 64 bits, and where its new form would
+// change how the board reads the line ("10 BEEP" to hexadecimal would read
+// as #ABEE and P).
 SelectedNumbers ConvertSelectedNumbers(const QString& program, qsizetype start, qsizetype end, int mode);
 
 } // namespace RegModule

@@ -21,6 +21,7 @@ private slots:
     void selectedNumbers();
     void selectionReadAsTheBoardReadsIt_data();
     void selectionReadAsTheBoardReadsIt();
+    void manyNumbersLeftAreCounted();
     void selectedAsciiReadsAsTheBoardsBytes_data();
     void selectedAsciiReadsAsTheBoardsBytes();
 };
@@ -146,6 +147,8 @@ void TstEditorValues::selectionReadAsTheBoardReadsIt_data()
     QTest::newRow("a selection that ends inside a number")
         << u"«?#1 0,` 1» 1"_qs << int(IJPKModule::kToDecimal) << u"?16,` 1"_qs
         << QStringList{u"` 1 1 in a line without number: only part of it is selected"_qs};
+    QTest::newRow("a number partly selected that would stay as it is")
+        << u"1«0 PRINT #5»"_qs << int(IJPKModule::kToDecimal) << u"0 PRINT 5"_qs << QStringList();
     QTest::newRow("a selection inside a string") << u"10 ?\"«12»\""_qs << int(IJPKModule::kToHex) << u"12"_qs
                                                  << QStringList();
     QTest::newRow("a selection inside a label's name")
@@ -165,6 +168,17 @@ void TstEditorValues::selectionReadAsTheBoardReadsIt()
     const SelectedNumbers result = ConvertSelectedNumbers(selection.program, selection.start, selection.end, mode);
     QCOMPARE(result.text, converted);
     QCOMPARE(result.message, LeftMessage(left));
+}
+
+// A long list of numbers left as written names the first ten and counts
+// the rest.
+void TstEditorValues::manyNumbersLeftAreCounted()
+{
+    const QString program = u"?1 #2:"_qs.repeated(12);
+    const SelectedNumbers result = ConvertSelectedNumbers(program, 0, program.size(), IJPKModule::kToDecimal);
+    QCOMPARE(result.text, program);
+    const QString named = u"#2 in a line without number: written anew, it would change how the board reads the line"_qs;
+    QCOMPARE(result.message, LeftMessage(QStringList(10, named) << u"and 2 more"_qs));
 }
 
 void TstEditorValues::selectedAsciiReadsAsTheBoardsBytes_data()
