@@ -10,16 +10,25 @@ bool IsLabelReferenceUnit(char16_t unit)
     return unit >= 0x80 || IsLabelNameUnit(unit);
 }
 
-// Whether the keyword, as written, is THEN or ELSE, after which a statement
-// begins.
-bool BeginsStatement(QStringView word)
+// Whether the keyword as written (blanks between its letters, any letter
+// case) spells the word, given in lower case.
+bool Spells(QStringView keyword, QLatin1StringView word)
 {
-    QString letters;
-    for (const QChar unit : word) {
-        if (unit != kBlank)
-            letters += QChar(AsciiLower(unit.unicode()));
+    qsizetype next = 0;
+    for (const QChar unit : keyword) {
+        if (unit == kBlank)
+            continue;
+        if (next == word.size() || AsciiLower(unit.unicode()) != word[next])
+            return false;
+        ++next;
     }
-    return letters == u"then" || letters == u"else";
+    return next == word.size();
+}
+
+// Whether a statement begins after the keyword: after THEN and ELSE.
+bool BeginsStatement(QStringView keyword)
+{
+    return Spells(keyword, QLatin1StringView("then")) || Spells(keyword, QLatin1StringView("else"));
 }
 
 } // namespace

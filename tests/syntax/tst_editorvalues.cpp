@@ -127,6 +127,9 @@ void TstEditorValues::selectionReadAsTheBoardReadsIt_data()
         << u"10 ?1:r e m 2"_qs << int(IJPKModule::kToHex) << u"#A ?#1:r e m 2"_qs << QStringList();
     QTest::newRow("a label statement runs to the colon")
         << u"10 @A 1:?2"_qs << int(IJPKModule::kToHex) << u"#A @A 1:?#2"_qs << QStringList();
+    QTest::newRow("a label statement after THEN and ELSE")
+        << u"10 IF 1 THEN @A 1:?2\n20 IF 0 ?1 ELSE @A 1:?2"_qs << int(IJPKModule::kToHex)
+        << u"#A IF #1 THEN @A 1:?#2\n#14 IF #0 ?#1 ELSE @A 1:?#2"_qs << QStringList();
     QTest::newRow("a label's name ends at a sign")
         << u"10 ?@L2+1\n20 @L2"_qs << int(IJPKModule::kToHex) << u"#A ?@L2+#1\n#14 @L2"_qs << QStringList();
     QTest::newRow("the digit of a keyword")
