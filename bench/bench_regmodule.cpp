@@ -147,7 +147,8 @@ bool HardTexts()
 bool NumberConversion()
 {
     const QString selection = BenchProgram(1 << 20);
-    const double ms = BestMs(kRounds, [&] { RegModule::ConvertSelectedNumbers(selection, IJPKModule::kToHex); });
+    const double ms = BestMs(
+        kRounds, [&] { RegModule::ConvertSelectedNumbers(selection, 0, selection.size(), IJPKModule::kToHex); });
     const double rate = selection.size() / 1e6 / (ms / 1e3);
     const bool fast = rate >= kConversionTargetMBPerSecond;
     Out() << qSetFieldWidth(52) << Qt::left << "number-base conversion of a 1 MB selection" << qSetFieldWidth(0)

@@ -1,13 +1,9 @@
 #include "boardtext/boardnumber.h"
 
-#include <algorithm>
+#include <QtNumeric>
 
 namespace IJPKModule {
 namespace {
-
-// Well past any line number, and far from overflowing when another digit
-// is added before it is held again.
-constexpr quint64 kWrittenHeldAt = quint64(1) << 32;
 
 char16_t LowerAt(QStringView units, qsizetype at)
 {
@@ -49,21 +45,24 @@ std::optional<BoardNumber> ReadBoardNumber(QStringView units, qsizetype at)
     // Kept in 32 bits as the board adds the digits up, so that a digit
     // taken back leaves the same 16 bits as on the board.
     quint32 value = 0;
-    quint64 written = 0; // the value as written, held once it passes any line number
+    std::optional<quint64> written = 0;
     bool nonZero = false;
     bool nonZeroBefore = false; // before the last digit
     BoardNumber number;
     for (;;) {
         const int digit = DigitValue(LowerAt(units, next), base);
         value = value * quint32(base) + quint32(digit);
-        written = std::min<quint64>(written * quint64(base) + quint64(digit), kWrittenHeldAt);
+        if (written && (qMulOverflow(*written, quint64(base), &*written)
+                        || qAddOverflow(*written, quint64(digit), &*written)))
+            written.reset();
         nonZeroBefore = nonZero;
         nonZero = nonZero || digit != 0;
         next = SkipBlanks(units, next + 1);
         const char16_t following = LowerAt(units, next);
         if (base == 16 && (following == u'l' || following == u'n')) {
             value >>= 4;
-            written >>= 4;
+            if (written)
+                *written >>= 4;
             nonZero = nonZeroBefore;
             --next;
             break;
@@ -77,7 +76,8 @@ std::optional<BoardNumber> ReadBoardNumber(QStringView units, qsizetype at)
         --number.textEnd;
     const qint16 boardValue = qint16(quint16(value & 0xFFFF));
     number.line = !nonZero ? 0 : boardValue > 0 ? boardValue : kNoBoardLine;
-    number.writtenTooLarge = written > quint64(kLargestLineNumber);
+    number.writtenTooLarge = !written || *written > quint64(kLargestLineNumber);
+    number.written = written;
     return number;
 }
 

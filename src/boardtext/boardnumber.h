@@ -34,7 +34,16 @@ struct BoardNumber {
                            // written as zero, kNoBoardLine when 16 bits make it 0 or less
     bool writtenTooLarge = false; // the value as written passes kLargestLineNumber,
                                   // whatever line its 16 bits name (65556 names 20)
+    std::optional<quint64> written; // the value as written, before the board keeps
+                                    // 16 bits of it; none past 64 bits
 };
+
+// Whether a number may start with the unit: a decimal digit, "#" or "`" (the
+// prefixes start one only when a digit of theirs follows).
+constexpr bool MayStartNumber(char16_t unit)
+{
+    return (unit >= u'0' && unit <= u'9') || unit == u'#' || unit == u'`';
+}
 
 // The number at `at`, or none when no number starts there.
 std::optional<BoardNumber> ReadBoardNumber(QStringView units, qsizetype at);

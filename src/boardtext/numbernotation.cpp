@@ -1,144 +1,163 @@
 #include "boardtext/numbernotation.h"
 
 #include "boardtext/ijpkmodule.h"
+#include "boardtext/readalikerewrites.h"
 
-#include <limits>
-#include <optional>
+#include <QList>
 
 namespace IJPKModule {
 namespace {
 
 constexpr char kHexPrefix = '#';
 constexpr char kBinaryPrefix = '`';
+constexpr char kDigits[] = "0123456789ABCDEF";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHexLetter(char c) { return (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-// A number run starts at, and takes in, "#", "`" and digits; after a "#" it
-// takes in hex letters too.
-bool StartsNumber(char c) { return c == kHexPrefix || c == kBinaryPrefix || IsDigit(c); }
-
-int DigitValue(char c)
-{
-    if (IsDigit(c))
-        return c - '0';
-    if (IsHexLetter(c))
-        return (c | 0x20) - 'a' + 10;
-    return 99;
-}
-
-// The value of a number run, when the whole run reads as one number.
-std::optional<qint64> ValueOf(QByteArrayView run)
-{
-    int base = 10;
-    if (run.front() == kHexPrefix || run.front() == kBinaryPrefix) {
-        base = run.front() == kHexPrefix ? 16 : 2;
-        run = run.sliced(1);
-    }
-    quint64 value = 0;
-    for (char c : run) {
-        const int digit = DigitValue(c);
-        if (digit >= base)
-            return std::nullopt;
-        if (value > (quint64(std::numeric_limits<qint64>::max()) - digit) / base)
-            return std::nullopt;
-        value = value * base + digit;
-    }
-    return qint64(value);
-}
-
-// A number written out: a prefix and at most 64 binary digits.
-class WrittenNumber {
-public:
-    template <int kBase>
-    static WrittenNumber In(quint64 value, char prefix)
-    {
-        WrittenNumber number;
-        char digits[64];
-        int count = 0;
-        do {
-            digits[count++] = kDigits[value % kBase];
-            value /= kBase;
-        } while (value != 0);
-        if (prefix)
-            number.mText[number.mSize++] = prefix;
-        while (count > 0)
-            number.mText[number.mSize++] = digits[--count];
-        return number;
-    }
-
-    QByteArrayView view() const { return QByteArrayView(mText, mSize); }
-    int size() const { return mSize; }
-
-private:
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    char mText[65];
-    int mSize = 0;
+// What the board reads in a text taken as numbers and signs: each number
+// with its value, every other unit as itself.
+struct NumberReading {
+    struct Piece {
+        char16_t unit = 0; // 0 for a number
+        std::optional<quint64> written;
+        qint64 line = 0;
+        bool operator==(const Piece&) const = default;
+    };
+    QList<Piece> pieces;
+    bool operator==(const NumberReading&) const = default;
 };
 
-WrittenNumber Written(quint64 value, NumberNotation notation)
+template <typename Visit>
+void ForEachNumber(QStringView units, Visit visit)
 {
-    switch (notation) {
-    case kToBinary: return WrittenNumber::In<2>(value, kBinaryPrefix);
-    case kToDecimal: break;  // written below
-    case kToHex: return WrittenNumber::In<16>(value, kHexPrefix);
-    case kToShorterDecimal:
-    case kToShorterHex: {
-        const WrittenNumber decimal = WrittenNumber::In<10>(value, 0);
-        const WrittenNumber hex = WrittenNumber::In<16>(value, kHexPrefix);
-        if (decimal.size() == hex.size())
-            return notation == kToShorterDecimal ? decimal : hex;
-        return decimal.size() < hex.size() ? decimal : hex;
+    qsizetype at = 0;
+    while (at < units.size()) {
+        if (const std::optional<BoardNumber> number =
+                MayStartNumber(units[at].unicode()) ? ReadBoardNumber(units, at) : std::nullopt) {
+            visit(at, *number);
+            at = number->textEnd;
+        } else {
+            visit(at, std::optional<BoardNumber>());
+            ++at;
+        }
     }
-    }
-    return WrittenNumber::In<10>(value, 0);
 }
 
-// Appends the run in the notation of mode, followed by next (0 at the end of
-// the text).
-void AppendRewritten(QByteArray& result, QByteArrayView run, int mode, char next)
+NumberReading ReadNumbers(QStringView units)
 {
-    const std::optional<qint64> value = ValueOf(run);
-    if (mode < kToBinary || mode > kToShorterHex || !value) {
-        result.append(run);
-        return;
-    }
-    const WrittenNumber written = Written(quint64(*value), NumberNotation(mode));
-    const bool runsIntoNext = written.view().front() == kHexPrefix && IsHexLetter(next);
-    result.append(runsIntoNext ? run : written.view());
+    NumberReading reading;
+    ForEachNumber(units, [&](qsizetype at, const std::optional<BoardNumber>& number) {
+        if (number)
+            reading.pieces.append({0, number->written, number->line});
+        else
+            reading.pieces.append({units[at].unicode(), {}, 0});
+    });
+    return reading;
+}
+
+// Appends the line to `out` with its numbers in the notation of mode;
+// `rewrites` is room for the line's rewrites.
+void ConvertLine(QStringView line, int mode, QList<NumberRewrite>& rewrites, QString& out)
+{
+    rewrites.clear();
+    // After a number, or a lone prefix, a digit may be taken in.
+    bool mayTakeIn = false;
+    ForEachNumber(line, [&](qsizetype at, const std::optional<BoardNumber>& number) {
+        if (!number) {
+            if (line[at] != kBlank)
+                mayTakeIn = MayStartNumber(line[at].unicode()); // a lone prefix
+            return;
+        }
+        const std::optional<WrittenNumber> written = NumberIn(*number, mode);
+        if (written && QLatin1StringView(written->view()) != line.sliced(at, number->textEnd - at))
+            rewrites.append({at, *number, *written, mayTakeIn});
+        mayTakeIn = true;
+    });
+    std::optional<NumberReading> before;
+    const auto readsAsLine = [&](QStringView text) {
+        if (!before)
+            before = ReadNumbers(line);
+        return ReadNumbers(text) == *before;
+    };
+    RewriteReadingAlike(line, rewrites, readsAsLine, out);
 }
 
 } // namespace
+
+bool IsNumberNotation(int mode)
+{
+    return mode >= kToBinary && mode <= kToShorterHex;
+}
+
+template <int kBase>
+void WrittenNumber::write(quint64 value, char prefix)
+{
+    char digits[64];
+    int count = 0;
+    do {
+        digits[count++] = kDigits[value % kBase];
+        value /= kBase;
+    } while (value != 0);
+    mSize = 0;
+    if (prefix)
+        mText[mSize++] = prefix;
+    while (count > 0)
+        mText[mSize++] = digits[--count];
+}
+
+WrittenNumber::WrittenNumber(quint64 value, NumberNotation notation)
+{
+    switch (notation) {
+    case kToBinary:
+        write<2>(value, kBinaryPrefix);
+        return;
+    case kToDecimal:
+        write<10>(value, 0);
+        return;
+    case kToHex:
+        write<16>(value, kHexPrefix);
+        return;
+    case kToShorterDecimal:
+    case kToShorterHex: {
+        const WrittenNumber decimal(value, kToDecimal);
+        const WrittenNumber hex(value, kToHex);
+        const bool hexWins = hex.mSize < decimal.mSize || (hex.mSize == decimal.mSize && notation == kToShorterHex);
+        *this = hexWins ? hex : decimal;
+        return;
+    }
+    }
+}
+
+std::optional<WrittenNumber> NumberIn(const BoardNumber& number, int mode)
+{
+    if (!IsNumberNotation(mode) || !number.written)
+        return std::nullopt;
+    return WrittenNumber(*number.written, NumberNotation(mode));
+}
 
 QByteArray ConvertNumType(const QString& text, int mode)
 {
     return ConvertNumType(QByteArrayView(U8toASCII(text)), mode);
 }
 
-QByteArray ConvertNumType(QByteArrayView all, int mode)
+QByteArray ConvertNumType(QByteArrayView bytes, int mode)
 {
-    const qsizetype size = all.size();
-    QByteArray result;
-    result.reserve(size + size / 2);
-    qsizetype i = 0;
-    while (i < size) {
-        // Text up to the next number is copied as one piece.
-        const qsizetype textStart = i;
-        while (i < size && !StartsNumber(all[i]))
-            ++i;
-        result.append(all.sliced(textStart, i - textStart));
-        if (i == size)
-            break;
-        const qsizetype runStart = i;
-        bool hexRun = false;
-        for (; i < size; ++i) {
-            const char c = all[i];
-            if (!StartsNumber(c) && !(hexRun && IsHexLetter(c)))
-                break;
-            hexRun = hexRun || c == kHexPrefix;
-        }
-        AppendRewritten(result, all.sliced(runStart, i - runStart), mode, i < size ? all[i] : '\0');
+    if (!IsNumberNotation(mode))
+        return bytes.toByteArray();
+    const QString units = QString::fromLatin1(bytes);
+    QString result;
+    result.reserve(units.size() + units.size() / 2);
+    // Numbers end at a line end, so each line reads on its own.
+    QList<NumberRewrite> rewrites;
+    qsizetype start = 0;
+    while (start <= units.size()) {
+        qsizetype end = units.indexOf(u'\n', start);
+        if (end < 0)
+            end = units.size();
+        ConvertLine(QStringView(units).sliced(start, end - start), mode, rewrites, result);
+        if (end < units.size())
+            result += u'\n';
+        start = end + 1;
     }
-    return result;
+    return result.toLatin1();
 }
 
 } // namespace IJPKModule

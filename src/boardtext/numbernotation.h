@@ -1,10 +1,14 @@
 #pragma once
-// Rewriting the numbers of a program in one notation: decimal, hexadecimal
-// after "#", binary after a grave accent.
+// Rewriting numbers in one notation: decimal, hexadecimal after "#", binary
+// after a grave accent.
+
+#include "boardtext/boardnumber.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+
+#include <optional>
 
 namespace IJPKModule {
 
@@ -16,13 +20,38 @@ enum NumberNotation {
     kToShorterHex = 4,     // the # form unless decimal is shorter
 };
 
-// The serial bytes of the text (U8toASCII) with every number rewritten in the
-// notation of mode; any other mode leaves the numbers as they are. A number is
-// any run of "#", "`" and digits (and of A-F, a-f after a "#"), wherever it
-// stands. A run kept as it was: one that does not read whole as one number
-// (a second prefix, a binary digit 2..9, a value beyond 64 bits), and one
-// whose "#" form would run into a following letter A-F and read back as a
-// different number.
+bool IsNumberNotation(int mode);
+
+// A number written out: a prefix and at most 64 binary digits.
+class WrittenNumber {
+public:
+    WrittenNumber(quint64 value, NumberNotation notation);
+
+    QByteArrayView view() const { return QByteArrayView(mText, mSize); }
+    QString toString() const { return QString::fromLatin1(view()); }
+
+private:
+    template <int kBase>
+    void write(quint64 value, char prefix);
+
+    char mText[65];
+    int mSize = 0;
+};
+
+// The number, as the board reads it (ReadBoardNumber), written in the
+// notation of mode, with its value as written: not cut to the board's 16
+// bits, so #FFFF is 65535. None for a mode that is no notation and for a
+// value past 64 bits.
+std::optional<WrittenNumber> NumberIn(const BoardNumber& number, int mode);
+
+// The serial bytes of the text (U8toASCII) with every number rewritten in
+// the notation of mode; any other mode leaves the numbers as they are. The
+// numbers are those the board reads (ReadBoardNumber) wherever one can
+// start: "1 0" is one number, 10, and "#14ELSE" is #14 and ELSE. The text
+// is taken as numbers and signs, not as a program: the editor's conversion of
+// a selection also reads its strings, comments and names. A number stays as written
+// where its new form would change how the board reads the line ("12AB" to
+// hexadecimal would read as #CAB), or its value passes 64 bits.
 QByteArray ConvertNumType(const QString& text, int mode);
 // The same on serial bytes.
 QByteArray ConvertNumType(QByteArrayView bytes, int mode);

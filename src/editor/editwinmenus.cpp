@@ -13,11 +13,11 @@
 #include "microbit/microbitmodule.h"
 #include "microbit/microbitwin.h"
 #include "prefs/preferclass.h"
+#include "services/messageservice.h"
 #include "syntax/numberselection.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextDocumentFragment>
 
 void EditWin::AddMenuHandlers()
 {
@@ -104,17 +104,23 @@ bool EditWin::_EditHistology_Action()
 }
 
 // The numbers of the selection in another notation; board characters and
-// everything else in the selection stay as they are.
+// everything else in the selection stay as they are. The user is told of
+// the numbers that stay as written.
 bool EditWin::ConvertNumbers(int mode)
 {
     QTextCursor cursor = ListEF->textCursor();
-    const QString selected = cursor.selection().toPlainText();
-    const QString converted = RegModule::ConvertSelectedNumbers(selected, mode);
-    if (!converted.isEmpty() && converted != selected) {
-        cursor.insertText(converted);
+    const QString program = ProgramText();
+    const RegModule::SelectedNumbers converted =
+        RegModule::ConvertSelectedNumbers(program, cursor.selectionStart(), cursor.selectionEnd(), mode);
+    const QStringView selected = QStringView(program).sliced(cursor.selectionStart(),
+                                                             cursor.selectionEnd() - cursor.selectionStart());
+    if (!converted.text.isEmpty() && converted.text != selected) {
+        cursor.insertText(converted.text);
         ListEF->setTextCursor(cursor);
         ChangeSyntaxColor(false, -1, -1);
     }
+    if (!converted.message.isEmpty())
+        AppModule::Message(converted.message);
     return true;
 }
 

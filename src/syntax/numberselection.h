@@ -6,10 +6,22 @@
 
 namespace RegModule {
 
-// The selection, display text, with every number rewritten in the notation
-// of `mode` (IJPKModule::NumberNotation) as IJPKModule::ConvertNumType
-// reads numbers; every other character comes back exactly as it was, board
-// codes 128..255 and glyphs among them.
-QString ConvertSelectedNumbers(const QString& selection, int mode);
+struct SelectedNumbers {
+    QString text;    // the selection with its numbers rewritten
+    QString message; // the numbers left as written (the first ten named, the
+                     // rest counted) and why; empty when none was
+};
+
+// The selection [start, end) of the program (display text) with every
+// number the board reads in it (ReadLineTokens, read in its whole line)
+// rewritten in the notation of `mode` (IJPKModule::NumberNotation), written
+// without the blanks the board reads across ("1 0" in hexadecimal is "#A").
+// Strings, comments, labels and keywords stay as they are, and so does
+// every character that is no number. A number stays as written, and the
+// message says so, where its new form differs but only part of it is
+// selected, where its value passes 64 bits, and where its new form would
+// change how the board reads the line ("10 BEEP" to hexadecimal would read
+// as #ABEE and P).
+SelectedNumbers ConvertSelectedNumbers(const QString& program, qsizetype start, qsizetype end, int mode);
 
 } // namespace RegModule

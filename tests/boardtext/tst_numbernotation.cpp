@@ -22,9 +22,9 @@ private slots:
         QTest::newRow("zero to binary") << u"0"_qs << int(kToBinary) << QByteArray("`0");
         QTest::newRow("zero to hex") << u"0"_qs << int(kToHex) << QByteArray("#0");
         QTest::newRow("shorter decimal keeps")
-            << u"255 10 4096 1000"_qs << int(kToShorterDecimal) << QByteArray("255 10 4096 1000");
+            << u"255,10,4096,1000"_qs << int(kToShorterDecimal) << QByteArray("255,10,4096,1000");
         QTest::newRow("shorter hex")
-            << u"255 10 4096 1000"_qs << int(kToShorterHex) << QByteArray("#FF #A 4096 #3E8");
+            << u"255,10,4096,1000"_qs << int(kToShorterHex) << QByteArray("#FF,#A,4096,#3E8");
         QTest::newRow("shorter decimal picks hex")
             << u"1048575"_qs << int(kToShorterDecimal) << QByteArray("#FFFFF");
         QTest::newRow("no 16-bit folding") << u"#FFFF"_qs << int(kToDecimal) << QByteArray("65535");
@@ -35,8 +35,14 @@ private slots:
         QTest::newRow("only # marks hex") << u"&HFF"_qs << int(kToHex) << QByteArray("&HFF");
         QTest::newRow("minus stays outside") << u"-5"_qs << int(kToHex) << QByteArray("-#5");
         QTest::newRow("digits after a name") << u"VIDEO1"_qs << int(kToHex) << QByteArray("VIDEO#1");
-        QTest::newRow("lone hash") << u"#"_qs << int(kToDecimal) << QByteArray("0");
-        QTest::newRow("lone grave") << u"`"_qs << int(kToDecimal) << QByteArray("0");
+        QTest::newRow("a lone hash is no number") << u"#"_qs << int(kToDecimal) << QByteArray("#");
+        QTest::newRow("a lone grave is no number") << u"`"_qs << int(kToDecimal) << QByteArray("`");
+        QTest::newRow("a hash before no hex digit") << u"#G1"_qs << int(kToHex) << QByteArray("#G#1");
+        // The board reads a number on across blanks.
+        QTest::newRow("decimal across blanks") << u"1 0 PRINT 1 0"_qs << int(kToHex) << QByteArray("#A PRINT #A");
+        QTest::newRow("hex and binary across blanks")
+            << u"?#1 0,` 1 1"_qs << int(kToDecimal) << QByteArray("?16,3");
+        QTest::newRow("blanks after a number stay") << u"1 0  ,2"_qs << int(kToHex) << QByteArray("#A  ,#2");
         QTest::newRow("unknown mode") << u"#ff 007"_qs << 5 << QByteArray("#ff 007");
         QTest::newRow("negative mode") << u"12"_qs << -1 << QByteArray("12");
         QTest::newRow("empty") << u""_qs << int(kToHex) << QByteArray();
@@ -46,16 +52,20 @@ private slots:
                                                  << QByteArray("\"\xB1\";#10");
         QTest::newRow("line ends") << u"1\r\n2"_qs << int(kToBinary) << QByteArray("`1\n`10");
         // A "#" form followed by a letter A-F would read back as a bigger
-        // number ("20ELSE" as #14E), so such a number keeps its own form.
+        // number ("12AB" as #CAB), so such a number keeps its own form; but
+        // the board gives a hex number's last digit back to an L or N after
+        // it, so #14ELSE is #14 and ELSE.
         QTest::newRow("IF ... THEN 20ELSE") << u"IF A GOTO 20ELSE 30"_qs << int(kToHex)
-                                            << QByteArray("IF A GOTO 20ELSE #1E");
+                                            << QByteArray("IF A GOTO #14ELSE #1E");
         QTest::newRow("letters after a number") << u"12AB"_qs << int(kToHex) << QByteArray("12AB");
-        QTest::newRow("lower-case letter") << u"20else"_qs << int(kToHex) << QByteArray("20else");
+        QTest::newRow("lower-case letter") << u"20else"_qs << int(kToHex) << QByteArray("#14else");
+        QTest::newRow("letters after a blank") << u"IF A=10 BEEP"_qs << int(kToHex) << QByteArray("IF A=10 BEEP");
         QTest::newRow("only the running-in number kept") << u"0x1F"_qs << int(kToHex) << QByteArray("#0x1F");
-        QTest::newRow("shorter hex before a letter") << u"255END"_qs << int(kToShorterHex) << QByteArray("255END");
+        QTest::newRow("shorter hex before END") << u"255END"_qs << int(kToShorterHex) << QByteArray("#FFEND");
+        QTest::newRow("shorter hex before a letter") << u"255C"_qs << int(kToShorterHex) << QByteArray("255C");
         QTest::newRow("binary to hex") << u"`101E"_qs << int(kToHex) << QByteArray("`101E");
         QTest::newRow("other letters are fine") << u"20GOTO"_qs << int(kToHex) << QByteArray("#14GOTO");
-        QTest::newRow("decimal form is fine") << u"#14E LSE"_qs << int(kToDecimal) << QByteArray("334 LSE");
+        QTest::newRow("a digit given back to L") << u"#14E LSE"_qs << int(kToDecimal) << QByteArray("20 LSE");
     }
 
     void rewrites()
@@ -66,14 +76,13 @@ private slots:
         QCOMPARE(ConvertNumType(text, mode), result);
     }
 
-    // Runs that do not read whole as one number keep their text rather than
-    // losing the part after the first misfit.
+    // Numbers side by side that would run into one keep their text.
     void runsThatAreNoNumberAreKept_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("result");
         QTest::newRow("second prefix hash") << u"12#3"_qs << QByteArray("12#3");
-        QTest::newRow("second prefix grave") << u"#1`1"_qs << QByteArray("#1`1");
+        QTest::newRow("second prefix grave") << u"#1`1"_qs << QByteArray("1`1");
         QTest::newRow("binary digit 2") << u"`12"_qs << QByteArray("`12");
         QTest::newRow("beyond 64 bits") << u"99999999999999999999"_qs << QByteArray("99999999999999999999");
         QTest::newRow("largest 64-bit value")
@@ -101,14 +110,14 @@ private slots:
             hexWhereEqual << (equalLength ? "#" + QByteArray::number(value, 16).toUpper()
                                           : QByteArray::number(value));
         }
-        const QString text = numbers.join(u' ');
+        const QString text = numbers.join(u',');
         QCOMPARE(ConvertNumType(text, kToShorterDecimal), text.toLatin1());
-        QCOMPARE(ConvertNumType(text, kToShorterHex), hexWhereEqual.join(' '));
+        QCOMPARE(ConvertNumType(text, kToShorterHex), hexWhereEqual.join(','));
     }
 
     void everyModeReadsBackToTheSameValues()
     {
-        const QString text = u"0 1 9 10 15 16 99 100 255 256 4095 4096 65535 65536 #ABCDEF `1101"_qs;
+        const QString text = u"0,1,9,10,15,16,99,100,255,256,4095,4096,65535,65536,#ABCDEF,`1101"_qs;
         const QByteArray decimal = ConvertNumType(text, kToDecimal);
         for (int mode : {kToBinary, kToHex, kToShorterDecimal, kToShorterHex})
             QCOMPARE(ConvertNumType(QString::fromLatin1(ConvertNumType(text, mode)), kToDecimal), decimal);

@@ -7,6 +7,7 @@
 #include "controls/ijlistef.h"
 #include "controls/txbbb.h"
 #include "menus/menurouter.h"
+#include "menus/windowmenubar.h"
 #include "microbit/microbitwin.h"
 
 #include <QCheckBox>
@@ -328,8 +329,8 @@ private slots:
         QTest::newRow("to BIN, line number included") << "EdittoBIN" << "10 PRINT 20" << "`1010 PRINT `10100";
         QTest::newRow("to DEC") << "EdittoDEC" << "#FF+`101" << "255+5";
         QTest::newRow("to HEX") << "EdittoHEX" << "255" << "#FF";
-        QTest::newRow("to MIX (Dec) keeps equal lengths decimal") << "EdittoMIXD" << "255 1000000" << "255 #F4240";
-        QTest::newRow("to MIX (Hex)") << "EdittoMIXH" << "255 9" << "#FF 9";
+        QTest::newRow("to MIX (Dec) keeps equal lengths decimal") << "EdittoMIXD" << "255,1000000" << "255,#F4240";
+        QTest::newRow("to MIX (Hex)") << "EdittoMIXH" << "255,9" << "#FF,9";
         QTest::newRow("board codes stay") << "EdittoHEX" << "\u01A0 255 \u0181" << "\u01A0 #FF \u0181";
     }
 
@@ -338,10 +339,70 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, selection);
         QFETCH(QString, converted);
-        EditWin* editor = mFixture->Make(1, QStringLiteral("REM ") + selection, mFixture->Path("n.txt"));
-        Select(editor, 4, int(selection.size()));
+        // The line before the selection is left as it is, its numbers too.
+        const QString before = QStringLiteral("9 ?9\n");
+        EditWin* editor = mFixture->Make(1, before + selection, mFixture->Path("n.txt"));
+        Select(editor, int(before.size()), int(selection.size()));
         QVERIFY(editor->menuHandlers().run(item, 0));
-        QCOMPARE(editor->ProgramText(), QStringLiteral("REM ") + converted + u'\n');
+        QCOMPARE(editor->ProgramText(), before + converted + u'\n');
+    }
+
+    // The Edit menu's items read the numbers of the selection as the board
+    // reads its lines (each program typed into the board and run, before and
+    // after, prints the same), and tell which numbers they leave as written.
+    void numberConversionsReadTheProgramAsTheBoard_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("marked"); // the selection between « and », or all
+        QTest::addColumn<QString>("converted");
+        QTest::addColumn<QString>("message");
+        const QString left = QStringLiteral("These numbers were left as they are:\n");
+        QTest::newRow("to BIN keeps the digits of labels")
+            << "EdittoBIN" << "10 GOSUB @L1:GOSUB @L2:END\n20 @L1:?5:RETURN\n30 @L2:?6:RETURN"
+            << "`1010 GOSUB @L1:GOSUB @L2:END\n`10100 @L1:?`101:RETURN\n`11110 @L2:?`110:RETURN" << QString();
+        QTest::newRow("to HEX reads 1 0 as ten") << "EdittoHEX" << "1 0 PRINT 1 0" << "#A PRINT #A" << QString();
+        QTest::newRow("to DEC reads #1 0 and ` 1 1 across their blanks")
+            << "EdittoDEC" << "?#1 0,` 1 1" << "?16,3" << QString();
+        QTest::newRow("to MIX (Hex) leaves strings and comments")
+            << "EdittoMIXH" << "10 ?\"255\";255:'255" << "#A ?\"255\";#FF:'255" << QString();
+        QTest::newRow("to HEX leaves numbers the board would read with the letters after them")
+            << "EdittoHEX" << "10 A=10:IF A=10 BEEP:?1" << "10 A=#A:IF A=10 BEEP:?#1"
+            << left
+                   + "10 in line 10: written anew, it would change how the board reads the line\n"
+                     "10 in line 10: written anew, it would change how the board reads the line";
+        QTest::newRow("to HEX leaves a number only partly selected")
+            << "EdittoHEX" << "1 «0 PRINT 1 0»" << "1 0 PRINT #A"
+            << left + "1 0 in line 10: only part of it is selected";
+    }
+
+    void numberConversionsReadTheProgramAsTheBoard()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, marked);
+        QFETCH(QString, converted);
+        QFETCH(QString, message);
+        QString program = marked;
+        qsizetype start = 0;
+        qsizetype end = program.size();
+        if (program.contains(u'«')) {
+            start = program.indexOf(u'«');
+            program.remove(start, 1);
+            end = program.indexOf(u'»');
+            program.remove(end, 1);
+        }
+        EditWin* editor = mFixture->Make(1, program, mFixture->Path("n.txt"));
+        editor->show();
+        editor->ListEF->setFocus();
+        Select(editor, int(start), int(end - start));
+        WindowMenuBar* bar = editor->findChild<WindowMenuBar*>();
+        bar->refreshEnabling();
+        QVERIFY(bar->item(item)->isEnabled());
+        bar->item(item)->trigger();
+        QCOMPARE(editor->ProgramText(), converted + u'\n');
+        QStringList shown;
+        for (const MessageRequest& request : mFixture->messages.messages)
+            shown << request.message;
+        QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
     }
 
     void copyAsMicroBitPutsTheJavaScriptOnTheClipboardAndShowsIt()
