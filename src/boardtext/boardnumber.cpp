@@ -25,13 +25,6 @@ int DigitValue(char16_t lower, int base)
 
 } // namespace
 
-qsizetype SkipBlanks(QStringView units, qsizetype at)
-{
-    while (at < units.size() && units[at] == kBlank)
-        ++at;
-    return at;
-}
-
 std::optional<BoardNumber> ReadBoardNumber(QStringView units, qsizetype at)
 {
     int base = 10;

@@ -18,7 +18,12 @@ inline constexpr qint64 kNoBoardLine = kLargestLineNumber + 1;
 inline constexpr char16_t kBlank = u' ';
 
 // Where the blanks from `at` on end.
-qsizetype SkipBlanks(QStringView units, qsizetype at);
+inline qsizetype SkipBlanks(QStringView units, qsizetype at)
+{
+    while (at < units.size() && units[at] == kBlank)
+        ++at;
+    return at;
+}
 
 // A number as the board reads one, in board text units (or serial bytes read
 // as Latin-1): decimal digits, "#" and hexadecimal digits or "`" and binary
@@ -43,6 +48,14 @@ struct BoardNumber {
 constexpr bool MayStartNumber(char16_t unit)
 {
     return (unit >= u'0' && unit <= u'9') || unit == u'#' || unit == u'`';
+}
+
+// Whether a number, of any notation, may read on at the unit after it: one
+// of its digits, or an L or N that takes a hexadecimal digit back.
+constexpr bool MayReadOnFromNumber(char16_t unit)
+{
+    const char16_t lower = unit >= u'A' && unit <= u'Z' ? char16_t(unit + 0x20) : unit;
+    return (lower >= u'0' && lower <= u'9') || (lower >= u'a' && lower <= u'f') || lower == u'l' || lower == u'n';
 }
 
 // The number at `at`, or none when no number starts there.

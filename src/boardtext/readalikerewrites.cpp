@@ -11,6 +11,11 @@ namespace {
 // Two units after it settle that.
 bool ReadsAsTheNumber(QStringView line, const NumberRewrite& rewrite)
 {
+    // Most numbers are followed by a sign or a keyword that no number reads
+    // on into: the new form, read alone, is the number.
+    const qsizetype next = SkipBlanks(line, rewrite.number.textEnd);
+    if (next == line.size() || !MayReadOnFromNumber(line[next].unicode()))
+        return true;
     qsizetype after = rewrite.number.textEnd;
     for (int unit = 0; unit < 2 && after < line.size(); ++unit)
         after = SkipBlanks(line, after) + 1;
