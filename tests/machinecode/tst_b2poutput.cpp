@@ -112,10 +112,8 @@ private slots:
     void base16RefusesToOverwriteItsStrings();
     void base16LoadsTheWordsWhateverTheirCommentsHold_data();
     void base16LoadsTheWordsWhateverTheirCommentsHold();
-    void codeMustLieInTheBoardsMemory_data();
-    void codeMustLieInTheBoardsMemory();
-    void codeStartsOnAnEvenAddress_data();
-    void codeStartsOnAnEvenAddress();
+    void codeIsPutOnlyWhereTheBoardCanRunIt_data();
+    void codeIsPutOnlyWhereTheBoardCanRunIt();
     void base16RefusesAnAddressOutsideTheBoardsMemory();
     void codeRunningIntoTheNextAreaIsReported_data();
     void codeRunningIntoTheNextAreaIsReported();
@@ -482,7 +480,11 @@ void TestB2POutput::base16LoadsTheWordsWhateverTheirCommentsHold()
     QCOMPARE(LoaderBytes(result.base16).toHex(' '), bytes.toHex(' '));
 }
 
-void TestB2POutput::codeMustLieInTheBoardsMemory_data()
+// The code must lie in the board's memory and start where the processor
+// runs it: Thumb code only from an even address. The notation loads nothing
+// relative to the program counter, so its code runs from any even address,
+// a multiple of 4 or not.
+void TestB2POutput::codeIsPutOnlyWhereTheBoardCanRunIt_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("bytes");
@@ -499,36 +501,6 @@ void TestB2POutput::codeMustLieInTheBoardsMemory_data()
     QTest::newRow("6 bytes from #FFC") << "#FFC" << 6
                                        << "The 6 bytes from #FFC run past the end of the board's memory at #FFF: "
                                           "from #FFC it holds 4 bytes.";
-}
-
-void TestB2POutput::codeMustLieInTheBoardsMemory()
-{
-    QFETCH(QString, address);
-    QFETCH(int, bytes);
-    QFETCH(QString, refusal);
-    OptionTexts texts = Initial();
-    texts.address = address;
-    const B2PResult result = Jam(Nops(bytes / 2), texts);
-    if (refusal.isEmpty()) {
-        QVERIFY(result.basic.startsWith(QStringLiteral("10 POKE") + address + QLatin1Char(',')));
-        QVERIFY2(result.base16.contains(QStringLiteral("FORI=") + address + QStringLiteral("TO#")),
-                 qPrintable(result.base16));
-        QVERIFY2(!result.report.contains(QStringLiteral("memory")), qPrintable(result.report));
-        return;
-    }
-    QVERIFY(result.basic.isEmpty());
-    QVERIFY2(result.report.contains(refusal + QStringLiteral(" No program is made.")), qPrintable(result.report));
-    QCOMPARE(result.base16, refusal + QLatin1Char('\n'));
-}
-
-// Thumb code runs only from an even address. The notation loads nothing
-// relative to the program counter, so its code runs from any even address,
-// a multiple of 4 or not.
-void TestB2POutput::codeStartsOnAnEvenAddress_data()
-{
-    QTest::addColumn<QString>("address");
-    QTest::addColumn<int>("bytes");
-    QTest::addColumn<QString>("refusal");  // empty: the code is put in
     const QString odd = QStringLiteral("The code cannot run from %1: the board's processor runs code only from an "
                                        "even address. Choose %2.");
     QTest::newRow("#701") << "#701" << 4 << odd.arg("#701", "#700 or #702");
@@ -541,7 +513,7 @@ void TestB2POutput::codeStartsOnAnEvenAddress_data()
     QTest::newRow("the last 2 bytes") << "#FFE" << 2 << QString();
 }
 
-void TestB2POutput::codeStartsOnAnEvenAddress()
+void TestB2POutput::codeIsPutOnlyWhereTheBoardCanRunIt()
 {
     QFETCH(QString, address);
     QFETCH(int, bytes);
@@ -554,6 +526,7 @@ void TestB2POutput::codeStartsOnAnEvenAddress()
                  qPrintable(result.report));
         QVERIFY2(result.base16.contains(QStringLiteral("FORI=") + address + QStringLiteral("TO#")),
                  qPrintable(result.base16));
+        QVERIFY2(!result.report.contains(QStringLiteral("memory")), qPrintable(result.report));
         QVERIFY2(!result.report.contains(QStringLiteral("cannot run")), qPrintable(result.report));
         return;
     }

@@ -62,6 +62,12 @@ constexpr int kDownloadWaitMs = 20000;
 // How long the real program may take to start and open a file.
 constexpr int kProgramWaitMs = 30000;
 
+// The program most tests download.
+LoopbackHttpServer::Reply ServeProgram(const LoopbackHttpServer::Request&)
+{
+    return LoopbackHttpServer::Reply{200, "text/plain", "10 PRINT \"DOWN\"\n", QByteArray(), false};
+}
+
 QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
@@ -297,9 +303,7 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(bool, kept);
-        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
-            return LoopbackHttpServer::Reply{200, "text/plain", "10 PRINT \"DOWN\"\n", QByteArray(), false};
-        });
+        LoopbackHttpServer server(ServeProgram);
         QPointer<EditWin> editor = Download(server, "105.txt");
         QVERIFY(editor);
         const QString file = editor->Document().mFile;
@@ -413,9 +417,7 @@ private slots:
     void aFolderStaysWhileAnotherEditorHasItsFileOpen()
     {
         QFETCH(bool, secondSaves);
-        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
-            return LoopbackHttpServer::Reply{200, "text/plain", "10 PRINT \"DOWN\"\n", QByteArray(), false};
-        });
+        LoopbackHttpServer server(ServeProgram);
         QPointer<EditWin> first = Download(server, "105.txt");
         QVERIFY(first);
         const QString file = first->Document().mFile;
@@ -455,9 +457,7 @@ private slots:
     // removes it.
     void aFolderStaysWhileAnotherInstanceHasItsFileOpen()
     {
-        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
-            return LoopbackHttpServer::Reply{200, "text/plain", "10 PRINT \"DOWN\"\n", QByteArray(), false};
-        });
+        LoopbackHttpServer server(ServeProgram);
         const ProgramNames names;
         QPointer<EditWin> editor = Download(server, "105.txt");
         QVERIFY(editor);
@@ -520,9 +520,7 @@ private slots:
         QFETCH(QString, way);
         QFETCH(QString, change);
         QFETCH(bool, online);
-        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
-            return LoopbackHttpServer::Reply{200, "text/plain", "10 PRINT \"DOWN\"\n", QByteArray(), false};
-        });
+        LoopbackHttpServer server(ServeProgram);
         QPointer<EditWin> editor = Download(server, "105.txt");
         QVERIFY(editor);
         const QString file = editor->Document().mFile;
@@ -575,9 +573,7 @@ private slots:
     // killed): the next start finds the save and keeps the folder.
     void aSavedDownloadOutlivesARunThatDiedHoldingIt()
     {
-        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
-            return LoopbackHttpServer::Reply{200, "text/plain", "10 PRINT \"DOWN\"\n", QByteArray(), false};
-        });
+        LoopbackHttpServer server(ServeProgram);
         const ProgramNames names;
         QPointer<EditWin> editor = Download(server, "105.txt");
         QVERIFY(editor);
