@@ -138,11 +138,9 @@ QString LineEndInLineQuestion(int saveType, const QString& text)
     const QString& type = rows.at(saveType);
     const QString& utf16 = rows.at(IJPKModule::kSaveUtf16);
     const QString& utf8 = rows.at(IJPKModule::kSaveUtf8);
-    if (saveType != IJPKModule::kSaveMemory) {
-        const RbtModule::CodeInLine found = RbtModule::FirstLineEndInLine(text);
-        return Localize::kLineEndInLineSave().arg(found.line).arg(found.code).arg(type, utf16, utf8);
-    }
-    const RbtModule::CodeInLine found = IJPKModule::FirstLineChangedByImage(text);
+    const RbtModule::CodeInLine found = saveType == IJPKModule::kSaveMemory
+        ? IJPKModule::FirstLineChangedByImage(text)
+        : RbtModule::FirstLineEndInLine(text);
     if (found.code == 0)
         return Localize::kCodeZeroInLineSave().arg(found.line).arg(type, utf16, utf8);
     return Localize::kLineEndInLineSave().arg(found.line).arg(found.code).arg(type, utf16, utf8);
