@@ -56,12 +56,9 @@ B2PResult ConvertAssemble(const QString& source, const B2PModule::OptionTexts& t
     // Code the board's memory cannot hold, or that cannot run from its start,
     // makes neither program nor loader. The notation loads nothing relative
     // to the program counter: its code runs from any even address.
-    QString refusal;
-    if (jam && options.address > 0) {
-        refusal = BoardMemory::Refusal(options.address, bytes.size());
-        if (refusal.isEmpty())
-            refusal = CodeStart::Refusal(options.address, CodeStart::kInstructionAlignment);
-    }
+    const QString refusal = jam && options.address > 0
+        ? CodeStart::PlacementRefusal(options.address, bytes.size(), CodeStart::kInstructionAlignment)
+        : QString();
     QString program;
     if (!refusal.isEmpty()) {
         Note(result.report, refusal + QLatin1Char(' ') + Tr("No program is made."));

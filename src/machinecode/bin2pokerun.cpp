@@ -182,9 +182,8 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
         return outcome;
     }
     if (jam && options.address > 0) {
-        QString refusal = BoardMemory::Refusal(options.address, 0);
-        if (refusal.isEmpty())
-            refusal = CodeStart::Refusal(options.address, CodeStart::kInstructionAlignment);
+        const QString refusal =
+            CodeStart::PlacementRefusal(options.address, 0, CodeStart::kInstructionAlignment);
         if (!refusal.isEmpty()) {
             runner.Fail(refusal);
             return outcome;

@@ -31,11 +31,6 @@ QString Tr(const char* text)
     return QCoreApplication::translate("BoardMemory", text);
 }
 
-QString Hex(qint64 value)
-{
-    return QLatin1Char('#') + QString::number(value, 16).toUpper();
-}
-
 constexpr qint64 kVariablesAddress = 0x8CC;
 constexpr qint64 kEndMarkBytes = 2;
 
@@ -50,15 +45,20 @@ QString AreaName(qint64 address)
 
 } // namespace
 
+QString AddressText(qint64 address)
+{
+    return QLatin1Char('#') + QString::number(address, 16).toUpper();
+}
+
 QString Refusal(qint64 start, qint64 count)
 {
     if (start < kFirstAddress || start > kLastAddress)
         return Tr("The start address %1 is outside the board's memory (%2 to %3).")
-            .arg(Hex(start), Hex(kFirstAddress), Hex(kLastAddress));
+            .arg(AddressText(start), AddressText(kFirstAddress), AddressText(kLastAddress));
     if (count > kLastAddress - start + 1)
         return Tr("The %1 bytes from %2 run past the end of the board's memory at %3: from %2 it holds %4 bytes.")
             .arg(count)
-            .arg(Hex(start), Hex(kLastAddress))
+            .arg(AddressText(start), AddressText(kLastAddress))
             .arg(kLastAddress - start + 1);
     return QString();
 }
@@ -75,7 +75,7 @@ QString Overrun(qint64 start, qint64 count)
         const Area& next = kAreas[i + 1];
         return Tr("The %1 bytes from %2 run to %3, over %4 at %5: from %2 there is room for %6 bytes.")
             .arg(count)
-            .arg(Hex(start), Hex(last), Tr(next.name), Hex(next.first))
+            .arg(AddressText(start), AddressText(last), Tr(next.name), AddressText(next.first))
             .arg(area.last - start + 1);
     }
     return QString();
@@ -101,8 +101,8 @@ QString BoardWrites(qint64 start, qint64 count)
             continue;
         return Tr("The code at %1 to %2 lies in %3 (%4 to %5), where the board writes %6: it may be overwritten "
                   "before it runs.")
-            .arg(Hex(std::max(start, area.first)), Hex(std::min(last, area.last)), Tr(area.name), Hex(area.first),
-                 Hex(area.last), Tr(area.boardWrites));
+            .arg(AddressText(std::max(start, area.first)), AddressText(std::min(last, area.last)), Tr(area.name), AddressText(area.first),
+                 AddressText(area.last), Tr(area.boardWrites));
     }
     return QString();
 }
@@ -122,7 +122,7 @@ QString Overwrites(qint64 start, qint64 count, const QList<Use>& uses)
         if (start > use.last || last < use.first)
             continue;
         return Tr("The code at %1 to %2 would overwrite %3 at %4 to %5 in %6: choose another address.")
-            .arg(Hex(start), Hex(last), use.what, Hex(use.first), Hex(use.last), AreaName(use.first));
+            .arg(AddressText(start), AddressText(last), use.what, AddressText(use.first), AddressText(use.last), AreaName(use.first));
     }
     return QString();
 }

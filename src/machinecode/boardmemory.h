@@ -34,6 +34,9 @@ QList<Use> ProgramLines(qint64 storedBytes, const QString& lines, const QString&
 // The variable letter, A to Z.
 Use Variable(char letter, const QString& what);
 
+// An address as the messages write it, in the board's hexadecimal: "#700".
+QString AddressText(qint64 address);
+
 // Why count bytes cannot be put from start: start outside the memory, or the
 // last byte beyond its end. Empty when they can.
 QString Refusal(qint64 start, qint64 count);

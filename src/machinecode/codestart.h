@@ -18,4 +18,9 @@ inline constexpr qint64 kInstructionAlignment = 2;
 // the memory it can run from; empty when it can.
 QString Refusal(qint64 start, qint64 alignment);
 
+// Why count bytes of code laid out for alignment cannot be put from start:
+// outside the board's memory (BoardMemory::Refusal) or, when they fit, not
+// runnable from there (Refusal). Empty when they can.
+QString PlacementRefusal(qint64 start, qint64 count, qint64 alignment);
+
 } // namespace CodeStart
