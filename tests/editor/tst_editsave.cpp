@@ -16,6 +16,7 @@
 #include "boardtext/webemulator.h"
 #include "controls/ijlistef.h"
 #include "controls/txbbb.h"
+#include "menuchoice.h"
 #include "palette/toolwin.h"
 #include "services/filetypes.h"
 #include "services/localize.h"
@@ -274,7 +275,7 @@ private slots:
         const QString path = mFixture->Path(QStringLiteral("zero.bin"));
         mFixture->messages.saveChoices.enqueue({path, QStringLiteral("Memoy TYPE")});
         mFixture->messages.answers.enqueue(MessageAnswer::Action);
-        QVERIFY(editor->menuHandlers().run(QStringLiteral("FileSaveAs"), 0));
+        QVERIFY(ChooseFromMenu(editor, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
         QCOMPARE(mFixture->messages.messages.size(), 1);
         QCOMPARE(mFixture->messages.messages[0].message,
                  Localize::kCodeZeroInLineSave().arg(1).arg(u"Memory"_qs, u"UTF-16"_qs, u"UTF-8"_qs));
@@ -305,7 +306,7 @@ private slots:
         editor->SetProgramText(QStringLiteral("10 PRINT \"HI\"\n20 GOTO 10\n"));
         editor->SaveTypePU()->setCurrentIndex(IJPKModule::kSaveMemory);
         mFixture->messages.saveChoices.enqueue({big, QStringLiteral("Memoy TYPE")});
-        QVERIFY(editor->menuHandlers().run(QStringLiteral("FileSaveAs"), 0));
+        QVERIFY(ChooseFromMenu(editor, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
         // The board's SAVE of the same two lines.
         const QByteArray saved = QByteArray::fromHex("0a000a5052494e54202248492200140008474f544f2031300000");
         const QByteArray image = saved + QByteArray(1024 - saved.size(), '\0');

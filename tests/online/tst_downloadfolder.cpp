@@ -15,6 +15,7 @@
 #include "buildpaths.h"
 #include "faketerminal.h"
 #include "loopbackhttpserver.h"
+#include "menuchoice.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
 #include "testfiles.h"
@@ -27,7 +28,6 @@
 #include "controls/ijlistef.h"
 #include "controls/txbbb.h"
 #include "editor/editwin.h"
-#include "menus/windowmenubar.h"
 #include "online/downloadfile.h"
 #include "online/dwnwin.h"
 #include "online/upwin.h"
@@ -41,7 +41,6 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
-#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -141,25 +140,6 @@ void TypeAtEnd(EditWin* editor, const QString& text)
 {
     editor->ListEF->moveCursor(QTextCursor::End);
     QTest::keyClicks(editor->ListEF, text);
-}
-
-// Chooses an item of a menu on the window's own menu bar as the user does:
-// a click on the menu's title, then on the item. A disabled item does
-// nothing, and the menu is then closed again. False when the menu did not
-// open.
-bool ChooseFromMenu(QWidget* window, const QString& menuName, const QString& itemName)
-{
-    auto* bar = window->findChild<WindowMenuBar*>();
-    QMenu* menu = bar ? bar->findChild<QMenu*>(menuName) : nullptr;
-    QAction* item = bar ? bar->item(itemName) : nullptr;
-    if (!menu || !item)
-        return false;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
-        return false;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-    menu->close();
-    return true;
 }
 
 // Leaves every upload window that a save of an online editor opens without

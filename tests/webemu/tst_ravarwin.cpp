@@ -19,6 +19,7 @@
 #include "services/localize.h"
 #include "support/faketerminal.h"
 #include "support/recordingmessageservice.h"
+#include "support/menuchoice.h"
 #include "support/stubprogrameditor.h"
 #include "support/testfiles.h"
 #include "webemu/ravarscripts.h"
@@ -437,7 +438,7 @@ void TestRAVarWin::savesAndOpensEveryType()
     QVERIFY(type);
     QTemporaryDir folder;
     mMessages->saveChoices.enqueue({folder.filePath(fileName), FileTypes1::NameFilter(*type)});
-    QVERIFY(window->menuHandlers().run(QStringLiteral("FileSaveAs"), 0));
+    QVERIFY(ChooseFromMenu(window, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
     QTRY_VERIFY_WITH_TIMEOUT(!window->mFile.isEmpty(), kLoadWaitMs);
     QVERIFY(mMessages->messages.isEmpty());
     QVERIFY(!window->mSaveAs);
@@ -489,7 +490,7 @@ void TestRAVarWin::aMemorySaveNamesALineTheImageWouldChange()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("prog.bin"));
     mMessages->saveChoices.enqueue({path, FileTypes1::NameFilter(FileTypes1::MEMTYPE())});
-    QVERIFY(window->menuHandlers().run(QStringLiteral("FileSaveAs"), 0));
+    QVERIFY(ChooseFromMenu(window, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
     QTRY_COMPARE_WITH_TIMEOUT(mMessages->messages.size(), 1, kLoadWaitMs);
     QCOMPARE(mMessages->messages[0].message, QStringLiteral("The web emulator's program was not saved."));
     QCOMPARE(mMessages->messages[0].explanation, Localize::kLineEndInImage().arg(line).arg(code));
