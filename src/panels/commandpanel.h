@@ -2,7 +2,9 @@
 // What the IchigoJam BASIC and IchigoLatte command panels share: the
 // references their host gives them, the 22 command buttons, six range fields,
 // popups, labels and fields under the same names, and what a press does. A
-// USER button types its user command (UserCommand); RENUM in an editor
+// USER button types its user command (UserCommand), after the step that
+// empties the board's line when it types a command line, but with no break:
+// a running program keeps running; RENUM in an editor
 // renumbers the editor's program by the step in StepEF and sends nothing
 // (a renumbering that would break the program is refused with a beep and
 // the reason); every other button types its caption as one

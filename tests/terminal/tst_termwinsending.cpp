@@ -641,9 +641,11 @@ private slots:
         QTest::newRow("a user command's text with code 16")
             << CommandPanel::kFirstUser << QString() << u"\"?1:'\u0110NEW\""_qs
             << RbtModule::UntypableCommandRefusal(u"\"?1:'\u0110NEW\""_qs, 16) << QByteArray();
+        // A command line, it starts on an empty line: the board's line, not
+        // known on a port just opened, is deleted first.
         QTest::newRow("a user command's value is a key")
             << CommandPanel::kFirstUser << QString() << u"\"?1\"+&h08+\"2\"+&h0A"_qs << QString()
-            << QByteArray("?1\x08" "2\n");
+            << QByteArray("\x18?1\x08" "2\n");
     }
 
     void panelCommandsTheBoardWouldNotStoreAreRefused()
