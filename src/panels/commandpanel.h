@@ -58,7 +58,6 @@ public:
     // emulator-application window, where RENUM goes to the board.
     void SetEF(QPlainTextEdit* area);
     QPlainTextEdit* EF() const;
-    // The board type the navigation panel shows the panel for.
 
     QPushButton* CmdBB(int index) const { return mCmdBB.at(size_t(index)); }
     QLineEdit* ListRangeST(int index) const { return mListRangeST.at(size_t(index)); }
