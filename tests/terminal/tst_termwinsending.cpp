@@ -204,8 +204,7 @@ private slots:
         window->ClipSndBB()->click();
         QVERIFY(window->core().programSender().isSending());
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n20 ?2\n"), TermWinBench::kWaitMs);
-        QGuiApplication::clipboard()->setText(u"30 ?3"_qs);
-        window->ResEF()->EditPaste();
+        SendUserText(window, UserText::Paste, u"30 ?3"_qs);
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n20 ?2\n30 ?3\n"), TermWinBench::kWaitMs);
         QCOMPARE(bench.board.lostBytes(), 0);
     }
@@ -667,10 +666,7 @@ private slots:
         bench.pref.mUserCmd.at(0) = userCommand;
         panel->CmdBB(button)->click();
         const QStringList expected = refusal.isEmpty() ? QStringList() : QStringList{refusal};
-        QStringList shown;
-        for (const MessageRequest& message : bench.messages.messages)
-            shown << message.message;
-        QCOMPARE(shown, expected);
+        QCOMPARE(bench.told(), expected);
         if (!sent.isEmpty())
             QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), sent, TermWinBench::kWaitMs);
         QTest::qWait(300);
