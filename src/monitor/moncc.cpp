@@ -9,6 +9,7 @@
 #include "monitor/monscreensize.h"
 #include "monitor/monwin.h"
 #include "panels/commandcaptions.h"
+#include "panels/naviboard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +29,6 @@ constexpr QRect kMSizePMRect(262, 5, 224, 20);
 constexpr QRect kBtnModeCBRect(129, 5, 20, 20);
 constexpr int kCaptionPixels = 11;
 constexpr int kPopupPixels = 10;
-constexpr int kIchigoJamBoard = 1;  // the board whose screen the monitor shows
 
 void SetPixelSize(QWidget* widget, int pixels)
 {
@@ -266,8 +266,9 @@ void MonCC::RunBB_Action()
                 self->DoRUN();
         },
         0)};
+    // The monitor shows an IchigoJam BASIC board's screen.
     if (terminal)
-        pieces += terminal->EmptyLineStep(kIchigoJamBoard);
+        pieces += terminal->EmptyLineStep(NaviBoard::kIchigoJam);
     pieces += CommandPieces::Typed(mRunBB->text() + u'\n', TerminalLink::kPlainPauseMs);
     if (!terminal || !terminal->SendPiecesInTurn(pieces))
         CommandPieces::RunActions(pieces);

@@ -6,6 +6,7 @@
 #include "pancake/outoval.h"
 #include "pancake/pancakecan.h"
 #include "pancake/pancakemodule.h"
+#include "panels/naviboard.h"
 #include "services/appmodule.h"
 
 #include <QAbstractItemView>
@@ -23,7 +24,6 @@ constexpr QRect kRunBBRect(78, 6, 60, 22);
 constexpr QRect kRunPURect(142, 6, 21, 20);
 constexpr QRect kResetBBRect(429, 6, 60, 22);
 constexpr int kLampSide = 14;
-constexpr int kIchigoJamBoard = 1;
 constexpr int kLampTop = 10;
 constexpr int kLampRight = 316;  // lamp 0; each higher bit 20 pixels to the left
 constexpr int kLampPitch = 20;
@@ -148,7 +148,7 @@ void PanMonWin::RunBB_Action()
 {
     // PanCake hangs on an IchigoJam BASIC board: RUN is typed on an empty line there.
     if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>()) {
-        terminal->StartOnEmptyLine(kIchigoJamBoard);
+        terminal->StartOnEmptyLine(NaviBoard::kIchigoJam);
         terminal->DoSendPlain(mRunBB->text() + QString::fromLatin1(AppModule::gLF));
     }
 }

@@ -1,6 +1,7 @@
 #include "panels/comfunkcc.h"
 
 #include "panels/commandcaptions.h"
+#include "panels/naviboard.h"
 #include "prefs/preferclass.h"
 
 #include <QComboBox>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kIchigoJamBoard = 1;
 constexpr int kButtonHeight = 22;
 constexpr int kFieldHeight = 22;
 constexpr int kPopupHeight = 20;
@@ -38,7 +38,7 @@ constexpr int kRangeButtons[] = {6, 7, 12};
 const char* const kRangePrefixes[] = {"LIST", "LIST", "Files"};
 } // namespace
 
-ComFunkCC::ComFunkCC(QWidget* parent) : CommandPanel(kIchigoJamBoard, true, parent)
+ComFunkCC::ComFunkCC(QWidget* parent) : CommandPanel(NaviBoard::kIchigoJam, true, parent)
 {
     createControls();
     createConnections();

@@ -1,6 +1,7 @@
 #include "panels/comlattefunkcc.h"
 
 #include "panels/commandcaptions.h"
+#include "panels/naviboard.h"
 #include "prefs/preferclass.h"
 
 #include <QComboBox>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kLatteBoard = 2;
 constexpr int kButtonHeight = 22;
 constexpr int kFieldHeight = 22;
 constexpr int kPopupHeight = 20;
@@ -32,7 +32,7 @@ constexpr QRect Field(int left, int top, int width)
 const QStringList kLayoutSlots{"0", "1", "2", "3"};
 } // namespace
 
-ComLatteFunkCC::ComLatteFunkCC(QWidget* parent) : CommandPanel(kLatteBoard, false, parent)
+ComLatteFunkCC::ComLatteFunkCC(QWidget* parent) : CommandPanel(NaviBoard::kLatte, false, parent)
 {
     createControls();
     createConnections();

@@ -180,8 +180,13 @@ void CommandPanel::SendUserCommand(int number)
         return;
     }
     const QByteArray bytes = UserCommand::Bytes(command);
-    if (!bytes.isEmpty())
-        mTw->SendPiecesInTurn(CommandPieces::TypedBytes(bytes, PanelCommand::kTypePauseMs));
+    if (bytes.isEmpty())
+        return;
+    QList<SendPiece> pieces;
+    if (UserCommand::TypesCommandLine(command))
+        pieces += mTw->EmptyLineStep(mBoardType);
+    pieces += CommandPieces::TypedBytes(bytes, PanelCommand::kTypePauseMs);
+    mTw->SendPiecesInTurn(pieces);
 }
 
 void CommandPanel::SendCaption(const QString& caption, bool runs)

@@ -2,7 +2,9 @@
 // What the IchigoJam BASIC and IchigoLatte command panels share: the
 // references their host gives them, the 22 command buttons, six range fields,
 // popups, labels and fields under the same names, and what a press does. A
-// USER button types its user command (UserCommand); RENUM in an editor
+// USER button types its user command (UserCommand), after the step that
+// empties the board's line when it types a command line, but with no break:
+// a running program keeps running; RENUM in an editor
 // renumbers the editor's program by the step in StepEF and sends nothing
 // (a renumbering that would break the program is refused with a beep and
 // the reason); every other button types its caption as one
@@ -56,7 +58,6 @@ public:
     // emulator-application window, where RENUM goes to the board.
     void SetEF(QPlainTextEdit* area);
     QPlainTextEdit* EF() const;
-    // The board type the navigation panel shows the panel for.
 
     QPushButton* CmdBB(int index) const { return mCmdBB.at(size_t(index)); }
     QLineEdit* ListRangeST(int index) const { return mListRangeST.at(size_t(index)); }

@@ -63,4 +63,13 @@ int FirstUntypableCode(const QString& command)
     return -1;
 }
 
+bool TypesCommandLine(const QString& command)
+{
+    bool text = false;
+    for (const QString& part : command.split(u'+'))
+        text = text || (!IsHexValue(part) && !RbtModule::MakeSendData(TextOf(part)).isEmpty());
+    const QByteArray bytes = Bytes(command);
+    return text && (bytes.contains('\n') || bytes.contains('\r'));
+}
+
 } // namespace UserCommand

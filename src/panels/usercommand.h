@@ -23,4 +23,11 @@ QByteArray Bytes(const QString& command);
 // keeping it in the line typed (TypedCodes); -1 when there is none.
 int FirstUntypableCode(const QString& command);
 
+// Whether the command types a command line: text of its own and a line end
+// (code 10 or 13), which enters the whole line under the board's cursor, so
+// the line must be empty first. A command of values alone is keys (an
+// arrow, a key macro entering the line the cursor is on) and goes where the
+// cursor stands.
+bool TypesCommandLine(const QString& command);
+
 } // namespace UserCommand

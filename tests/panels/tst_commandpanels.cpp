@@ -177,9 +177,8 @@ private slots:
         QTest::addColumn<QByteArray>("sent");
         QTest::newRow("the default USER1") << 0 << QString() << QByteArray("VIDEO0");
         QTest::newRow("the default USER3") << 2 << QString() << QByteArray("\x1e");
-        QTest::newRow("the default USER5") << 4 << QString() << QByteArray("\x1b\x14NEW:\nCLS\n");
         QTest::newRow("a board code above 127") << 1 << u"?+&hA1"_qs << QByteArray("?\xa1");
-        QTest::newRow("CR LF as one line end") << 3 << u"A+&hD+&hA+B"_qs << QByteArray("A\nB");
+        QTest::newRow("keys entering the line they reach") << 3 << u"&h1E+&hA"_qs << QByteArray("\x1e\n");
     }
 
     void userCommandsTypeBoardBytesWithoutBreakOrLineEnd()
@@ -198,6 +197,39 @@ private slots:
         QVERIFY(bench.waitForBytes(sent.size()));
         QCOMPARE(bench.sim.received(), sent);
         QVERIFY(bench.arrivedNoSooner(BoardBench::Typed(sent.size(), 0)));
+    }
+
+    // A user command that types a command line goes on an empty line: the
+    // board's line, not known on a port just opened, is deleted first (no
+    // break: a running program keeps running). The line end goes as the
+    // terminal sends one.
+    void aUserCommandLineStartsOnAnEmptyLine_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("the default USER5") << 4 << QString() << QByteArray("\x1b\x14NEW:\nCLS\n");
+        QTest::newRow("CR LF as one line end") << 3 << u"A+&hD+&hA+B"_qs << QByteArray("A\nB");
+        QTest::newRow("a line end of its own") << 1 << u"VIDEO1+&hD"_qs << QByteArray("VIDEO1\n");
+    }
+
+    void aUserCommandLineStartsOnAnEmptyLine()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, command);
+        QFETCH(QByteArray, sent);
+        if (!command.isEmpty())
+            mPref.mUserCmd.at(size_t(user)) = command;
+        BoardBench bench;
+        QVERIFY2(bench.ready(), qPrintable(bench.error));
+        ComFunkCC panel;
+        panel.SetTw(&bench.core);
+        bench.startClock();
+        Press(panel, CommandPanel::kFirstUser + user);
+        const QByteArray expected = BoardBreak::kLineDelete + sent;
+        QVERIFY(bench.waitForBytes(expected.size()));
+        QCOMPARE(bench.sim.received(), expected);
+        QVERIFY(bench.arrivedNoSooner(QList<int>{0} + BoardBench::Typed(sent.size(), 0)));
     }
 
     void slotPopupsRewriteAndKeepTheirCaptions()

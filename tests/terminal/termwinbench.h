@@ -21,6 +21,7 @@
 
 #include <QComboBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 class TermWinBench {
@@ -76,7 +77,7 @@ public:
         if (row < 0)
             return false;
         window->PortPM()->setCurrentIndex(row);
-        window->DoConnect();
+        window->ConnectPB()->click();
         return window->Connected();
     }
 

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QtTest>
 
 namespace TermWinRoads {
 
@@ -62,7 +63,8 @@ inline const char* NameOf(UserText road)
 }
 
 // The text given to the terminal by the road: copied, then sent by the
-// clipboard button or pasted into the text view; or dropped on the view.
+// clipboard button or pasted into the text view by the Paste key; or
+// dropped on the view.
 inline void SendUserText(TermWin* window, UserText road, const QString& text)
 {
     QMimeData dropped;
@@ -74,7 +76,7 @@ inline void SendUserText(TermWin* window, UserText road, const QString& text)
         return;
     case UserText::Paste:
         QGuiApplication::clipboard()->setText(text);
-        window->ResEF()->EditPaste();
+        QTest::keySequence(window->ResEF(), QKeySequence::Paste);
         return;
     case UserText::Drop:
         Drop(window->ResEF()->viewport(), &dropped);

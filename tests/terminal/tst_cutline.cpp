@@ -169,7 +169,7 @@ private slots:
         QVERIFY(bench.waitUntilLost());
         window->MakeSerialPortPopupMenu();
         window->PortPM()->setCurrentIndex(window->PortRows().indexOf(other.portPath()));
-        window->DoConnect();
+        window->ConnectPB()->click();
         QVERIFY(window->Connected());
         QCOMPARE(bench.told(),
                  (QStringList{kConnectionLostMessage, CutLine::CutLineMessage(bench.board.portPath(), "10 PRINT 5", false)}));

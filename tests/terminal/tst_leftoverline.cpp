@@ -30,7 +30,11 @@ const QByteArray kStored = "10 PRINT 1\n20 PRINT 2\n";
 // What the user typed before: a whole line, then a key without Return.
 const QByteArray kKept = "500 ?5\n";
 
-enum class Road { SendAll, SendSelection, SendClip, Paste, FileDrop, TextDrop, PanelCommand };
+enum class Road { SendAll, SendSelection, SendClip, Paste, FileDrop, TextDrop, PanelCommand, UserCommand };
+
+// A user command that types a command line: joined to what was left ("5"),
+// it would store a program line 5 CLS.
+const QString kUserCommandLine = u"CLS+&hA"_qs;
 
 // Types a line and Return at the terminal, and waits until the board has
 // taken it, as a user waits for the board's answer.
@@ -69,6 +73,7 @@ private slots:
         QTest::newRow("dropped text") << Road::TextDrop << u"5"_qs << kept;
         // NEW joined to what was left would be an error, and clear nothing.
         QTest::newRow("the panel's NEW") << Road::PanelCommand << u"5"_qs << QByteArray();
+        QTest::newRow("a USER command line") << Road::UserCommand << u"5"_qs << kKept;
         // Nothing counts the cells once the cursor has moved: the line goes whole.
         QTest::newRow("Send Clip after an arrow") << Road::SendClip << u"5\x1c"_qs << kept;
         QTest::newRow("Send Clip after a long line")
@@ -124,6 +129,10 @@ private slots:
             break;
         case Road::PanelCommand:
             window->Navi()->CmdFnCC()->CmdBB(0)->click();
+            break;
+        case Road::UserCommand:
+            bench.pref.mUserCmd.at(1) = kUserCommandLine;
+            window->Navi()->CmdFnCC()->CmdBB(CommandPanel::kFirstUser + 1)->click();
             break;
         }
         QTRY_VERIFY_WITH_TIMEOUT(!window->core().programSender().isSending(), TermWinBench::kWaitMs);

@@ -204,8 +204,7 @@ private slots:
         window->ClipSndBB()->click();
         QVERIFY(window->core().programSender().isSending());
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n20 ?2\n"), TermWinBench::kWaitMs);
-        QGuiApplication::clipboard()->setText(u"30 ?3"_qs);
-        window->ResEF()->EditPaste();
+        SendUserText(window, UserText::Paste, u"30 ?3"_qs);
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n20 ?2\n30 ?3\n"), TermWinBench::kWaitMs);
         QCOMPARE(bench.board.lostBytes(), 0);
     }
@@ -641,9 +640,11 @@ private slots:
         QTest::newRow("a user command's text with code 16")
             << CommandPanel::kFirstUser << QString() << u"\"?1:'\u0110NEW\""_qs
             << RbtModule::UntypableCommandRefusal(u"\"?1:'\u0110NEW\""_qs, 16) << QByteArray();
+        // A command line, it starts on an empty line: the board's line, not
+        // known on a port just opened, is deleted first.
         QTest::newRow("a user command's value is a key")
             << CommandPanel::kFirstUser << QString() << u"\"?1\"+&h08+\"2\"+&h0A"_qs << QString()
-            << QByteArray("?1\x08" "2\n");
+            << QByteArray("\x18?1\x08" "2\n");
     }
 
     void panelCommandsTheBoardWouldNotStoreAreRefused()
@@ -665,10 +666,7 @@ private slots:
         bench.pref.mUserCmd.at(0) = userCommand;
         panel->CmdBB(button)->click();
         const QStringList expected = refusal.isEmpty() ? QStringList() : QStringList{refusal};
-        QStringList shown;
-        for (const MessageRequest& message : bench.messages.messages)
-            shown << message.message;
-        QCOMPARE(shown, expected);
+        QCOMPARE(bench.told(), expected);
         if (!sent.isEmpty())
             QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), sent, TermWinBench::kWaitMs);
         QTest::qWait(300);

@@ -136,10 +136,7 @@ private slots:
         QVERIFY(bench.waitUntilLost());
         // Whatever the send's next step would have said has had its time.
         QTest::qWait(kSettleMs);
-        QStringList told;
-        for (const MessageRequest& message : std::as_const(bench.messages.messages))
-            told << message.message;
-        QCOMPARE(told, QStringList{kConnectionLostMessage});
+        QCOMPARE(bench.told(), QStringList{kConnectionLostMessage});
         editor->close();
         QTRY_VERIFY(!editor);
     }
