@@ -242,6 +242,17 @@ QString ChangedCharacterWarning(const ChangedInLine& found)
     return Localize::kReplacedInLine().arg(found.line).arg(found.character).arg(found.code);
 }
 
+QString ChangedCharacterInCommandWarning(const QString& command, const QString& typed)
+{
+    QString character;
+    int code = 0;
+    if (!FirstChangedCharacter(typed, character, code))
+        return QString();
+    if (code < 0)
+        return Localize::kLeftOutInCommand().arg(command, character);
+    return Localize::kReplacedInCommand().arg(command, character).arg(code);
+}
+
 QString LineEndKeyRefusal(int code)
 {
     return Localize::kLineEndKey().arg(code);

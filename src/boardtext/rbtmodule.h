@@ -85,6 +85,10 @@ struct ChangedInLine {
 ChangedInLine FirstLineChangedWhenTyped(const QString& text);
 // What the user hears before such text is typed.
 QString ChangedCharacterWarning(const ChangedInLine& found);
+// What the user hears before a command (a command button's caption, a user
+// command) is typed whose text, typed, holds such a character; empty when
+// the text holds none.
+QString ChangedCharacterInCommandWarning(const QString& command, const QString& typed);
 
 // The readable echo of one board code: full-width yen, punctuation and kana
 // for 160..223, the character for 32..127, LF for 10, the display glyph for

@@ -39,6 +39,15 @@ CommandPanel::MonitorStepsGetter& MonitorSteps()
     static CommandPanel::MonitorStepsGetter getter;
     return getter;
 }
+
+// A character the board has no code for is typed as the other roads type
+// it, left out or replaced, and the user hears which.
+void TellChangedCharacter(const QString& command, const QString& typed)
+{
+    if (const QString warning = RbtModule::ChangedCharacterInCommandWarning(command, typed); !warning.isEmpty())
+        AppModule::Message(warning);
+}
+
 } // namespace
 
 void CommandPanel::SetMonitorSteps(MonitorStepsGetter getter)
@@ -179,6 +188,7 @@ void CommandPanel::SendUserCommand(int number)
         AppModule::Message(RbtModule::UntypableCommandRefusal(command, code));
         return;
     }
+    TellChangedCharacter(command, UserCommand::Text(command));
     const QByteArray bytes = UserCommand::Bytes(command);
     if (bytes.isEmpty())
         return;
@@ -197,6 +207,7 @@ void CommandPanel::SendCaption(const QString& caption, bool runs)
         AppModule::Message(RbtModule::UntypableCommandRefusal(caption, code));
         return;
     }
+    TellChangedCharacter(caption, caption);
     const PanelCommand::MonitorSteps monitor = MonitorSteps() ? MonitorSteps()(runs) : PanelCommand::MonitorSteps();
     const SendPiece emptyLine = mTw ? mTw->EmptyLineStep(mBoardType) : SendPiece();
     const QList<SendPiece> pieces = PanelCommand::Caption(caption, mBreakFirst, emptyLine, monitor);

@@ -52,15 +52,19 @@ QByteArray Bytes(const QString& command)
     return bytes;
 }
 
+QString Text(const QString& command)
+{
+    QString text;
+    for (const QString& part : command.split(u'+')) {
+        if (!IsHexValue(part))
+            text += TextOf(part);
+    }
+    return text;
+}
+
 int FirstUntypableCode(const QString& command)
 {
-    for (const QString& part : command.split(u'+')) {
-        if (IsHexValue(part))
-            continue;
-        if (const int code = TypedCodes::FirstUntypable(RbtModule::MakeSendData(TextOf(part))); code >= 0)
-            return code;
-    }
-    return -1;
+    return TypedCodes::FirstUntypable(RbtModule::MakeSendData(Text(command)));
 }
 
 bool TypesCommandLine(const QString& command)

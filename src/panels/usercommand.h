@@ -23,6 +23,9 @@ QByteArray Bytes(const QString& command);
 // keeping it in the line typed (TypedCodes); -1 when there is none.
 int FirstUntypableCode(const QString& command);
 
+// The command's text without its values: what it types as characters.
+QString Text(const QString& command);
+
 // Whether the command types a command line: text of its own and a line end
 // (code 10 or 13), which enters the whole line under the board's cursor, so
 // the line must be empty first. A command of values alone is keys (an

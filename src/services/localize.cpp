@@ -201,6 +201,8 @@ HALVICK_LOCALIZED(kUntypableInCommand, QT_TRANSLATE_NOOP("Localize", "The comman
 HALVICK_LOCALIZED(kTabAsBlanks, QT_TRANSLATE_NOOP("Localize", "Line %1 holds a tab in a string or a comment: the board stores two blanks for it, so the line is kept with two blanks there."))
 HALVICK_LOCALIZED(kLeftOutInLine, QT_TRANSLATE_NOOP("Localize", "Line %1 holds \"%2\", which the board has no character for: it is left out, so the line is kept without it."))
 HALVICK_LOCALIZED(kReplacedInLine, QT_TRANSLATE_NOOP("Localize", "Line %1 holds \"%2\", which the board has no character for: the character of board code %3 is typed in its place, so the line is kept with that character there."))
+HALVICK_LOCALIZED(kLeftOutInCommand, QT_TRANSLATE_NOOP("Localize", "The command \"%1\" holds \"%2\", which the board has no character for: it is typed without it."))
+HALVICK_LOCALIZED(kReplacedInCommand, QT_TRANSLATE_NOOP("Localize", "The command \"%1\" holds \"%2\", which the board has no character for: the character of board code %3 is typed in its place."))
 HALVICK_LOCALIZED(kNoMemorySlot, QT_TRANSLATE_NOOP("Localize", "There is no memory slot %1."))
 HALVICK_LOCALIZED(kStackIsFull, QT_TRANSLATE_NOOP("Localize", "Inserting slot %1 would push slot %2, the last a memory stack can hold, out of the stack."))
 

@@ -200,6 +200,8 @@ QString kUntypableInCommand(const QString& language = QString());
 QString kTabAsBlanks(const QString& language = QString());
 QString kLeftOutInLine(const QString& language = QString());
 QString kReplacedInLine(const QString& language = QString());
+QString kLeftOutInCommand(const QString& language = QString());
+QString kReplacedInCommand(const QString& language = QString());
 QString kNoMemorySlot(const QString& language = QString());
 QString kStackIsFull(const QString& language = QString());
 

@@ -258,6 +258,8 @@ void TestLocalize::englishText_data()
     row("kTabAsBlanks", &Localize::kTabAsBlanks, u"Line %1 holds a tab in a string or a comment: the board stores two blanks for it, so the line is kept with two blanks there.");
     row("kLeftOutInLine", &Localize::kLeftOutInLine, u"Line %1 holds \"%2\", which the board has no character for: it is left out, so the line is kept without it.");
     row("kReplacedInLine", &Localize::kReplacedInLine, u"Line %1 holds \"%2\", which the board has no character for: the character of board code %3 is typed in its place, so the line is kept with that character there.");
+    row("kLeftOutInCommand", &Localize::kLeftOutInCommand, u"The command \"%1\" holds \"%2\", which the board has no character for: it is typed without it.");
+    row("kReplacedInCommand", &Localize::kReplacedInCommand, u"The command \"%1\" holds \"%2\", which the board has no character for: the character of board code %3 is typed in its place.");
     row("kNoMemorySlot", &Localize::kNoMemorySlot, u"There is no memory slot %1.");
     row("kStackIsFull", &Localize::kStackIsFull, u"Inserting slot %1 would push slot %2, the last a memory stack can hold, out of the stack.");
 }

@@ -627,7 +627,7 @@ private slots:
     // lines: one whose text holds a code the board's line editor acts on is
     // refused whole, naming the command and the code. A value of a user
     // command (&h08) is a key the user chose, and goes.
-    void panelCommandsTheBoardWouldNotStoreAreRefused_data()
+    void panelCommandsTheBoardWouldChangeAreRefusedOrTold_data()
     {
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("field");
@@ -645,9 +645,19 @@ private slots:
         QTest::newRow("a user command's value is a key")
             << CommandPanel::kFirstUser << QString() << u"\"?1\"+&h08+\"2\"+&h0A"_qs << QString()
             << QByteArray("\x18?1\x08" "2\n");
+        // A character the board has no code for is typed as other text is,
+        // and the user hears of it.
+        QTest::newRow("a range typed with a character of no board code")
+            << 6 << u"1\u4E0A"_qs << QString()
+            << RbtModule::ChangedCharacterInCommandWarning(u"LIST1\u4E0A,"_qs, u"LIST1\u4E0A,"_qs)
+            << BoardBreak::kBreak + QByteArray("LIST1,\n");
+        QTest::newRow("a user command's text with a character of no board code")
+            << CommandPanel::kFirstUser << QString() << u"\"?1\u00BC\"+&h0A"_qs
+            << RbtModule::ChangedCharacterInCommandWarning(u"\"?1\u00BC\"+&h0A"_qs, u"?1\u00BC"_qs)
+            << QByteArray("\x18?1?\n");
     }
 
-    void panelCommandsTheBoardWouldNotStoreAreRefused()
+    void panelCommandsTheBoardWouldChangeAreRefusedOrTold()
     {
         QFETCH(int, button);
         QFETCH(QString, field);
