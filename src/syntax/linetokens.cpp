@@ -1,34 +1,11 @@
 #include "syntax/linetokens.h"
 
-#include "syntax/asciicase.h"
-
 namespace RegModule {
 namespace {
 
 bool IsLabelReferenceUnit(char16_t unit)
 {
     return unit >= 0x80 || IsLabelNameUnit(unit);
-}
-
-// Whether the keyword as written (blanks between its letters, any letter
-// case) spells the word, given in lower case.
-bool Spells(QStringView keyword, QLatin1StringView word)
-{
-    qsizetype next = 0;
-    for (const QChar unit : keyword) {
-        if (unit == kBlank)
-            continue;
-        if (next == word.size() || AsciiLower(unit.unicode()) != word[next])
-            return false;
-        ++next;
-    }
-    return next == word.size();
-}
-
-// Whether a statement begins after the keyword: after THEN and ELSE.
-bool BeginsStatement(QStringView keyword)
-{
-    return Spells(keyword, QLatin1StringView("then")) || Spells(keyword, QLatin1StringView("else"));
 }
 
 } // namespace
@@ -79,7 +56,7 @@ void ReadLineTokens(QStringView line, QList<LineToken>& tokens)
             if (keyword->kind == BoardKeyword::Comment) {
                 add(LineToken::Comment, line.size());
             } else {
-                statementStart = BeginsStatement(line.sliced(at, keyword->end - at));
+                statementStart = keyword->kind == BoardKeyword::Branch;
                 add(LineToken::Word, keyword->end);
             }
         } else {
