@@ -65,6 +65,7 @@ bool ContinuesExpression(QStringView units, qsizetype at)
 // before it left out.
 qsizetype ExpressionEnd(QStringView units, qsizetype at)
 {
+    const qsizetype start = at;
     while (at < units.size()) {
         const char16_t unit = units[at].unicode();
         if (unit == u':' || unit == u'\'')
@@ -85,7 +86,7 @@ qsizetype ExpressionEnd(QStringView units, qsizetype at)
             ++at;
         }
     }
-    while (at > 0 && (units[at - 1] == kBlank || units[at - 1] == kTab))
+    while (at > start && (units[at - 1] == kBlank || units[at - 1] == kTab))
         --at;
     return at;
 }

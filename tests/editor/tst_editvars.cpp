@@ -208,6 +208,30 @@ private slots:
                      qPrintable(mFixture->messages.messages.constFirst().message));
     }
 
+    // A jump word with blanks and then nothing the board computes a line
+    // from (the statement's end, ELSE) is no jump that computes its line.
+    void aJumpWordWithNothingAfterItIsNotTold_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("renumbering") << "RENUM" << "100 GOTO :?1\n110 IF A GOTO ELSE ?2\n";
+        QTest::newRow("removal") << "DENUM" << "GOTO :?1\nIF A GOTO ELSE ?2\n";
+    }
+
+    void aJumpWordWithNothingAfterItIsNotTold()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, after);
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 GOTO :?1\n20 IF A GOTO ELSE ?2"), mFixture->Path("g.txt"));
+        editor->RenumStartEF()->setText(QStringLiteral("100"));
+        (button == u"RENUM" ? editor->RenumBB() : editor->DelnumBB())->click();
+        QCOMPARE(editor->ProgramText(), after);
+        QStringList told;
+        for (const MessageRequest& request : mFixture->messages.messages)
+            told << request.message;
+        QCOMPARE(told, QStringList());
+    }
+
     void aJumpThatNamesNoLineIsToldAndKeepsItsNumber()
     {
         EditWin* editor = mFixture->Make(1, QStringLiteral("10 GOSUB 999\n20 END"), mFixture->Path("j.txt"));
