@@ -25,17 +25,18 @@ void StatementStarts::read(uchar code)
 {
     const char16_t ch = code;
     const LinePlace before = mInComment ? LinePlace::Comment : mInString ? LinePlace::String : LinePlace::Code;
+    // Blanks in code change nothing: the board reads a keyword across blanks
+    // between its letters ("T HEN", "R E M").
+    if (before == LinePlace::Code && (ch == kBlank || ch == kTab))
+        return;
     const LinePlace place = LinePlaceOf(ch, before, mLast[3], mLast[2]);
     std::copy(mLast + 1, mLast + 4, mLast);
     mLast[3] = ch;
     mInString = place == LinePlace::String;
     mInComment = place == LinePlace::Comment;
-    if (before != LinePlace::Code || place != LinePlace::Code)
-        mAtStart = false;  // a closing quote ends a string, and no statement begins after it
-    else if (ch == u':' || Spells(mLast, "then") || Spells(mLast, "else"))
-        mAtStart = true;
-    else if (ch != kBlank && ch != kTab)
-        mAtStart = false;
+    // A closing quote ends a string, and no statement begins after it.
+    mAtStart = before == LinePlace::Code && place == LinePlace::Code
+               && (ch == u':' || Spells(mLast, "then") || Spells(mLast, "else"));
 }
 
 void StatementStarts::reset()

@@ -6,7 +6,9 @@
 // prints 1 and stores line 10 as "?2". A statement begins at the line's
 // start and, in code (not in a string or a comment), after a colon and after
 // THEN or ELSE ("IF 1 THEN10 ?2" and "IF 0 ?1 ELSE 10 ?2" store line 10);
-// blanks and colons before it change nothing. Whether the board runs on to
+// blanks and colons before it change nothing, and the board reads THEN,
+// ELSE and REM with blanks between their letters too ("IF 1 T HEN10 ?2"
+// stores line 10, "R E M:10 ?2" is a comment). Whether the board runs on to
 // it (an error, END or a false condition ends the line first) shows only as
 // it runs the line, so each such place may begin one. An IF's condition can
 // also end without THEN (with A not 0, "IF A 10 ?2" stores line 10); where
@@ -30,7 +32,7 @@ private:
     bool mAtStart = true;
     bool mInString = false;
     bool mInComment = false;
-    char16_t mLast[4] = {}; // the last four codes read, the latest last
+    char16_t mLast[4] = {}; // the last four codes read, blanks in code left out, the latest last
 };
 
 } // namespace IJPKModule

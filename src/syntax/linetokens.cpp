@@ -1,6 +1,6 @@
 #include "syntax/linetokens.h"
 
-#include "syntax/asciicase.h"
+#include <utility>
 
 namespace RegModule {
 namespace {
@@ -10,82 +10,83 @@ bool IsLabelReferenceUnit(char16_t unit)
     return unit >= 0x80 || IsLabelNameUnit(unit);
 }
 
-// Whether the keyword as written (blanks between its letters, any letter
-// case) spells the word, given in lower case.
-bool Spells(QStringView keyword, QLatin1StringView word)
+// Reads the token at or after `at` into `token` and moves `at` on to where
+// the reading goes on; statementStart tells whether a statement begins
+// there. False at the line end.
+inline bool ReadToken(QStringView line, qsizetype& at, bool& statementStart, LineToken& token)
 {
-    qsizetype next = 0;
-    for (const QChar unit : keyword) {
-        if (unit == kBlank)
-            continue;
-        if (next == word.size() || AsciiLower(unit.unicode()) != word[next])
-            return false;
-        ++next;
+    at = SkipBlanks(line, at);
+    if (at >= line.size())
+        return false;
+    const qsizetype start = at;
+    const auto read = [&](LineToken::Kind kind, qsizetype end) {
+        token.kind = kind;
+        token.start = start;
+        token.end = end;
+        token.number.reset();
+        token.word = BoardKeyword::Other;
+        at = end;
+        return true;
+    };
+    const char16_t unit = line[start].unicode();
+    if (unit == u':') {
+        statementStart = true;
+        return read(LineToken::Sign, start + 1);
     }
-    return next == word.size();
-}
-
-// Whether a statement begins after the keyword: after THEN and ELSE.
-bool BeginsStatement(QStringView keyword)
-{
-    return Spells(keyword, QLatin1StringView("then")) || Spells(keyword, QLatin1StringView("else"));
+    const bool atStatementStart = std::exchange(statementStart, false);
+    if (unit == u'"') {
+        const qsizetype close = line.indexOf(u'"', start + 1);
+        return read(LineToken::String, close < 0 ? line.size() : close + 1);
+    }
+    if (unit == u'\'')
+        return read(LineToken::Comment, line.size());
+    if (unit == u'@' && atStatementStart) {
+        const qsizetype colon = line.indexOf(u':', start);
+        return read(LineToken::Label, colon < 0 ? line.size() : colon);
+    }
+    if (unit == u'@') {
+        qsizetype end = start + 1;
+        while (end < line.size() && IsLabelReferenceUnit(line[end].unicode()))
+            ++end;
+        return read(LineToken::Label, end);
+    }
+    if (const std::optional<BoardNumber> number =
+            IJPKModule::MayStartNumber(unit) ? ReadBoardNumber(line, start) : std::nullopt) {
+        read(LineToken::Number, number->textEnd);
+        token.number = number;
+        at = number->end;
+        // A number where a statement begins is the line's number: the
+        // line's content follows it.
+        statementStart = atStatementStart;
+        return true;
+    }
+    if (const std::optional<BoardKeyword> keyword = ReadBoardKeyword(line, start)) {
+        if (keyword->kind == BoardKeyword::Comment)
+            return read(LineToken::Comment, line.size());
+        statementStart = keyword->kind == BoardKeyword::Branch;
+        read(LineToken::Word, keyword->end);
+        token.word = keyword->kind;
+        return true;
+    }
+    return read(IsAsciiLetter(unit) ? LineToken::Variable : LineToken::Sign, start + 1);
 }
 
 } // namespace
 
+bool LineTokenReader::next(LineToken& token)
+{
+    return ReadToken(mLine, mAt, mStatementStart, token);
+}
+
 void ReadLineTokens(QStringView line, QList<LineToken>& tokens)
 {
     tokens.clear();
-    bool statementStart = true;
     qsizetype at = 0;
-    const auto add = [&](LineToken::Kind kind, qsizetype end) {
-        tokens.append({kind, at, end, std::nullopt});
-        at = end;
-    };
-    while (at < line.size()) {
-        const char16_t unit = line[at].unicode();
-        if (unit == kBlank) {
-            ++at;
-            continue;
-        }
-        if (unit == u':') {
-            add(LineToken::Sign, at + 1);
-            statementStart = true;
-            continue;
-        }
-        const bool atStatementStart = statementStart;
-        statementStart = false;
-        if (unit == u'"') {
-            const qsizetype close = line.indexOf(u'"', at + 1);
-            add(LineToken::String, close < 0 ? line.size() : close + 1);
-        } else if (unit == u'\'') {
-            add(LineToken::Comment, line.size());
-        } else if (unit == u'@' && atStatementStart) {
-            const qsizetype colon = line.indexOf(u':', at);
-            add(LineToken::Label, colon < 0 ? line.size() : colon);
-        } else if (unit == u'@') {
-            qsizetype end = at + 1;
-            while (end < line.size() && IsLabelReferenceUnit(line[end].unicode()))
-                ++end;
-            add(LineToken::Label, end);
-        } else if (const std::optional<BoardNumber> number =
-                       IJPKModule::MayStartNumber(unit) ? ReadBoardNumber(line, at) : std::nullopt) {
-            tokens.append({LineToken::Number, at, number->textEnd, number});
-            at = number->end;
-            // A number where a statement begins is the line's number: the
-            // line's content follows it.
-            statementStart = atStatementStart;
-        } else if (const std::optional<BoardKeyword> keyword = ReadBoardKeyword(line, at)) {
-            if (keyword->kind == BoardKeyword::Comment) {
-                add(LineToken::Comment, line.size());
-            } else {
-                statementStart = BeginsStatement(line.sliced(at, keyword->end - at));
-                add(LineToken::Word, keyword->end);
-            }
-        } else {
-            add(IsAsciiLetter(unit) ? LineToken::Variable : LineToken::Sign, at + 1);
-        }
+    bool statementStart = true;
+    // Each token is read into its place in the list.
+    while (ReadToken(line, at, statementStart, tokens.emplace_back())) {
     }
+    tokens.removeLast();
 }
 
 } // namespace RegModule

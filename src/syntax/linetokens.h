@@ -1,6 +1,7 @@
 #pragma once
-// A program line read token by token as the board reads it, for the changes
-// that must leave the board's reading of a line as it was.
+// A program line read token by token as the board reads it: where renumbering
+// finds jumps, and for the changes that must leave the board's reading of a
+// line as it was.
 
 #include "syntax/boardtokens.h"
 
@@ -28,9 +29,32 @@ namespace RegModule {
 struct LineToken {
     enum Kind { Number, Word, Variable, String, Comment, Label, Sign };
     Kind kind = Sign;
+    BoardKeyword::Kind word = BoardKeyword::Other; // for a Word
     qsizetype start = 0;
     qsizetype end = 0; // a number's blanks after it left out
     std::optional<BoardNumber> number; // for a Number
+};
+
+// A line read token by token. A caller that reads on elsewhere than after
+// the token it had (after a jump's target, as the board does) moves the
+// reader there.
+class LineTokenReader {
+public:
+    // Reads from `at`, where a statement begins or not.
+    LineTokenReader(QStringView line, qsizetype at, bool statementStart) :
+        mLine(line), mAt(at), mStatementStart(statementStart)
+    {
+    }
+
+    // Reads the next token into `token`, blanks before it skipped; false at
+    // the line end.
+    bool next(LineToken& token);
+    void moveTo(qsizetype at) { mAt = at; }
+
+private:
+    QStringView mLine;
+    qsizetype mAt;
+    bool mStatementStart;
 };
 
 // The tokens of the line in `tokens`, which is cleared first: a caller that

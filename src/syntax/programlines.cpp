@@ -2,8 +2,7 @@
 
 #include "boardtext/ijpkmodule.h"
 #include "syntax/asciicase.h"
-
-#include <utility>
+#include "syntax/linetokens.h"
 
 namespace RegModule {
 namespace {
@@ -62,32 +61,19 @@ bool ContinuesExpression(QStringView units, qsizetype at)
 
 // Where the statement's expression from `at` ends: at a ":", a comment,
 // ELSE, a jump word (which no expression holds) or the line end, blanks
-// before it left out.
+// and tabs before it left out.
 qsizetype ExpressionEnd(QStringView units, qsizetype at)
 {
-    while (at < units.size()) {
-        const char16_t unit = units[at].unicode();
-        if (unit == u':' || unit == u'\'')
+    LineTokenReader reader(units, at, false);
+    qsizetype end = at;
+    for (LineToken token; reader.next(token);) {
+        if (token.kind == LineToken::Comment || (token.kind == LineToken::Sign && units[token.start] == u':')
+            || token.word == BoardKeyword::Branch || token.word == BoardKeyword::Jump)
             break;
-        if (unit == u'"') {
-            const qsizetype close = units.indexOf(u'"', at + 1);
-            at = close < 0 ? units.size() : close + 1;
-        } else if (unit == u'@') {
-            at += qMax<qsizetype>(LeadingLabel(units.sliced(at)).size(), 1);
-        } else if (const std::optional<BoardNumber> number = ReadBoardNumber(units, at)) {
-            at = qMax(number->textEnd, at + 1);
-        } else if (const std::optional<BoardKeyword> keyword = ReadBoardKeyword(units, at)) {
-            if (keyword->kind == BoardKeyword::Comment || keyword->kind == BoardKeyword::Branch
-                || keyword->kind == BoardKeyword::Jump)
-                break;
-            at = keyword->end;
-        } else {
-            ++at;
-        }
+        if (units[token.start] != kTab)
+            end = token.end;
     }
-    while (at > 0 && (units[at - 1] == kBlank || units[at - 1] == kTab))
-        --at;
-    return at;
+    return end;
 }
 
 // The jump target after a jump word ending at `at`, if one follows.
@@ -205,51 +191,21 @@ QString JumpTarget::written() const
 
 QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels)
 {
-    // Token by token, as the board reads a line: strings, comments, the
-    // names of labels and what the board skips after a label statement are
-    // passed over, and numbers and keywords are read whole, so that no
-    // letters inside them begin a keyword.
+    // Token by token, as the board reads a line, so that no jump word is
+    // read inside a string, a comment, a label's name, what the board skips
+    // after a label statement, a number or another keyword.
     QList<JumpTarget> targets;
-    qsizetype at = 0;
-    bool statementStart = true;
-    while (at < units.size()) {
-        const char16_t unit = units[at].unicode();
-        if (unit == u'\'')
-            break;
-        if (unit == kBlank) {
-            ++at;
+    LineTokenReader reader(units, 0, true);
+    for (LineToken token; reader.next(token);) {
+        if (token.word != BoardKeyword::Jump)
             continue;
-        }
-        const bool atStatement = std::exchange(statementStart, false);
-        if (unit == u':') {
-            statementStart = true;
-            ++at;
-        } else if (unit == u'"') {
-            const qsizetype close = units.indexOf(u'"', at + 1);
-            at = close < 0 ? units.size() : close + 1;
-        } else if (unit == u'@') {
-            at = atStatement ? LabelStatementEnd(units, at)
-                             : at + qMax<qsizetype>(LeadingLabel(units.sliced(at)).size(), 1);
-        } else if (const std::optional<BoardNumber> number = ReadBoardNumber(units, at)) {
-            at = qMax(number->end, at + 1);
-        } else if (const std::optional<BoardKeyword> keyword = ReadBoardKeyword(units, at)) {
-            if (keyword->kind == BoardKeyword::Comment)
-                break;
-            statementStart = keyword->kind == BoardKeyword::Branch;
-            std::optional<JumpTarget> target;
-            if (keyword->kind == BoardKeyword::Jump)
-                target = TargetAfter(units, keyword->end, labels);
-            if (target) {
-                target->word = units.sliced(at, keyword->end - at).toString();
-                // The board reads on after a number or label as code.
-                at = target->computedOnly() ? target->start : target->start + target->length;
-                targets.append(*target);
-            } else {
-                at = keyword->end;
-            }
-        } else {
-            ++at;  // a variable, a sign
-        }
+        std::optional<JumpTarget> target = TargetAfter(units, token.end, labels);
+        if (!target)
+            continue;
+        target->word = units.sliced(token.start, token.end - token.start).toString();
+        // The board reads on after a number or label as code.
+        reader.moveTo(target->computedOnly() ? target->start : target->start + target->length);
+        targets.append(*target);
     }
     return targets;
 }

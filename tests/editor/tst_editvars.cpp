@@ -42,6 +42,18 @@ int SelectionStart(EditWin* editor)
     return editor->ListEF->textCursor().selectionStart();
 }
 
+// Picks the item of the editor's menu bar as the user does, in the editor
+// shown with the focus in its text: a greyed-out item fails the test.
+void Pick(EditWin* editor, const QString& item)
+{
+    editor->show();
+    editor->ListEF->setFocus();
+    WindowMenuBar* bar = editor->findChild<WindowMenuBar*>();
+    bar->refreshEnabling();
+    QVERIFY2(bar->item(item)->isEnabled(), qPrintable(item));
+    bar->item(item)->trigger();
+}
+
 int RowOf(const QListWidget* list, const QString& text)
 {
     for (int row = 0; row < list->count(); ++row) {
@@ -208,6 +220,30 @@ private slots:
                      qPrintable(mFixture->messages.messages.constFirst().message));
     }
 
+    // A jump word with blanks and then nothing the board computes a line
+    // from (the statement's end, ELSE) is no jump that computes its line.
+    void aJumpWordWithNothingAfterItIsNotTold_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("renumbering") << "RENUM" << "100 GOTO :?1\n110 IF A GOTO ELSE ?2\n";
+        QTest::newRow("removal") << "DENUM" << "GOTO :?1\nIF A GOTO ELSE ?2\n";
+    }
+
+    void aJumpWordWithNothingAfterItIsNotTold()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, after);
+        EditWin* editor = mFixture->Make(1, QStringLiteral("10 GOTO :?1\n20 IF A GOTO ELSE ?2"), mFixture->Path("g.txt"));
+        editor->RenumStartEF()->setText(QStringLiteral("100"));
+        (button == u"RENUM" ? editor->RenumBB() : editor->DelnumBB())->click();
+        QCOMPARE(editor->ProgramText(), after);
+        QStringList told;
+        for (const MessageRequest& request : mFixture->messages.messages)
+            told << request.message;
+        QCOMPARE(told, QStringList());
+    }
+
     void aJumpThatNamesNoLineIsToldAndKeepsItsNumber()
     {
         EditWin* editor = mFixture->Make(1, QStringLiteral("10 GOSUB 999\n20 END"), mFixture->Path("j.txt"));
@@ -343,7 +379,7 @@ private slots:
         const QString before = QStringLiteral("9 ?9\n");
         EditWin* editor = mFixture->Make(1, before + selection, mFixture->Path("n.txt"));
         Select(editor, int(before.size()), int(selection.size()));
-        QVERIFY(editor->menuHandlers().run(item, 0));
+        Pick(editor, item);
         QCOMPARE(editor->ProgramText(), before + converted + u'\n');
     }
 
@@ -391,13 +427,8 @@ private slots:
             program.remove(end, 1);
         }
         EditWin* editor = mFixture->Make(1, program, mFixture->Path("n.txt"));
-        editor->show();
-        editor->ListEF->setFocus();
         Select(editor, int(start), int(end - start));
-        WindowMenuBar* bar = editor->findChild<WindowMenuBar*>();
-        bar->refreshEnabling();
-        QVERIFY(bar->item(item)->isEnabled());
-        bar->item(item)->trigger();
+        Pick(editor, item);
         QCOMPARE(editor->ProgramText(), converted + u'\n');
         QStringList shown;
         for (const MessageRequest& request : mFixture->messages.messages)

@@ -51,6 +51,12 @@ private slots:
         QTest::newRow("a number after THEN or ELSE")
             << QByteArrayList{"IF 1 THEN10 'A\x08\nif 0 ?1 else 10 'A\x08\n"}
             << QByteArrayList{"IF 1 THEN\nif 0 ?1 else\n"} << QByteArrayList{"10:8", "10:8"};
+        // The board reads a keyword with blanks between its letters:
+        // "IF 1 T HEN10 ?2" and "IF 0 ?1 E LSE 10 ?2" store 10 ?2, and
+        // "R E M:10 ?2" is a comment.
+        QTest::newRow("THEN, ELSE and REM with blanks between their letters")
+            << QByteArrayList{"IF 1 T HEN10 'A\x08\nif 0 ?1 e l s e 10 'A\x08\nR E M:10 ?\x08\n"}
+            << QByteArrayList{"IF 1 T HEN\nif 0 ?1 e l s e\nR E M:10 ?\x08\n"} << QByteArrayList{"10:8", "10:8"};
         QTest::newRow("a program line after a statement, whole at its end")
             << QByteArrayList{"?1:10 ?2", "\n"} << QByteArrayList{"?1:", "10 ?2\n"} << QByteArrayList{};
         // Where no statement begins a number makes no line: "?\"A:10 ?1\""
