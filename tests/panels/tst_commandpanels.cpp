@@ -170,21 +170,31 @@ private slots:
         QVERIFY(bench.arrivedNoSooner(IchigoJamOffsets(4, true)));
     }
 
-    void userCommandsTypeBoardBytesWithoutBreakOrLineEnd_data()
+    // A user command types the board bytes it stands for, with no break of
+    // its own: a running program keeps running. One that types a command line goes on
+    // an empty line: the board's line, not known on a port just opened, is
+    // deleted first, and the line end goes as the terminal sends one. Keys
+    // alone go where the cursor is.
+    void userCommandsTypeBoardBytesWithoutBreak_data()
     {
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("commandLine");
         QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("the default USER1") << 0 << QString() << QByteArray("VIDEO0");
-        QTest::newRow("the default USER3") << 2 << QString() << QByteArray("\x1e");
-        QTest::newRow("a board code above 127") << 1 << u"?+&hA1"_qs << QByteArray("?\xa1");
-        QTest::newRow("keys entering the line they reach") << 3 << u"&h1E+&hA"_qs << QByteArray("\x1e\n");
+        QTest::newRow("the default USER1") << 0 << QString() << false << QByteArray("VIDEO0");
+        QTest::newRow("the default USER3") << 2 << QString() << false << QByteArray("\x1e");
+        QTest::newRow("a board code above 127") << 1 << u"?+&hA1"_qs << false << QByteArray("?\xa1");
+        QTest::newRow("keys entering the line they reach") << 3 << u"&h1E+&hA"_qs << false << QByteArray("\x1e\n");
+        QTest::newRow("the default USER5") << 4 << QString() << true << QByteArray("\x1b\x14NEW:\nCLS\n");
+        QTest::newRow("CR LF as one line end") << 3 << u"A+&hD+&hA+B"_qs << true << QByteArray("A\nB");
+        QTest::newRow("a line end of its own") << 1 << u"VIDEO1+&hD"_qs << true << QByteArray("VIDEO1\n");
     }
 
-    void userCommandsTypeBoardBytesWithoutBreakOrLineEnd()
+    void userCommandsTypeBoardBytesWithoutBreak()
     {
         QFETCH(int, user);
         QFETCH(QString, command);
+        QFETCH(bool, commandLine);
         QFETCH(QByteArray, sent);
         if (!command.isEmpty())
             mPref.mUserCmd.at(size_t(user)) = command;
@@ -194,42 +204,11 @@ private slots:
         panel.SetTw(&bench.core);
         bench.startClock();
         Press(panel, CommandPanel::kFirstUser + user);
-        QVERIFY(bench.waitForBytes(sent.size()));
-        QCOMPARE(bench.sim.received(), sent);
-        QVERIFY(bench.arrivedNoSooner(BoardBench::Typed(sent.size(), 0)));
-    }
-
-    // A user command that types a command line goes on an empty line: the
-    // board's line, not known on a port just opened, is deleted first (no
-    // break: a running program keeps running). The line end goes as the
-    // terminal sends one.
-    void aUserCommandLineStartsOnAnEmptyLine_data()
-    {
-        QTest::addColumn<int>("user");
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("the default USER5") << 4 << QString() << QByteArray("\x1b\x14NEW:\nCLS\n");
-        QTest::newRow("CR LF as one line end") << 3 << u"A+&hD+&hA+B"_qs << QByteArray("A\nB");
-        QTest::newRow("a line end of its own") << 1 << u"VIDEO1+&hD"_qs << QByteArray("VIDEO1\n");
-    }
-
-    void aUserCommandLineStartsOnAnEmptyLine()
-    {
-        QFETCH(int, user);
-        QFETCH(QString, command);
-        QFETCH(QByteArray, sent);
-        if (!command.isEmpty())
-            mPref.mUserCmd.at(size_t(user)) = command;
-        BoardBench bench;
-        QVERIFY2(bench.ready(), qPrintable(bench.error));
-        ComFunkCC panel;
-        panel.SetTw(&bench.core);
-        bench.startClock();
-        Press(panel, CommandPanel::kFirstUser + user);
-        const QByteArray expected = BoardBreak::kLineDelete + sent;
+        const QByteArray expected = commandLine ? BoardBreak::kLineDelete + sent : sent;
         QVERIFY(bench.waitForBytes(expected.size()));
         QCOMPARE(bench.sim.received(), expected);
-        QVERIFY(bench.arrivedNoSooner(QList<int>{0} + BoardBench::Typed(sent.size(), 0)));
+        const QList<int> emptyLine = commandLine ? QList<int>{0} : QList<int>();
+        QVERIFY(bench.arrivedNoSooner(emptyLine + BoardBench::Typed(sent.size(), 0)));
     }
 
     void slotPopupsRewriteAndKeepTheirCaptions()
