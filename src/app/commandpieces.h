@@ -32,6 +32,19 @@ QList<SendPiece> TypedBytes(const QByteArray& bytes, int pauseMs);
 // Bytes one by one without echo, pauseMs after each; line ends as for Typed.
 QList<SendPiece> Hidden(const QByteArray& bytes, int pauseMs);
 
+// Typed and TypedBytes with every line typed on an empty line of the board:
+// emptyLine (the terminal's EmptyLineStep) goes before the first line and
+// before each line after one the board runs (LineStartsToEmpty).
+QList<SendPiece> TypedOnEmptyLines(const QString& text, int pauseMs, const SendPiece& emptyLine);
+QList<SendPiece> TypedBytesOnEmptyLines(const QByteArray& bytes, int pauseMs, const SendPiece& emptyLine);
+
+// Where in lines (board bytes, every line ended by LF) a line must start on
+// an empty line of the board: the first line, and each line after one the
+// board runs as a command, which may leave its cursor anywhere on its screen
+// (LOCATE, CLS, a program's output, INPUT). A program line (a number starts
+// it) the board only stores, and an empty line changes nothing.
+QList<qsizetype> LineStartsToEmpty(const QByteArray& lines);
+
 // A step with no bytes: the action (none for a pause alone), then pauseMs.
 SendPiece Step(std::function<void()> action, int pauseMs);
 

@@ -6,11 +6,13 @@
 #include "app/charexportreceiver.h"
 #include "app/listingreceiver.h"
 #include "app/receiverref.h"
+#include "app/sendpiece.h"
 #include "app/sendroute.h"
 #include "app/slotlistreceiver.h"
 #include "app/windowname.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -77,10 +79,20 @@ public:
     // The terminal's own paced send of a program or pasted text, for the
     // board type of its navigation panel, started on an empty line.
     virtual bool DoSend(const QString& text) = 0;
-    // Leaves the board's line empty before a command or a program is typed
-    // there, whatever was left on it (board type 1 IchigoJam BASIC, 2
-    // IchigoLatte, 3 IchigonQuest): ahead of anything sent after it.
-    virtual void StartOnEmptyLine(int boardType) = 0;
+    // Queues the pieces of one command (CommandPieces) behind everything
+    // under way: the per-character sends queued before, and a command
+    // sequence (a fetch, a recording) that runs; false, with the user told
+    // once, when nothing is at the other end.
+    virtual bool SendPiecesInTurn(const QList<SendPiece>& pieces) = 0;
+    // The step of a command that leaves the board's line empty before it is
+    // typed there, whatever was left on it or moved its cursor (board type 1
+    // IchigoJam BASIC, 2 IchigoLatte, 3 IchigonQuest), worked out at its turn.
+    virtual SendPiece EmptyLineStep(int boardType) = 0;
+    // Whether anything queued to be typed (per-character sends, command
+    // sequences, the paced send of pasted text) is still under way: a
+    // window that sends by itself waits until it is over, so that nothing it
+    // sends lands inside a command being typed.
+    virtual bool IsTyping() const = 0;
     // A key typed where the board's keys go (the terminal's views, the
     // palette): true when it was the board's, so the widget must not use it.
     virtual bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) = 0;

@@ -34,11 +34,9 @@ public:
     // As SendPieces, but waits while a command sequence (a fetch, a
     // recording) runs, so it never lands in the sequence's answer.
     virtual bool SendPiecesInTurn(const QList<SendPiece>& pieces) = 0;
-    // Leaves the board's line empty before a command is typed there, whatever
-    // was left on it (board type 1 IchigoJam BASIC, 2 IchigoLatte, 3
-    // IchigonQuest), ahead of anything sent after; EmptyLineStep does the
-    // same as the step of a command, when its turn comes.
-    virtual void StartOnEmptyLine(int boardType) = 0;
+    // The step of a command that leaves the board's line empty before it is
+    // typed there, whatever was left on it or moved its cursor (board type 1
+    // IchigoJam BASIC, 2 IchigoLatte, 3 IchigonQuest), worked out at its turn.
     virtual SendPiece EmptyLineStep(int boardType) = 0;
     // A key typed where the board's keys go: true when it was the board's.
     virtual bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) = 0;

@@ -32,9 +32,10 @@ inline const QByteArray kBreakToLastRow("\x14\x18\n", 3);
 inline const QByteArray kBreakLines = kBreakStop + kBreakToLastRow;
 
 // Whether the console of a board type (1 IchigoJam BASIC, 2 IchigoLatte,
-// 3 IchigonQuest, 0 not chosen) has the line delete: the BASIC consoles do;
-// IchigoLatte's shell is not known to, so only Backspaces clear its line.
-constexpr bool HasLineDelete(int boardType)
+// 3 IchigonQuest, 0 not chosen) is the board's screen editor, with its
+// cursor keys and the line delete: the BASIC consoles are; IchigoLatte's
+// shell is not known to have either, so only Backspaces clear its line.
+constexpr bool HasScreenEditor(int boardType)
 {
     return boardType != 2;
 }

@@ -73,6 +73,7 @@ public:
     // The board's boot after a connect, the pauses of the opening sequences.
     static constexpr int kBreakPauseMs = 20;
     static constexpr int kLatteUploadPauseMs = 500;
+    static constexpr int kTypingPollMs = 10;  // while the terminal types what came before
 
     // The editor for a board type (1 IchigoJam BASIC, 2 IchigoLatte, 3
     // IchigonQuest), its controls made and adapted to the board; not shown,

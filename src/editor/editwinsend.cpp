@@ -67,6 +67,7 @@ void EditWin::SendBB_Action(int index)
     // neither board as it stands: the user hears of its line first.
     if (const RbtModule::ChangedInLine changed = RbtModule::FirstLineChangedWhenTyped(text); changed.line >= 0)
         AppModule::Message(RbtModule::ChangedCharacterWarning(changed));
+    QList<SendPiece> opening;
     if (mTargetOS == kBasicBoard) {
         // Lines the board will answer with an error are still sent (the user
         // may mean it), but the user hears first which line, counted as the
@@ -81,23 +82,36 @@ void EditWin::SendBB_Action(int index)
             AppModule::Message(RbtModule::TabAsBlanksWarning(line));
         // Typed on an empty line at the start of the last row, so nothing
         // left on the board's line joins the program's first line or NEW.
-        terminal->SendData(BoardBreak::kBreak);
-        AppModule::DoEvents(kBreakPauseMs);
-        if (index == kSendAll && self && terminal) {
-            terminal->SendData(kNew);
-            AppModule::DoEvents(kBreakPauseMs);
-        }
+        opening.append({BoardBreak::kBreak, std::nullopt, kBreakPauseMs, {}});
+        if (index == kSendAll)
+            opening.append({kNew, std::nullopt, kBreakPauseMs, {}});
     } else if (mTargetOS == kLatteBoard) {
-        terminal->StartOnEmptyLine(kLatteBoard);
-        terminal->SendData(kLatteUpload);
-        terminal->BeginUpload(windowTitle());
-        AppModule::DoEvents(kLatteUploadPauseMs);
+        opening = {terminal->EmptyLineStep(kLatteBoard), {kLatteUpload, std::nullopt, 0, {}}};
     }
-    if (!self || !terminal || mClosed)
-        return;
     mSending = true;
     mSendBB[size_t(index)]->setEnabled(false);
     ListEF->setReadOnly(true);
+    // The opening goes after whatever the terminal is still typing (a
+    // panel's command, pasted text, a fetch), never into it, and the program
+    // after the opening.
+    if (!terminal->SendPiecesInTurn(opening)) {
+        EndTransfer(true);
+        return;
+    }
+    while (self && terminal && terminal->IsTyping())
+        AppModule::DoEvents(kTypingPollMs);
+    if (self && terminal && mSending && mTargetOS == kLatteBoard) {
+        terminal->BeginUpload(windowTitle());
+        AppModule::DoEvents(kLatteUploadPauseMs);
+    }
+    if (!self)
+        return;
+    if (!terminal || mClosed) {
+        EndTransfer(true);
+        return;
+    }
+    if (!mSending)
+        return;  // stopped meanwhile
     mSendProgBar->setRange(0, int(bytes.size()));
     mSendProgBar->setValue(0);
     mSendProgBar->show();

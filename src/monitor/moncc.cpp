@@ -267,9 +267,10 @@ void MonCC::RunBB_Action()
         },
         0)};
     // The monitor shows an IchigoJam BASIC board's screen.
-    if (terminal)
-        pieces += terminal->EmptyLineStep(NaviBoard::kIchigoJam);
-    pieces += CommandPieces::Typed(mRunBB->text() + u'\n', TerminalLink::kPlainPauseMs);
+    const QString command = mRunBB->text() + u'\n';
+    pieces += terminal ? CommandPieces::TypedOnEmptyLines(command, TerminalLink::kPlainPauseMs,
+                                                          terminal->EmptyLineStep(NaviBoard::kIchigoJam))
+                       : CommandPieces::Typed(command, TerminalLink::kPlainPauseMs);
     if (!terminal || !terminal->SendPiecesInTurn(pieces))
         CommandPieces::RunActions(pieces);
 }

@@ -1,6 +1,8 @@
 #include "pancake/panmonwin.h"
 
+#include "app/commandpieces.h"
 #include "app/terminal.h"
+#include "app/terminallink.h"
 #include "app/windowdirectory.h"
 #include "controls/txbbb.h"
 #include "pancake/outoval.h"
@@ -148,8 +150,8 @@ void PanMonWin::RunBB_Action()
 {
     // PanCake hangs on an IchigoJam BASIC board: RUN is typed on an empty line there.
     if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>()) {
-        terminal->StartOnEmptyLine(NaviBoard::kIchigoJam);
-        terminal->DoSendPlain(mRunBB->text() + QString::fromLatin1(AppModule::gLF));
+        terminal->SendPiecesInTurn(CommandPieces::TypedOnEmptyLines(
+            mRunBB->text() + u'\n', TerminalLink::kPlainPauseMs, terminal->EmptyLineStep(NaviBoard::kIchigoJam)));
     }
 }
 

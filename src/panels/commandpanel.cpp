@@ -192,11 +192,12 @@ void CommandPanel::SendUserCommand(int number)
     const QByteArray bytes = UserCommand::Bytes(command);
     if (bytes.isEmpty())
         return;
-    QList<SendPiece> pieces;
-    if (UserCommand::TypesCommandLine(command))
-        pieces += mTw->EmptyLineStep(mBoardType);
-    pieces += CommandPieces::TypedBytes(bytes, PanelCommand::kTypePauseMs);
-    mTw->SendPiecesInTurn(pieces);
+    // Keys alone (an arrow) go where the board's cursor is; command lines
+    // each on an empty line.
+    mTw->SendPiecesInTurn(UserCommand::TypesCommandLine(command)
+                              ? CommandPieces::TypedBytesOnEmptyLines(bytes, PanelCommand::kTypePauseMs,
+                                                                      mTw->EmptyLineStep(mBoardType))
+                              : CommandPieces::TypedBytes(bytes, PanelCommand::kTypePauseMs));
 }
 
 void CommandPanel::SendCaption(const QString& caption, bool runs)

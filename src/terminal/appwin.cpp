@@ -230,8 +230,8 @@ bool AppWin::InputField_KeyDown(int key)
     // user hears which line the application gets changed.
     if (const RbtModule::ChangedInLine changed = RbtModule::FirstLineChangedWhenTyped(line); changed.line >= 0)
         AppModule::Message(RbtModule::ChangedCharacterWarning(changed));
-    // The application runs the IchigoJam BASIC console, which has the line delete.
-    const QByteArray typed = mTyped.clearing(true) + RbtModule::MakeSendData(line) + '\n';
+    // The application runs the IchigoJam BASIC console: its screen editor.
+    const QByteArray typed = mTyped.emptyRow() + RbtModule::MakeSendData(line) + '\n';
     mTyped.take(typed);
     mProcess.write(typed);
     mInputField->clear();

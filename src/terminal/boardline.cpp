@@ -6,6 +6,16 @@
 namespace {
 
 constexpr char kBackspace = 8;
+constexpr char kEnd = 23;
+constexpr char kDown = 31;
+constexpr uchar kLocate = 21;
+// LOCATE takes a code below this as a scroll direction, in place of its column.
+constexpr uchar kFirstPlaceCode = 32;
+// The most rows a board's screen has (32 by 24); Down stops at the last.
+constexpr int kMostRows = 24;
+// The keys left on the board's last row that emptyRow() takes back beyond
+// what was typed here: a row of keys typed on the board's own keyboard.
+constexpr int kUnseenCells = 32;
 
 // What a byte does to the line at the board's prompt, its cursor at the
 // line's end.
@@ -51,12 +61,22 @@ Effect EffectOf(uchar code)
 void BoardLine::take(const QByteArray& bytes)
 {
     for (const char byte : bytes) {
-        const Effect effect = EffectOf(uchar(byte));
+        const auto code = uchar(byte);
+        const Effect effect = EffectOf(code);
         if (effect == Effect::EntersLine) {
             clear();
             continue;
         }
         mTyped.append(byte);
+        if (mLocateArguments > 0) {
+            // LOCATE's column (or a scroll direction, which is all it takes),
+            // then its row: the cursor goes there.
+            mLocateArguments = mLocateArguments == 2 && code >= kFirstPlaceCode ? 1 : 0;
+            mErasable = false;
+            continue;
+        }
+        if (code == kLocate)
+            mLocateArguments = 2;
         switch (effect) {
         case Effect::TypesCell:
             ++mCells;
@@ -82,6 +102,27 @@ void BoardLine::take(const QByteArray& bytes)
         case Effect::EntersLine:
             break;
         }
+        followEmptying(code);
+    }
+}
+
+void BoardLine::followEmptying(uchar code)
+{
+    if (code == uchar(kDown)) {
+        if (mDowns++ == 0)
+            mCellsBeforeDowns = mCells;
+        mBackspacesAfterEnd = -1;
+        return;
+    }
+    const bool atLastRow = mDowns >= kMostRows - 1;
+    mDowns = 0;
+    if (code == uchar(kEnd) && atLastRow) {
+        mBackspacesAfterEnd = 0;
+    } else if (code == uchar(kBackspace) && mBackspacesAfterEnd >= 0) {
+        if (++mBackspacesAfterEnd >= mCellsBeforeDowns + kUnseenCells)
+            clear();
+    } else {
+        mBackspacesAfterEnd = -1;
     }
 }
 
@@ -91,6 +132,9 @@ void BoardLine::clear()
     mCells = 0;
     mErasable = true;
     mKnown = true;
+    mLocateArguments = 0;
+    mDowns = 0;
+    mBackspacesAfterEnd = -1;
 }
 
 void BoardLine::forget()
@@ -104,9 +148,22 @@ QByteArray BoardLine::erasure() const
     return mErasable ? QByteArray(mCells, kBackspace) : QByteArray();
 }
 
-QByteArray BoardLine::clearing(bool lineDelete) const
+QByteArray BoardLine::knownErasure() const
 {
-    if (mKnown && mErasable)
-        return erasure();
-    return lineDelete ? QByteArray(1, BoardBreak::kLineDelete) : QByteArray();
+    return mKnown ? erasure() : QByteArray();
+}
+
+QByteArray BoardLine::emptyRow() const
+{
+    QByteArray bytes;
+    // A LOCATE still waiting for its place takes End as a scroll direction
+    // that scrolls nothing, or the row code as the last row.
+    if (mLocateArguments == 2)
+        bytes += kEnd;
+    else if (mLocateArguments == 1)
+        bytes += char(kFirstPlaceCode + kMostRows - 1);
+    bytes += QByteArray(kMostRows - 1, kDown);
+    bytes += kEnd;
+    bytes += QByteArray(mCells + kUnseenCells, kBackspace);
+    return bytes;
 }

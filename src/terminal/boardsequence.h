@@ -40,7 +40,7 @@ public:
     // its pause are over.
     BoardSequence& typeHidden(const QByteArray& bytes);  // DoSendHide
     BoardSequence& typePlain(const QString& text);       // DoSendPlain
-    // The board's line made empty for what is typed next (TerminalCore::StartOnEmptyLine).
+    // The board's line made empty for what is typed next (TerminalCore::EmptyLineStep).
     BoardSequence& startOnEmptyLine(int boardType);
     BoardSequence& pause(int ms);
     // From here to the end of the sequence, the board's output reaches no view.

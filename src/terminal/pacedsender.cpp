@@ -4,6 +4,8 @@
 #include "boardtext/rbtmodule.h"
 #include "terminal/seriallink.h"
 
+#include <algorithm>
+
 PacedSender::PacedSender(QObject* parent) : QObject(parent)
 {
     mTick.setSingleShot(true);
@@ -37,18 +39,42 @@ QString PacedSender::EchoOf(const QByteArray& chunk)
     return echo;
 }
 
-void PacedSender::start(const QByteArray& bytes, int periodMs, int chunkLength)
+void PacedSender::start(const QByteArray& bytes, int periodMs, int chunkLength, QList<qsizetype> holds)
 {
     ++mGeneration;
     mBytes = bytes;
     mSent = 0;
+    std::sort(holds.begin(), holds.end());
+    mHolds = holds;
+    mHeld = false;
     mChunkLength = chunkLength < 1 ? kFallbackChunkLength : chunkLength;
     mTick.setInterval(qMax(0, periodMs));
+    mTick.stop();
     if (mBytes.isEmpty()) {
-        mTick.stop();
         emit finished();
         return;
     }
+    goOn();
+}
+
+void PacedSender::goOn()
+{
+    while (!mHolds.isEmpty() && mHolds.first() < mSent)
+        mHolds.removeFirst();
+    if (!mHolds.isEmpty() && mHolds.first() == mSent) {
+        mHolds.removeFirst();
+        mHeld = true;
+        emit held(++mHold);
+        return;
+    }
+    mTick.start();
+}
+
+void PacedSender::resume(quint64 hold)
+{
+    if (!mHeld || hold != mHold)
+        return;
+    mHeld = false;
     mTick.start();
 }
 
@@ -58,6 +84,8 @@ void PacedSender::cancel()
     mTick.stop();
     mBytes.clear();
     mSent = 0;
+    mHolds.clear();
+    mHeld = false;
 }
 
 void PacedSender::stopWhenClosed(const SerialLink& link)
@@ -82,7 +110,7 @@ void PacedSender::sendChunk()
     if (generation != mGeneration)
         return;
     if (mSent < mBytes.size())
-        mTick.start();
+        goOn();
     else
         emit finished();
 }

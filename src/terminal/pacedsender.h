@@ -2,10 +2,14 @@
 // Paced sending of a program or any longer text: one line, or at most the
 // send chunk length of bytes when the line is longer, on each tick of a timer,
 // so the board can keep up. The owner sends each chunk (with its echo) when
-// chunkDue comes. A new start replaces the rest of a send under way; the send
-// can be cancelled and ends when the link it watches closes.
+// chunkDue comes. A send may stop at line starts of the owner's choosing
+// (holds): there it tells held and goes on at resume, so that the owner can
+// send something of its own between two lines. A new start replaces the rest
+// of a send under way; the send can be cancelled and ends when the link it
+// watches closes.
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -32,25 +36,37 @@ public:
     static QString EchoOf(const QByteArray& chunk);
 
     // Starts sending bytes: the first chunk one period from now, then one
-    // chunk a period. Replaces whatever a send under way had left.
-    void start(const QByteArray& bytes, int periodMs, int chunkLength);
+    // chunk a period. Replaces whatever a send under way had left. Before the
+    // chunk at each offset of holds (each the start of a line), the send
+    // holds: held(hold) comes, and the chunk goes one period after
+    // resume(hold).
+    void start(const QByteArray& bytes, int periodMs, int chunkLength, QList<qsizetype> holds = {});
+    void resume(quint64 hold);
     void cancel();
-    bool isSending() const { return mTick.isActive(); }
+    // Sending, holding included.
+    bool isSending() const { return mTick.isActive() || mHeld; }
     // Cancels whenever link closes.
     void stopWhenClosed(const SerialLink& link);
 
 signals:
     void chunkDue(const QByteArray& chunk, const QString& echo);
+    // The send holds before a line; resume(hold) lets it go on.
+    void held(quint64 hold);
     void progress(qsizetype sentBytes, qsizetype totalBytes);
     // The last chunk has gone (not sent on a cancel).
     void finished();
 
 private:
     void sendChunk();
+    // The next chunk goes one period from now, unless a hold comes first.
+    void goOn();
 
     QByteArray mBytes;
     qsizetype mSent = 0;
     int mChunkLength = kFallbackChunkLength;
+    QList<qsizetype> mHolds;  // the holds still to come, in order
+    bool mHeld = false;
+    quint64 mHold = 0;        // counts holds, so an outdated resume does nothing
     QTimer mTick;
     quint64 mGeneration = 0;  // counts starts and cancels, so an outdated tick stops
 };

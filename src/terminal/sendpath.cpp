@@ -38,10 +38,11 @@ void SendPath::SendAhead(const QByteArray& bytes, int pauseMs, SendRoute route)
     send(bytes, route, [this, pauseMs](const QByteArray& line) { mLink.writePaced(line, pauseMs); });
 }
 
-QByteArray SendPath::lineStart(bool lineDelete) const
+QByteArray SendPath::lineStart(bool screenEditor) const
 {
     const SendTargets targets = SendRules::TargetsFor(SendRoute::Default, conditions());
-    return (targets.emulator ? mEmulatorLine : mPortLine).clearing(lineDelete);
+    const BoardLine& line = targets.emulator ? mEmulatorLine : mPortLine;
+    return screenEditor ? line.emptyRow() : line.knownErasure();
 }
 
 void SendPath::send(const QByteArray& bytes, SendRoute route, const std::function<void(const QByteArray&)>& toPort)

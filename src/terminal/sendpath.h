@@ -50,9 +50,9 @@ public:
 
     // The port was opened: what its board's line holds is not known.
     void forgetPortLine() { mPortLine.forget(); }
-    // What leaves the line of whatever the default route reaches empty
-    // (BoardLine::clearing).
-    QByteArray lineStart(bool lineDelete) const;
+    // What leaves the line of whatever the default route reaches empty: on
+    // the board's screen editor BoardLine::emptyRow, else its known erasure.
+    QByteArray lineStart(bool screenEditor) const;
 
 private:
     void send(const QByteArray& bytes, SendRoute route, const std::function<void(const QByteArray&)>& toPort);

@@ -36,6 +36,7 @@ TerminalCore::TerminalCore(QObject* parent) : TerminalLink(parent)
     connect(&mSerial, &SerialLink::received, this, &TerminalCore::receiveFromLink);
     connect(&mPieces, &SendQueue::pieceDue, this, &TerminalCore::sendPiece);
     connect(&mProgram, &PacedSender::chunkDue, this, &TerminalCore::DoSendHexAsc);
+    connect(&mProgram, &PacedSender::held, this, &TerminalCore::programHeld);
     mPieces.stopWhenClosed(mSerial);
     mProgram.stopWhenClosed(mSerial);
     connect(&mSerial, &SerialLink::stateChanged, this, [this](SerialLink::State state) {
@@ -142,27 +143,38 @@ bool TerminalCore::DoSend(const QString& text, int boardType)
 {
     if (!AcceptsLines(text) || !CheckCanSend())
         return false;
-    StartOnEmptyLine(boardType);
     // A line longer than the board takes as typed is still sent (the user may
     // mean it), but the user hears first that the board will answer "Too long".
     // The line is counted in the text as given, blank lines included.
     if (const qsizetype line = IJPKModule::FirstLineTooLongToType(RbtModule::MakeSendData(text)); line >= 0)
         AppModule::Message(IJPKModule::TooLongToTypeWarning(line));
-    mProgram.start(PacedSender::ProgramBytes(text), kProgramPeriodMs, RbtModule::gSSize);
+    // The send under way gives way at once; the new one holds before its
+    // first line until its turn comes and the board's line is empty.
+    mProgram.cancel();
+    mProgramBoard = boardType;
+    const QByteArray bytes = PacedSender::ProgramBytes(text);
+    QList<qsizetype> holds{0};
+    if (BoardBreak::HasScreenEditor(boardType))
+        holds = CommandPieces::LineStartsToEmpty(bytes);
+    mProgram.start(bytes, kProgramPeriodMs, RbtModule::gSSize, holds);
     return true;
 }
 
-void TerminalCore::StartOnEmptyLine(int boardType)
+void TerminalCore::programHeld(quint64 hold)
 {
-    const QByteArray clearing = mSendPath.lineStart(BoardBreak::HasLineDelete(boardType));
-    if (!clearing.isEmpty())
-        mSendPath.SendAhead(clearing, kHidePauseMs, SendRoute::Default);
+    InTurn([this, hold] {
+        mPieces.enqueue({EmptyLineStep(mProgramBoard), CommandPieces::Step([this, hold] { mProgram.resume(hold); }, 0)});
+    });
 }
 
 SendPiece TerminalCore::EmptyLineStep(int boardType)
 {
-    // Worked out when the command's turn comes, after whatever was queued before it.
-    return CommandPieces::Step([this, boardType] { StartOnEmptyLine(boardType); }, 0);
+    // Worked out when its turn comes, after whatever was queued before it.
+    SendPiece step;
+    step.expand = [this, boardType] {
+        return CommandPieces::Hidden(mSendPath.lineStart(BoardBreak::HasScreenEditor(boardType)), kHidePauseMs);
+    };
+    return step;
 }
 
 bool TerminalCore::SendHexField(const QString& fieldText)
@@ -253,6 +265,11 @@ void TerminalCore::InTurn(std::function<void()> send)
         mAfterSequences.append(std::move(send));
     else
         send();
+}
+
+bool TerminalCore::IsTyping() const
+{
+    return !mPieces.isIdle() || mSequences.isBusy() || !mAfterSequences.isEmpty() || mProgram.isSending();
 }
 
 bool TerminalCore::runInTurn(BoardSequence* sequence)

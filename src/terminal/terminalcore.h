@@ -131,20 +131,19 @@ public:
     // the notice, when nothing is at the other end: nothing is queued.
     bool SendPieces(const QList<SendPiece>& pieces) override;
     // A paced send of text (a program, the clipboard) to a board of the type
-    // (1 IchigoJam BASIC, 2 IchigoLatte, 3 IchigonQuest): it starts on an
-    // empty line (StartOnEmptyLine), then one line or chunk of
-    // RbtModule::gSSize bytes goes every kProgramPeriodMs, echoed; replaces
-    // a paced send under way. Text whose lines the board would not store as
-    // typed is refused (AcceptsLines).
+    // (1 IchigoJam BASIC, 2 IchigoLatte, 3 IchigonQuest): when its turn
+    // comes, after what is under way, each line goes on an empty line of
+    // the board (EmptyLineStep before the first line and, on the board's
+    // screen editor, after every line the board runs, which may move its
+    // cursor anywhere), one line or chunk of RbtModule::gSSize bytes every
+    // kProgramPeriodMs, echoed; replaces a paced send under way. Text whose
+    // lines the board would not store as typed is refused (AcceptsLines).
     bool DoSend(const QString& text, int boardType);
-    // Leaves the line of the board (or the emulator standing in for it)
-    // empty before a command or a program is typed there, whatever was left
-    // on it: keys typed without Return, a line a lost connection cut. What
-    // the terminal knows stands there is taken back with Backspaces; a line
-    // not known is deleted where the board type's console can
-    // (BoardBreak::HasLineDelete). The bytes go hidden, one by one, ahead of
-    // anything sent after them.
-    void StartOnEmptyLine(int boardType) override;
+    // The step of a command that leaves the line of the board (or the
+    // emulator standing in for it) empty before a command or a program is
+    // typed there, whatever was left on it or moved its cursor: worked out
+    // and sent when its turn comes, after what was queued before it
+    // (SendPath::lineStart), its bytes hidden, one by one.
     SendPiece EmptyLineStep(int boardType) override;
     // Whether the board stores every line of text as it is typed
     // (RbtModule::FirstUntypableLine); if not, the user is told which line
@@ -189,6 +188,9 @@ public:
     // the other end.
     bool SendPiecesInTurn(const QList<SendPiece>& pieces) override;
     void InTurn(std::function<void()> send);
+    // Whether per-character sends, command sequences or a paced send are
+    // still under way.
+    bool IsTyping() const;
 
     // The receive path, for output of the emulator application (the link's
     // own output arrives by itself); the running command sequence reads it too.
@@ -203,6 +205,8 @@ private:
     static bool Accepts(const RbtModule::CodeInLine& found);
     void receiveFromLink(const QByteArray& bytes);
     bool runInTurn(BoardSequence* sequence);
+    // The paced send holds before a line: the board's line is emptied in turn.
+    void programHeld(quint64 hold);
     void sendPiece(const SendPiece& piece);
 
     SerialLink mSerial;
@@ -212,6 +216,7 @@ private:
     ReceiveProcessor mReceiver{mTextView, mHexView};
     SendQueue mPieces;
     PacedSender mProgram;
+    int mProgramBoard = 0;  // the board type of the paced send under way
     CommandSequencer mSequences;
     QList<std::function<void()>> mAfterSequences;  // InTurn sends waiting for the sequences
     NotConnectedNotice mNotice;

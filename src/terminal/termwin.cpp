@@ -207,9 +207,19 @@ bool TermWin::DoSend(const QString& text)
     return mCore.DoSend(text, mNavi->TargetOS());
 }
 
-void TermWin::StartOnEmptyLine(int boardType)
+bool TermWin::SendPiecesInTurn(const QList<SendPiece>& pieces)
 {
-    mCore.StartOnEmptyLine(boardType);
+    return mCore.SendPiecesInTurn(pieces);
+}
+
+SendPiece TermWin::EmptyLineStep(int boardType)
+{
+    return mCore.EmptyLineStep(boardType);
+}
+
+bool TermWin::IsTyping() const
+{
+    return mCore.IsTyping();
 }
 
 bool TermWin::TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text)

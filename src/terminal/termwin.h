@@ -92,7 +92,9 @@ public:
     bool DoSendPlain(const QString& text) override;
     bool DoSendHide(const QByteArray& bytes) override;
     bool DoSend(const QString& text) override;
-    void StartOnEmptyLine(int boardType) override;
+    bool SendPiecesInTurn(const QList<SendPiece>& pieces) override;
+    SendPiece EmptyLineStep(int boardType) override;
+    bool IsTyping() const override;
     bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) override;
     QByteArray ReturnCode() const override { return mReturnCode; }
     bool DoAcquireList(const QString& slot, ReceiverRef<ListingReceiver> target = {}, int boardType = 0) override;

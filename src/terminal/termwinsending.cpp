@@ -171,13 +171,13 @@ void TermWin::ResEF_DropObject(const QMimeData* data)
             pieces += CommandPieces::TypedBytes(PacedSender::ProgramBytes(program), TerminalCore::kPlainPauseMs);
         }
         if (!pieces.isEmpty())
-            mCore.SendPieces(pieces);
+            mCore.SendPiecesInTurn(pieces);
         return;
     }
-    // Dropped text is typed on an empty line, as the panel's board takes it.
+    // Dropped text is typed line by line, each on an empty line of the board.
     if (data->hasText() && TerminalCore::AcceptsLines(data->text()))
-        mCore.SendPieces(QList<SendPiece>{mCore.EmptyLineStep(mNavi->TargetOS())}
-                         + CommandPieces::Typed(data->text(), TerminalCore::kPlainPauseMs));
+        mCore.SendPiecesInTurn(CommandPieces::TypedOnEmptyLines(data->text(), TerminalCore::kPlainPauseMs,
+                                                                mCore.EmptyLineStep(mNavi->TargetOS())));
 }
 
 void TermWin::dragEnterEvent(QDragEnterEvent* event)

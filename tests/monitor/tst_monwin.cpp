@@ -179,10 +179,13 @@ private slots:
         mBench.startClock();
         monitor->RunBB()->click();
         QVERIFY(!monitor->Cursor());
-        // The port has just opened: the board's line, not known, is deleted first.
-        QVERIFY(mBench.waitForBytes(9));
-        QCOMPARE(mBench.sim.received(), BoardBreak::kLineDelete + QByteArray("LRUN227\n"));
-        QVERIFY(mBench.arrivedNoSooner(QList<int>{0} + BoardBench::Typed(8, TerminalCore::kHidePauseMs)));
+        // Typed on an empty row of the board's screen, whatever it held.
+        const QByteArray emptyRow = BoardBench::EmptyRow();
+        QVERIFY(mBench.waitForBytes(emptyRow.size() + 8));
+        QCOMPARE(mBench.sim.received(), emptyRow + QByteArray("LRUN227\n"));
+        const int typedFromMs = int(emptyRow.size()) * TerminalCore::kHidePauseMs;
+        QVERIFY(mBench.arrivedNoSooner(BoardBench::Typed(emptyRow.size(), 0, TerminalCore::kHidePauseMs)
+                                       + BoardBench::Typed(8, typedFromMs)));
         monitor->RunPU()->setCurrentIndex(0);
         QCOMPARE(monitor->RunBB()->text(), u"RUN"_qs);
         monitor->RunPU()->setCurrentIndex(0);
@@ -365,8 +368,8 @@ private slots:
         panel.CmdBB(5)->click();
         QTest::keyClick(window, Qt::Key_Left);
         monitor->RunBB()->click();
-        // The arrows moved the cursor: the run key deletes the line before it types.
-        const QByteArray expected = BoardBreak::kBreak + "LIST\n\x1c\x1c" + BoardBreak::kLineDelete + "RUN\n";
+        // The run key types on an empty row, after the panel's command and the arrows.
+        const QByteArray expected = BoardBreak::kBreak + "LIST\n\x1c\x1c" + BoardBench::EmptyRow() + "RUN\n";
         QVERIFY(mBench.waitForBytes(expected.size()));
         QCOMPARE(mBench.sim.received(), expected);
         QVERIFY(!monitor->Cursor());
@@ -450,14 +453,15 @@ private slots:
         MonCC* monitor = window->mcc();
         MonWin::TerminalOpened(quiet.core);
         monitor->RunBB()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(Rows(monitor->Screen().Vram()), (QStringList{u"RUN"_qs, u"OK"_qs}),
-                                  BoardBench::kWaitMs);
+        // RUN is typed on the empty last row, which scrolls up twice.
+        QStringList rows = QStringList(21, QString()) << u"RUN"_qs << u"OK"_qs;
+        QTRY_COMPARE_WITH_TIMEOUT(Rows(monitor->Screen().Vram()), rows, BoardBench::kWaitMs);
         QVERIFY(!monitor->Cursor());
         QTest::keyClicks(window, u"PRINT 123"_qs);
         QTest::keyClick(window, Qt::Key_Left);
         QTest::keyClick(window, Qt::Key_Left);
         QTest::keyClick(window, Qt::Key_9);
-        QCOMPARE(Rows(monitor->Screen().Vram()), (QStringList{u"RUN"_qs, u"OK"_qs, u"PRINT 1923"_qs}));
+        QCOMPARE(Rows(monitor->Screen().Vram()), rows << u"PRINT 1923"_qs);
         QCOMPARE(monitor->Screen().Vram().Xcp(), 8);
     }
 

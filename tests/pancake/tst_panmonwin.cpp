@@ -162,14 +162,22 @@ private slots:
         emit popup->activated(3);
         QCOMPARE(window->RunBB()->text(), QStringLiteral("LRUN2"));
         QCOMPARE(popup->currentIndex(), -1);
-        window->RunBB()->click();
-        QCOMPARE(mTerminal->calls.last(), QStringLiteral("DoSendPlain LRUN2\n"));
+        // What the button types: on an empty line of the board, one character a piece.
+        const auto typedByRun = [&] {
+            const qsizetype before = mTerminal->calls.size();
+            window->RunBB()->click();
+            const QStringList calls = mTerminal->calls.mid(before);
+            QByteArray typed = calls.value(0).toLatin1() + ':';
+            for (const QString& call : calls.mid(1))
+                typed += QByteArray::fromHex(call.section(u' ', 1).toLatin1());
+            return typed;
+        };
+        QCOMPARE(typedByRun(), QByteArray("EmptyLineStep 1:LRUN2\n"));
         emit popup->activated(132);
         QCOMPARE(window->RunBB()->text(), QStringLiteral("LRUN227"));
         emit popup->activated(0);
         QCOMPARE(window->RunBB()->text(), QStringLiteral("RUN"));
-        window->RunBB()->click();
-        QCOMPARE(mTerminal->calls.last(), QStringLiteral("DoSendPlain RUN\n"));
+        QCOMPARE(typedByRun(), QByteArray("EmptyLineStep 1:RUN\n"));
     }
 
     void escDropsTheWaitingLinesAndSendsEscape()

@@ -4,6 +4,7 @@
 
 #include "panels/commandcaptions.h"
 #include "app/commandpieces.h"
+#include "boardtext/rbtmodule.h"
 #include "monitor/moncommands.h"
 #include "panels/panelcommand.h"
 #include "testmain.h"
@@ -168,6 +169,55 @@ private slots:
     {
         const QList<SendPiece> pieces = CommandPieces::Typed(u"A\r\n?\"\u010DNEW\"\nB\n"_qs, 10);
         QCOMPARE(Described(pieces), Typed("A\nB\n"));
+    }
+
+    // Each line starts on an empty line of the board where something may
+    // have moved its cursor: before the first line and after every line the
+    // board runs; a program line, which the board only stores, and an empty
+    // line, which changes nothing, need none after them.
+    void linesStartOnEmptyLinesAfterCommands_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        const QString empty = u"empty line"_qs;
+        QTest::newRow("program lines") << u"10 ?1\n20 ?2\n"_qs << QStringList{empty, u"10 ?1\n"_qs, u"20 ?2\n"_qs};
+        QTest::newRow("commands") << u"CLS\nLC 5,5\n10 ?1"_qs
+                                  << QStringList{empty, u"CLS\n"_qs, empty, u"LC 5,5\n"_qs, empty, u"10 ?1"_qs};
+        QTest::newRow("a number after blanks and colons") << u" :10 ?1\nRUN\n"_qs
+                                                         << QStringList{empty, u" :10 ?1\n"_qs, u"RUN\n"_qs};
+        QTest::newRow("a command before a number") << u"?1:10 ?2\nRUN\n"_qs
+                                                  << QStringList{empty, u"?1:10 ?2\n"_qs, empty, u"RUN\n"_qs};
+        QTest::newRow("an empty line") << u"NEW\n\nRUN"_qs
+                                       << QStringList{empty, u"NEW\n"_qs, empty, u"\n"_qs, u"RUN"_qs};
+    }
+
+    void linesStartOnEmptyLinesAfterCommands()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        SendPiece emptyLine;
+        emptyLine.expand = [] { return QList<SendPiece>(); };
+        QStringList typed;
+        for (const SendPiece& piece : CommandPieces::TypedOnEmptyLines(text, 10, emptyLine)) {
+            if (piece.expand)
+                typed << u"empty line"_qs;
+            else if (typed.isEmpty() || typed.last() == u"empty line"_qs || typed.last().endsWith(u'\n'))
+                typed << *piece.echo;
+            else
+                typed.last() += *piece.echo;
+        }
+        QCOMPARE(typed, lines);
+        // The paced send holds at the same line starts.
+        QByteArray bytes = RbtModule::MakeSendData(text);
+        QList<qsizetype> starts;
+        qsizetype at = 0;
+        for (const QString& line : lines) {
+            if (line == u"empty line"_qs)
+                starts << at;
+            else
+                at += line.size();
+        }
+        QCOMPARE(CommandPieces::LineStartsToEmpty(bytes), starts);
     }
 
     void hiddenBytesHaveNoEcho()

@@ -171,31 +171,32 @@ private slots:
     }
 
     // A user command types the board bytes it stands for, with no break of
-    // its own: a running program keeps running. One that types a command line goes on
-    // an empty line: the board's line, not known on a port just opened, is
-    // deleted first, and the line end goes as the terminal sends one. Keys
-    // alone go where the cursor is.
+    // its own: a running program keeps running. One that types command
+    // lines types each on an empty line: the board's screen editor is
+    // brought to an empty row first (BoardBench::EmptyRow), and the line end
+    // goes as the terminal sends one. Keys alone go where the cursor is.
     void userCommandsTypeBoardBytesWithoutBreak_data()
     {
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("command");
-        QTest::addColumn<bool>("commandLine");
-        QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("the default USER1") << 0 << QString() << false << QByteArray("VIDEO0");
-        QTest::newRow("the default USER3") << 2 << QString() << false << QByteArray("\x1e");
-        QTest::newRow("a board code above 127") << 1 << u"?+&hA1"_qs << false << QByteArray("?\xa1");
-        QTest::newRow("keys entering the line they reach") << 3 << u"&h1E+&hA"_qs << false << QByteArray("\x1e\n");
-        QTest::newRow("the default USER5") << 4 << QString() << true << QByteArray("\x1b\x14NEW:\nCLS\n");
-        QTest::newRow("CR LF as one line end") << 3 << u"A+&hD+&hA+B"_qs << true << QByteArray("A\nB");
-        QTest::newRow("a line end of its own") << 1 << u"VIDEO1+&hD"_qs << true << QByteArray("VIDEO1\n");
+        QTest::addColumn<QByteArrayList>("lines");
+        const QByteArray emptyRow = BoardBench::EmptyRow();
+        QTest::newRow("the default USER1") << 0 << QString() << QByteArrayList{"VIDEO0"};
+        QTest::newRow("the default USER3") << 2 << QString() << QByteArrayList{"\x1e"};
+        QTest::newRow("a board code above 127") << 1 << u"?+&hA1"_qs << QByteArrayList{"?\xa1"};
+        QTest::newRow("keys entering the line they reach") << 3 << u"&h1E+&hA"_qs << QByteArrayList{"\x1e\n"};
+        QTest::newRow("the default USER5")
+            << 4 << QString() << QByteArrayList{emptyRow, "\x1b\x14NEW:\n", emptyRow, "CLS\n"};
+        QTest::newRow("CR LF as one line end")
+            << 3 << u"A+&hD+&hA+B"_qs << QByteArrayList{emptyRow, "A\n", emptyRow, "B"};
+        QTest::newRow("a line end of its own") << 1 << u"VIDEO1+&hD"_qs << QByteArrayList{emptyRow, "VIDEO1\n"};
     }
 
     void userCommandsTypeBoardBytesWithoutBreak()
     {
         QFETCH(int, user);
         QFETCH(QString, command);
-        QFETCH(bool, commandLine);
-        QFETCH(QByteArray, sent);
+        QFETCH(QByteArrayList, lines);
         if (!command.isEmpty())
             mPref.mUserCmd.at(size_t(user)) = command;
         BoardBench bench;
@@ -204,11 +205,19 @@ private slots:
         panel.SetTw(&bench.core);
         bench.startClock();
         Press(panel, CommandPanel::kFirstUser + user);
-        const QByteArray expected = commandLine ? BoardBreak::kLineDelete + sent : sent;
+        const QByteArray expected = lines.join();
         QVERIFY(bench.waitForBytes(expected.size()));
         QCOMPARE(bench.sim.received(), expected);
-        const QList<int> emptyLine = commandLine ? QList<int>{0} : QList<int>();
-        QVERIFY(bench.arrivedNoSooner(emptyLine + BoardBench::Typed(sent.size(), 0)));
+        // What empties the line goes hidden, a byte each 20 ms; the keys
+        // typed, a byte each 10 ms.
+        QList<int> offsets;
+        int next = 0;
+        for (const QByteArray& part : lines) {
+            const int pause = part == BoardBench::EmptyRow() ? TerminalCore::kHidePauseMs : 10;
+            offsets += BoardBench::Typed(part.size(), next, pause);
+            next += int(part.size()) * pause;
+        }
+        QVERIFY(bench.arrivedNoSooner(offsets));
     }
 
     void slotPopupsRewriteAndKeepTheirCaptions()

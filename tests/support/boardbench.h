@@ -67,6 +67,14 @@ public:
         return true;
     }
 
+    // What the terminal types to bring the board's screen editor to an empty
+    // row before a command line, with typedCells cells it typed on the line:
+    // Down to the last row, End, and Backspaces for those and a row more.
+    static QByteArray EmptyRow(int typedCells = 0)
+    {
+        return QByteArray(23, '\x1f') + '\x17' + QByteArray(typedCells + 32, '\b');
+    }
+
     // The offsets of text typed from firstMs on, one character each pauseMs.
     static QList<int> Typed(qsizetype count, int firstMs, int pauseMs = 10)
     {

@@ -170,6 +170,16 @@ void BoardSim::sendFromBoard(const QByteArray& bytes)
     writeToPc(bytes);
 }
 
+void BoardSim::typeOnBoardKeyboard(const QByteArray& keys)
+{
+    for (const char key : keys) {
+        if (mRelay)
+            mRelay->take(key, QByteArray());
+        else
+            mLine.type(key);
+    }
+}
+
 void BoardSim::readFromPc()
 {
     char chunk[4096];

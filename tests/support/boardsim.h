@@ -99,6 +99,9 @@ public:
     bool isBusy() const { return mBusy; }
 
     void sendFromBoard(const QByteArray& bytes);
+    // Keys typed on the board's own keyboard: they edit what the board types
+    // as keys from the port do, but never come back to the port.
+    void typeOnBoardKeyboard(const QByteArray& keys);
     // Closes the board's side: the port vanishes under whoever has it open.
     void unplug();
     // After unplug(): the board has a port again; false with errorString()

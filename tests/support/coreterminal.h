@@ -79,7 +79,9 @@ public:
     bool DoSendHide(const QByteArray& bytes) override { return core.DoSendHide(bytes); }
     // Its board is IchigoJam BASIC, as a terminal's panel is at first.
     bool DoSend(const QString& text) override { return core.DoSend(text, 1); }
-    void StartOnEmptyLine(int boardType) override { core.StartOnEmptyLine(boardType); }
+    bool SendPiecesInTurn(const QList<SendPiece>& pieces) override { return core.SendPiecesInTurn(pieces); }
+    SendPiece EmptyLineStep(int boardType) override { return core.EmptyLineStep(boardType); }
+    bool IsTyping() const override { return core.IsTyping(); }
     bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) override
     {
         return core.TermKeyDown(key, modifiers, text);

@@ -109,10 +109,29 @@ public:
         calls.append(QStringLiteral("DoSend ") + text);
         return connected;
     }
-    void StartOnEmptyLine(int boardType) override
+    // Each piece's step runs and its bytes count as sent, at once.
+    bool SendPiecesInTurn(const QList<SendPiece>& pieces) override
     {
-        calls.append(QStringLiteral("StartOnEmptyLine %1").arg(boardType));
+        for (const SendPiece& piece : pieces) {
+            if (piece.action)
+                piece.action();
+            if (piece.bytes.isEmpty())
+                continue;
+            calls.append(QStringLiteral("SendPiece %1").arg(QString::fromLatin1(piece.bytes.toHex())));
+            if (connected)
+                sent += piece.bytes;
+        }
+        return connected;
     }
+    // A step that empties nothing: the call is what the test reads.
+    SendPiece EmptyLineStep(int boardType) override
+    {
+        calls.append(QStringLiteral("EmptyLineStep %1").arg(boardType));
+        SendPiece step;
+        step.expand = [] { return QList<SendPiece>(); };
+        return step;
+    }
+    bool IsTyping() const override { return false; }
     bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) override
     {
         calls.append(QStringLiteral("TermKeyDown %1 %2 ").arg(key).arg(int(modifiers)) + text);

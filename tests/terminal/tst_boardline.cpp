@@ -84,33 +84,28 @@ private slots:
         QCOMPARE(line.erasure(), QByteArray("\b"));
     }
 
-    // What empties the line before a command: Backspaces while what it
-    // holds is known, else the line delete where the console has one. A
-    // line end or the line delete makes the line known again.
-    void theLineIsEmptiedByWhatIsKnownOfIt_data()
+    // A console without the screen editor (IchigoLatte's shell) gets
+    // Backspaces while what its line holds is known and nothing moved the
+    // cursor; else nothing. A line end or the line delete makes it known.
+    void aShellLineIsEmptiedByWhatIsKnownOfIt_data()
     {
         QTest::addColumn<bool>("forgotten");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QByteArray>("withLineDelete");
-        QTest::addColumn<QByteArray>("withoutLineDelete");
-        QTest::newRow("an empty line") << false << QByteArray() << QByteArray() << QByteArray();
-        QTest::newRow("keys typed") << false << QByteArray("AB") << QByteArray("\b\b") << QByteArray("\b\b");
-        QTest::newRow("a line not known") << true << QByteArray() << QByteArray("\x18") << QByteArray();
-        QTest::newRow("keys on a line not known") << true << QByteArray("AB") << QByteArray("\x18") << QByteArray();
-        QTest::newRow("known after a line end") << true << QByteArray("AB\nC") << QByteArray("\b") << QByteArray("\b");
-        QTest::newRow("known after the line delete")
-            << true << QByteArray("AB\x18" "C") << QByteArray("\b") << QByteArray("\b");
-        QTest::newRow("the cursor moved") << false << QByteArray("AB\x1c") << QByteArray("\x18") << QByteArray();
-        QTest::newRow("the line delete after the cursor moved")
-            << false << QByteArray("AB\x1c\x18") << QByteArray() << QByteArray();
+        QTest::addColumn<QByteArray>("erasure");
+        QTest::newRow("an empty line") << false << QByteArray() << QByteArray();
+        QTest::newRow("keys typed") << false << QByteArray("AB") << QByteArray("\b\b");
+        QTest::newRow("a line not known") << true << QByteArray() << QByteArray();
+        QTest::newRow("keys on a line not known") << true << QByteArray("AB") << QByteArray();
+        QTest::newRow("known after a line end") << true << QByteArray("AB\nC") << QByteArray("\b");
+        QTest::newRow("known after the line delete") << true << QByteArray("AB\x18" "C") << QByteArray("\b");
+        QTest::newRow("the cursor moved") << false << QByteArray("AB\x1c") << QByteArray();
     }
 
-    void theLineIsEmptiedByWhatIsKnownOfIt()
+    void aShellLineIsEmptiedByWhatIsKnownOfIt()
     {
         QFETCH(bool, forgotten);
         QFETCH(QByteArray, bytes);
-        QFETCH(QByteArray, withLineDelete);
-        QFETCH(QByteArray, withoutLineDelete);
+        QFETCH(QByteArray, erasure);
         BoardLine line;
         line.take("10 ?1");
         if (forgotten)
@@ -118,8 +113,43 @@ private slots:
         else
             line.clear();
         line.take(bytes);
-        QCOMPARE(line.clearing(true), withLineDelete);
-        QCOMPARE(line.clearing(false), withoutLineDelete);
+        QCOMPARE(line.knownErasure(), erasure);
+    }
+
+    // The board's screen editor is brought to an empty row whatever moved
+    // its cursor: Down to the last row, End, and Backspaces for what was
+    // typed and a row more; a LOCATE waiting for its place gets a harmless
+    // one first. Once all of it has gone, the line is known to be empty.
+    void theScreenEditorIsBroughtToAnEmptyRow_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<int>("backspaces");
+        QTest::newRow("nothing typed") << QByteArray() << QByteArray() << 32;
+        QTest::newRow("keys typed") << QByteArray("AB") << QByteArray() << 34;
+        QTest::newRow("keys typed before a cursor key") << QByteArray("AB\x1e") << QByteArray() << 34;
+        QTest::newRow("a line long over two rows") << QByteArray(40, 'A') << QByteArray() << 72;
+        QTest::newRow("lines entered before") << QByteArray("10 ?1\nAB") << QByteArray() << 34;
+        QTest::newRow("LOCATE waiting for its column") << QByteArray("A\x15") << QByteArray("\x17") << 33;
+        QTest::newRow("LOCATE waiting for its row") << QByteArray("A\x15\x25") << QByteArray("7") << 33;
+        QTest::newRow("LOCATE that scrolled") << QByteArray("A\x15\x1e") << QByteArray() << 33;
+        QTest::newRow("LOCATE placed") << QByteArray("A\x15\x25\x25" "B") << QByteArray() << 34;
+    }
+
+    void theScreenEditorIsBroughtToAnEmptyRow()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, first);
+        QFETCH(int, backspaces);
+        BoardLine line;
+        line.take(bytes);
+        const QByteArray emptying = line.emptyRow();
+        QCOMPARE(emptying, first + QByteArray(23, '\x1f') + '\x17' + QByteArray(backspaces, '\b'));
+        line.take(emptying.chopped(1));
+        QVERIFY(!line.isClear());
+        line.take(emptying.right(1));
+        QVERIFY(line.isClear());
+        QCOMPARE(line.typed(), QByteArray());
     }
 };
 

@@ -88,10 +88,10 @@ private slots:
         // The chunks: "10 A=0", "20 PRINT ", "\"HELLO\"".
         QTest::newRow("Send Clip") << Road::SendClip << u"10 A=0\n20 PRINT \"HELLO\""_qs << 3
                                    << QByteArray("20 PRINT ") << QByteArray("10 A=0\n");
-        // The step that empties the board's line, then one character a piece,
-        // the line end one piece.
+        // The 56 bytes that bring the board to an empty row (BoardBench::EmptyRow),
+        // then one character a piece, the line end one piece; cut at the B.
         QTest::newRow("text dropped on the terminal")
-            << Road::Drop << u"10 A=0\n20 B=1"_qs << 12 << QByteArray("20 ") << QByteArray("10 A=0\n");
+            << Road::Drop << u"10 A=0\n20 B=1"_qs << 67 << QByteArray("20 ") << QByteArray("10 A=0\n");
         QTest::newRow("typed at the keyboard")
             << Road::Typed << u"10 PRINT 5"_qs << 0 << QByteArray("10 PRINT 5") << QByteArray();
     }

@@ -3,9 +3,9 @@
 // types a command or a program starts on an empty line all the same, read
 // from the program the board holds afterwards. The board's screen has
 // scrolled first, so that the line typed stands on its last row, where the
-// break's page down leaves the cursor. A line the terminal knows to be empty
-// gets nothing before what is typed: a program's INPUT may be waiting on it.
+// break's page down leaves the cursor.
 
+#include "boardbench.h"
 #include "termwinbench.h"
 #include "termwinroads.h"
 #include "testmain.h"
@@ -191,22 +191,22 @@ private slots:
         QTRY_VERIFY(!editor);
     }
 
-    // What the terminal typed on the line it takes back, and nothing more:
-    // on a line it knows is empty (a program's INPUT may wait there) the
-    // paste goes as it is.
+    // What the terminal typed on the line it takes back, and a row more of
+    // keys it cannot see, after going down to the last row and to the end of
+    // the line: so a program's INPUT waiting there keeps its prompt.
     void aLineTheTerminalFollowedIsTakenBackByBackspaces_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QByteArray>("before");
-        QTest::newRow("an empty line") << QString() << QByteArray();
-        QTest::newRow("two keys") << u"AB"_qs << QByteArray("\b\b");
-        QTest::newRow("a tab takes two cells") << u"A\t"_qs << QByteArray("\b\b\b");
+        QTest::addColumn<int>("cells");
+        QTest::newRow("an empty line") << QString() << 0;
+        QTest::newRow("two keys") << u"AB"_qs << 2;
+        QTest::newRow("a tab takes two cells") << u"A\t"_qs << 3;
     }
 
     void aLineTheTerminalFollowedIsTakenBackByBackspaces()
     {
         QFETCH(QString, typed);
-        QFETCH(QByteArray, before);
+        QFETCH(int, cells);
         TermWinBench bench;
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
@@ -218,7 +218,7 @@ private slots:
         SendUserText(window, UserText::SendClip, u"10 ?1"_qs);
         QTRY_VERIFY_WITH_TIMEOUT(!window->core().programSender().isSending(), TermWinBench::kWaitMs);
         QVERIFY(bench.settled());
-        QCOMPARE(bench.board.received().mid(arrived), before + "10 ?1\n");
+        QCOMPARE(bench.board.received().mid(arrived), BoardBench::EmptyRow(cells) + "10 ?1\n");
     }
 
     // IchigoLatte's shell takes the command typed after what was left taken

@@ -159,6 +159,51 @@ private slots:
         QCOMPARE(progress[2][1].value<qsizetype>(), qsizetype(9));
     }
 
+    // A piece worked out at its turn sees every piece before it sent, and
+    // what it gives goes in its place, before the pieces queued after it.
+    void aPieceWorkedOutAtItsTurnTakesItsPlace()
+    {
+        SendQueue queue;
+        QByteArray sent;
+        connect(&queue, &SendQueue::pieceDue, this, [&](const SendPiece& piece) { sent += piece.bytes; });
+        QSignalSpy drained(&queue, &SendQueue::drained);
+        SendPiece workedOut;
+        workedOut.expand = [&sent] {
+            return QList<SendPiece>{{QByteArray::number(sent.size()), std::nullopt, 1}, {"!", std::nullopt, 1}};
+        };
+        queue.enqueue({{"AB", std::nullopt, 1}, {"C", std::nullopt, 1}});
+        queue.enqueue({workedOut, {"D", std::nullopt, 1}});
+        QVERIFY(drained.wait(5000));
+        QCOMPARE(sent, QByteArray("ABC3!D"));
+    }
+
+    // A send holds before each line asked for, until that hold is resumed:
+    // a resume of an earlier hold, or of a send since replaced, does nothing.
+    void aSendHoldsBeforeItsLinesUntilResumed()
+    {
+        PacedSender sender;
+        QList<QByteArray> chunks;
+        connect(&sender, &PacedSender::chunkDue, this, [&](const QByteArray& chunk) { chunks.append(chunk); });
+        QList<quint64> holds;
+        connect(&sender, &PacedSender::held, this, [&](quint64 hold) { holds.append(hold); });
+        QSignalSpy finished(&sender, &PacedSender::finished);
+        sender.start("1\n2\n3\n", 1, 9, {0, 4});
+        QCOMPARE(holds.size(), 1);
+        QTest::qWait(20);
+        QVERIFY(chunks.isEmpty());
+        QVERIFY(sender.isSending());
+        sender.resume(holds[0]);
+        QTRY_COMPARE(holds.size(), 2);
+        QCOMPARE(chunks, (QList<QByteArray>{"1\n", "2\n"}));
+        sender.resume(holds[0]);
+        QTest::qWait(20);
+        QCOMPARE(chunks.size(), 2);
+        sender.resume(holds[1]);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(chunks, (QList<QByteArray>{"1\n", "2\n", "3\n"}));
+        QVERIFY(!sender.isSending());
+    }
+
     void aNewSendDropsTheRestOfTheOld()
     {
         PacedSender sender;

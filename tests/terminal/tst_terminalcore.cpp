@@ -4,6 +4,7 @@
 // cut at a line-end code refused on every road (on the board simulator), and
 // the sends that stop when the port goes away.
 
+#include "boardbench.h"
 #include "boardsim.h"
 #include "services/appmodule.h"
 #include "boardtext/rbtmodule.h"
@@ -159,11 +160,18 @@ private slots:
         bench.startClock();
         QVERIFY(bench.core.DoSend(u"10 PRINT 1\r\n\r\n20 GOTO 10"_qs, 1));
         QVERIFY(finished.wait(5000));
-        // The port has just opened: the board's line, not known, is deleted first.
-        QTRY_COMPARE(bench.pty.received(), QByteArray("\x18" "10 PRINT 1\r\n20 GOTO 10\r\n"));
-        // Chunks of 9 bytes or up to a line end; the first a period after the start.
-        QCOMPARE(bench.pty.reads(), (QList<QByteArray>{"\x18", "10 PRINT ", "1\r\n", "20 GOTO 1", "0\r\n"}));
-        QVERIFY(bench.lastReadAfter(4 * TerminalCore::kProgramPeriodMs));
+        // The board's screen editor is brought to an empty row first, a byte
+        // at a time; the program lines only store, so none comes between them.
+        const QByteArray emptyRow = BoardBench::EmptyRow();
+        QTRY_COMPARE(bench.pty.received(), emptyRow + "10 PRINT 1\r\n20 GOTO 10\r\n");
+        // Chunks of 9 bytes or up to a line end; the first a period after the row is empty.
+        QList<QByteArray> reads;
+        for (const char byte : emptyRow)
+            reads << QByteArray(1, byte);
+        reads << "10 PRINT " << "1\r\n" << "20 GOTO 1" << "0\r\n";
+        QCOMPARE(bench.pty.reads(), reads);
+        QVERIFY(bench.lastReadAfter(int(emptyRow.size()) * TerminalCore::kHidePauseMs
+                                    + 4 * TerminalCore::kProgramPeriodMs));
         bench.core.textView().flush();
         QCOMPARE(bench.core.textView().text(), PacedSender::EchoOf("10 PRINT 1\n20 GOTO 10\n"));
     }

@@ -12,6 +12,7 @@
 // and an editor's transfers through the window: what it sends, and the word
 // when no connection can be had.
 
+#include "boardbench.h"
 #include "termwinbench.h"
 #include "termwinroads.h"
 #include "testmain.h"
@@ -493,7 +494,8 @@ private slots:
         auto* text = new QMimeData;
         text->setText(u"?5\n"_qs);
         Drop(window->ResEF()->viewport(), text);
-        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), QByteArray("?5\n"), TermWinBench::kWaitMs);
+        // Typed on an empty row of the board's screen.
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), BoardBench::EmptyRow() + "?5\n", TermWinBench::kWaitMs);
 
         bench.board.clearLogs();
         auto* picture = new QMimeData;
@@ -640,11 +642,10 @@ private slots:
         QTest::newRow("a user command's text with code 16")
             << CommandPanel::kFirstUser << QString() << u"\"?1:'\u0110NEW\""_qs
             << RbtModule::UntypableCommandRefusal(u"\"?1:'\u0110NEW\""_qs, 16) << QByteArray();
-        // A command line, it starts on an empty line: the board's line, not
-        // known on a port just opened, is deleted first.
+        // A command line, it starts on an empty row of the board's screen.
         QTest::newRow("a user command's value is a key")
             << CommandPanel::kFirstUser << QString() << u"\"?1\"+&h08+\"2\"+&h0A"_qs << QString()
-            << QByteArray("\x18?1\x08" "2\n");
+            << BoardBench::EmptyRow() + QByteArray("?1\x08" "2\n");
         // A character the board has no code for is typed as other text is,
         // and the user hears of it.
         QTest::newRow("a range typed with a character of no board code")
@@ -654,7 +655,7 @@ private slots:
         QTest::newRow("a user command's text with a character of no board code")
             << CommandPanel::kFirstUser << QString() << u"\"?1\u00BC\"+&h0A"_qs
             << RbtModule::ChangedCharacterInCommandWarning(u"\"?1\u00BC\"+&h0A"_qs, u"?1\u00BC"_qs)
-            << QByteArray("\x18?1?\n");
+            << BoardBench::EmptyRow() + QByteArray("?1?\n");
     }
 
     void panelCommandsTheBoardWouldChangeAreRefusedOrTold()
