@@ -455,6 +455,28 @@ void TestB2PWin::anAddressTheCodeCannotRunFromIsRefused_data()
         << "Error... The code cannot run from #702: the link laid it out for a start on a multiple of 4 bytes"
         << QString();
     QTest::newRow("C with a constant at #704") << constant << "#704" << ">" << "10 POKE#704,";
+    QTest::newRow("C with a constant at #701")
+        << constant << "#701"
+        << "and the link laid this code out for a start on a multiple of 4 bytes (for a constant loaded relative "
+           "to the program counter or a table of jumps). Choose #700 or #704."
+        << QString();
+    QTest::newRow("C sample at the last byte")
+        << QString() << "#FFF" << "bytes from #FFF run past the end of the board's memory at #FFF" << QString();
+    // A load relative to the program counter written by hand: the
+    // assembler's warning shows, and the code runs from a multiple of 4.
+    const QString naked = QStringLiteral(
+        "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
+        "    __asm__ volatile(\"ldr r0, [pc, #0]\\n bx lr\\n .word 12345\\n\");\n}\n");
+    QTest::newRow("C with a load by hand at #700")
+        << naked << "#700"
+        << "Warning: section does not have enough alignment to ensure safe PC-relative loads"
+        << "10 POKE#700,#0,#48,#70,#47,#39,#30,#0,#0";
+    QTest::newRow("C with a load by hand at #702")
+        << naked << "#702"
+        << "Error... The code cannot run from #702: the link laid it out for a start on a multiple of 4 bytes, and "
+           "from #702 what relies on that (a constant loaded relative to the program counter, a table of jumps) "
+           "would read the wrong words. Choose #700 or #704."
+        << QString();
 }
 
 void TestB2PWin::anAddressTheCodeCannotRunFromIsRefused()
