@@ -7,6 +7,7 @@
 #include "machinecode/latteasm.h"
 #include "machinecode/pokeprogram.h"
 #include "machinecode/programlimits.h"
+#include "machinecode/wordboundaries.h"
 
 #include <QCoreApplication>
 
@@ -54,11 +55,13 @@ B2PResult ConvertAssemble(const QString& source, const B2PModule::OptionTexts& t
     if (jam && bytes.isEmpty())
         Note(result.report, Tr("The source gives no machine code: no program and no loader are made."));
     // Code the board's memory cannot hold, or that cannot run from its start,
-    // makes neither program nor loader. The notation loads nothing relative
-    // to the program counter: its code runs from any even address.
+    // makes neither program nor loader. The notation has no load relative to
+    // the program counter: its code runs from any even address, and what it
+    // reads as words is named where it lies off a word boundary.
     const QString refusal = jam && options.address > 0
         ? CodeStart::PlacementRefusal(options.address, bytes.size(), CodeStart::kInstructionAlignment)
         : QString();
+    const QList<WordBoundaries::Need> needs = WordBoundaries::Needs(assembled);
     QString program;
     if (!refusal.isEmpty()) {
         Note(result.report, refusal + QLatin1Char(' ') + Tr("No program is made."));
@@ -68,11 +71,15 @@ B2PResult ConvertAssemble(const QString& source, const B2PModule::OptionTexts& t
             Note(result.report, BoardMemory::Overrun(options.address, bytes.size()));
             Note(result.report, BoardMemory::BoardWrites(options.address, bytes.size()));
             Note(result.report, PokeProgram::OverwrittenLines(program, options.address, bytes.size()));
+            result.report += WordBoundaries::Report(needs, options.address, bytes.size(), true, kCRLF);
         }
     } else if (options.address == 0) {
         const PokeProgram::LetProgram let = PokeProgram::Let(words, comments, options);
         program = let.text;
         Note(result.report, let.error);
+        // USR runs the words from the array's first element.
+        if (jam && !program.isEmpty())
+            result.report += WordBoundaries::Report(needs, Base16Loader::kArrayAddress, bytes.size(), false, kCRLF);
     } else {
         Note(result.report, Tr("The start address is below 0: no program is made."));
     }

@@ -7,6 +7,7 @@
 #include "machinecode/fixedaddresses.h"
 #include "machinecode/latteasm.h"
 #include "machinecode/linkfailure.h"
+#include "machinecode/loadalignment.h"
 #include "machinecode/objdumplisting.h"
 #include "machinecode/pokeprogram.h"
 #include "machinecode/programlimits.h"
@@ -75,7 +76,11 @@ public:
         return path;
     }
 
-    bool Run(const QString& program, const QStringList& arguments)
+    // What a tool prints: messages (warnings, on success too) for the
+    // report, or a listing for the conversion to read.
+    enum class Prints { Messages, Listing };
+
+    bool Run(const QString& program, const QStringList& arguments, Prints prints = Prints::Messages)
     {
         mReport += QLatin1Char('>') + Rendering(program, arguments) + mLineEnd;
         mOutput.clear();
@@ -104,6 +109,8 @@ public:
                        + mLineEnd;
             return false;
         }
+        if (prints == Prints::Messages)
+            Note(mOutput.trimmed());
         return true;
     }
 
@@ -181,11 +188,11 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
         runner.Fail(Tr("The start address is below 0: no program is made."));
         return outcome;
     }
+    // Whether the code can run from the start waits for the code: its size
+    // and the alignment the link lays it out for.
     if (jam && options.address > 0) {
-        const QString refusal =
-            CodeStart::PlacementRefusal(options.address, 0, CodeStart::kInstructionAlignment);
-        if (!refusal.isEmpty()) {
-            runner.Fail(refusal);
+        if (const QString outside = BoardMemory::Refusal(options.address, 0); !outside.isEmpty()) {
+            runner.Fail(outside);
             return outcome;
         }
     }
@@ -227,9 +234,11 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
         return outcome;
     const QList<SourceFunctions::Function> functions =
         SourceFunctions::Read(QString::fromLocal8Bit(FileReader::ReadWhole(file(".aux")).bytes), file(".c"));
-    if (!runner.Run(objdump, {QStringLiteral("-t"), file(".o")}))
+    if (!runner.Run(objdump, {QStringLiteral("-h"), QStringLiteral("-t"), QStringLiteral("-d"), file(".o")},
+                    Runner::Prints::Listing))
         return outcome;
     const QList<ObjdumpListing::Symbol> objectSymbols = ObjdumpListing::Symbols(runner.Output());
+    const LoadAlignment::Sections underaligned = LoadAlignment::Underaligned(runner.Output());
     const EntryFunction::Choice entry = EntryFunction::Choose(objectSymbols, functions);
     if (!entry.refusal.isEmpty()) {
         runner.Fail(entry.refusal);
@@ -238,6 +247,15 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
     if (!AtomicFile::Write(file(".ld"), EntryFunction::LinkerScript(entry.section), {}, &error)) {
         runner.Fail(error);
         return outcome;
+    }
+    if (!underaligned.names.isEmpty()) {
+        runner.Note(underaligned.note);
+        QStringList arguments;
+        for (const QString& section : underaligned.names)
+            arguments << QStringLiteral("--set-section-alignment")
+                      << section + QLatin1Char('=') + QString::number(CodeStart::kWordAlignment);
+        if (!runner.Run(objcopy, arguments << file(".o")))
+            return outcome;
     }
     // The C library gives what the compiler may still call (memset, memcpy,
     // memmove, memcmp) and libgcc the arithmetic the processor lacks
@@ -255,16 +273,14 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
             runner.Note(LinkFailure::Explain(runner.Output(), UsedNotDefined(objectSymbols), functions));
         return outcome;
     }
-    if (!runner.Run(objdump, {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("-h"), file(".elf")}))
+    if (!runner.Run(objdump, {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("-h"), file(".elf")},
+                    Runner::Prints::Listing))
         return outcome;
     const QList<ObjdumpListing::Symbol> linkedSymbols = ObjdumpListing::Symbols(runner.Output());
+    const qint64 alignment = ObjdumpListing::LoadedAlignment(runner.Output());
     QString refusal = EntryFunction::PlacementRefusal(linkedSymbols, entry);
     if (refusal.isEmpty())
         refusal = FixedAddresses::Refusal(linkedSymbols, ObjdumpListing::LoadedRelocations(runner.Output()));
-    // The link laid the code out from 0: it runs only from a start that
-    // keeps the alignment its sections asked for.
-    if (refusal.isEmpty() && jam && options.address > 0)
-        refusal = CodeStart::Refusal(options.address, ObjdumpListing::LoadedAlignment(runner.Output()));
     if (!refusal.isEmpty()) {
         runner.Fail(refusal);
         return outcome;
@@ -273,8 +289,11 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
         return outcome;
     const qint64 size = QFileInfo(file(".bin")).size();
     if (jam && options.address > 0) {
-        if (const QString outside = BoardMemory::Refusal(options.address, size); !outside.isEmpty()) {
-            runner.Fail(outside);
+        // The link laid the code out from 0: it runs only from a start that
+        // keeps the alignment its sections asked for.
+        if (const QString placement = CodeStart::PlacementRefusal(options.address, size, alignment);
+            !placement.isEmpty()) {
+            runner.Fail(placement);
             return outcome;
         }
         runner.Note(BoardMemory::Overrun(options.address, size));

@@ -2,16 +2,18 @@
 // C source to BASIC through the outside toolchain: arm-none-eabi-gcc compiles
 // and links the source with the C library and libgcc, the function USR runs
 // placed first, objdump reads the object and the linked file back, objcopy
-// makes the raw image, and the bin2poke script under python3 writes the POKE
-// or LET lines. Code that needs fixed addresses, whose usr cannot be placed
-// first, or that cannot run from the start address (an odd one, or one off
-// the alignment the link laid the code out for), is refused; a failed link
-// is said in the program's words. Each tool runs from a program path with an
+// puts code with hand-written loads relative to the program counter on a
+// word boundary and makes the raw image, and the bin2poke script under
+// python3 writes the POKE or LET lines. Code that needs fixed addresses,
+// whose usr cannot be placed first, or that cannot run from the start
+// address (an odd one, or one off the alignment the link laid the code out
+// for), is refused, offering starts it can run from; a failed link is said
+// in the program's words. Each tool runs from a program path with an
 // argument list (no shell), in a temporary folder of its own, within a time
-// limit; every command is logged and a failing one shows its exit code and
-// output. For IchigoJam, code that does not fit the board's memory is
-// refused, code that runs into the next area of the memory and BASIC that
-// the board cannot take are reported.
+// limit; every command is logged with the warnings it prints, and a failing
+// one shows its exit code and output. For IchigoJam, code that does not fit
+// the board's memory is refused, code that runs into the next area of the
+// memory and BASIC that the board cannot take are reported.
 
 #include "machinecode/b2pmodule.h"
 #include "machinecode/b2presult.h"

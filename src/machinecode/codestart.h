@@ -4,19 +4,32 @@
 // laid out for a start on a multiple of its alignment: a constant loaded
 // relative to the program counter is read from the word boundary at or
 // below it, and a table of jumps is found the same way, so code started
-// anywhere else reads the wrong words. Both roads to the board ask here.
+// anywhere else reads the wrong words. Both roads to the board ask here, and
+// a refusal offers only starts from which the same code is put in.
 
+#include <QList>
 #include <QString>
 
 namespace CodeStart {
 
 // What any code needs: an even start.
 inline constexpr qint64 kInstructionAlignment = 2;
+// What a word needs: a multiple of 4.
+inline constexpr qint64 kWordAlignment = 4;
 
-// Why code laid out for a start on a multiple of alignment bytes cannot run
-// from start, a place in the board's memory, with the nearest addresses of
-// the memory it can run from; empty when it can.
-QString Refusal(qint64 start, qint64 alignment);
+// The starts nearest to start, the one below it and the one above it, from
+// which count bytes lie wholly in the board's memory and the first byte lies
+// remainder bytes past a multiple of alignment; fewer where the memory has
+// no such start.
+QList<qint64> NearestStarts(qint64 start, qint64 count, qint64 alignment, qint64 remainder = 0);
+
+// Starts as a message offers them: "#700 or #704".
+QString Choices(const QList<qint64>& starts);
+
+// Why count bytes of code laid out for a start on a multiple of alignment
+// bytes cannot run from start, a place in the board's memory where they
+// fit, with the nearest starts where they can; empty when they can.
+QString Refusal(qint64 start, qint64 count, qint64 alignment);
 
 // Why count bytes of code laid out for alignment cannot be put from start:
 // outside the board's memory (BoardMemory::Refusal) or, when they fit, not

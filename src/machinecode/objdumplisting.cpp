@@ -75,22 +75,89 @@ QList<Relocation> LoadedRelocations(const QString& listing)
     return relocations;
 }
 
+namespace {
+
+struct SectionHeader {
+    QString name;
+    qint64 alignment = 1;
+    bool allocated = false;  // takes memory on the board
+};
+
 // The section headers, each on two lines: "  0 .text  00000008  00000000
 // 00000000  00001000  2**2" (index, name, size, addresses, file offset and
 // alignment as a power of 2), then its flags, "CONTENTS, ALLOC, LOAD, ...".
-qint64 LoadedAlignment(const QString& listing)
+QList<SectionHeader> SectionHeaders(const QString& listing)
 {
     static const QRegularExpression header(QStringLiteral(
-        "^\\s*\\d+ \\S+\\s+[0-9A-Fa-f]+\\s+[0-9A-Fa-f]+\\s+[0-9A-Fa-f]+\\s+[0-9A-Fa-f]+\\s+2\\*\\*(\\d+)$"));
-    qint64 alignment = 1;
+        "^\\s*\\d+ (\\S+)\\s+[0-9A-Fa-f]+\\s+[0-9A-Fa-f]+\\s+[0-9A-Fa-f]+\\s+[0-9A-Fa-f]+\\s+2\\*\\*(\\d+)$"));
+    QList<SectionHeader> headers;
     const QStringList lines = Lines(listing);
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         const QRegularExpressionMatch match = header.match(lines[i]);
-        const int power = match.captured(1).toInt();
-        if (match.hasMatch() && power < 63 && lines[i + 1].contains(QLatin1String("ALLOC")))
-            alignment = std::max(alignment, qint64(1) << power);
+        const int power = match.captured(2).toInt();
+        if (match.hasMatch() && power < 63)
+            headers.append({match.captured(1), qint64(1) << power, lines[i + 1].contains(QLatin1String("ALLOC"))});
+    }
+    return headers;
+}
+
+} // namespace
+
+qint64 LoadedAlignment(const QString& listing)
+{
+    qint64 alignment = 1;
+    for (const SectionHeader& header : SectionHeaders(listing)) {
+        if (header.allocated)
+            alignment = std::max(alignment, header.alignment);
     }
     return alignment;
+}
+
+QMap<QString, qint64> SectionAlignments(const QString& listing)
+{
+    QMap<QString, qint64> alignments;
+    for (const SectionHeader& header : SectionHeaders(listing))
+        alignments.insert(header.name, header.alignment);
+    return alignments;
+}
+
+// "Disassembly of section .text.usr:" heads each section's code, a symbol
+// heads each function ("00000000 <usr>:"), and each instruction is a line
+// "   0:\t4800      \tldr\tr0, [pc, #0]\t@ (4 <usr+0x4>)": its offset, its
+// encoding (two groups for a 32-bit one), the mnemonic and the operands.
+// Data among the code shows as ".word" and the like.
+QList<PcRelativeLoad> PcRelativeLoads(const QString& listing)
+{
+    static const QRegularExpression function(QStringLiteral("^[0-9A-Fa-f]+ <(.+)>:$"));
+    static const QRegularExpression halfword(
+        QStringLiteral("^\\s*([0-9A-Fa-f]+):\\t([0-9A-Fa-f]{4}) *\\t([^.\\s]\\S*)(?:\\t([^\\t]*))?"));
+    constexpr quint16 kFormMask = 0xF800;
+    constexpr quint16 kLoadLiteral = 0x4800;  // LDR Rt,[PC,#n]
+    constexpr quint16 kAddress = 0xA000;      // ADR Rd,#n (ADD Rd,PC,#n)
+    const QString heading = QStringLiteral("Disassembly of section ");
+    QList<PcRelativeLoad> loads;
+    QString section;
+    QString name;
+    for (const QString& line : Lines(listing)) {
+        if (line.startsWith(heading) && line.endsWith(QLatin1Char(':'))) {
+            section = line.mid(heading.size()).chopped(1);
+            name.clear();
+            continue;
+        }
+        if (const QRegularExpressionMatch match = function.match(line); match.hasMatch()) {
+            name = match.captured(1);
+            continue;
+        }
+        const QRegularExpressionMatch match = halfword.match(line);
+        if (section.isEmpty() || !match.hasMatch())
+            continue;
+        const quint16 code = quint16(match.captured(2).toUInt(nullptr, 16));
+        if ((code & kFormMask) != kLoadLiteral && (code & kFormMask) != kAddress)
+            continue;
+        const QString instruction = (match.captured(3) + QLatin1Char(' ') + match.captured(4)).trimmed();
+        loads.append({section, name, match.captured(1).toLongLong(nullptr, 16), instruction});
+    }
+    return loads;
 }
 
 } // namespace ObjdumpListing

@@ -1,10 +1,12 @@
 #pragma once
-// What "arm-none-eabi-objdump -r -t -h" prints of an object or linked file,
-// read back: the symbols of its symbol table, the relocations of the
-// sections that go to the board (not those of debugging data or build notes)
-// and the alignment those sections were laid out for.
+// What "arm-none-eabi-objdump -r -t -h -d" prints of an object or linked
+// file, read back: the symbols of its symbol table, the relocations of the
+// sections that go to the board (not those of debugging data or build notes),
+// the alignment those sections were laid out for, and the instructions that
+// load relative to the program counter.
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 namespace ObjdumpListing {
@@ -26,10 +28,23 @@ struct Relocation {
     QString target;   // the symbol or section it names
 };
 
+// An instruction that reads from the word boundary at or below the program
+// counter: LDR Rt,[PC,#n] or ADR (ADD Rd,PC,#n).
+struct PcRelativeLoad {
+    QString section;
+    QString function;     // the symbol it follows in the disassembly
+    qint64 offset = 0;    // in its section
+    QString instruction;  // as objdump writes it: "ldr r0, [pc, #0]"
+};
+
 QList<Symbol> Symbols(const QString& listing);
 QList<Relocation> LoadedRelocations(const QString& listing);
 // The largest alignment, in bytes, of the sections that take memory on the
 // board; 1 when the listing shows none.
 qint64 LoadedAlignment(const QString& listing);
+// The alignment, in bytes, each section was laid out for, by name.
+QMap<QString, qint64> SectionAlignments(const QString& listing);
+// The loads relative to the program counter in the disassembled code.
+QList<PcRelativeLoad> PcRelativeLoads(const QString& listing);
 
 } // namespace ObjdumpListing

@@ -1,7 +1,9 @@
 // C source through the real toolchain for a place in the board's memory:
 // code that runs over the array, past the end of the memory or over the
 // program's own lines, addresses outside the memory or that the code cannot
-// run from, and POKE lines longer than the board takes.
+// run from (with the starts a refusal offers, and hand-written loads
+// relative to the program counter), and POKE lines longer than the board
+// takes.
 #include "machinecode/b2psamples.h"
 #include "machinecode/bin2pokerun.h"
 #include "bin2pokefixture.h"
@@ -14,6 +16,25 @@ namespace {
 using B2PModule::OptionTexts;
 using namespace Bin2PokeFixture;
 
+// C whose usr loads 12345 relative to the program counter by hand, as naked
+// assembly: the assembler lays the section out for a halfword boundary and
+// warns. 14 bytes with the trailing halfwords.
+const QString kNakedLoad = QStringLiteral(
+    "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
+    "    __asm__ volatile(\"ldr r0, [pc, #4]\\n bx lr\\n nop\\n nop\\n .word 12345\\n nop\\n\");\n}\n");
+// The same load in inline assembly inside a function.
+const QString kInlineLoad = QStringLiteral(
+    "#include <stdint.h>\nint usr(void)\n{\n    int r;\n"
+    "    __asm__ volatile(\"ldr %0, [pc, #0]\\n b 1f\\n .word 12345\\n1:\" : \"=l\"(r));\n    return r;\n}\n");
+// A naked load in a function after a usr of one halfword: laid out from 0 as
+// the sections ask, it would start 2 bytes past a word boundary.
+const QString kLoadAfterAJump = QStringLiteral(
+    "#include <stdint.h>\n__attribute__((naked)) int usr(void) { __asm__ volatile(\"b helper\"); }\n"
+    "__attribute__((naked)) int helper(void)\n{\n"
+    "    __asm__ volatile(\"ldr r0, [pc, #0]\\n bx lr\\n .word 12345\\n\");\n}\n");
+const QString kAssemblerWarning =
+    QStringLiteral("Warning: section does not have enough alignment to ensure safe PC-relative loads");
+
 // C whose one function takes about 600 bytes of code.
 QString LargeFunction()
 {
@@ -21,6 +42,28 @@ QString LargeFunction()
     for (int i = 0; i < 60; ++i)
         source += QStringLiteral("    v = v * %1 + %2; v ^= v >> 3;\n").arg(i + 3).arg(i);
     return source + QStringLiteral("    return v;\n}\n");
+}
+
+// C whose one function takes about 1,000 bytes of code, with constants loaded
+// relative to the program counter.
+QString LargeFunctionWithConstants()
+{
+    QString source = QStringLiteral("#include <stdint.h>\nint usr(int v, void *mem)\n{\n");
+    for (int i = 0; i < 80; ++i)
+        source += QStringLiteral("    v = v * %1 + %2; v ^= v >> 3;\n").arg(100003 + 7919 * i).arg(200003 + 104729 * i);
+    return source + QStringLiteral("    return v;\n}\n");
+}
+
+// The starts a refusal offers ("Choose #700 or #704."); none when it offers
+// none.
+QStringList Offered(const QString& report)
+{
+    static const QRegularExpression choose(QStringLiteral("Choose (#[0-9A-F]+)(?: or (#[0-9A-F]+))?\\."));
+    const QRegularExpressionMatch match = choose.match(report);
+    QStringList starts;
+    for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+        starts.append(match.captured(i));
+    return starts;
 }
 
 // The board's memory as the POKE lines (in hexadecimal) fill it.
@@ -61,6 +104,10 @@ private slots:
     void codeMustFitTheBoardsMemory();
     void codeStartsWhereItCanRun_data();
     void codeStartsWhereItCanRun();
+    void handWrittenLoadsRunFromAWordBoundary_data();
+    void handWrittenLoadsRunFromAWordBoundary();
+    void offeredStartsAreWhereTheCodeConverts_data();
+    void offeredStartsAreWhereTheCodeConverts();
     void linesTheBoardCannotTakeAreReported();
 };
 
@@ -138,9 +185,17 @@ void TestB2PMemory::codeStartsWhereItCanRun_data()
     QTest::newRow("a product at #700") << product << "#700" << QStringList() << qint64(40000);
     QTest::newRow("a product at #706") << product << "#706" << unaligned("#706", "#704 or #708") << qint64(-1);
     QTest::newRow("halfwords at #702") << halfwords << "#702" << QStringList() << qint64(-1);
-    QTest::newRow("a constant at #701") << constant << "#701" << odd("#701", "#700 or #702") << qint64(-1);
+    QTest::newRow("a constant at #701")
+        << constant << "#701"
+        << QStringList{"Error... The code cannot run from #701: the board's processor runs code only from an even "
+                       "address, and the link laid this code out for a start on a multiple of 4 bytes",
+                       "Choose #700 or #704."}
+        << qint64(-1);
     QTest::newRow("halfwords at #F01") << halfwords << "#F01" << odd("#F01", "#F00 or #F02") << qint64(-1);
-    QTest::newRow("halfwords at the last byte") << halfwords << "#FFF" << odd("#FFF", "#FFE") << qint64(-1);
+    QTest::newRow("halfwords at the last byte")
+        << halfwords << "#FFF"
+        << QStringList{"bytes from #FFF run past the end of the board's memory at #FFF: from #FFF it holds 1 bytes."}
+        << qint64(-1);
 }
 
 void TestB2PMemory::codeStartsWhereItCanRun()
@@ -163,6 +218,91 @@ void TestB2PMemory::codeStartsWhereItCanRun()
     const QMap<qint64, quint8> memory = Poked(outcome.result.basic);
     QCOMPARE(memory.firstKey(), B2PModule::ConvIJStr(address));
     QCOMPARE(FirstConstant(memory), constant);
+}
+
+// A load relative to the program counter written by hand reads the word the
+// assembler meant only when its section starts on a word boundary: the
+// assembler warns, the warning shows in the report, the link puts the
+// section on a word boundary and the code runs only from a multiple of 4.
+void TestB2PMemory::handWrittenLoadsRunFromAWordBoundary_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("offered");   // what a refusal offers; empty when the code converts
+    QTest::addColumn<qint64>("constant");  // what its first constant load reads
+    QTest::newRow("naked at #700") << kNakedLoad << "#700" << QString() << qint64(12345);
+    QTest::newRow("naked at #704") << kNakedLoad << "#704" << QString() << qint64(12345);
+    QTest::newRow("naked at #702") << kNakedLoad << "#702" << "Choose #700 or #704." << qint64(-1);
+    QTest::newRow("naked at #C0A") << kNakedLoad << "#C0A" << "Choose #C08 or #C0C." << qint64(-1);
+    QTest::newRow("inline at #700") << kInlineLoad << "#700" << QString() << qint64(12345);
+    QTest::newRow("inline at #706") << kInlineLoad << "#706" << "Choose #704 or #708." << qint64(-1);
+    QTest::newRow("after a jump at #700") << kLoadAfterAJump << "#700" << QString() << qint64(12345);
+    QTest::newRow("after a jump at #704") << kLoadAfterAJump << "#704" << QString() << qint64(12345);
+    QTest::newRow("after a jump at #702") << kLoadAfterAJump << "#702" << "Choose #700 or #704." << qint64(-1);
+}
+
+void TestB2PMemory::handWrittenLoadsRunFromAWordBoundary()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, address);
+    QFETCH(QString, offered);
+    QFETCH(qint64, constant);
+    OptionTexts texts = Initial();
+    texts.address = address;
+    const Bin2PokeRun::Outcome outcome = Convert(source, texts);
+    const QString& report = outcome.result.report;
+    QCOMPARE(outcome.status, offered.isEmpty() ? Bin2PokeRun::Status::Converted : Bin2PokeRun::Status::Failed);
+    if (offered.isEmpty()) {
+        const QMap<qint64, quint8> memory = Poked(outcome.result.basic);
+        QCOMPARE(memory.firstKey(), B2PModule::ConvIJStr(address));
+        QCOMPARE(FirstConstant(memory), constant);
+    } else {
+        QVERIFY2(report.contains(QStringLiteral("Error... The code cannot run from %1: the link laid it out for a "
+                                                "start on a multiple of 4 bytes")
+                                     .arg(address)),
+                 qPrintable(report));
+        QVERIFY2(report.contains(offered), qPrintable(report));
+        QVERIFY(outcome.result.basic.isEmpty());
+    }
+    QVERIFY2(report.contains(kAssemblerWarning), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("loads relative to the program counter (ldr r0, [pc, #")),
+             qPrintable(report));
+}
+
+// A refusal offers only starts from which the same code converts: in the
+// board's memory, with room for the whole code, on the alignment the link
+// laid it out for.
+void TestB2PMemory::offeredStartsAreWhereTheCodeConverts_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QStringList>("offered");
+    const QString constant = QStringLiteral("#include <stdint.h>\nint usr(void) { return 12345; }\n");
+    QTest::newRow("the C sample at #701") << B2PSamples::Sample(0) << "#701" << QStringList{"#700", "#702"};
+    QTest::newRow("a constant at #701") << constant << "#701" << QStringList{"#700", "#704"};
+    QTest::newRow("a constant at #703") << constant << "#703" << QStringList{"#700", "#704"};
+    QTest::newRow("14 bytes at #FF2 up to the last byte") << kNakedLoad << "#FF2" << QStringList{"#FF0"};
+    QTest::newRow("the C sample at the last byte") << B2PSamples::Sample(0) << "#FFF" << QStringList();
+    QTest::newRow("large code at #E02") << LargeFunctionWithConstants() << "#E02" << QStringList();
+    QTest::newRow("large code at #C02") << LargeFunctionWithConstants() << "#C02" << QStringList();
+}
+
+void TestB2PMemory::offeredStartsAreWhereTheCodeConverts()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, address);
+    QFETCH(QStringList, offered);
+    OptionTexts texts = Initial();
+    texts.address = address;
+    const Bin2PokeRun::Outcome refused = Convert(source, texts);
+    QVERIFY2(refused.status == Bin2PokeRun::Status::Failed, qPrintable(refused.result.report));
+    QVERIFY2(refused.result.report.contains(QStringLiteral("Error... ")), qPrintable(refused.result.report));
+    QCOMPARE(Offered(refused.result.report), offered);
+    for (const QString& start : std::as_const(offered)) {
+        texts.address = start;
+        const Bin2PokeRun::Outcome outcome = Convert(source, texts);
+        QVERIFY2(outcome.status == Bin2PokeRun::Status::Converted, qPrintable(start + ": " + outcome.result.report));
+    }
 }
 
 void TestB2PMemory::linesTheBoardCannotTakeAreReported()

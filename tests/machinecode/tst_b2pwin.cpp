@@ -436,7 +436,8 @@ void TestB2PWin::placementIsReportedOnBothRoads()
 
 // The start address typed over the one shown: code the board's processor
 // cannot run from there makes no program, on either road, and the report
-// says which addresses it runs from.
+// says which addresses it runs from; words the code reads off a word
+// boundary from there are named.
 void TestB2PWin::anAddressTheCodeCannotRunFromIsRefused_data()
 {
     QTest::addColumn<QString>("source");   // empty: the window's C sample
@@ -455,6 +456,36 @@ void TestB2PWin::anAddressTheCodeCannotRunFromIsRefused_data()
         << "Error... The code cannot run from #702: the link laid it out for a start on a multiple of 4 bytes"
         << QString();
     QTest::newRow("C with a constant at #704") << constant << "#704" << ">" << "10 POKE#704,";
+    QTest::newRow("C with a constant at #701")
+        << constant << "#701"
+        << "and the link laid this code out for a start on a multiple of 4 bytes (for a constant loaded relative "
+           "to the program counter or a table of jumps). Choose #700 or #704."
+        << QString();
+    QTest::newRow("C sample at the last byte")
+        << QString() << "#FFF" << "bytes from #FFF run past the end of the board's memory at #FFF" << QString();
+    // A load relative to the program counter written by hand: the
+    // assembler's warning shows, and the code runs from a multiple of 4.
+    const QString naked = QStringLiteral(
+        "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
+        "    __asm__ volatile(\"ldr r0, [pc, #0]\\n bx lr\\n .word 12345\\n\");\n}\n");
+    QTest::newRow("C with a load by hand at #700")
+        << naked << "#700"
+        << "Warning: section does not have enough alignment to ensure safe PC-relative loads"
+        << "10 POKE#700,#0,#48,#70,#47,#39,#30,#0,#0";
+    QTest::newRow("C with a load by hand at #702")
+        << naked << "#702"
+        << "Error... The code cannot run from #702: the link laid it out for a start on a multiple of 4 bytes, and "
+           "from #702 what relies on that (a constant loaded relative to the program counter, a table of jumps) "
+           "would read the wrong words. Choose #700 or #704."
+        << QString();
+    // Words of DATA L off a word boundary are named where they lie.
+    const QString table = QStringLiteral("NOP\nNOP\nNOP\nNOP\nNOP\nNOP\nNOP\nDATA L #50013FFC\nRET");
+    QTest::newRow("assembly with a DATA L at #70E")
+        << table << "#700"
+        << "Line 8: the words of DATA L lie from #70E, off a word boundary: a word load or store there faults, and "
+           "the board stops.\nFrom #702 they all lie on their boundaries."
+        << "10 POKE#700,#0,#0";
+    QTest::newRow("assembly with a DATA L at #710") << table << "#702" << "Total Cycle" << "10 POKE#702,#0,#0";
 }
 
 void TestB2PWin::anAddressTheCodeCannotRunFromIsRefused()
@@ -474,6 +505,8 @@ void TestB2PWin::anAddressTheCodeCannotRunFromIsRefused()
     QTest::mouseClick(window.ConvBB(0), Qt::LeftButton);
     const QString said = window.rEF()->toPlainText();
     QVERIFY2(said.contains(reported), qPrintable(said));
+    const QString offBoundary = QStringLiteral("off a word boundary");
+    QCOMPARE(said.contains(offBoundary), reported.contains(offBoundary));
     if (basic.isEmpty()) {
         QVERIFY2(window.bEF()->toPlainText().isEmpty(), qPrintable(said));
         QVERIFY(!window.b16EF()->toPlainText().startsWith(QStringLiteral("1 A=\"")));

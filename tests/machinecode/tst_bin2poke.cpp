@@ -46,7 +46,7 @@ void TestBin2Poke::cSampleConvertsThroughTheToolchain()
     const QStringList commands = Commands(outcome.result.report);
     QCOMPARE(commands.size(), 6);
     QVERIFY(commands[0].contains(QStringLiteral("arm-none-eabi-gcc -c -mthumb -mcpu=cortex-m0")));
-    QVERIFY(commands[1].contains(QStringLiteral("arm-none-eabi-objdump -t")));
+    QVERIFY(commands[1].contains(QStringLiteral("arm-none-eabi-objdump -h -t -d")));
     QVERIFY(commands[3].contains(QStringLiteral("arm-none-eabi-objdump -r -t")));
     QVERIFY(commands[4].contains(QStringLiteral("arm-none-eabi-objcopy -O binary")));
     QVERIFY(commands[5].contains(QStringLiteral("bin2poke.py -a 0x700 -s 10 -d 10 -o hex -c 16")));
