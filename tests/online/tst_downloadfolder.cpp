@@ -10,7 +10,8 @@
 // there by another program. Every way the user saves (Ctrl+S, File > Save,
 // the Save button, File > Save As) saves a download no save has kept yet,
 // changed or not, and keeps it; so does a save into the folder of a
-// download that a run which died left half-way. Marks that are not the program's own (a pipe, a link
+// download that a run which died left half-way, and one made while the
+// download still runs. Marks that are not the program's own (a pipe, a link
 // out of Temp) hold nothing up and lead nowhere: the folder stays as it
 // stands.
 
@@ -649,6 +650,70 @@ private slots:
             QFETCH(QByteArray, bytes);
             QCOMPARE(FileBytes(file), bytes);
         }
+    }
+
+    // A save made while the download still runs (the site is slow), as in
+    // another running instance that opened the file: when the download
+    // ends, its editor shows the save, and the folder stays with it after
+    // every editor closed and after the next start.
+    void aSaveWhileTheDownloadRunsKeepsIt()
+    {
+        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
+            LoopbackHttpServer::Reply reply{200, "text/plain", "10 PRINT \"DOWN\"\n", QByteArray(), false};
+            reply.stall = true;
+            return reply;
+        });
+        QPointer<DwnWin> window = DwnWin::instance();
+        window->show();
+        window->SiteCB()->setEditText(server.base());
+        window->NameCB()->setEditText(QStringLiteral("105.txt"));
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        QString file;
+        QVERIFY(QTest::qWaitFor(
+            [&file] {
+                const QStringList folders = QDir(DownloadFile::TempFolder()).entryList({"download-*"}, QDir::Dirs);
+                file = folders.size() == 1
+                    ? QDir(DownloadFile::TempFolder()).filePath(folders.constFirst() + "/105.txt")
+                    : QString();
+                return QFileInfo(file).isFile();
+            },
+            kDownloadWaitMs));
+        QVERIFY(window && !window->StartPB()->isEnabled());
+
+        mMessages->openChoices.enqueue({file, QString()});
+        QTest::mouseClick(mPalette->BevelButton3(), Qt::LeftButton);
+        QCOMPARE(OpenEditors().size(), 1);
+        QPointer<EditWin> mine = OpenEditors().constFirst();
+        mine->OnlineCB()->setChecked(false);
+        mine->SetProgramText(QString());
+        QVERIFY(Activate(mine));
+        TypeAtEnd(mine, QStringLiteral("10 PRINT \"MINE\""));
+        QTest::keyClick(mine->ListEF, Qt::Key_S, Qt::ControlModifier);
+        const QByteArray saved = "10 PRINT \"MINE\"";
+        QCOMPARE(FileBytes(file), saved);
+        QVERIFY(window && !window->StartPB()->isEnabled());
+
+        server.endStalledReplies();
+        QVERIFY(QTest::qWaitFor([&] { return window.isNull() && OpenEditors().size() == 2; }, kDownloadWaitMs));
+        QPointer<EditWin> downloaded;
+        for (EditWin* editor : OpenEditors()) {
+            if (editor != mine)
+                downloaded = editor;
+        }
+        QVERIFY(downloaded);
+        QCOMPARE(downloaded->Document().mFile, file);
+        QCOMPARE(downloaded->ProgramText(), QString::fromUtf8(saved + '\n'));
+
+        for (EditWin* editor : {mine.data(), downloaded.data()})
+            QVERIFY(editor->close());
+        QTRY_VERIFY(mine.isNull() && downloaded.isNull());
+        QVERIFY(mMessages->messages.isEmpty());
+        const QString folder = QFileInfo(file).path();
+        QCOMPARE(TempEntries(), QStringList{QFileInfo(folder).fileName()});
+        QCOMPARE(FileBytes(file), saved);
+        DownloadFile::RemoveLeftovers();
+        QCOMPARE(TempEntries(), QStringList{QFileInfo(folder).fileName()});
+        QCOMPARE(FileBytes(file), saved);
     }
 
     // Another run was downloading b.txt and was killed half-way; then one
