@@ -44,13 +44,26 @@ qint64 SlotCount(const QByteArray& content) { return content.size() / kSlotSize;
 
 bool IsStack(const QByteArray& content)
 {
+    using IJPKModule::ImageShape;
     const qint64 count = std::max<qint64>(1, SlotCount(content));
+    bool emptyPrograms = false;
+    bool noImage = false;
     for (qint64 slot = 0; slot < count; ++slot) {
-        const IJPKModule::ImageShape shape = IJPKModule::CheckMemImage(content, slot).shape;
-        if (shape != IJPKModule::ImageShape::Nothing && shape != IJPKModule::ImageShape::NoImage)
+        switch (IJPKModule::CheckMemImage(content, slot).shape) {
+        case ImageShape::Whole:
+        case ImageShape::Damaged:
             return true;
+        case ImageShape::Empty:
+            emptyPrograms = true;
+            break;
+        case ImageShape::Nothing:
+        case ImageShape::NoImage:
+            noImage = true;
+            break;
+        }
     }
-    return false;
+    // Erased bytes beside a slot that holds no image end some other file.
+    return emptyPrograms && !noImage;
 }
 
 QByteArray GrowToSlot(const QByteArray& content, qint64 slot)

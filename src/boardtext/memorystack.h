@@ -32,13 +32,15 @@ qint64 SlotCount(const QByteArray& content);
 
 // Whether the content is a memory stack, which a slot is written into: one
 // of its whole slots (or, in content shorter than a slot, the bytes it has)
-// holds a program image as the reader takes one (CheckMemImage: the empty
-// program, whole or damaged). Bytes in front of the highest whole slot are
-// not looked at. A text, and any bytes that hold no image, are no stack: a
+// holds a program as the reader takes one (CheckMemImage: whole or
+// damaged), or every slot holds the empty program. Erased bytes (0xFF) make
+// no stack beside a slot that holds no image: firmware and other data files
+// end in erased pages too. Bytes in front of the highest whole slot are not
+// looked at. A text, and any bytes that hold no program, are no stack: a
 // slot written there would leave them in front of the image, where neither
 // the board's LOAD (which reads from the start of the file) nor a reader of
-// text finds the program. Any slot holding an image keeps the whole file, so
-// no slot of a stack is ever lost.
+// text finds the program. Any slot holding a program keeps the whole file,
+// so no slot of a stack is ever lost.
 bool IsStack(const QByteArray& content);
 
 // Each change below builds its result in one pass over the bytes; WriteSlot

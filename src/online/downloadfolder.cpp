@@ -52,9 +52,33 @@ struct Record {
     bool kept() const { return read && state == kKept; }
 };
 
+// What stands at path itself, a link not followed.
+enum class Entry { Missing, RegularFile, Folder, Other };
+
+Entry EntryAt(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return Entry::Missing;
+    if (S_ISREG(info.st_mode))
+        return Entry::RegularFile;
+    return S_ISDIR(info.st_mode) ? Entry::Folder : Entry::Other;
+}
+
+// Whether the record's place beside folder holds what this program never
+// writes there: a link (which a read or a write would follow out of Temp),
+// a pipe (which a read would wait on), a folder. Such a folder is left as
+// it stands.
+bool HasForeignRecord(const QString& folder)
+{
+    const Entry record = EntryAt(folder + kRecordSuffix);
+    return record != Entry::Missing && record != Entry::RegularFile;
+}
+
 Record ReadRecord(const QString& folder)
 {
-    const FileReader::WholeFile read = FileReader::ReadWhole(folder + kRecordSuffix, kRecordMaxBytes);
+    const FileReader::WholeFile read =
+        FileReader::ReadWhole(folder + kRecordSuffix, kRecordMaxBytes, FileReader::Links::Refuse);
     if (!read.isRead())
         return Record();
     const QList<QByteArray> lines = read.bytes.split('\n');
@@ -63,20 +87,22 @@ Record ReadRecord(const QString& folder)
 
 bool WriteRecord(const QString& folder, const QString& fileName, const QByteArray& state)
 {
+    // The file is written whole and renamed into place, but only over a
+    // record of its own: a link there would have the new record written at
+    // its target.
+    if (HasForeignRecord(folder))
+        return false;
     const QByteArray record = fileName.toUtf8() + '\n' + state + (state.isEmpty() ? "" : "\n");
     return AtomicFile::Write(folder + kRecordSuffix, record, kOwnerOnly);
 }
 
-bool IsRealFolder(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isDir() && !info.isSymLink();
-}
+bool IsRealFolder(const QString& path) { return EntryAt(path) == Entry::Folder; }
 
 // Whether folder is a download's folder that still has its record.
 bool IsDownloadFolder(const QString& folder)
 {
-    return QFileInfo(folder).fileName().startsWith(kFolderPrefix) && QFileInfo::exists(folder + kRecordSuffix);
+    return QFileInfo(folder).fileName().startsWith(kFolderPrefix) && IsRealFolder(folder)
+           && EntryAt(folder + kRecordSuffix) == Entry::RegularFile;
 }
 
 // Whether folder holds nothing the user made: the recorded file unchanged
@@ -100,11 +126,14 @@ bool HoldsOnlyTheDownload(const QString& folder)
 
 // What becomes of a folder nobody uses any more (the caller holds its lock
 // whole): it goes when it holds only its download; its marks go either way,
-// so a folder kept is the user's from then on and never judged again.
+// so a folder kept is the user's from then on and never judged again. One
+// whose record is none of this program's is left as it stands.
 void Settle(const QString& folder)
 {
+    if (HasForeignRecord(folder))
+        return;
     const QString record = folder + kRecordSuffix;
-    if (QFileInfo::exists(record)) {
+    if (EntryAt(record) == Entry::RegularFile) {
         if (IsRealFolder(folder) && HoldsOnlyTheDownload(folder))
             QDir(folder).removeRecursively();
     } else {
@@ -200,7 +229,10 @@ void DownloadFolder::RemoveLeftovers(const QString& parent)
         folders.insert(dir.filePath(mark.left(mark.lastIndexOf(QLatin1Char('.')))));
     for (const QString& folder : std::as_const(folders)) {
         // A share that a live process holds, here or in another instance,
-        // keeps its folder as it is.
+        // keeps its folder as it is; so do marks that are none of this
+        // program's (a lock that is no lock file is never taken).
+        if (HasForeignRecord(folder))
+            continue;
         if (const std::unique_ptr<SharedLockFile> lock = SharedLockFile::Take(folder + kLockSuffix))
             Settle(folder);
     }

@@ -15,7 +15,10 @@
 // lies beside it, another program wrote it), is kept: it is the user's now,
 // and only the marks go. The bytes are never compared: a save of the very
 // bytes downloaded is a save. After a run that ended without letting go,
-// the next start settles what no running instance uses.
+// the next start settles what no running instance uses. Marks that are not
+// what this program writes there (a link, a pipe, a folder) leave their
+// folder as it stands: nothing waits on them, and nothing read or written
+// follows a link out of Temp.
 
 #include <QString>
 

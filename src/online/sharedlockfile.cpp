@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -25,10 +26,22 @@ int Locked(int descriptor, int operation)
     return descriptor;
 }
 
-// The lock file at path, made when it is missing.
+// The lock file at path, made when it is missing; -1 when what stands there
+// is no lock file this program makes. A pipe is opened without waiting for
+// a writer, a link is never followed (a link to a missing path would have
+// the file made at its target), and anything but a regular file is let go.
 int Open(const QString& path)
 {
-    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, kOwnerOnly);
+    const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                  O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kOwnerOnly);
+    if (descriptor < 0)
+        return -1;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
 }
 
 } // namespace

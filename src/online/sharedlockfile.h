@@ -15,10 +15,12 @@ public:
     // shows under its name; nullptr when it cannot be made.
     static std::unique_ptr<SharedLockFile> Create(const QString& path);
     // A share of the lock file at path, made when it is missing; nullptr
-    // when it is taken whole just now.
+    // when it is taken whole just now, or when what stands at path is no
+    // regular file (a pipe, a link, a folder), which is left as it is.
     static std::unique_ptr<SharedLockFile> Share(const QString& path);
     // The lock file at path taken whole, made when it is missing; nullptr
-    // when another holds a share of it.
+    // when another holds a share of it, or when what stands at path is no
+    // regular file.
     static std::unique_ptr<SharedLockFile> Take(const QString& path);
     // Lets go of the share or of the whole lock.
     ~SharedLockFile();

@@ -108,13 +108,21 @@ void AboutWin::mousePressEvent(QMouseEvent* event)
 bool AboutWin::eventFilter(QObject* watched, QEvent* event)
 {
     // Escape still closes the window, as in any dialog. A held key opens the
-    // page once, not once for every repeat.
-    if (watched == mLabel4 && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Escape) {
-            if (!key->isAutoRepeat())
-                UrlOpener::OpenOrTell(QUrl(mLabel4->text()));
-            return true;
+    // page once, not once for every repeat, and a modifier alone or a
+    // shortcut (Alt+F4) opens nothing.
+    if (watched == mLabel4) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            if (key->key() != Qt::Key_Escape) {
+                if (mAddressKeys.Pressed(key->key(), key->modifiers(), key->isAutoRepeat(), key->timestamp()))
+                    UrlOpener::OpenOrTell(QUrl(mLabel4->text()));
+                return true;
+            }
+        } else if (event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            mAddressKeys.Released(key->key(), key->timestamp());
+        } else if (event->type() == QEvent::FocusOut) {
+            mAddressKeys.Reset();
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -3,6 +3,8 @@
 // icon, logo, version, maker and credits. A mouse press closes it; as the
 // splash it also closes itself after its time. Made anew for every showing.
 
+#include "palette/keyactivation.h"
+
 #include <QDialog>
 #include <QTimer>
 
@@ -34,4 +36,5 @@ private:
     QLabel* mLabel4 = nullptr;
     QLabel* mLabel5 = nullptr;
     QTimer CloseTimer;
+    KeyActivation mAddressKeys;  // the keys that open the address
 };

@@ -58,12 +58,15 @@ WholeFile absent(const QString& path)
 
 // Opens path for reading when it is a regular file, without waiting: a pipe
 // opened plainly would wait for a writer, for ever if none comes.
-WholeFile openRegular(const QString& path, qint64 maxBytes, QFile& file)
+WholeFile openRegular(const QString& path, qint64 maxBytes, Links links, QFile& file)
 {
 #ifdef Q_OS_UNIX
     // The type is read from the opened file itself, so nothing can put a pipe
-    // in the file's place between a look and the open.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // or a link in the file's place between a look and the open.
+    const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow);
+    if (fd < 0 && noFollow && errno == ELOOP)
+        return refusalOfOther(path, false);
     if (fd < 0)
         return errno == ENOENT ? absent(path) : unreadable(path, QString::fromLocal8Bit(std::strerror(errno)));
     struct stat status {};
@@ -81,6 +84,8 @@ WholeFile openRegular(const QString& path, qint64 maxBytes, QFile& file)
     }
 #else
     const QFileInfo info(path);
+    if (links == Links::Refuse && info.isSymLink())
+        return refusalOfOther(path, false);
     if (!info.exists())
         return absent(path);
     if (!info.isFile())
@@ -96,10 +101,10 @@ WholeFile openRegular(const QString& path, qint64 maxBytes, QFile& file)
 
 } // namespace
 
-WholeFile ReadWhole(const QString& path, qint64 maxBytes)
+WholeFile ReadWhole(const QString& path, qint64 maxBytes, Links links)
 {
     QFile file;
-    WholeFile result = openRegular(path, maxBytes, file);
+    WholeFile result = openRegular(path, maxBytes, links, file);
     if (!result.isRead())
         return result;
     // The size the file had when it was opened, checked against the limit: what

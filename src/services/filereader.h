@@ -19,7 +19,12 @@ struct WholeFile {
     bool isRead() const { return error.isEmpty(); }
 };
 
+// Whether a link at the path itself is read as the file it names, or
+// refused as what is not a regular file (for a folder of the program's own,
+// where nothing read may lead out of it).
+enum class Links { Follow, Refuse };
+
 // The bytes of the regular file at path, when it holds at most maxBytes.
-WholeFile ReadWhole(const QString& path, qint64 maxBytes = kMaxBytes);
+WholeFile ReadWhole(const QString& path, qint64 maxBytes = kMaxBytes, Links links = Links::Follow);
 
 } // namespace FileReader

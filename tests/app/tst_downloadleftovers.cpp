@@ -3,9 +3,13 @@
 // download (the run died, the lock is gone, the download was cut off), and
 // keeps what the user saved there (also the very bytes downloaded), folders
 // without the download marks, other files, and every folder another
-// running instance holds. The folders are made by the program's own code in
-// helper processes; the real program starts offscreen under a fresh home.
+// running instance holds. Marks and folders that are not what the program
+// writes there (a pipe, a link, a folder) neither hold its start up nor lead
+// it out of Temp: they stay as they stand. The folders are made by the
+// program's own code in helper processes; the real program starts offscreen
+// under a fresh home.
 #include "buildpaths.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "services/atomicfile.h"
@@ -48,6 +52,8 @@ private slots:
 
     void aStartRemovesOnlyDownloadsThatEarlierRunsLeft();
     void aStartKeepsTheFoldersARunningInstanceHolds();
+    void aStartLeavesMarksThatAreNotItsOwnAsTheyStand_data();
+    void aStartLeavesMarksThatAreNotItsOwnAsTheyStand();
 
 private:
     // The program's Temp folder under the fresh home.
@@ -203,6 +209,72 @@ void TestDownloadLeftovers::aStartKeepsTheFoldersARunningInstanceHolds()
         QVERIFY(holder->state() != QProcess::Running || holder->waitForFinished(5000));
     }
     QCOMPARE(TempEntries(), QStringList());
+}
+
+// A download folder that a run which died left, one of its marks or the
+// folder itself then put in place by something else: a pipe, which a plain
+// open waits on for a writer, a link out of Temp, a folder. The start is not
+// held up, makes nothing at a link's target, and leaves Temp and what lies
+// outside it as they were.
+void TestDownloadLeftovers::aStartLeavesMarksThatAreNotItsOwnAsTheyStand_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("stands");
+    // Which of the folder's entries stands in place of the program's own.
+    const QString lock = QStringLiteral(".lock");
+    const QString record = QStringLiteral(".download");
+    QTest::newRow("a lock that is a pipe") << lock << "pipe";
+    QTest::newRow("a record that is a pipe") << record << "pipe";
+    QTest::newRow("a lock that links to a missing file outside") << lock << "link to missing";
+    QTest::newRow("a lock that links to a file outside") << lock << "link to file";
+    QTest::newRow("a record that links to a missing file outside") << record << "link to missing";
+    QTest::newRow("a record that links to a record outside") << record << "link to record";
+    QTest::newRow("a lock that is a folder") << lock << "folder";
+    QTest::newRow("a record that is a folder") << record << "folder";
+    QTest::newRow("a download folder that links to a folder outside") << QString() << "link to folder";
+}
+
+void TestDownloadLeftovers::aStartLeavesMarksThatAreNotItsOwnAsTheyStand()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, stands);
+    const QString folder = LeftByADeadRun(QStringLiteral("0.txt"), "10 PRINT 0\n", true);
+    QVERIFY(QFileInfo(folder).isDir());
+    const QString outside = mHome->filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(WriteFile(outside + "/mine.txt", "mine\n"));
+    // A record as the program writes one, naming the download unfinished.
+    QVERIFY(WriteFile(outside + "/record", "0.txt\n"));
+
+    const QString odd = folder + what;
+    QVERIFY(what.isEmpty() ? QDir().rename(folder, outside + "/download") : QFile::remove(odd));
+    if (stands == "pipe")
+        QVERIFY(TestFiles::MakeFifo(odd));
+    else if (stands == "folder")
+        QVERIFY(QDir().mkdir(odd));
+    else if (stands == "link to missing")
+        QVERIFY(QFile::link(outside + "/made", odd));
+    else if (stands == "link to file")
+        QVERIFY(QFile::link(outside + "/mine.txt", odd));
+    else if (stands == "link to record")
+        QVERIFY(QFile::link(outside + "/record", odd));
+    else
+        QVERIFY(QFile::link(outside + "/download", odd));
+    const QMap<QString, QByteArray> outsideBefore = TestFiles::Contents(outside);
+    const QMap<QString, QByteArray> tempBefore = TestFiles::Contents(Temp());
+
+    QVERIFY2(StartTheProgram(), "the program did not finish its start");
+
+    QCOMPARE(TestFiles::Contents(outside), outsideBefore);
+    QVERIFY(!QFileInfo::exists(outside + "/made"));
+    if (what.isEmpty()) {
+        // The link stays, pointing where it did; only the download's own
+        // marks beside it go.
+        const QString link = QFileInfo(folder).fileName();
+        QCOMPARE(TestFiles::Contents(Temp()), (QMap<QString, QByteArray>{{link, tempBefore.value(link)}}));
+    } else {
+        QCOMPARE(TestFiles::Contents(Temp()), tempBefore);
+    }
 }
 
 HALVICK_TEST_GUILESS_MAIN(TestDownloadLeftovers)

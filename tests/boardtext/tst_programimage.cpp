@@ -3,6 +3,7 @@
 #include "boardtext/programimage.h"
 #include "testmain.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace IJPKModule;
@@ -444,7 +445,9 @@ void TestProgramImage::writeSlot()
 }
 
 // A slot is written into a stack; bytes that hold no image in any slot are
-// no stack, and a stack is known by any slot the reader takes for an image.
+// no stack, and a stack is known by any slot the reader takes for a
+// program, or by empty programs alone: erased bytes beside bytes that hold
+// no image, as at the end of a firmware file, make none.
 void TestProgramImage::whatIsAStack_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -467,6 +470,13 @@ void TestProgramImage::whatIsAStack_data()
     QTest::newRow("a damaged image") << image.left(12) + QByteArray("\x14\x00\x03" "ABC", 6) + Filled(1006, 0)
                                      << true;
     QTest::newRow("a stack with one slot that holds no image") << image + text.left(1024) + empty << true;
+    QTest::newRow("a program between empty slots") << empty + image + empty << true;
+    QTest::newRow("empty programs alone") << empty + empty + empty << true;
+    QTest::newRow("a text and then erased bytes") << text + Filled(3 * 1024, char(0xFF)) << false;
+    QByteArray binary(20000, Qt::Uninitialized);
+    QRandomGenerator(66).fillRange(reinterpret_cast<quint32*>(binary.data()), binary.size() / 4);
+    QTest::newRow("a binary of 64 KiB ending in erased pages")
+        << binary + Filled(65536 - binary.size(), char(0xFF)) << false;
 }
 
 void TestProgramImage::whatIsAStack()

@@ -23,6 +23,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -328,6 +329,51 @@ private slots:
         QCOMPARE(mFixture->messages.fileDialogs.size(), dialogs);
         QCOMPARE(TestFiles::ReadAll(own).toHex(), image.toHex());
         reopened->close();
+    }
+
+    // Save As in the Memory type over a file the user chose to replace. A
+    // stack has its slot 0 written and keeps every other slot; a file that
+    // is none (no slot holds a program, however many erased pages follow)
+    // is replaced by the image alone, which the board's LOAD reads from the
+    // start of the file.
+    void aMemorySaveKeepsAStacksSlotsAndReplacesWhatIsNone_data()
+    {
+        QTest::addColumn<QByteArray>("existing");
+        QTest::addColumn<QByteArray>("written");
+        // The board's SAVE of the program saved, in its 1024 bytes.
+        const QByteArray saved = QByteArray::fromHex("0a000a5052494e54202248492200140008474f544f2031300000");
+        const QByteArray image = saved + QByteArray(1024 - saved.size(), '\0');
+        const QByteArray older = Image("10 OLDER\n");
+        QByteArray binary(20000, Qt::Uninitialized);
+        QRandomGenerator(66).fillRange(reinterpret_cast<quint32*>(binary.data()), binary.size() / 4);
+        binary += QByteArray(65536 - binary.size(), char(0xFF));
+        QByteArray text;
+        for (int line = 1; text.size() < 1024; ++line)
+            text += QByteArray::number(line * 10) + " PRINT \"" + QByteArray(40, char('A' + line % 26)) + "\"\r\n";
+        text.truncate(1024);
+        QTest::newRow("a binary of 64 KiB ending in erased pages") << binary << image;
+        QTest::newRow("a text and an erased page") << text + kEmptySlot << image;
+        QTest::newRow("a stack of two programs") << older + Image("10 OLD\n") << older + image;
+        QTest::newRow("a program and empty slots") << older + kEmptySlot + kEmptySlot << older + kEmptySlot + image;
+        QTest::newRow("empty slots alone") << kEmptySlot + kEmptySlot << kEmptySlot + image;
+        QTest::newRow("a stack with a slot that holds no image")
+            << older + text + kEmptySlot << older + text + image;
+    }
+    void aMemorySaveKeepsAStacksSlotsAndReplacesWhatIsNone()
+    {
+        QFETCH(QByteArray, existing);
+        QFETCH(QByteArray, written);
+        const QString file = mFixture->Path(QStringLiteral("replaced.bin"));
+        QVERIFY(TestFiles::WriteAll(file, existing));
+        EditWin* editor = mFixture->Make(1);
+        editor->SetProgramText(QStringLiteral("10 PRINT \"HI\"\n20 GOTO 10\n"));
+        editor->SaveTypePU()->setCurrentIndex(IJPKModule::kSaveMemory);
+        mFixture->messages.saveChoices.enqueue({file, QStringLiteral("Memoy TYPE")});
+        QVERIFY(ChooseFromMenu(editor, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
+        QVERIFY(mFixture->messages.saveChoices.isEmpty());
+        QCOMPARE(TestFiles::ReadAll(file).size(), written.size());
+        QCOMPARE(TestFiles::ReadAll(file).toHex(), written.toHex());
+        QCOMPARE(editor->Document().mFile, file);
     }
 
     void aBoundFileIsWrittenWithoutAsking()

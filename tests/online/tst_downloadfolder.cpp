@@ -10,10 +10,14 @@
 // there by another program. Every way the user saves (Ctrl+S, File > Save,
 // the Save button, File > Save As) saves a download no save has kept yet,
 // changed or not, and keeps it; so does a save into the folder of a
-// download that a run which died left half-way.
+// download that a run which died left half-way, and one made while the
+// download still runs. Marks that are not the program's own (a pipe, a link
+// out of Temp) hold nothing up and lead nowhere: the folder stays as it
+// stands.
 
 #include "buildpaths.h"
 #include "faketerminal.h"
+#include "hangguard.h"
 #include "loopbackhttpserver.h"
 #include "menuchoice.h"
 #include "recordingmessageservice.h"
@@ -646,6 +650,132 @@ private slots:
             QFETCH(QByteArray, bytes);
             QCOMPARE(FileBytes(file), bytes);
         }
+    }
+
+    // A save made while the download still runs (the site is slow), as in
+    // another running instance that opened the file: when the download
+    // ends, its editor shows the save, and the folder stays with it after
+    // every editor closed and after the next start.
+    void aSaveWhileTheDownloadRunsKeepsIt()
+    {
+        LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
+            LoopbackHttpServer::Reply reply{200, "text/plain", "10 PRINT \"DOWN\"\n", QByteArray(), false};
+            reply.stall = true;
+            return reply;
+        });
+        QPointer<DwnWin> window = DwnWin::instance();
+        window->show();
+        window->SiteCB()->setEditText(server.base());
+        window->NameCB()->setEditText(QStringLiteral("105.txt"));
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        QString file;
+        QVERIFY(QTest::qWaitFor(
+            [&file] {
+                const QStringList folders = QDir(DownloadFile::TempFolder()).entryList({"download-*"}, QDir::Dirs);
+                file = folders.size() == 1
+                    ? QDir(DownloadFile::TempFolder()).filePath(folders.constFirst() + "/105.txt")
+                    : QString();
+                return QFileInfo(file).isFile();
+            },
+            kDownloadWaitMs));
+        QVERIFY(window && !window->StartPB()->isEnabled());
+
+        mMessages->openChoices.enqueue({file, QString()});
+        QTest::mouseClick(mPalette->BevelButton3(), Qt::LeftButton);
+        QCOMPARE(OpenEditors().size(), 1);
+        QPointer<EditWin> mine = OpenEditors().constFirst();
+        mine->OnlineCB()->setChecked(false);
+        mine->SetProgramText(QString());
+        QVERIFY(Activate(mine));
+        TypeAtEnd(mine, QStringLiteral("10 PRINT \"MINE\""));
+        QTest::keyClick(mine->ListEF, Qt::Key_S, Qt::ControlModifier);
+        const QByteArray saved = "10 PRINT \"MINE\"";
+        QCOMPARE(FileBytes(file), saved);
+        QVERIFY(window && !window->StartPB()->isEnabled());
+
+        server.endStalledReplies();
+        QVERIFY(QTest::qWaitFor([&] { return window.isNull() && OpenEditors().size() == 2; }, kDownloadWaitMs));
+        QPointer<EditWin> downloaded;
+        for (EditWin* editor : OpenEditors()) {
+            if (editor != mine)
+                downloaded = editor;
+        }
+        QVERIFY(downloaded);
+        QCOMPARE(downloaded->Document().mFile, file);
+        QCOMPARE(downloaded->ProgramText(), QString::fromUtf8(saved + '\n'));
+
+        for (EditWin* editor : {mine.data(), downloaded.data()})
+            QVERIFY(editor->close());
+        QTRY_VERIFY(mine.isNull() && downloaded.isNull());
+        QVERIFY(mMessages->messages.isEmpty());
+        const QString folder = QFileInfo(file).path();
+        QCOMPARE(TempEntries(), QStringList{QFileInfo(folder).fileName()});
+        QCOMPARE(FileBytes(file), saved);
+        DownloadFile::RemoveLeftovers();
+        QCOMPARE(TempEntries(), QStringList{QFileInfo(folder).fileName()});
+        QCOMPARE(FileBytes(file), saved);
+    }
+
+    // Another run was downloading b.txt and was killed half-way; then one
+    // of its folder's marks was put in place by something else. The user
+    // opens the file with the palette's Open button, changes it, saves it
+    // with Ctrl+S and closes the editor: nothing waits on a pipe, nothing is
+    // made or written at a link's target, the save is written, and Temp
+    // stands as it did but for the save, also after the next start.
+    void aFolderWhoseMarksAreNotTheProgramsOwnStaysAsItStands_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("stands");
+        QTest::newRow("a lock that is a pipe") << ".lock" << "pipe";
+        QTest::newRow("a record that is a pipe") << ".download" << "pipe";
+        QTest::newRow("a lock that links to a missing file outside") << ".lock" << "link to missing";
+        QTest::newRow("a record that links to a missing file outside") << ".download" << "link to missing";
+        QTest::newRow("a record that links to a record outside") << ".download" << "link to record";
+        QTest::newRow("a lock that is a folder") << ".lock" << "folder";
+    }
+    void aFolderWhoseMarksAreNotTheProgramsOwnStaysAsItStands()
+    {
+        QFETCH(QString, mark);
+        QFETCH(QString, stands);
+        const QString folder = CutOffDownload(QStringLiteral("b.txt"), "10 PRI");
+        QVERIFY(QFileInfo(folder).isDir());
+        const QString file = QDir(folder).filePath(QStringLiteral("b.txt"));
+        QTemporaryDir outside;
+        // A record as the program writes one, naming the download unfinished.
+        QVERIFY(TestFiles::WriteAll(outside.filePath("record"), "b.txt\n"));
+        const QString odd = folder + mark;
+        QVERIFY(QFile::remove(odd));
+        if (stands == "pipe")
+            QVERIFY(TestFiles::MakeFifo(odd));
+        else if (stands == "folder")
+            QVERIFY(QDir().mkdir(odd));
+        else if (stands == "link to missing")
+            QVERIFY(QFile::link(outside.filePath("made"), odd));
+        else
+            QVERIFY(QFile::link(outside.filePath("record"), odd));
+        const QMap<QString, QByteArray> outsideBefore = TestFiles::Contents(outside.path());
+        QMap<QString, QByteArray> tempAfter = TestFiles::Contents(DownloadFile::TempFolder());
+
+        {
+            const HangGuard guard(60);
+            mMessages->openChoices.enqueue({file, QString()});
+            QTest::mouseClick(mPalette->BevelButton3(), Qt::LeftButton);
+            QCOMPARE(OpenEditors().size(), 1);
+            QPointer<EditWin> editor = OpenEditors().constFirst();
+            editor->OnlineCB()->setChecked(false);
+            QVERIFY(Activate(editor));
+            TypeAtEnd(editor, QStringLiteral("20 END"));
+            QTest::keyClick(editor->ListEF, Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(editor->close());
+            QTRY_VERIFY(editor.isNull());
+            DownloadFile::RemoveLeftovers();
+        }
+
+        QVERIFY(mMessages->messages.isEmpty());
+        QCOMPARE(TestFiles::Contents(outside.path()), outsideBefore);
+        QVERIFY(!QFileInfo::exists(outside.filePath("made")));
+        tempAfter.insert(QFileInfo(folder).fileName() + "/b.txt", "10 PRI\n20 END");
+        QCOMPARE(TestFiles::Contents(DownloadFile::TempFolder()), tempAfter);
     }
 
 private:

@@ -93,6 +93,7 @@ void LoopbackHttpServer::accept()
         connect(socket, &QObject::destroyed, this, [this, socket] {
             mPending.remove(socket);
             mContinued.removeAll(socket);
+            mStalled.removeAll(socket);
         });
     }
 }
@@ -146,6 +147,15 @@ void LoopbackHttpServer::respond(QTcpSocket* socket, const Request& request)
         socket->disconnectFromHost();
     else if (!reply.stream.isEmpty())
         StreamTo(socket, reply.stream, reply.streamEveryMs);
+    else
+        mStalled.append(socket);
+}
+
+void LoopbackHttpServer::endStalledReplies()
+{
+    const QList<QTcpSocket*> stalled = mStalled;
+    for (QTcpSocket* socket : stalled)
+        socket->disconnectFromHost();
 }
 
 LoopbackHttpServer::Handler LoopbackHttpServer::FlashAirCard(const QByteArray& refuse, const QByteArray& refusal)

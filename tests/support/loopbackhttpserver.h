@@ -59,6 +59,9 @@ public:
     void answerWith(const QByteArray& body);
     void answerNever();
     void answerBy(Handler handler) { mHandler = std::move(handler); }
+    // Closes the connection of every reply that stalled, which ends its body
+    // there: the client has the whole answer.
+    void endStalledReplies();
 
     const QList<Request>& requests() const { return mRequests; }
     // Connections the client closed or that ended.
@@ -80,6 +83,7 @@ private:
     QTcpServer mServer;
     QHash<QTcpSocket*, QByteArray> mPending;
     QList<QTcpSocket*> mContinued;  // told to go on with their body
+    QList<QTcpSocket*> mStalled;    // replies stalled after their body
     QList<Request> mRequests;
     Handler mHandler;
     int mDisconnects = 0;
