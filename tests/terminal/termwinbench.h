@@ -81,6 +81,15 @@ public:
         return window->Connected();
     }
 
+    // Types a line and Return at the terminal, and waits until the board has
+    // taken it, as a user waits for the board's answer.
+    bool typeLine(const QString& line)
+    {
+        QTest::keyClicks(terminal()->ResEF(), line);
+        QTest::keyClick(terminal()->ResEF(), Qt::Key_Return);
+        return settled();
+    }
+
     // Until the user has been told that the connection was lost and the port
     // is closed (connectionlost.h).
     bool waitUntilLost() { return WaitUntilConnectionLost(terminal()->core(), messages, kWaitMs); }

@@ -36,19 +36,10 @@ enum class Road { SendAll, SendSelection, SendClip, Paste, FileDrop, TextDrop, P
 // it would store a program line 5 CLS.
 const QString kUserCommandLine = u"CLS+&hA"_qs;
 
-// Types a line and Return at the terminal, and waits until the board has
-// taken it, as a user waits for the board's answer.
-bool TypeLine(TermWinBench& bench, const QString& line)
-{
-    QTest::keyClicks(bench.terminal()->ResEF(), line);
-    QTest::keyClick(bench.terminal()->ResEF(), Qt::Key_Return);
-    return bench.settled();
-}
-
 // Fills the board's screen, so the line typed next stands on its last row.
 bool ScrollTheScreen(TermWinBench& bench)
 {
-    return TypeLine(bench, u"FOR I=1 TO 24:?I:NEXT"_qs);
+    return bench.typeLine(u"FOR I=1 TO 24:?I:NEXT"_qs);
 }
 
 } // namespace
@@ -90,7 +81,7 @@ private slots:
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         QVERIFY(ScrollTheScreen(bench));
-        QVERIFY(TypeLine(bench, QString::fromLatin1(kKept.chopped(1))));
+        QVERIFY(bench.typeLine(QString::fromLatin1(kKept.chopped(1))));
         for (const QChar key : leftover) {
             if (key == u'\x1c')
                 QTest::keyClick(window->ResEF(), Qt::Key_Left);
@@ -156,7 +147,7 @@ private slots:
         QVERIFY(bench.connect());
         QVERIFY(ScrollTheScreen(bench));
         for (const QString& line : kProgram.split(u'\n') + QStringList{u"SAVE1"_qs, u"NEW"_qs, u"30 PRINT 3"_qs}) {
-            QVERIFY(TypeLine(bench, line));
+            QVERIFY(bench.typeLine(line));
         }
         QTest::keyClicks(window->ResEF(), u"SAVE1"_qs);
         QVERIFY(bench.settled());
@@ -177,7 +168,7 @@ private slots:
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
         QVERIFY(bench.connect());
         QVERIFY(ScrollTheScreen(bench));
-        QVERIFY(TypeLine(bench, QString::fromLatin1(kKept.chopped(1))));
+        QVERIFY(bench.typeLine(QString::fromLatin1(kKept.chopped(1))));
         QTest::keyClicks(bench.terminal()->ResEF(), u"180 IF A>100 GOTO 1000:A=A+1:B=B"_qs);
         QVERIFY(bench.settled());
         delete TermWin::existing();
@@ -211,7 +202,7 @@ private slots:
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
-        QVERIFY(TypeLine(bench, u"NEW"_qs));
+        QVERIFY(bench.typeLine(u"NEW"_qs));
         QTest::keyClicks(window->ResEF(), typed);
         QVERIFY(bench.settled());
         const qsizetype arrived = bench.board.received().size();
@@ -235,7 +226,7 @@ private slots:
         TermWin* window = bench.terminal();
         QCOMPARE(window->Navi()->TargetOS(), 2);
         QVERIFY(bench.connect());
-        QVERIFY(TypeLine(bench, QString()));
+        QVERIFY(bench.typeLine(QString()));
         QTest::keyClicks(window->ResEF(), u"ab"_qs);
         QVERIFY(bench.settled());
         window->Navi()->CmdLtFnCC()->CmdBB(5)->click();

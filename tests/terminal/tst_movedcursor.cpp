@@ -23,15 +23,6 @@ namespace {
 const QString kProgram = u"10 PRINT 1\n20 PRINT 2"_qs;
 const QByteArray kStored = "10 PRINT 1\n20 PRINT 2\n";
 
-// Types a line and Return at the terminal, and waits until the board has
-// taken it, as a user waits for the board's answer.
-bool TypeLine(TermWinBench& bench, const QString& line)
-{
-    QTest::keyClicks(bench.terminal()->ResEF(), line);
-    QTest::keyClick(bench.terminal()->ResEF(), Qt::Key_Return);
-    return bench.settled();
-}
-
 // What moved the board's cursor, or filled its row, before the user's text.
 enum class Leftover {
     ListedLineEntered,  // Return on a listed line in the middle of the screen
@@ -58,28 +49,28 @@ QByteArray LeaveBoard(TermWinBench& bench, Leftover leftover)
     TermWin* window = bench.terminal();
     switch (leftover) {
     case Leftover::ListedLineEntered:
-        TypeLine(bench, u"500 ?5"_qs);
-        TypeLine(bench, u"600 ?6"_qs);
-        TypeLine(bench, u"LIST"_qs);
+        bench.typeLine(u"500 ?5"_qs);
+        bench.typeLine(u"600 ?6"_qs);
+        bench.typeLine(u"LIST"_qs);
         for (int up = 0; up < 3; ++up)
             QTest::keyClick(window->ResEF(), Qt::Key_Up);
         QTest::keyClick(window->ResEF(), Qt::Key_Return);
         return "500 ?5\n600 ?6\n";
     case Leftover::KeyThenUp:
-        TypeLine(bench, u"500 ?5"_qs);
+        bench.typeLine(u"500 ?5"_qs);
         QTest::keyClicks(window->ResEF(), u"5"_qs);
         QTest::keyClick(window->ResEF(), Qt::Key_Up);
         return "500 ?5\n";
     case Leftover::ProgramOutput:
-        TypeLine(bench, u"1 CLS:LC 0,5:?\"SCORE\";:LC 0,4"_qs);
-        TypeLine(bench, u"RUN"_qs);
+        bench.typeLine(u"1 CLS:LC 0,5:?\"SCORE\";:LC 0,4"_qs);
+        bench.typeLine(u"RUN"_qs);
         return "1 CLS:LC 0,5:?\"SCORE\";:LC 0,4\n";
     case Leftover::BoardKeyboardKey:
-        TypeLine(bench, u"500 ?5"_qs);
+        bench.typeLine(u"500 ?5"_qs);
         bench.board.typeOnBoardKeyboard("5");
         return "500 ?5\n";
     case Leftover::BoardKeyboardSave:
-        TypeLine(bench, u"500 ?5"_qs);
+        bench.typeLine(u"500 ?5"_qs);
         bench.board.typeOnBoardKeyboard("SAVE1");
         return "500 ?5\n";
     case Leftover::BlankThenCodeZero:
@@ -140,7 +131,7 @@ private slots:
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
-        QVERIFY(TypeLine(bench, u"NEW"_qs));
+        QVERIFY(bench.typeLine(u"NEW"_qs));
         const QByteArray kept = LeaveBoard(bench, leftover);
         QVERIFY(bench.settled());
         SendUserText(window, road, kProgram + u'\n');
@@ -172,7 +163,7 @@ private slots:
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
-        QVERIFY(TypeLine(bench, u"10 INPUT \"N?\",A:?\"A=\";A"_qs));
+        QVERIFY(bench.typeLine(u"10 INPUT \"N?\",A:?\"A=\";A"_qs));
         QTest::keyClicks(window->ResEF(), u"RUN"_qs);
         QTest::keyClick(window->ResEF(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(bench.textView().contains(u"N?"_qs), TermWinBench::kWaitMs);
@@ -201,7 +192,7 @@ private slots:
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
-        QVERIFY(TypeLine(bench, u"NEW"_qs));
+        QVERIFY(bench.typeLine(u"NEW"_qs));
         bench.pref.mUserCmd.at(1) = u"LIST 10,100+&hA"_qs;
         window->Navi()->CmdFnCC()->CmdBB(CommandPanel::kFirstUser + 1)->click();
         QTest::qWait(30);
