@@ -386,6 +386,7 @@ private slots:
     {
         TermWinBench bench(BoardSim::Options{.echo = false});
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        bench.pref.mEchoBack = true;
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         QTest::keyClicks(window->ResEF(), u"ab"_qs);
@@ -433,6 +434,7 @@ private slots:
     {
         TermWinBench bench(BoardSim::Options{.echo = false});
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        bench.pref.mEchoBack = true;
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         bench.board.sendFromBoard("A\x13");
@@ -453,6 +455,7 @@ private slots:
     {
         TermWinBench bench(BoardSim::Options{.echo = false});
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        bench.pref.mEchoBack = true;
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         QTest::keyClick(window->ResEF(), Qt::Key_A);
@@ -734,6 +737,7 @@ private slots:
         QFETCH(QString, hex);
         TermWinBench bench;
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        bench.pref.mEchoBack = true;
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         QPointer<EditWin> editor = Editor(1, u"10 ?1"_qs);
