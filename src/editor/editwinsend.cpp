@@ -64,9 +64,9 @@ void EditWin::SendBB_Action(int index)
         return;
     const QByteArray bytes = PacedSender::ProgramBytes(text);
     // A character the editor keeps but the board has no code for reaches
-    // neither board as it stands: the user hears of its line first.
-    if (const RbtModule::ChangedInLine changed = RbtModule::FirstLineChangedWhenTyped(text); changed.line >= 0)
-        AppModule::Message(RbtModule::ChangedCharacterWarning(changed));
+    // neither board as it stands: the user hears of each, with its line, first.
+    if (const QString warning = RbtModule::ChangedCharactersWarning(text); !warning.isEmpty())
+        AppModule::Message(warning);
     if (mTargetOS == kBasicBoard) {
         // Lines the board will answer with an error are still sent (the user
         // may mean it), but the user hears first which line, counted as the

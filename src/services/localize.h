@@ -198,6 +198,7 @@ QString kLineEndKey(const QString& language = QString());
 QString kUntypableInLine(const QString& language = QString());
 QString kUntypableInCommand(const QString& language = QString());
 QString kTabAsBlanks(const QString& language = QString());
+QString kNoBoardCharacter(const QString& language = QString());
 QString kLeftOutInLine(const QString& language = QString());
 QString kReplacedInLine(const QString& language = QString());
 QString kLeftOutInCommand(const QString& language = QString());

@@ -112,8 +112,8 @@ bool TerminalCore::AcceptsLines(const QString& text)
         return false;
     if (const qsizetype line = RbtModule::FirstLineWithTabInString(text); line >= 0)
         AppModule::Message(RbtModule::TabAsBlanksWarning(line));
-    if (const RbtModule::ChangedInLine found = RbtModule::FirstLineChangedWhenTyped(text); found.line >= 0)
-        AppModule::Message(RbtModule::ChangedCharacterWarning(found));
+    if (const QString warning = RbtModule::ChangedCharactersWarning(text); !warning.isEmpty())
+        AppModule::Message(warning);
     return true;
 }
 

@@ -151,7 +151,7 @@ public:
     // and which code, and false. A tab in a string or a comment goes, and
     // the user hears that the board keeps two blanks for it; so does a
     // character the board has no code for, and the user hears what the
-    // board gets for it (RbtModule::FirstLineChangedWhenTyped).
+    // board gets for every such character (RbtModule::ChangedCharactersWarning).
     static bool AcceptsLines(const QString& text);
     // The bytes of an accepted hex-field text (HexField::Bytes) one by one,
     // each echoed, kHexBytePauseMs after each. false when there are none.

@@ -155,7 +155,7 @@ private slots:
         EditWin* editor = Editor(2, u"led(1);\nprint('\u00e9');"_qs, QStringLiteral("up.js"));
         editor->SendBB(0)->click();
         QCOMPARE(mFixture->messages.messages.size(), 1);
-        QCOMPARE(mFixture->messages.messages[0].message, RbtModule::ChangedCharacterWarning({2, u"\u00e9"_qs, 0xE9}));
+        QCOMPARE(mFixture->messages.messages[0].message, RbtModule::ChangedCharactersWarning({{2, u"\u00e9"_qs, 0xE9}}));
         QVERIFY(WaitForTransfer(editor));
         QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().endsWith("print('\xE9');\n\x04"), kTransferMs);
     }
@@ -288,9 +288,12 @@ private slots:
         // The editor keeps a Latin-1 character as it is, but the board gets
         // another for it; an ideograph it has left out as it took the text.
         QTest::newRow("a Latin-1 letter, typed as the board's graphic character")
-            << u"10 CLS\n20 ?\"é\""_qs << RbtModule::ChangedCharacterWarning({2, u"é"_qs, 0xE9});
+            << u"10 CLS\n20 ?\"é\""_qs << RbtModule::ChangedCharactersWarning({{2, u"é"_qs, 0xE9}});
         QTest::newRow("a Latin-1 sign, typed as a question mark")
-            << u"10 ?\"¼\""_qs << RbtModule::ChangedCharacterWarning({1, u"¼"_qs, '?'});
+            << u"10 ?\"¼\""_qs << RbtModule::ChangedCharactersWarning({{1, u"¼"_qs, '?'}});
+        QTest::newRow("every such character, each with its line")
+            << u"10 ?\"é\"\n20 ?\"¼é¼\""_qs
+            << RbtModule::ChangedCharactersWarning({{1, u"é"_qs, 0xE9}, {2, u"¼"_qs, '?'}, {2, u"é"_qs, 0xE9}});
         QTest::newRow("an ideograph, gone from the editor before it is sent") << u"10 ?\"A上B\""_qs << QString();
         QTest::newRow("a line replaced counts once")
             << (QStringList(19, lines.first()).join(u'\n') + u"\n20 END"_qs) << QString();

@@ -256,8 +256,9 @@ void TestLocalize::englishText_data()
     row("kUntypableInLine", &Localize::kUntypableInLine, u"Line %1 holds the character of board code %2, which the board does not keep in a typed line: it acts on it (it deletes, splits the line, moves the caret...), so the line would be changed or lost, or run in part as a command. Nothing was sent.");
     row("kUntypableInCommand", &Localize::kUntypableInCommand, u"The command \"%1\" holds the character of board code %2, which the board does not keep in a typed line: the command would be changed or lost, or run in part. Nothing was sent.");
     row("kTabAsBlanks", &Localize::kTabAsBlanks, u"Line %1 holds a tab in a string or a comment: the board stores two blanks for it, so the line is kept with two blanks there.");
-    row("kLeftOutInLine", &Localize::kLeftOutInLine, u"Line %1 holds \"%2\", which the board has no character for: it is left out, so the line is kept without it.");
-    row("kReplacedInLine", &Localize::kReplacedInLine, u"Line %1 holds \"%2\", which the board has no character for: the character of board code %3 is typed in its place, so the line is kept with that character there.");
+    row("kNoBoardCharacter", &Localize::kNoBoardCharacter, u"The board has no character for these, so the lines holding them are kept changed:");
+    row("kLeftOutInLine", &Localize::kLeftOutInLine, u"Line %1 holds \"%2\": it is left out.");
+    row("kReplacedInLine", &Localize::kReplacedInLine, u"Line %1 holds \"%2\": the character of board code %3 is typed in its place.");
     row("kLeftOutInCommand", &Localize::kLeftOutInCommand, u"The command \"%1\" holds \"%2\", which the board has no character for: it is typed without it.");
     row("kReplacedInCommand", &Localize::kReplacedInCommand, u"The command \"%1\" holds \"%2\", which the board has no character for: the character of board code %3 is typed in its place.");
     row("kNoMemorySlot", &Localize::kNoMemorySlot, u"There is no memory slot %1.");
