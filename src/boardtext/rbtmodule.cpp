@@ -198,6 +198,17 @@ CodeInLine FirstLineEndInLine(const QString& text)
     });
 }
 
+CodeInLine FirstLineCutInUpload(const QString& text)
+{
+    return FirstLineHolding(text, [](QByteArrayView bytes) {
+        for (const char b : bytes) {
+            if (b == kLatteEndOfFile || TypedCodes::EffectOf(uchar(b)) == TypedCodes::Effect::EndsLine)
+                return int(uchar(b));
+        }
+        return -1;
+    });
+}
+
 int LineEndCodeIn(QByteArrayView bytes)
 {
     for (const char b : bytes) {
@@ -211,6 +222,13 @@ QString UntypableLineRefusal(const CodeInLine& found)
 {
     const bool endsLine = TypedCodes::EffectOf(uchar(found.code)) == TypedCodes::Effect::EndsLine;
     return (endsLine ? Localize::kLineEndInLine() : Localize::kUntypableInLine()).arg(found.line).arg(found.code);
+}
+
+QString UploadLineRefusal(const CodeInLine& found)
+{
+    if (found.code == kLatteEndOfFile)
+        return Localize::kUploadEndInLine().arg(found.line).arg(found.code);
+    return UntypableLineRefusal(found);
 }
 
 QString UntypableCommandRefusal(const QString& command, int code)

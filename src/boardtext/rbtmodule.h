@@ -54,8 +54,17 @@ CodeInLine FirstUntypableLineInBytes(QByteArrayView bytes);
 CodeInLine FirstLineEndInLine(const QString& text);
 // The first code 10 or 13 in serial bytes; 0 when there is none.
 int LineEndCodeIn(QByteArrayView bytes);
+// The code that ends IchigoLatte's "cat uart": the board closes the file
+// being uploaded there and takes what follows as shell commands.
+constexpr char kLatteEndOfFile = 4;
+// The first line of text that an IchigoLatte upload cannot carry into the
+// board's file whole: it holds a line end (FirstLineEndInLine) or
+// kLatteEndOfFile.
+CodeInLine FirstLineCutInUpload(const QString& text);
 // Why text holding the line is not sent.
 QString UntypableLineRefusal(const CodeInLine& found);
+// Why text holding the line is not uploaded (FirstLineCutInUpload).
+QString UploadLineRefusal(const CodeInLine& found);
 // Why a command (a command button's caption, a user command) holding the
 // code is not sent.
 QString UntypableCommandRefusal(const QString& command, int code);

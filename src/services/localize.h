@@ -191,6 +191,7 @@ QString kImageDoesNotFit(const QString& language = QString());
 QString kLineEndInImage(const QString& language = QString());
 QString kTooLongToType(const QString& language = QString());
 QString kLineEndInLine(const QString& language = QString());
+QString kUploadEndInLine(const QString& language = QString());
 QString kLineEndInLineSave(const QString& language = QString());
 QString kCodeZeroInLineSave(const QString& language = QString());
 QString kLineEndInLineCopy(const QString& language = QString());

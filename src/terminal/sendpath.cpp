@@ -44,6 +44,12 @@ QByteArray SendPath::lineStart(bool lineDelete) const
     return (targets.emulator ? mEmulatorLine : mPortLine).clearing(lineDelete);
 }
 
+void SendPath::lineEnded()
+{
+    const SendTargets targets = SendRules::TargetsFor(SendRoute::Default, conditions());
+    (targets.emulator ? mEmulatorLine : mPortLine).clear();
+}
+
 void SendPath::send(const QByteArray& bytes, SendRoute route, const std::function<void(const QByteArray&)>& toPort)
 {
     const SendTargets targets = SendRules::TargetsFor(route, conditions());

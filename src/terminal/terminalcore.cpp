@@ -99,6 +99,12 @@ void TerminalCore::DoSendHexAscRaw(const QByteArray& raw, const QString& display
     SendData(raw, SendRoute::Raw);
 }
 
+void TerminalCore::CloseLatteFile()
+{
+    DoSendHex(QByteArray(1, RbtModule::kLatteEndOfFile));
+    mSendPath.lineEnded();
+}
+
 bool TerminalCore::DoSendPlain(const QString& text)
 {
     if (!Accepts(RbtModule::FirstLineEndInLine(text)))

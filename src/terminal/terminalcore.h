@@ -92,6 +92,10 @@ public:
     // Backspaces could take back, and the next one tells the user (CutLine).
     void BeginUpload(const QString& what) { mCutLine.beginUpload(what); }
     void EndUpload() { mCutLine.endUpload(); }
+    // Sends the code that closes the file of an IchigoLatte upload, with its
+    // hex echo; the shell's line is empty then, whatever the upload's last
+    // line held.
+    void CloseLatteFile();
 
     // The MixJuice UDP mirror of every piece sent; false when it cannot bind.
     bool StartUdpMirror(quint16 localPort, const QString& remoteAddress, quint16 remotePort);

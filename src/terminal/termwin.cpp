@@ -172,6 +172,11 @@ void TermWin::EndUpload()
     mCore.EndUpload();
 }
 
+void TermWin::CloseLatteFile()
+{
+    mCore.CloseLatteFile();
+}
+
 void TermWin::SendData(const QByteArray& bytes, SendRoute route)
 {
     mCore.SendData(bytes, route);
