@@ -102,6 +102,10 @@ public:
     // upload of what that was cut, where a cut typed line is taken back.
     virtual void BeginUpload(const QString& what) = 0;
     virtual void EndUpload() = 0;
+    // Ends an IchigoLatte upload ("cat uart > ."), finished or stopped:
+    // sends the code that closes the board's file (RbtModule::kLatteEndOfFile),
+    // after which the board's shell waits on an empty line of its own.
+    virtual void CloseLatteFile() = 0;
     // mReturnCode: the line end the terminal sends for Return (CR LF, CR or LF).
     virtual QByteArray ReturnCode() const = 0;
 

@@ -101,10 +101,12 @@ int TabInStringCode(QByteArrayView line)
     return board.units().contains(QChar(IJPKModule::kDisplayGlyphBase + '\t')) ? '\t' : -1;
 }
 
-// The first character of a line that the board does not get as it stands
-// (ChangedInLine): character and code are set; false when there is none.
-bool FirstChangedCharacter(QStringView line, QString& character, int& code)
+// The characters of a line that the board does not get as they stand
+// (ChangedInLine, the line left to the caller), each once, in the order of
+// the line.
+QList<ChangedInLine> ChangedCharactersOf(QStringView line)
 {
+    QList<ChangedInLine> changed;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const char16_t ch = line[i].unicode();
         const IJPKModule::FoldedChar folded = IJPKModule::ZenToHanChar(ch);
@@ -115,11 +117,16 @@ bool FirstChangedCharacter(QStringView line, QString& character, int& code)
         if (folded.count > 0 && first != IJPKModule::kNoBoardCode && !latin1)
             continue;
         const bool pair = QChar::isHighSurrogate(ch) && i + 1 < line.size() && line[i + 1].isLowSurrogate();
-        character = line.sliced(i, pair ? 2 : 1).toString();
-        code = folded.count == 0 ? -1 : first == IJPKModule::kNoBoardCode ? kNoCode : first;
-        return true;
+        const QString character = line.sliced(i, pair ? 2 : 1).toString();
+        const int code = folded.count == 0 ? -1 : first == IJPKModule::kNoBoardCode ? kNoCode : first;
+        if (pair)
+            ++i;
+        const bool named = std::any_of(changed.cbegin(), changed.cend(),
+                                       [&character](const ChangedInLine& one) { return one.character == character; });
+        if (!named)
+            changed.append({-1, character, code});
     }
-    return false;
+    return changed;
 }
 
 } // namespace
@@ -191,6 +198,17 @@ CodeInLine FirstLineEndInLine(const QString& text)
     });
 }
 
+CodeInLine FirstLineCutInUpload(const QString& text)
+{
+    return FirstLineHolding(text, [](QByteArrayView bytes) {
+        for (const char b : bytes) {
+            if (b == kLatteEndOfFile || TypedCodes::EffectOf(uchar(b)) == TypedCodes::Effect::EndsLine)
+                return int(uchar(b));
+        }
+        return -1;
+    });
+}
+
 int LineEndCodeIn(QByteArrayView bytes)
 {
     for (const char b : bytes) {
@@ -204,6 +222,13 @@ QString UntypableLineRefusal(const CodeInLine& found)
 {
     const bool endsLine = TypedCodes::EffectOf(uchar(found.code)) == TypedCodes::Effect::EndsLine;
     return (endsLine ? Localize::kLineEndInLine() : Localize::kUntypableInLine()).arg(found.line).arg(found.code);
+}
+
+QString UploadLineRefusal(const CodeInLine& found)
+{
+    if (found.code == kLatteEndOfFile)
+        return Localize::kUploadEndInLine().arg(found.line).arg(found.code);
+    return UntypableLineRefusal(found);
 }
 
 QString UntypableCommandRefusal(const QString& command, int code)
@@ -226,31 +251,48 @@ QString TabAsBlanksWarning(qsizetype line)
     return Localize::kTabAsBlanks().arg(line);
 }
 
-ChangedInLine FirstLineChangedWhenTyped(const QString& text)
+QList<ChangedInLine> CharactersChangedWhenTyped(const QString& text)
 {
-    ChangedInLine found;
-    found.line = FirstLineWhere(text, [&found](QStringView line) {
-        return FirstChangedCharacter(line, found.character, found.code);
+    QList<ChangedInLine> changed;
+    qsizetype place = 0;
+    // Every line is looked at: none is the one sought.
+    FirstLineWhere(text, [&changed, &place](QStringView line) {
+        ++place;
+        for (ChangedInLine& one : ChangedCharactersOf(line)) {
+            one.line = place;
+            changed.append(std::move(one));
+        }
+        return false;
     });
-    return found;
+    return changed;
 }
 
-QString ChangedCharacterWarning(const ChangedInLine& found)
+QString ChangedCharactersWarning(const QString& text)
 {
-    if (found.code < 0)
-        return Localize::kLeftOutInLine().arg(found.line).arg(found.character);
-    return Localize::kReplacedInLine().arg(found.line).arg(found.character).arg(found.code);
+    return ChangedCharactersWarning(CharactersChangedWhenTyped(text));
+}
+
+QString ChangedCharactersWarning(const QList<ChangedInLine>& changed)
+{
+    if (changed.isEmpty())
+        return QString();
+    QStringList told{Localize::kNoBoardCharacter()};
+    for (const ChangedInLine& one : changed) {
+        told << (one.code < 0 ? Localize::kLeftOutInLine().arg(one.line).arg(one.character)
+                              : Localize::kReplacedInLine().arg(one.line).arg(one.character).arg(one.code));
+    }
+    return told.join(u'\n');
 }
 
 QString ChangedCharacterInCommandWarning(const QString& command, const QString& typed)
 {
-    QString character;
-    int code = 0;
-    if (!FirstChangedCharacter(typed, character, code))
+    const QList<ChangedInLine> changed = ChangedCharactersOf(typed);
+    if (changed.isEmpty())
         return QString();
-    if (code < 0)
-        return Localize::kLeftOutInCommand().arg(command, character);
-    return Localize::kReplacedInCommand().arg(command, character).arg(code);
+    const ChangedInLine& first = changed.first();
+    if (first.code < 0)
+        return Localize::kLeftOutInCommand().arg(command, first.character);
+    return Localize::kReplacedInCommand().arg(command, first.character).arg(first.code);
 }
 
 QString LineEndKeyRefusal(int code)

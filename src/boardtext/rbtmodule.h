@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 namespace RbtModule {
@@ -29,7 +30,7 @@ QString ValToHex(qint64 value, int count, bool reverse);
 // board codes (a voiced kana gives two), display glyphs and half-width kana as
 // their codes. A character the fold keeps but no board code stands for
 // (U+00A0..U+00DF other than the yen sign) becomes "?"; one the fold drops
-// (ideographs, emoji) gives nothing (FirstLineChangedWhenTyped finds such
+// (ideographs, emoji) gives nothing (CharactersChangedWhenTyped finds such
 // characters, for the user to hear of them first).
 QByteArray MakeSendData(const QString& text);
 
@@ -53,8 +54,17 @@ CodeInLine FirstUntypableLineInBytes(QByteArrayView bytes);
 CodeInLine FirstLineEndInLine(const QString& text);
 // The first code 10 or 13 in serial bytes; 0 when there is none.
 int LineEndCodeIn(QByteArrayView bytes);
+// The code that ends IchigoLatte's "cat uart": the board closes the file
+// being uploaded there and takes what follows as shell commands.
+constexpr char kLatteEndOfFile = 4;
+// The first line of text that an IchigoLatte upload cannot carry into the
+// board's file whole: it holds a line end (FirstLineEndInLine) or
+// kLatteEndOfFile.
+CodeInLine FirstLineCutInUpload(const QString& text);
 // Why text holding the line is not sent.
 QString UntypableLineRefusal(const CodeInLine& found);
+// Why text holding the line is not uploaded (FirstLineCutInUpload).
+QString UploadLineRefusal(const CodeInLine& found);
 // Why a command (a command button's caption, a user command) holding the
 // code is not sent.
 QString UntypableCommandRefusal(const QString& command, int code);
@@ -69,22 +79,26 @@ qsizetype FirstLineWithTabInStringInBytes(QByteArrayView bytes);
 // What the user hears before such text is typed.
 QString TabAsBlanksWarning(qsizetype line);
 
-// A line whose typed form is not the line as it stands: a character of it
-// has no board code, and the board gets no character for it (an ideograph,
-// an emoji: MakeSendData leaves it out) or another character in its place
-// ("?" for a Latin-1 sign such as "¼"; for a Latin-1 letter such as "é", the
+// A character whose typed form is not the character as it stands: the
+// board has no code for it, and gets no character for it (an ideograph, an
+// emoji: MakeSendData leaves it out) or another character in its place ("?"
+// for a Latin-1 sign such as "¼"; for a Latin-1 letter such as "é", the
 // board's graphic character of the same code). Full-width forms and kana,
 // which fold to the board's own, are no such change.
 struct ChangedInLine {
-    qsizetype line = -1;  // its place in the text, 1 for the first; -1 when none
-    QString character;    // the first such character, as the text holds it
+    qsizetype line = -1;  // the place of its line in the text, 1 for the first
+    QString character;    // the character, as the text holds it
     int code = -1;        // the board code typed in its place; -1 when it is left out
 };
 
-// The first such line of text, whose line ends are CR LF, CR or LF.
-ChangedInLine FirstLineChangedWhenTyped(const QString& text);
-// What the user hears before such text is typed.
-QString ChangedCharacterWarning(const ChangedInLine& found);
+// Every such character of text, whose line ends are CR LF, CR or LF: once
+// for each line that holds it, in the order of the text.
+QList<ChangedInLine> CharactersChangedWhenTyped(const QString& text);
+// What the user hears before such text is typed: every such character, with
+// its line and what the board gets for it; empty when there is none. Every
+// road that types text tells the user with it.
+QString ChangedCharactersWarning(const QString& text);
+QString ChangedCharactersWarning(const QList<ChangedInLine>& changed);
 // What the user hears before a command (a command button's caption, a user
 // command) is typed whose text, typed, holds such a character; empty when
 // the text holds none.

@@ -29,7 +29,6 @@ constexpr int kQuestBoard = 3;
 constexpr int kSendAll = 0;
 const QByteArray kNew = QByteArrayLiteral("NEW\n");
 const QByteArray kLatteUpload = QByteArrayLiteral("cat uart > .\n");
-const QByteArray kLatteEnd = QByteArrayLiteral("\x04");
 
 } // namespace
 
@@ -52,10 +51,14 @@ void EditWin::SendBB_Action(int index)
     // A line the board would not store as typed is not sent at all: the
     // board's line editor would act on its code (a code 16 splits the line
     // and a NEW after it wipes the program). An IchigoLatte upload is read
-    // into a file, where only a line end would cut the line.
-    const RbtModule::CodeInLine found =
-        mTargetOS == kLatteBoard ? RbtModule::FirstLineEndInLine(text) : RbtModule::FirstUntypableLine(text);
-    if (found.line >= 0) {
+    // into a file, where only a line end would cut the line, or the code
+    // that ends the file and leaves the rest to the shell as commands.
+    if (mTargetOS == kLatteBoard) {
+        if (const RbtModule::CodeInLine found = RbtModule::FirstLineCutInUpload(text); found.line >= 0) {
+            AppModule::Message(RbtModule::UploadLineRefusal(found));
+            return;
+        }
+    } else if (const RbtModule::CodeInLine found = RbtModule::FirstUntypableLine(text); found.line >= 0) {
         AppModule::Message(RbtModule::UntypableLineRefusal(found));
         return;
     }
@@ -64,9 +67,9 @@ void EditWin::SendBB_Action(int index)
         return;
     const QByteArray bytes = PacedSender::ProgramBytes(text);
     // A character the editor keeps but the board has no code for reaches
-    // neither board as it stands: the user hears of its line first.
-    if (const RbtModule::ChangedInLine changed = RbtModule::FirstLineChangedWhenTyped(text); changed.line >= 0)
-        AppModule::Message(RbtModule::ChangedCharacterWarning(changed));
+    // neither board as it stands: the user hears of each, with its line, first.
+    if (const QString warning = RbtModule::ChangedCharactersWarning(text); !warning.isEmpty())
+        AppModule::Message(warning);
     QList<SendPiece> opening;
     if (mTargetOS == kBasicBoard) {
         // Lines the board will answer with an error are still sent (the user
@@ -152,7 +155,7 @@ void EditWin::StopSendBB_Action()
     // An IchigonQuest upload is bytes of the program's image: it just stops.
     if (terminal && terminal->CanDeliver() && mTargetOS != kQuestBoard) {
         if (mTargetOS == kLatteBoard)
-            terminal->DoSendHex(kLatteEnd);
+            terminal->CloseLatteFile();
         else
             terminal->DoSendHide(BoardBreak::kBreakLines);
     }
@@ -178,7 +181,7 @@ void EditWin::EndTransfer(bool stopped)
         if (!self)
             return;
         if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
-            terminal->DoSendHex(kLatteEnd);
+            terminal->CloseLatteFile();
     }
     if (mTargetOS == kBasicBoard)
         return;

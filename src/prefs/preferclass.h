@@ -75,7 +75,8 @@ public:
     qint64 mVersion = 2;
     std::array<QString, 6> mPortName;
     QString mLastBaudRate = QStringLiteral("115200");
-    bool mEchoBack = true;
+    // Off by default: the board echoes every key itself.
+    bool mEchoBack = false;
     QString mLastLoad = QStringLiteral("LOAD0");
     QString mLastSave = QStringLiteral("SAVE0");
     QString mLastList1 = QStringLiteral("LIST0,99");

@@ -227,9 +227,9 @@ bool AppWin::InputField_KeyDown(int key)
         return true;
     }
     // The line still goes when a character of it has no board code, but the
-    // user hears which line the application gets changed.
-    if (const RbtModule::ChangedInLine changed = RbtModule::FirstLineChangedWhenTyped(line); changed.line >= 0)
-        AppModule::Message(RbtModule::ChangedCharacterWarning(changed));
+    // user hears which characters the application gets changed, and where.
+    if (const QString warning = RbtModule::ChangedCharactersWarning(line); !warning.isEmpty())
+        AppModule::Message(warning);
     // The application runs the IchigoJam BASIC console: its screen editor.
     const QByteArray typed = mTyped.emptyRow() + RbtModule::MakeSendData(line) + '\n';
     mTyped.take(typed);

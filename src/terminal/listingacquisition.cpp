@@ -47,16 +47,30 @@ std::optional<QByteArray> BasicListing(const BoardAnswer& answer)
     return lines;
 }
 
-// The file's text: what the shell printed between the command's line end and its prompt.
+// The file as the shell printed it: what follows the command's line end, up
+// to the shell's prompt that ends the answer, less the line end of its last
+// line. The file's own text may hold "lash>" anywhere, and a read may end
+// right after it: the prompt is taken where it begins a line, or, printed
+// after a last line without its line end, once the board has said nothing
+// more for the answer time.
 std::optional<QByteArray> LatteListing(const BoardAnswer& answer, const QByteArray& cat)
 {
     const std::optional<QByteArray> answered = answer.answerTo(cat);
     if (!answered)
         return std::nullopt;
-    const qsizetype prompt = answered->indexOf(ListingAcquisition::kLattePrompt);
-    if (prompt < 0)
+    qsizetype end = answered->size();
+    while (end > 0 && answered->at(end - 1) == ' ')
+        --end;
+    if (!QByteArrayView(*answered).first(end).endsWith(ListingAcquisition::kLattePrompt))
         return std::nullopt;
-    return answered->mid(1, prompt - 1);
+    const qsizetype prompt = end - ListingAcquisition::kLattePrompt.size();
+    if (answered->at(prompt - 1) != '\n' && !answer.acceptsWithoutEcho())
+        return std::nullopt;
+    // The answer starts with the echo's line end, which is not the file's.
+    QByteArray file = answered->mid(1, prompt - 1);
+    if (file.endsWith('\n'))
+        file.chop(1);
+    return file;
 }
 
 } // namespace

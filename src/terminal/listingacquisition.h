@@ -6,9 +6,10 @@
 // lines from 16384 on); the listing is what follows the echo of that command
 // up to the board's "OK". A "File error" after the load ends the fetch with
 // "File Error...". For IchigoLatte it types "cat @" with the slot ("cat ."
-// for the program in memory) and takes what follows the command's echo up to
-// the shell's prompt. Only what the board sends after the fetch begins is
-// read, never the terminal's views or its local echo.
+// for the program in memory) and takes the file as the shell prints it: what
+// follows the command's echo up to the shell's prompt that ends the answer.
+// Only what the board sends after the fetch begins is read, never the
+// terminal's views or its local echo.
 
 #include "app/listingreceiver.h"
 #include "app/receiverref.h"

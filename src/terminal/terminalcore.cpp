@@ -100,6 +100,12 @@ void TerminalCore::DoSendHexAscRaw(const QByteArray& raw, const QString& display
     SendData(raw, SendRoute::Raw);
 }
 
+void TerminalCore::CloseLatteFile()
+{
+    DoSendHex(QByteArray(1, RbtModule::kLatteEndOfFile));
+    mSendPath.lineEnded();
+}
+
 bool TerminalCore::DoSendPlain(const QString& text)
 {
     if (!Accepts(RbtModule::FirstLineEndInLine(text)))
@@ -113,8 +119,8 @@ bool TerminalCore::AcceptsLines(const QString& text)
         return false;
     if (const qsizetype line = RbtModule::FirstLineWithTabInString(text); line >= 0)
         AppModule::Message(RbtModule::TabAsBlanksWarning(line));
-    if (const RbtModule::ChangedInLine found = RbtModule::FirstLineChangedWhenTyped(text); found.line >= 0)
-        AppModule::Message(RbtModule::ChangedCharacterWarning(found));
+    if (const QString warning = RbtModule::ChangedCharactersWarning(text); !warning.isEmpty())
+        AppModule::Message(warning);
     return true;
 }
 

@@ -92,6 +92,10 @@ public:
     // Backspaces could take back, and the next one tells the user (CutLine).
     void BeginUpload(const QString& what) { mCutLine.beginUpload(what); }
     void EndUpload() { mCutLine.endUpload(); }
+    // Sends the code that closes the file of an IchigoLatte upload, with its
+    // hex echo; the shell's line is empty then, whatever the upload's last
+    // line held.
+    void CloseLatteFile();
 
     // The MixJuice UDP mirror of every piece sent; false when it cannot bind.
     bool StartUdpMirror(quint16 localPort, const QString& remoteAddress, quint16 remotePort);
@@ -150,7 +154,7 @@ public:
     // and which code, and false. A tab in a string or a comment goes, and
     // the user hears that the board keeps two blanks for it; so does a
     // character the board has no code for, and the user hears what the
-    // board gets for it (RbtModule::FirstLineChangedWhenTyped).
+    // board gets for every such character (RbtModule::ChangedCharactersWarning).
     static bool AcceptsLines(const QString& text);
     // The bytes of an accepted hex-field text (HexField::Bytes) one by one,
     // each echoed, kHexBytePauseMs after each. false when there are none.

@@ -79,7 +79,7 @@ void TermWin::Open()
     MakeSerialPortPopupMenu();
     BaudPM_Open();
     mReturnCode = QByteArrayLiteral("\n");
-    mEchoCh->setChecked(AppModule::gPref ? AppModule::gPref->mEchoBack : true);
+    mEchoCh->setChecked(AppModule::gPref && AppModule::gPref->mEchoBack);
     mCore.setLocalEcho(mEchoCh->isChecked());
     ResEF_Open();
     BindNavi();
@@ -170,6 +170,11 @@ void TermWin::BeginUpload(const QString& what)
 void TermWin::EndUpload()
 {
     mCore.EndUpload();
+}
+
+void TermWin::CloseLatteFile()
+{
+    mCore.CloseLatteFile();
 }
 
 void TermWin::SendData(const QByteArray& bytes, SendRoute route)

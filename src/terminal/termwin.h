@@ -85,6 +85,7 @@ public:
     bool CanDeliver() const override;
     void BeginUpload(const QString& what) override;
     void EndUpload() override;
+    void CloseLatteFile() override;
     void SendData(const QByteArray& bytes, SendRoute route = SendRoute::Default) override;
     void DoSendHexAsc(const QByteArray& raw, const QString& display) override;
     void DoSendHex(const QByteArray& raw) override;

@@ -13,6 +13,7 @@
 
 using TypedCodes::Effect;
 Q_DECLARE_METATYPE(TypedCodes::Effect)
+Q_DECLARE_METATYPE(RbtModule::ChangedInLine)
 
 class TestTypedCodes : public QObject {
     Q_OBJECT
@@ -129,48 +130,53 @@ private slots:
     }
 
     // A character without a board code goes as its fold gives it: left out,
-    // or another character in its place; the user hears of the first line
-    // holding one, and of what the board gets for it. Full-width forms,
-    // kana (a voiced one as two codes), the yen sign and the display glyphs
-    // are the board's own characters.
+    // or another character in its place; the user hears of every such
+    // character, once for each line holding it, and of what the board gets
+    // for it. Full-width forms, kana (a voiced one as two codes), the yen
+    // sign and the display glyphs are the board's own characters.
     void linesTypedWithAnotherCharacter_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<qsizetype>("line");
-        QTest::addColumn<QString>("character");
-        QTest::addColumn<int>("code");
+        QTest::addColumn<QList<RbtModule::ChangedInLine>>("changed");
+        using Changed = QList<RbtModule::ChangedInLine>;
         QTest::newRow("the board's own characters")
-            << u"10 ?\"＊ガア¥\u00A5\u01E9\u0141「ー\u201C\"\n20 '\u3000ｱ"_qs << qsizetype(-1) << QString() << -1;
-        QTest::newRow("an ideograph, left out") << u"10 CLS\r\n20 ?\"A上B\""_qs << qsizetype(2) << u"上"_qs << -1;
+            << u"10 ?\"＊ガア¥\u00A5\u01E9\u0141「ー\u201C\"\n20 '\u3000ｱ"_qs << Changed();
+        QTest::newRow("an ideograph, left out") << u"10 CLS\r\n20 ?\"A上B\""_qs << Changed{{2, u"上"_qs, -1}};
         QTest::newRow("an emoji, left out whole")
-            << u"10 CLS\r20 '\U0001F600"_qs << qsizetype(2) << u"\U0001F600"_qs << -1;
-        QTest::newRow("a Latin-1 sign, typed as a question mark") << u"10 ?\"¼é\""_qs << qsizetype(1) << u"¼"_qs << 63;
-        QTest::newRow("a Latin-1 letter, the board's graphic of its code")
-            << u"10 ?\"é¼\""_qs << qsizetype(1) << u"é"_qs << 0xE9;
+            << u"10 CLS\r20 '\U0001F600"_qs << Changed{{2, u"\U0001F600"_qs, -1}};
+        QTest::newRow("a Latin-1 sign, typed as a question mark, and a letter")
+            << u"10 ?\"¼é\""_qs << Changed{{1, u"¼"_qs, 63}, {1, u"é"_qs, 0xE9}};
+        QTest::newRow("a Latin-1 letter, the board's graphic of its code, and a sign")
+            << u"10 ?\"é¼\""_qs << Changed{{1, u"é"_qs, 0xE9}, {1, u"¼"_qs, 63}};
         QTest::newRow("a C1 control, the board's graphic of its code")
-            << u"10 '\u0085"_qs << qsizetype(1) << u"\u0085"_qs << 0x85;
+            << u"10 '\u0085"_qs << Changed{{1, u"\u0085"_qs, 0x85}};
         QTest::newRow("a no-break space, typed as a question mark")
-            << u"\n\n30 ?\"A\u00A0B\""_qs << qsizetype(3) << u"\u00A0"_qs << 63;
+            << u"\n\n30 ?\"A\u00A0B\""_qs << Changed{{3, u"\u00A0"_qs, 63}};
+        QTest::newRow("once a line, on every line that holds it")
+            << u"10 ?\"éé上\U0001F600上\"\n20 '\U0001F600é"_qs
+            << Changed{{1, u"é"_qs, 0xE9}, {1, u"上"_qs, -1}, {1, u"\U0001F600"_qs, -1},
+                       {2, u"\U0001F600"_qs, -1}, {2, u"é"_qs, 0xE9}};
     }
 
     void linesTypedWithAnotherCharacter()
     {
         QFETCH(QString, text);
-        QFETCH(qsizetype, line);
-        QFETCH(QString, character);
-        QFETCH(int, code);
-        const RbtModule::ChangedInLine found = RbtModule::FirstLineChangedWhenTyped(text);
-        QCOMPARE(found.line, line);
-        QCOMPARE(found.character, character);
-        QCOMPARE(found.code, code);
-        if (line < 0)
-            return;
-        // The board gets what MakeSendData types.
-        const QByteArray typed = RbtModule::MakeSendData(found.character);
-        QCOMPARE(typed, code < 0 ? QByteArray() : QByteArray(1, char(code)));
-        const QString told = code < 0 ? Localize::kLeftOutInLine().arg(line).arg(character)
-                                      : Localize::kReplacedInLine().arg(line).arg(character).arg(code);
-        QCOMPARE(RbtModule::ChangedCharacterWarning(found), told);
+        QFETCH(QList<RbtModule::ChangedInLine>, changed);
+        const QList<RbtModule::ChangedInLine> found = RbtModule::CharactersChangedWhenTyped(text);
+        QCOMPARE(found.size(), changed.size());
+        QStringList told;
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            QCOMPARE(found[i].line, changed[i].line);
+            QCOMPARE(found[i].character, changed[i].character);
+            QCOMPARE(found[i].code, changed[i].code);
+            // The board gets what MakeSendData types.
+            const int code = changed[i].code;
+            QCOMPARE(RbtModule::MakeSendData(found[i].character), code < 0 ? QByteArray() : QByteArray(1, char(code)));
+            told << (code < 0 ? Localize::kLeftOutInLine().arg(changed[i].line).arg(changed[i].character)
+                              : Localize::kReplacedInLine().arg(changed[i].line).arg(changed[i].character).arg(code));
+        }
+        const QString warning = told.isEmpty() ? QString() : Localize::kNoBoardCharacter() + u'\n' + told.join(u'\n');
+        QCOMPARE(RbtModule::ChangedCharactersWarning(text), warning);
     }
 
     // Serial bytes, whose lines end in LF.

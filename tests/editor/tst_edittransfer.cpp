@@ -3,7 +3,7 @@
 // HALVICK_BOARD_COMMAND names): the bytes and pacing of Send All and Send
 // Sel., nothing lost, a program that comes back as it went, a line the board
 // would not store as typed refused (in an IchigoLatte upload only a line
-// end) and lines the board will not keep named first, stopping a transfer,
+// end, or the code that closes the board's file) and lines the board will not keep named first, stopping a transfer,
 // and what happens without a connection.
 #include "boardsettled.h"
 #include "coreterminal.h"
@@ -17,6 +17,8 @@
 #include "controls/ijlistef.h"
 #include "controls/txbbb.h"
 #include "editor/editwin.h"
+#include "panels/chrbtncc.h"
+#include "panels/navicc.h"
 #include "services/localize.h"
 #include "terminal/pacedsender.h"
 
@@ -24,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -155,7 +158,7 @@ private slots:
         EditWin* editor = Editor(2, u"led(1);\nprint('\u00e9');"_qs, QStringLiteral("up.js"));
         editor->SendBB(0)->click();
         QCOMPARE(mFixture->messages.messages.size(), 1);
-        QCOMPARE(mFixture->messages.messages[0].message, RbtModule::ChangedCharacterWarning({2, u"\u00e9"_qs, 0xE9}));
+        QCOMPARE(mFixture->messages.messages[0].message, RbtModule::ChangedCharactersWarning({{2, u"\u00e9"_qs, 0xE9}}));
         QVERIFY(WaitForTransfer(editor));
         QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().endsWith("print('\xE9');\n\x04"), kTransferMs);
     }
@@ -178,6 +181,78 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().endsWith('\x04'), kTransferMs);
         QCOMPARE(mBoard->received(), QByteArrayLiteral("cat uart > .\nif(1){\n\tled(1);\n}\n\x04"));
         QCOMPARE(mFixture->messages.messages.size(), 1);
+    }
+
+    // Code 4, which the Latte editor's "#4" character button types, closes
+    // the board's file where it stands and leaves the rest to the shell as
+    // commands: the upload is refused, naming the line, and nothing goes.
+    void anIchigoLatteUploadHoldingCodeFourIsRefused()
+    {
+        BoardSim::Options latte;
+        latte.latteShell = true;
+        UseBoard(latte);
+        EditWin* editor = Editor(2, u"led(1);\nprint('');\nled(0);"_qs, QStringLiteral("four.js"));
+        QTextCursor inQuotes(editor->ListEF->document());
+        inQuotes.setPosition(15);
+        editor->ListEF->setTextCursor(inQuotes);
+        editor->Navi()->ChrBtn00c()->Chr80BB(4)->click();
+        QCOMPARE(editor->ProgramText(), u"led(1);\nprint('\u0104');\nled(0);\n"_qs);
+        editor->SendBB(0)->click();
+        QVERIFY(!editor->IsSending());
+        QVERIFY(!editor->ListEF->isReadOnly());
+        QCOMPARE(mFixture->messages.messages.size(), 1);
+        QCOMPARE(mFixture->messages.messages[0].message, Localize::kUploadEndInLine().arg(2).arg(4));
+        QVERIFY(WaitForBoard());
+        QCOMPARE(mBoard->received(), QByteArray());
+    }
+
+    // The shell closes the file at code 4 and waits on an empty line: the
+    // next command, another editor's fetch, is typed as it stands, and the
+    // program comes back as it went.
+    void theCommandAfterAnIchigoLatteUploadIsTypedAsItStands()
+    {
+        BoardSim::Options latte;
+        latte.latteShell = true;
+        UseBoard(latte);
+        BOARDSIM_SKIP_WHEN_RELAYING(*mBoard);
+        const QString program = u"led(1);\nwait(60);\n"_qs;
+        EditWin* sender = Editor(2, program.chopped(1), QStringLiteral("again.js"));
+        sender->SendBB(0)->click();
+        QVERIFY(WaitForTransfer(sender));
+        QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().endsWith('\x04'), kTransferMs);
+        QVERIFY(WaitForBoard());
+        const qsizetype uploaded = mBoard->received().size();
+        EditWin* receiver = mFixture->Make(2, QString(), QString(), 2);
+        QCOMPARE(receiver->AcquirePU()->currentText(), u"."_qs);
+        receiver->ImportBB()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(receiver->ProgramText(), program, kTransferMs);
+        QCOMPARE(mBoard->received().mid(uploaded), QByteArray("cat .\n"));
+        QCOMPARE(mBoard->latteFile("."), program.toLatin1());
+    }
+
+    void anIchigoLatteFetchTakesTheWholeFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("a comparison ending in the prompt's word")
+            << QByteArray("let flash=1;\nif(flash>0) led(1);\nwait(60);\n");
+        QTest::newRow("the prompt itself in a string") << QByteArray("print(\"lash> \");\nled(1);\n");
+        QTest::newRow("a line ending in the prompt's word") << QByteArray("let on=flash>\n0;\nled(on);\n");
+        QTest::newRow("an empty line at the end") << QByteArray("led(1);\n\n");
+    }
+
+    // The file comes into the editor as the board printed it: "lash>" in its
+    // text is the program's, and only the shell's prompt after it ends it.
+    void anIchigoLatteFetchTakesTheWholeFile()
+    {
+        QFETCH(QByteArray, file);
+        BoardSim::Options latte;
+        latte.latteShell = true;
+        UseBoard(latte);
+        BOARDSIM_SKIP_WHEN_RELAYING(*mBoard);
+        mBoard->setLatteFile(".", file);
+        EditWin* editor = Editor(2, u"led(0);"_qs, QStringLiteral("fetch.js"));
+        editor->ImportBB()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(editor->ProgramText(), QString::fromLatin1(file), kTransferMs);
     }
 
     void aProgramSentAndFetchedBackIsTheSame_data()
@@ -288,9 +363,12 @@ private slots:
         // The editor keeps a Latin-1 character as it is, but the board gets
         // another for it; an ideograph it has left out as it took the text.
         QTest::newRow("a Latin-1 letter, typed as the board's graphic character")
-            << u"10 CLS\n20 ?\"é\""_qs << RbtModule::ChangedCharacterWarning({2, u"é"_qs, 0xE9});
+            << u"10 CLS\n20 ?\"é\""_qs << RbtModule::ChangedCharactersWarning({{2, u"é"_qs, 0xE9}});
         QTest::newRow("a Latin-1 sign, typed as a question mark")
-            << u"10 ?\"¼\""_qs << RbtModule::ChangedCharacterWarning({1, u"¼"_qs, '?'});
+            << u"10 ?\"¼\""_qs << RbtModule::ChangedCharactersWarning({{1, u"¼"_qs, '?'}});
+        QTest::newRow("every such character, each with its line")
+            << u"10 ?\"é\"\n20 ?\"¼é¼\""_qs
+            << RbtModule::ChangedCharactersWarning({{1, u"é"_qs, 0xE9}, {2, u"¼"_qs, '?'}, {2, u"é"_qs, 0xE9}});
         QTest::newRow("an ideograph, gone from the editor before it is sent") << u"10 ?\"A上B\""_qs << QString();
         QTest::newRow("a line replaced counts once")
             << (QStringList(19, lines.first()).join(u'\n') + u"\n20 END"_qs) << QString();

@@ -101,7 +101,7 @@ private slots:
         QTest::newRow("21 list entries") << "list-21-entries.txt"
                                          << "DwnURL=http://site0/" + kSeparator << QByteArray("http://site20/");
         QTest::newRow("unknown keys") << "unknown-key.txt" << QByteArray("NoSuchSetting=12") << QByteArray();
-        QTest::newRow("no equals sign") << "missing-equals.txt" << QByteArray("KeyBuffer=9") << QByteArray("EchoBack=Y");
+        QTest::newRow("no equals sign") << "missing-equals.txt" << QByteArray("KeyBuffer=9") << QByteArray("SerialDTR=Y");
         QTest::newRow("colour with a fraction") << "colour-fraction.txt" << QByteArray("remcolor=12") << QByteArray();
         QTest::newRow("vanished folder") << "vanished-path.txt" << QByteArray("Version=2")
                                          << QByteArray("HTMLFolderShellPath");

@@ -249,6 +249,7 @@ void TestLocalize::englishText_data()
     row("kLineEndInImage", &Localize::kLineEndInImage, u"Line %1 holds the character of board code %2, which the memory image would take for the end of the line: the program would not open again as it is.");
     row("kTooLongToType", &Localize::kTooLongToType, u"Line %1 is longer than the board takes when it is typed (%2 characters): the board will answer \"Too long\".");
     row("kLineEndInLine", &Localize::kLineEndInLine, u"Line %1 holds the character of board code %2, which the board takes as the end of a typed line: the rest of the line would run as a command. Nothing was sent.");
+    row("kUploadEndInLine", &Localize::kUploadEndInLine, u"Line %1 holds the character of board code %2, which ends the board's upload: its file would end there, and the rest of the program would run as shell commands. Nothing was sent.");
     row("kLineEndInLineSave", &Localize::kLineEndInLineSave, u"Line %1 holds the character of board code %2, which %3 writes as a line end: the program would not open again as it is. %4 and %5 keep the character. Save all the same?");
     row("kCodeZeroInLineSave", &Localize::kCodeZeroInLineSave, u"Line %1 holds the character of board code 0, at which the board ends a line: %2 keeps the line only up to it, so the program would not open again as it is. %3 and %4 keep the character. Save all the same?");
     row("kLineEndInLineCopy", &Localize::kLineEndInLineCopy, u"Line %1 of the selection holds the character of board code %2, which Copy as ASCII writes as a line end: pasted or sent, the line would end there. Copy all the same?");
@@ -256,8 +257,9 @@ void TestLocalize::englishText_data()
     row("kUntypableInLine", &Localize::kUntypableInLine, u"Line %1 holds the character of board code %2, which the board does not keep in a typed line: it acts on it (it deletes, splits the line, moves the caret...), so the line would be changed or lost, or run in part as a command. Nothing was sent.");
     row("kUntypableInCommand", &Localize::kUntypableInCommand, u"The command \"%1\" holds the character of board code %2, which the board does not keep in a typed line: the command would be changed or lost, or run in part. Nothing was sent.");
     row("kTabAsBlanks", &Localize::kTabAsBlanks, u"Line %1 holds a tab in a string or a comment: the board stores two blanks for it, so the line is kept with two blanks there.");
-    row("kLeftOutInLine", &Localize::kLeftOutInLine, u"Line %1 holds \"%2\", which the board has no character for: it is left out, so the line is kept without it.");
-    row("kReplacedInLine", &Localize::kReplacedInLine, u"Line %1 holds \"%2\", which the board has no character for: the character of board code %3 is typed in its place, so the line is kept with that character there.");
+    row("kNoBoardCharacter", &Localize::kNoBoardCharacter, u"The board has no character for these, so the lines holding them are kept changed:");
+    row("kLeftOutInLine", &Localize::kLeftOutInLine, u"Line %1 holds \"%2\": it is left out.");
+    row("kReplacedInLine", &Localize::kReplacedInLine, u"Line %1 holds \"%2\": the character of board code %3 is typed in its place.");
     row("kLeftOutInCommand", &Localize::kLeftOutInCommand, u"The command \"%1\" holds \"%2\", which the board has no character for: it is typed without it.");
     row("kReplacedInCommand", &Localize::kReplacedInCommand, u"The command \"%1\" holds \"%2\", which the board has no character for: the character of board code %3 is typed in its place.");
     row("kNoMemorySlot", &Localize::kNoMemorySlot, u"There is no memory slot %1.");

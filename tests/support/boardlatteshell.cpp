@@ -18,10 +18,15 @@ QByteArray WithBoardLineEnds(QByteArray text)
 
 const QByteArray BoardLatteShell::kPrompt = "lash> ";
 
-QByteArray BoardLatteShell::typeLine(const QByteArray& line) const
+QByteArray BoardLatteShell::typeLine(const QByteArray& line)
 {
     const QList<QByteArray> words = line.simplified().split(' ');
     QByteArray answer;
+    if (words.size() == 4 && words[0] == "cat" && words[1] == "uart" && words[2] == ">") {
+        mUartFile = words[3];
+        mUartText.clear();
+        return QByteArray();
+    }
     if (words.first().isEmpty())
         answer.clear();
     else if (words.first() != "cat" || words.size() != 2)
@@ -31,4 +36,16 @@ QByteArray BoardLatteShell::typeLine(const QByteArray& line) const
     else
         answer = "cat: " + words[1] + ": No such file" + kLineEnd;
     return answer + kPrompt;
+}
+
+QByteArray BoardLatteShell::takeFromUart(char byte)
+{
+    if (byte != kEndOfFile) {
+        mUartText.append(byte);
+        return QByteArray();
+    }
+    mFiles.insert(mUartFile, mUartText);
+    mUartFile.clear();
+    mUartText.clear();
+    return kPrompt;
 }

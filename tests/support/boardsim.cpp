@@ -214,6 +214,10 @@ void BoardSim::arrive(char byte)
 // the cursor keys) too; the line kept here holds only the characters.
 void BoardSim::take(char byte)
 {
+    if (!mRelay && mOptions.latteShell && mLatte.readsUart()) {
+        writeToPc(mLatte.takeFromUart(byte));
+        return;
+    }
     QByteArray echo(1, byte);
     if (byte == kCR || byte == kLF) {
         echo = kEchoedLineEnd;

@@ -10,8 +10,8 @@
 // lines, answers NEW, LIST, SAVE, LOAD, LRUN, FILES, PRINT and small programs
 // (FOR, IF, GOTO, GOSUB, PEEK, POKE, INKEY, the array, strings, LEN...) in the
 // board's memory layout with "OK" or the board's error messages, naming and
-// listing a program's line (or, as IchigoLatte, "cat" of a file with the
-// shell's prompt), stops a running program at ESC ("Break in 10" and the
+// listing a program's line (or, as IchigoLatte, "cat" of a file and "cat
+// uart" into one up to code 4, with the shell's prompt), stops a running program at ESC ("Break in 10" and the
 // line), gives a running program the keys typed meanwhile through INKEY()
 // and echoes those it left at its prompt, and keeps its slots as 1024-byte program
 // images that a test can set and read. Like the real board it has a small input
@@ -119,8 +119,10 @@ public:
     bool setSlotImage(int slot, const QByteArray& image) { return mBasic.state().storage().setSlotImage(slot, image); }
     // What PEEK reads from the character area (addresses 0 to #7FF).
     QByteArray characterPatterns() const { return mBasic.state().characterPatterns(); }
-    // A file IchigoLatte's shell prints for "cat": "@3", ".".
+    // A file IchigoLatte's shell prints for "cat" ("@3", ".") and keeps
+    // from "cat uart > ".
     void setLatteFile(const QByteArray& name, const QByteArray& text) { mLatte.setFile(name, text); }
+    QByteArray latteFile(const QByteArray& name) const { return mLatte.file(name); }
 
 private:
     bool openPorts();

@@ -68,6 +68,7 @@ public:
     bool CanDeliver() const override { return core.CanDeliver(); }
     void BeginUpload(const QString& what) override { core.BeginUpload(what); }
     void EndUpload() override { core.EndUpload(); }
+    void CloseLatteFile() override { core.CloseLatteFile(); }
     void SendData(const QByteArray& bytes, SendRoute route) override { core.SendData(bytes, route); }
     void DoSendHexAsc(const QByteArray& raw, const QString& display) override { core.DoSendHexAsc(raw, display); }
     void DoSendHex(const QByteArray& raw) override { core.DoSendHex(raw); }

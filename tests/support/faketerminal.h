@@ -3,6 +3,7 @@
 // records what it was asked, in order, and answers from fields the test sets.
 
 #include "app/terminal.h"
+#include "boardtext/rbtmodule.h"
 
 #include <QByteArray>
 #include <QList>
@@ -68,6 +69,12 @@ public:
     bool CanDeliver() const override { return connected; }
     void BeginUpload(const QString&) override {}
     void EndUpload() override {}
+    void CloseLatteFile() override
+    {
+        calls.append(QStringLiteral("CloseLatteFile"));
+        if (connected)
+            sent += RbtModule::kLatteEndOfFile;
+    }
     void SendData(const QByteArray& bytes, SendRoute route) override
     {
         calls.append(QStringLiteral("SendData %1 %2").arg(QString::fromLatin1(bytes.toHex())).arg(int(route)));

@@ -107,6 +107,7 @@ private slots:
     void aDirectModeLoopPrintsThePatternsAndStoresNothing();
     void theLatteShellPrintsFilesAndItsPrompt_data();
     void theLatteShellPrintsFilesAndItsPrompt();
+    void theLatteShellReadsAnUploadUpToCodeFour();
     void sendingTooFastLosesBytes();
     void pacedSendingLosesNothing();
     void arrivalTimesShowPauses();
@@ -588,6 +589,24 @@ void TestBoardSim::theLatteShellPrintsFilesAndItsPrompt()
     bench.sim.setLatteFile(".", "print(1)\r\n");
     bench.sim.setLatteFile("@0", "");
     QCOMPARE(bench.answer(command), answer);
+}
+
+// "cat uart > ." reads everything into the file, lines that would be
+// commands included, echoing nothing; code 4 closes it and brings the prompt.
+void TestBoardSim::theLatteShellReadsAnUploadUpToCodeFour()
+{
+    BoardSim::Options latte;
+    latte.latteShell = true;
+    Bench bench(latte);
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QCOMPARE(bench.answer("cat uart > ."), QByteArray());
+    const qsizetype start = bench.fromBoard.size();
+    bench.write("if(flash>0) led(1);\ncat @3\n\x04");
+    QTRY_COMPARE_WITH_TIMEOUT(bench.sim.latteFile("."), QByteArray("if(flash>0) led(1);\ncat @3\n"), kWaitMs);
+    QVERIFY(bench.settle());
+    QCOMPARE(bench.fromBoard.mid(start), BoardLatteShell::kPrompt);
+    QCOMPARE(bench.answer("cat ."), QByteArray("if(flash>0) led(1);\r\ncat @3\r\nlash> "));
 }
 
 void TestBoardSim::sendingTooFastLosesBytes()

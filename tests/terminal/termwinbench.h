@@ -6,6 +6,7 @@
 
 #include "app/windowdirectory.h"
 #include "boardsettled.h"
+#include "controls/textareaex.h"
 #include "boardsim.h"
 #include "connectionlost.h"
 #include "prefs/preferclass.h"

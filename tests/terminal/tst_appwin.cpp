@@ -151,7 +151,7 @@ private slots:
         QTest::keyClicks(window->InputField(), u"?\"\u00bc\""_qs);
         QTest::keyClick(window->InputField(), Qt::Key_Return);
         QCOMPARE(messages.messages.size(), 1);
-        QCOMPARE(messages.messages[0].message, RbtModule::ChangedCharacterWarning({1, u"\u00bc"_qs, '?'}));
+        QCOMPARE(messages.messages[0].message, RbtModule::ChangedCharactersWarning({{1, u"\u00bc"_qs, '?'}}));
         QTRY_VERIFY_WITH_TIMEOUT(window->view().text().contains(u"\n?\nOK"_qs), kWaitMs);
     }
 

@@ -123,8 +123,10 @@ private slots:
         QTest::addColumn<QString>("slot");
         QTest::addColumn<QByteArray>("typed");
         QTest::addColumn<QString>("listing");
-        QTest::newRow("a stored file") << u"3"_qs << QByteArray("cat @3\n") << u"LED 1\nWAIT 60\n"_qs;
-        QTest::newRow("the program in memory") << u"."_qs << QByteArray("cat .\n") << u"print(\"lash\")\n"_qs;
+        QTest::newRow("a stored file") << u"3"_qs << QByteArray("cat @3\n") << u"LED 1\nWAIT 60"_qs;
+        QTest::newRow("the program in memory") << u"."_qs << QByteArray("cat .\n") << u"print(\"lash\")"_qs;
+        QTest::newRow("a file holding the prompt's word")
+            << u"1"_qs << QByteArray("cat @1\n") << u"if(flash>0) led(1);\nprint(\"lash> \");"_qs;
         QTest::newRow("an empty file is a finished fetch") << u"0"_qs << QByteArray("cat @0\n") << QString();
     }
 
@@ -143,6 +145,7 @@ private slots:
         bench.sim.setLatteFile("@3", "LED 1\nWAIT 60");
         bench.sim.setLatteFile(".", "print(\"lash\")\n");
         bench.sim.setLatteFile("@0", "");
+        bench.sim.setLatteFile("@1", "if(flash>0) led(1);\nprint(\"lash> \");\n");
         RecordingReceiver receiver;
         QVERIFY(bench.core.DoAcquireList(slot, kIchigoLatte, &receiver));
         QVERIFY(bench.core.DoAcquireList(slot, kIchigoLatte, &receiver));
@@ -153,6 +156,26 @@ private slots:
             QCOMPARE(fetched.boardType, kIchigoLatte);
         }
         QCOMPARE(bench.sim.received(), typed + typed);
+    }
+
+    // A shell that prints its prompt right after a last line without its
+    // line end: the prompt ends the file once the board says nothing more.
+    void aPromptAfterALastLineWithoutItsLineEndEndsTheFile()
+    {
+        PtyPair board;
+        QVERIFY(board.start());
+        TerminalCore core;
+        core.sequences().setAnswerTimeoutMs(kShortTimeoutMs);
+        SerialSettings settings;
+        settings.location = board.portPath();
+        QVERIFY(core.MySerial().open(settings));
+        RecordingReceiver receiver;
+        QVERIFY(core.DoAcquireList(u"."_qs, kIchigoLatte, &receiver));
+        QTRY_COMPARE_WITH_TIMEOUT(board.received(), QByteArray("cat .\n"), kFetchWaitMs);
+        board.sendFromBoard("cat .\r\nlet on=flash>\r\n0;led(on);lash> ");
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.answers(), 1, kFetchWaitMs);
+        QCOMPARE(receiver.failures, QStringList());
+        QCOMPARE(receiver.listings[0].text, u"let on=flash>\n0;led(on);"_qs);
     }
 
     void aBoardThatNeverAnswersEndsTheFetch()

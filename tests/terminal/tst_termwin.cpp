@@ -7,6 +7,7 @@
 
 #include "ptypair.h"
 #include "termwinbench.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "controls/textareaex.h"
@@ -54,7 +55,7 @@ private slots:
         QCOMPARE(window->EOLCodePM()->currentIndex(), 2);
         QCOMPARE(window->ReturnCode(), QByteArray("\n"));
         QCOMPARE(window->BaudPM()->currentText(), u"9600"_qs);
-        QVERIFY(window->EchoCh()->isChecked());
+        QVERIFY(!window->EchoCh()->isChecked());
         QCOMPARE(window->Spacing().spacing, 1.25);
         for (int i = 0; i < 3; ++i)
             QVERIFY(!window->TLSBB(i)->isChecked());
@@ -234,6 +235,7 @@ private slots:
         PtyPair port;
         QVERIFY(port.start());
         PortLister::Register(port.portPath());
+        bench.pref.mEchoBack = true;
         TermWin* window = bench.terminal();
         window->DoConnect(port.portPath());
         QVERIFY(window->Connected());
@@ -317,12 +319,47 @@ private slots:
         QCOMPARE(AppModule::gRTR, lineEnd);
     }
 
+    void theEchoBoxFollowsTheSettingsFile_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("echo");
+        QTest::newRow("a fresh settings file") << QByteArray() << false;
+        QTest::newRow("a file that keeps Echo on") << QByteArray("EchoBack=Y\r\n") << true;
+        QTest::newRow("a file that keeps Echo off") << QByteArray("EchoBack=N\r\n") << false;
+    }
+
+    // The board echoes every key itself: a newcomer's keys show once. A
+    // settings file that keeps the box ticked shows them twice, as asked.
+    void theEchoBoxFollowsTheSettingsFile()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, echo);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        if (!settings.isEmpty())
+            QVERIFY(TestFiles::WriteAll(PreferClass::PreferFile(), settings));
+        bench.pref.ReadData();
+        TermWin* window = bench.terminal();
+        QCOMPARE(window->EchoCh()->isChecked(), echo);
+        QVERIFY(bench.connect());
+        QVERIFY(bench.settled());
+        const qsizetype before = bench.textView().size();
+        QTest::keyClicks(window->ResEF(), u"PRINT 1"_qs);
+        QVERIFY(bench.settled());
+        QTRY_COMPARE(bench.textView().mid(before).count(u'P'), echo ? 2 : 1);
+        QCOMPARE(bench.textView().mid(before).size(), echo ? 14 : 7);
+        QCOMPARE(bench.board.received(), QByteArray("PRINT 1"));
+    }
+
     void theSwitchesChangeWhatIsShown()
     {
         TermWinBench bench;
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
+        window->EchoCh()->click();
+        QVERIFY(bench.pref.mEchoBack);
+        QVERIFY(window->core().localEcho());
         window->EchoCh()->click();
         QVERIFY(!bench.pref.mEchoBack);
         QVERIFY(!window->core().localEcho());

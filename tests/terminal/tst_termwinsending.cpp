@@ -287,16 +287,16 @@ private slots:
         for (const UserText road : kUserTextRoads) {
             QTest::addRow("%s, ideographs left out", NameOf(road))
                 << road << u"10 PRINT \"A上B不C\"\n"_qs << QByteArray("10 PRINT \"ABC\"\n")
-                << RbtModule::ChangedCharacterWarning({1, u"上"_qs, -1});
+                << RbtModule::ChangedCharactersWarning({{1, u"上"_qs, -1}, {1, u"不"_qs, -1}});
             QTest::addRow("%s, a Latin-1 letter and sign", NameOf(road))
                 << road << u"20 ?\"é¼\"\n"_qs << QByteArray("20 ?\"\xE9?\"\n")
-                << RbtModule::ChangedCharacterWarning({1, u"é"_qs, 0xE9});
+                << RbtModule::ChangedCharactersWarning({{1, u"é"_qs, 0xE9}, {1, u"¼"_qs, '?'}});
             QTest::addRow("%s, a full-width sign folds, an ideograph is left out", NameOf(road))
                 << road << u"30 ?\"＊上B\"\n"_qs << QByteArray("30 ?\"*B\"\n")
-                << RbtModule::ChangedCharacterWarning({1, u"上"_qs, -1});
+                << RbtModule::ChangedCharactersWarning({{1, u"上"_qs, -1}});
             QTest::addRow("%s, an emoji on the second line", NameOf(road))
                 << road << u"10 CLS\n20 ?\"\U0001F600\"\n"_qs << QByteArray("10 CLS\n20 ?\"\"\n")
-                << RbtModule::ChangedCharacterWarning({2, u"\U0001F600"_qs, -1});
+                << RbtModule::ChangedCharactersWarning({{2, u"\U0001F600"_qs, -1}});
         }
     }
 
@@ -387,6 +387,7 @@ private slots:
     {
         TermWinBench bench(BoardSim::Options{.echo = false});
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        bench.pref.mEchoBack = true;
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         QTest::keyClicks(window->ResEF(), u"ab"_qs);
@@ -434,6 +435,7 @@ private slots:
     {
         TermWinBench bench(BoardSim::Options{.echo = false});
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        bench.pref.mEchoBack = true;
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         bench.board.sendFromBoard("A\x13");
@@ -454,6 +456,7 @@ private slots:
     {
         TermWinBench bench(BoardSim::Options{.echo = false});
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        bench.pref.mEchoBack = true;
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         QTest::keyClick(window->ResEF(), Qt::Key_A);
@@ -735,6 +738,7 @@ private slots:
         QFETCH(QString, hex);
         TermWinBench bench;
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        bench.pref.mEchoBack = true;
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         QPointer<EditWin> editor = Editor(1, u"10 ?1"_qs);
