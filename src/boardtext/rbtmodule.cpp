@@ -286,13 +286,12 @@ QString ChangedCharactersWarning(const QList<ChangedInLine>& changed)
 
 QString ChangedCharacterInCommandWarning(const QString& command, const QString& typed)
 {
-    const QList<ChangedInLine> changed = ChangedCharactersOf(typed);
-    if (changed.isEmpty())
-        return QString();
-    const ChangedInLine& first = changed.first();
-    if (first.code < 0)
-        return Localize::kLeftOutInCommand().arg(command, first.character);
-    return Localize::kReplacedInCommand().arg(command, first.character).arg(first.code);
+    QStringList told;
+    for (const ChangedInLine& one : ChangedCharactersOf(typed)) {
+        told << (one.code < 0 ? Localize::kLeftOutInCommand().arg(command, one.character)
+                              : Localize::kReplacedInCommand().arg(command, one.character).arg(one.code));
+    }
+    return told.join(u'\n');
 }
 
 QString LineEndKeyRefusal(int code)

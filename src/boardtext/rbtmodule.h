@@ -100,8 +100,8 @@ QList<ChangedInLine> CharactersChangedWhenTyped(const QString& text);
 QString ChangedCharactersWarning(const QString& text);
 QString ChangedCharactersWarning(const QList<ChangedInLine>& changed);
 // What the user hears before a command (a command button's caption, a user
-// command) is typed whose text, typed, holds such a character; empty when
-// the text holds none.
+// command) is typed whose text, typed, holds such characters: every one of
+// them, each on a line of its own; empty when the text holds none.
 QString ChangedCharacterInCommandWarning(const QString& command, const QString& typed);
 
 // The readable echo of one board code: full-width yen, punctuation and kana

@@ -659,6 +659,13 @@ private slots:
             << CommandPanel::kFirstUser << QString() << u"\"?1\u00BC\"+&h0A"_qs
             << RbtModule::ChangedCharacterInCommandWarning(u"\"?1\u00BC\"+&h0A"_qs, u"?1\u00BC"_qs)
             << BoardBench::EmptyRow() + QByteArray("?1?\n");
+        // Every such character is named, each on a line of its own.
+        QTest::newRow("a user command's text with two characters of no board code")
+            << CommandPanel::kFirstUser << QString() << u"\"?\u00E9\u00BC\"+&h0A"_qs
+            << QStringList{RbtModule::ChangedCharacterInCommandWarning(u"\"?\u00E9\u00BC\"+&h0A"_qs, u"\u00E9"_qs),
+                           RbtModule::ChangedCharacterInCommandWarning(u"\"?\u00E9\u00BC\"+&h0A"_qs, u"\u00BC"_qs)}
+                   .join(u'\n')
+            << BoardBench::EmptyRow() + QByteArray("?\xE9?\n");
     }
 
     void panelCommandsTheBoardWouldChangeAreRefusedOrTold()
