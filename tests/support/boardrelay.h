@@ -44,8 +44,10 @@ public:
     QString errorString() const { return mError; }
 
     // A byte the board took, for the program; echo is the simulator's own
-    // echo of it, which the relay gives the port in the board's order.
-    void take(char byte, const QByteArray& echo);
+    // echo of it, which the relay gives the port in the board's order when
+    // the byte came from the PC (a key typed on the board's keyboard shows
+    // no echo).
+    void take(char byte, const QByteArray& echo, bool fromPc);
 
     // The program's listing (its LIST between two lines; the port sees
     // neither question nor answer). When it does not answer within
