@@ -3,6 +3,7 @@
 #include "terminal/pseudoterminal.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -106,9 +107,12 @@ bool BoardRelay::start(const QString& command)
         mError = tr("No board program is named");
         return false;
     }
-    const QString program = words.takeFirst();
+    QString program = words.takeFirst();
+    if (program.contains(u'/'))
+        program = QFileInfo(program).absoluteFilePath();  // named from the tests' folder, run in its own
     mProcess = new QProcess(this);
     mProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    mProcess->setWorkingDirectory(mFolder.path());
     mTerminal = new PseudoTerminal(this);
     connect(mTerminal, &PseudoTerminal::readyRead, this, &BoardRelay::readOutput);
     if (!mTerminal->open()) {

@@ -12,13 +12,16 @@
 // does, its echo shows where the board took each byte, after its answer to
 // the line before: the simulator's echo takes its place there (RelayedEcho;
 // none with the simulator's echo off). When it does not, the simulator's echo
-// goes when the simulator takes the byte.
+// goes when the simulator takes the byte. It runs in a folder of its own:
+// a board's console build keeps its slots as files in its working folder,
+// which two tests side by side must not share.
 
 #include "relayedecho.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -78,4 +81,5 @@ private:
     bool mEchoes = false;
     QByteArray mFailure;      // the question it left unanswered, and what it said
     QString mError;
+    QTemporaryDir mFolder;    // the program's working folder
 };

@@ -139,6 +139,7 @@ private slots:
     void aRelayedBoardProgramListsItsProgramWhereverItsCursorStands();
     void aRelayedProgramWaitingInInputTakesTheAnswer();
     void aRelayedProgramThatDoesNotAnswerSaysWhatItSent();
+    void relayedProgramsKeepTheirFilesApart();
     void aMissingRelayProgramFailsTheStart();
 
 private:
@@ -1081,6 +1082,33 @@ void TestBoardSim::aRelayedProgramThatDoesNotAnswerSaysWhatItSent()
     QVERIFY2(failure.contains("did not answer ?12345+11111") && failure.contains("it sent: \"?12345+11111\\n\""),
              failure.constData());
     QCOMPARE(bench.sim.programText(), failure);
+}
+
+// A board's console build keeps its slots as files in its working folder:
+// two relayed programs side by side never share one, nor the tests' folder.
+// This board program lists its working folder as its program.
+void TestBoardSim::relayedProgramsKeepTheirFilesApart()
+{
+    QTemporaryDir folder;
+    QFile script(folder.filePath(QStringLiteral("board.sh")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("while read line; do\n"
+                 "  case \"$line\" in\n"
+                 "    *12345+11111*) printf '23456\\nOK\\n' ;;\n"
+                 "    LIST*) printf '1 %s\\nOK\\n' \"$(pwd)\" ;;\n"
+                 "  esac\n"
+                 "done\n");
+    script.close();
+    qputenv(kRelayVariable, "sh " + script.fileName().toLocal8Bit());
+    Bench first;
+    OPEN(first);
+    Bench second;
+    OPEN(second);
+    const QByteArray firstFolder = first.sim.programText();
+    const QByteArray secondFolder = second.sim.programText();
+    QVERIFY2(firstFolder.startsWith("1 /"), firstFolder.constData());
+    QVERIFY2(firstFolder != secondFolder, secondFolder.constData());
+    QVERIFY(firstFolder != "1 " + QDir::currentPath().toLocal8Bit() + '\n');
 }
 
 void TestBoardSim::aMissingRelayProgramFailsTheStart()
