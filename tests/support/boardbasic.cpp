@@ -2,6 +2,8 @@
 
 #include "boardtext/boardnumber.h"
 
+#include <utility>
+
 namespace {
 
 const char* const kSyntaxError = "Syntax error";
@@ -61,7 +63,7 @@ void BoardBasic::enterProgramLine(const IJPKModule::TypedLineNumber& number, con
 
 void BoardBasic::run(int statements)
 {
-    for (int done = 0; done < statements && mRunning; ++done) {
+    for (int done = 0; done < statements && mRunning && !isWaitingForAnswer(); ++done) {
         if (mAt.pos >= mText.size())
             nextLine();
         else
@@ -101,12 +103,16 @@ int BoardBasic::textAddress() const
 
 void BoardBasic::finish()
 {
+    mState.screen().revealCursor();
     mState.print("OK" + kLineEnd);
     mRunning = false;
+    mAnswerVariable = -1;
 }
 
 void BoardBasic::fail(const char* error)
 {
+    mState.screen().revealCursor();
+    mAnswerVariable = -1;
     // In a program the board names the line and lists it on the next row.
     QByteArray message = error;
     if (mAt.line > 0) {
@@ -172,6 +178,8 @@ bool BoardBasic::execute(BoardLineReader& reader)
             reader.fail(kNotMatch);
         else
             jumpTo(mReturns.takeLast());
+    } else if (reader.word("INPUT")) {
+        input(reader);
     } else if (reader.word("END")) {
         finish();
     } else if (reader.word("RUN")) {
@@ -275,6 +283,44 @@ void BoardBasic::goSub(BoardLineReader& reader)
         return reader.fail(kStackOver);
     mReturns.append({mAt.line, reader.position()});
     goToLine(line, reader);
+}
+
+// The prompt goes out before the variable is read, as on the board; a hidden
+// cursor has no place for an answer.
+void BoardBasic::input(BoardLineReader& reader)
+{
+    QByteArray prompt;
+    if (reader.string(&prompt)) {
+        mState.print(prompt);
+        if (!reader.symbol(','))
+            return reader.fail(kSyntaxError);
+    } else {
+        mState.print("?");
+    }
+    const int variable = reader.variable();
+    if (variable < 0 || !reader.atStatementEnd())
+        return reader.fail(kSyntaxError);
+    if (mState.screen().isCursorHidden())
+        return reader.fail(kNotMatch);
+    mState.screen().startAnswer();
+    mAnswerVariable = variable;
+}
+
+void BoardBasic::typeAnswerKey(char key)
+{
+    if (!isWaitingForAnswer())
+        return;
+    if (key != '\r' && key != '\n') {
+        mState.screen().typeAnswerKey(key);
+        return;
+    }
+    // The answer is read where it stands, in the screen's memory.
+    const QByteArray answer = mState.screen().answer();
+    const BoardLineReader::Machine machine =
+        mState.machine(BoardState::kScreenAddress + mState.screen().answerStart());
+    BoardLineReader reader(answer, 0, machine);
+    mState.setVariable(std::exchange(mAnswerVariable, -1), reader.expression());
+    mState.print(kLineEnd);
 }
 
 void BoardBasic::runFrom(int line, BoardLineReader& reader)

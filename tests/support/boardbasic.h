@@ -1,7 +1,11 @@
 #pragma once
 // The simulated board's BASIC: a typed line becomes a program line or a
 // command; commands and programs run a given number of statements at a time,
-// and what the board prints collects until it is taken.
+// and what the board prints collects until it is taken. INPUT ["prompt",]var
+// prints its prompt ("?" without one) and waits, still running, while the
+// keys typed for it edit the screen; at the line end the answer it reads
+// there is worked out as an expression (0 when it cannot be read, as for an
+// empty answer) and a line end is printed.
 
 #include "boardlinereader.h"
 #include "boardtext/boardnumber.h"
@@ -21,10 +25,14 @@ public:
     // a command starts running.
     void typeLine(const QByteArray& line);
     bool isRunning() const { return mRunning; }
-    // Runs at most `statements` statements of the command or program.
+    // Runs at most `statements` statements of the command or program; none
+    // while INPUT waits.
     void run(int statements);
-    // ESC: stops what runs.
+    // ESC: stops what runs, a waiting INPUT too.
     void interrupt();
+    bool isWaitingForAnswer() const { return mAnswerVariable >= 0; }
+    // A key typed while INPUT waits; a line end (CR or LF) gives the answer.
+    void typeAnswerKey(char key);
     QByteArray takeOutput() { return mState.takeOutput(); }
 
     BoardState& state() { return mState; }
@@ -52,6 +60,7 @@ private:
     void forLoop(BoardLineReader& reader);
     void next(BoardLineReader& reader);
     void goSub(BoardLineReader& reader);
+    void input(BoardLineReader& reader);
     void runFrom(int line, BoardLineReader& reader);
     void goToLine(int line, BoardLineReader& reader);
     void jumpTo(const Position& position);
@@ -71,4 +80,5 @@ private:
     QList<Position> mReturns;
     bool mRunning = false;
     bool mJumped = false;
+    int mAnswerVariable = -1;  // the variable a waiting INPUT gives its answer to
 };

@@ -3,6 +3,7 @@
 #include "terminal/pseudoterminal.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -22,6 +23,9 @@ const QByteArray kListEverything = "LIST 0,32767";
 // comes before that line is the greeting, or what the board said before it
 // took a later question.
 const QByteArray kMarkQuestion = "?12345+11111";
+// Page up, then clear from the cursor on: the questions asked for the
+// listing land on an empty screen, whatever its rows and cursor were.
+const QByteArray kClearScreen = "\x13\x0c";
 const QRegularExpression kMarkAnswer(QStringLiteral("(?:^|\n)(23456)\r?\nOK\r?\n"));
 // The board's "OK" on a line of its own, which ends a listing.
 const QRegularExpression kOkLine(QStringLiteral("(?:^|\n)(OK)\r?\n"));
@@ -103,9 +107,12 @@ bool BoardRelay::start(const QString& command)
         mError = tr("No board program is named");
         return false;
     }
-    const QString program = words.takeFirst();
+    QString program = words.takeFirst();
+    if (program.contains(u'/'))
+        program = QFileInfo(program).absoluteFilePath();  // named from the tests' folder, run in its own
     mProcess = new QProcess(this);
     mProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    mProcess->setWorkingDirectory(mFolder.path());
     mTerminal = new PseudoTerminal(this);
     connect(mTerminal, &PseudoTerminal::readyRead, this, &BoardRelay::readOutput);
     if (!mTerminal->open()) {
@@ -125,10 +132,10 @@ bool BoardRelay::start(const QString& command)
     return true;
 }
 
-void BoardRelay::take(char byte, const QByteArray& echo)
+void BoardRelay::take(char byte, const QByteArray& echo, bool fromPc)
 {
     mTerminal->write(QByteArray(1, byte));
-    const QByteArray shown = mShowEcho ? echo : QByteArray();
+    const QByteArray shown = mShowEcho && fromPc ? echo : QByteArray();
     if (mGreeted && !mEchoes)
         emit output(shown);
     else
@@ -186,10 +193,10 @@ QByteArray BoardRelay::fail(const QByteArray& question, const QByteArray& said)
     return mFailure;
 }
 
-// The listing is asked after the question whose answer marks where what the
-// program says for the port ends. While the questions are out the event loop
-// stands still, so whatever the port sends meanwhile waits in the
-// simulator's pseudo-terminal and is taken afterwards.
+// The listing is asked on a cleared screen, after the question whose answer
+// marks where what the program says for the port ends. While the questions
+// are out the event loop stands still, so whatever the port sends meanwhile
+// waits in the simulator's pseudo-terminal and is taken afterwards.
 QByteArray BoardRelay::programText()
 {
     if (hasFailed())
@@ -201,7 +208,7 @@ QByteArray BoardRelay::programText()
         }))
         return fail(kMarkQuestion, mGreeting);
     readOutput();
-    mTerminal->write(kMarkQuestion + '\n' + kListEverything + '\n');
+    mTerminal->write(kClearScreen + kMarkQuestion + '\n' + kListEverything + '\n');
     QByteArray answer;
     QByteArray listing;
     qsizetype answerEnd = -1;
@@ -219,7 +226,7 @@ QByteArray BoardRelay::programText()
         // What it said before it took the questions is the port's.
         QByteArray before = answer.left(mark->first);
         if (mEchoes)
-            before = WithoutEchoAtEnd(before, kMarkQuestion).value_or(before);
+            before = WithoutEchoAtEnd(before, kClearScreen + kMarkQuestion).value_or(before);
         emit output(forPort(before));
         listing = afterMark->left(end->first);
         answerEnd = answer.size() - (afterMark->size() - end->second);

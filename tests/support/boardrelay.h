@@ -12,13 +12,16 @@
 // does, its echo shows where the board took each byte, after its answer to
 // the line before: the simulator's echo takes its place there (RelayedEcho;
 // none with the simulator's echo off). When it does not, the simulator's echo
-// goes when the simulator takes the byte.
+// goes when the simulator takes the byte. It runs in a folder of its own:
+// a board's console build keeps its slots as files in its working folder,
+// which two tests side by side must not share.
 
 #include "relayedecho.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -44,8 +47,10 @@ public:
     QString errorString() const { return mError; }
 
     // A byte the board took, for the program; echo is the simulator's own
-    // echo of it, which the relay gives the port in the board's order.
-    void take(char byte, const QByteArray& echo);
+    // echo of it, which the relay gives the port in the board's order when
+    // the byte came from the PC (a key typed on the board's keyboard shows
+    // no echo).
+    void take(char byte, const QByteArray& echo, bool fromPc);
 
     // The program's listing (its LIST between two lines; the port sees
     // neither question nor answer). When it does not answer within
@@ -76,4 +81,5 @@ private:
     bool mEchoes = false;
     QByteArray mFailure;      // the question it left unanswered, and what it said
     QString mError;
+    QTemporaryDir mFolder;    // the program's working folder
 };

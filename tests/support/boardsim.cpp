@@ -47,10 +47,11 @@ BoardSim::BoardSim(const Options& options, QObject* parent)
     mBasic.state().setKeySource([this] {
         if (mBuffer.isEmpty())
             return 0;
-        const char key = mBuffer.front();
-        mBuffer.remove(0, 1);
+        const char key = mBuffer.takeFirst().byte;
         return key == 0 ? 256 : int(quint8(key));
     });
+    // A board in use: its screen has scrolled, the prompt on the last row.
+    mBasic.state().screen().locate(0, BoardScreen::kRows - 1);
 }
 
 bool BoardSim::start()
@@ -155,7 +156,7 @@ QByteArray BoardSim::programText()
 {
     if (mRelay) {
         // Asked between two lines; a failure is told at once.
-        const bool betweenLines = !mBusy && mLine.isEmpty() && mBuffer.isEmpty();
+        const bool betweenLines = !mBusy && mBasic.state().screen().isBlank() && mBuffer.isEmpty();
         return betweenLines || mRelay->hasFailed() ? mRelay->programText() : QByteArray();
     }
     QByteArray text;
@@ -172,12 +173,8 @@ void BoardSim::sendFromBoard(const QByteArray& bytes)
 
 void BoardSim::typeOnBoardKeyboard(const QByteArray& keys)
 {
-    for (const char key : keys) {
-        if (mRelay)
-            mRelay->take(key, QByteArray());
-        else
-            mLine.type(key);
-    }
+    for (const char key : keys)
+        arrive(key, false);
 }
 
 void BoardSim::readFromPc()
@@ -191,45 +188,52 @@ void BoardSim::readFromPc()
         for (ssize_t at = 0; at < count; ++at) {
             mReceived.append(chunk[at]);
             mReceivedTimes.append(now);
-            arrive(chunk[at]);
+            arrive(chunk[at], true);
         }
     }
 }
 
-// A byte from the line: ESC stops what runs; any other byte is taken at once
-// by an idle board, else held in the input buffer while there is room, else lost.
-void BoardSim::arrive(char byte)
+// A key: ESC stops what runs; any other key is taken at once by an idle
+// board, else held while the board is busy (a byte from the PC only while
+// the input buffer has room, else it is lost).
+void BoardSim::arrive(char byte, bool fromPc)
 {
-    if (byte == kEscape && mBasic.isRunning())
+    if (byte == kEscape && mBasic.isRunning()) {
         mBreakAsked = true;  // the board watches for ESC while it runs
-    else if (!mBusy)
-        take(byte);
-    else if (mBuffer.size() < mOptions.inputBufferBytes)
-        mBuffer.append(byte);
-    else
+        wakeWaitingProgram();
+    } else if (!mBusy) {
+        take(byte, fromPc);
+    } else if (!fromPc || mBuffer.size() < mOptions.inputBufferBytes) {
+        mBuffer.append({byte, fromPc});
+        wakeWaitingProgram();
+    } else {
         ++mLost;
+    }
 }
 
-// The board at its prompt echoes every byte it takes, control codes (ESC,
-// the cursor keys) too; the line kept here holds only the characters.
-void BoardSim::take(char byte)
+// The board at its prompt echoes every byte it takes from the PC, control
+// codes (ESC, the cursor keys) too, and puts all but ESC on its screen.
+void BoardSim::take(char byte, bool fromPc)
 {
     if (!mRelay && mOptions.latteShell && mLatte.readsUart()) {
         writeToPc(mLatte.takeFromUart(byte));
         return;
     }
+    BoardScreen& screen = mBasic.state().screen();
     QByteArray echo(1, byte);
     if (byte == kCR || byte == kLF) {
         echo = kEchoedLineEnd;
-        mTakenLine = mLine.enter();
+        mTakenLine = screen.enterLine();
+        if (mRelay)
+            screen.clear();  // the relayed program's screen holds the rest
         mBusy = true;
         mLineTimer.start(mOptions.lineProcessingMs);
     } else {
-        mLine.type(byte);
+        screen.typeKey(byte);
     }
     if (mRelay)
-        mRelay->take(byte, echo);  // the echo, too, in the board's order
-    else if (mOptions.echo)
+        mRelay->take(byte, echo, fromPc);  // the echo, too, in the board's order
+    else if (mOptions.echo && fromPc)
         writeToPc(echo);
 }
 
@@ -252,24 +256,45 @@ void BoardSim::lineDone()
 
 void BoardSim::runSlice()
 {
+    answerFromBuffer();  // keys held for a waiting INPUT came before an ESC
     if (std::exchange(mBreakAsked, false))
         mBasic.interrupt();
     else if (mUnwritten.size() < kOutputBacklogBytes)
         mBasic.run(kStatementsPerSlice);  // else it waits for the port to read, as at a real baud rate
     writeToPc(mBasic.takeOutput());
+    if (mBasic.isWaitingForAnswer() && mBuffer.isEmpty())
+        mRunTimer.stop();  // until a key comes (wakeWaitingProgram)
     if (mBasic.isRunning())
         return;
     mRunTimer.stop();
     becomeIdle();
 }
 
+// A waiting INPUT takes the keys held for it; its answer's line end is
+// echoed as the line end INPUT prints.
+void BoardSim::answerFromBuffer()
+{
+    while (mBasic.isWaitingForAnswer() && !mBuffer.isEmpty()) {
+        const HeldKey key = mBuffer.takeFirst();
+        if (mOptions.echo && key.fromPc && key.byte != kCR && key.byte != kLF)
+            writeToPc(QByteArray(1, key.byte));
+        mBasic.typeAnswerKey(key.byte);
+        writeToPc(mBasic.takeOutput());
+    }
+}
+
+void BoardSim::wakeWaitingProgram()
+{
+    if (mBasic.isWaitingForAnswer() && !mRunTimer.isActive())
+        mRunTimer.start(0);
+}
+
 void BoardSim::becomeIdle()
 {
     mBusy = false;
     while (!mBusy && !mBuffer.isEmpty()) {
-        const char byte = mBuffer.front();
-        mBuffer.remove(0, 1);
-        take(byte);
+        const HeldKey key = mBuffer.takeFirst();
+        take(key.byte, key.fromPc);
     }
 }
 

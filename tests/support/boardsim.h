@@ -4,37 +4,59 @@
 // Use: make a BoardSim (Options change the echo, the input buffer, the line
 // time and the slots), QVERIFY2(sim.start(), qPrintable(sim.errorString())),
 // open sim.portPath() with the QSerialPort under test and keep the event loop
-// running (QTest::qWait, QTRY_COMPARE) while the board answers. It echoes every
-// byte it takes at its prompt (a CR or LF as CR LF), edits the line being
-// typed as the board's screen does (BoardPromptLine), stores numbered program
-// lines, answers NEW, LIST, SAVE, LOAD, LRUN, FILES, PRINT and small programs
-// (FOR, IF, GOTO, GOSUB, PEEK, POKE, INKEY, the array, strings, LEN...) in the
-// board's memory layout with "OK" or the board's error messages, naming and
-// listing a program's line (or, as IchigoLatte, "cat" of a file and "cat
-// uart" into one up to code 4, with the shell's prompt), stops a running program at ESC ("Break in 10" and the
-// line), gives a running program the keys typed meanwhile through INKEY()
-// and echoes those it left at its prompt, and keeps its slots as 1024-byte program
-// images that a test can set and read. Like the real board it has a small input
-// buffer and takes a while over each line: bytes that arrive while the buffer is
-// full are lost, so sending too fast loses characters. received() and
-// receivedTimes() tell what arrived and when, for tests of pacing; lostBytes()
-// counts the losses; sendFromBoard() makes the board send anything; unplug()
-// hangs the port up under whoever has it open (QSerialPort then reports a
-// ReadError or ResourceError at once, and a ResourceError at the next write),
-// while the board, still powered, keeps what it was typing and its program;
-// plugIn() gives it a port again, under the same name with
+// running (QTest::qWait, QTRY_COMPARE) while the board answers. It echoes
+// every byte it takes at its prompt (a CR or LF as CR LF), stores numbered
+// program lines, answers NEW, LIST, SAVE, LOAD, LRUN, FILES, PRINT and small
+// programs (FOR, IF, GOTO, GOSUB, PEEK, POKE, INKEY, INPUT, CLS, LC, the
+// array, strings, LEN...) in the board's memory layout with "OK" or the
+// board's error messages, naming and listing a program's line (or, as
+// IchigoLatte, "cat" of a file and "cat uart" into one up to code 4, with
+// the shell's prompt), stops a running
+// program at ESC ("Break in 10" and the line), gives a running program the
+// keys typed meanwhile through INKEY() and echoes those it left at its
+// prompt, and keeps its slots as 1024-byte program images that a test can
+// set and read.
+//
+// It edits its whole text screen as the board's firmware does (BoardScreen),
+// and a line end runs the line the screen reads there: keys typed at any
+// place of the screen, cursor moves, a listing's rows and a program's output
+// count as on the board. The board has been in use: its screen starts empty
+// with the cursor on the last row, as once the screen has scrolled. To put
+// the cursor on a listed row, a test types LIST and then Up (code 30) once
+// for the OK row and once more for each listed row above it: "\x1e\x1e\x1e"
+// after LIST of two lines stands on the first, and a line end there enters
+// it again and leaves the cursor on the next row. A program waiting in INPUT
+// (10 INPUT "N?",A) keeps the board busy: a test writes RUN and its line
+// end, waits for the prompt in what the board sent, then writes the answer
+// and its line end; INPUT takes the keys onto the screen under its rules,
+// echoing each but the line end, whose echo is the line end INPUT prints
+// ("N?21\r\n" comes back, then what the program prints). Keys typed on the
+// board's own keyboard go in with typeOnBoardKeyboard: the PC sees no echo.
+//
+// Like the real board it has a small input buffer and takes a while over
+// each line: bytes that arrive while the buffer is full are lost, so sending
+// too fast loses characters. received() and receivedTimes() tell what
+// arrived and when, for tests of pacing; lostBytes() counts the losses;
+// sendFromBoard() makes the board send anything (its screen is left as it
+// is); unplug() hangs the port up under whoever has it open (QSerialPort then
+// reports a ReadError or ResourceError at once, and a ResourceError at the
+// next write), while the board, still powered, keeps what it was typing and
+// its program; plugIn() gives it a port again, under the same name with
 // Options::keepsPortName (as a USB adapter plugged in again), else a new one.
+//
 // When a board program is named (BoardRelay: HALVICK_BOARD_COMMAND, or the
 // stand-in CTest names for the relayed runs), the simulator relays the bytes
 // it takes to that program and the program's output to the port instead of
 // answering itself, still with its own echo, input buffer and line time; a
 // program that echoes places the echo, after its answer to the line before.
+// The relayed program keeps the board's screen then: the simulator's holds
+// only what was typed since the last line end.
 // Tests that need the simulator's own answers start with
 // BOARDSIM_SKIP_WHEN_RELAYING(sim) (a QtTest skip) after start().
 
 #include "boardbasic.h"
 #include "boardlatteshell.h"
-#include "boardpromptline.h"
+#include "boardscreen.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -95,13 +117,21 @@ public:
     // Everything the board wrote to the PC: echo, answers, sendFromBoard().
     QByteArray sent() const { return mSent; }
     void clearLogs();
-    // True while the board works on a line or runs a program.
+    // True while the board works on a line or runs a program (one that
+    // waits in INPUT too).
     bool isBusy() const { return mBusy; }
 
     void sendFromBoard(const QByteArray& bytes);
-    // Keys typed on the board's own keyboard: they edit what the board types
-    // as keys from the port do, but never come back to the port.
+    // Keys typed on the board's own keyboard: they edit its screen, run the
+    // line at a line end and reach a waiting INPUT or INKEY() as the PC's
+    // bytes do, in their turn among them, but are never echoed to the PC and
+    // never lost (the PC's bytes count them in the input buffer). With a
+    // relayed program they go to it, without the simulator's echo.
     void typeOnBoardKeyboard(const QByteArray& keys);
+    // The board's screen: to see where its cursor stands and what its rows
+    // hold (rowText). With a relayed program it holds only what was typed
+    // since the last line end.
+    const BoardScreen& screen() const { return mBasic.state().screen(); }
     // Closes the board's side: the port vanishes under whoever has it open.
     void unplug();
     // After unplug(): the board has a port again; false with errorString()
@@ -109,9 +139,11 @@ public:
     bool plugIn();
 
     // The board's program as "number text" lines ending in LF. A relayed
-    // program is asked with LIST between two lines: empty while a line is
-    // being typed or worked on, so a test waits for it with QTRY_COMPARE;
-    // what went wrong, at once, when it did not answer (BoardRelay).
+    // program is asked with LIST between two lines, on its screen cleared
+    // first: empty while a line is being typed or worked on, so a test waits
+    // for it with QTRY_COMPARE; what went wrong, at once, when it did not
+    // answer (BoardRelay). A test never asks it while the relayed program
+    // waits in INPUT, which would take the questions for its answer.
     QByteArray programText();
     // A slot's 1024-byte program image (empty when there is no such slot),
     // and a way to fill one; false when the slot or the size is wrong.
@@ -125,12 +157,21 @@ public:
     QByteArray latteFile(const QByteArray& name) const { return mLatte.file(name); }
 
 private:
+    // A key held while the board is busy; one typed on the board's keyboard
+    // is not echoed.
+    struct HeldKey {
+        char byte;
+        bool fromPc;
+    };
+
     bool openPorts();
     void readFromPc();
-    void arrive(char byte);
-    void take(char byte);
+    void arrive(char byte, bool fromPc);
+    void take(char byte, bool fromPc);
     void lineDone();
     void runSlice();
+    void answerFromBuffer();
+    void wakeWaitingProgram();
     void becomeIdle();
     void writeToPc(const QByteArray& bytes);
     void flushToPc();
@@ -157,11 +198,8 @@ private:
     QByteArray mUnwritten;
     int mLost = 0;
 
-    QByteArray mBuffer;   // bytes waiting while the board is busy
-    // The line being typed; one character past the longest line is kept, so
-    // the board can say "Too long".
-    BoardPromptLine mLine{BoardBasic::kLongestTypedLine + 1};
-    QByteArray mTakenLine; // the line the board is busy with
+    QList<HeldKey> mBuffer;  // keys waiting while the board is busy
+    QByteArray mTakenLine;   // the line the board is busy with
     bool mBusy = false;
     bool mBreakAsked = false;
 };

@@ -10,8 +10,8 @@ constexpr int kCharacterBytes = 2048;
 constexpr int kVariableBytes = 2 * BoardLineReader::kVariables;
 
 // Statements the simulator accepts and checks but that change nothing it models.
-const char* const kQuietStatements[] = {"CLS", "CLT", "CLK", "VIDEO", "UART", "OUT", "WAIT", "LED",
-                                        "BEEP", "PLAY", "TEMPO", "LOCATE", "LC", "SCROLL", "KBD", "PWM"};
+const char* const kQuietStatements[] = {"CLT", "CLK", "VIDEO", "UART", "OUT", "WAIT", "LED",
+                                        "BEEP", "PLAY", "TEMPO", "SCROLL", "KBD", "PWM"};
 
 // A fixed pattern that differs from code to code, so a test sees which bytes it got.
 QByteArray InitialMemory()
@@ -53,6 +53,12 @@ void BoardState::setCommand(const QByteArray& line)
     mMemory.replace(kLineBufferAddress, held.size(), held);
 }
 
+void BoardState::print(const QByteArray& text)
+{
+    mOutput += text;
+    mScreen.print(text);
+}
+
 qint16 BoardState::variable(int place) const
 {
     const int address = BoardLineReader::kVariablesAddress + 2 * place;
@@ -74,6 +80,10 @@ BoardState::Outcome BoardState::execute(BoardLineReader& reader)
         reader.skipLine();
     } else if (reader.word("PRINT") || reader.symbol('?')) {
         printItems(reader);
+    } else if (reader.word("CLS")) {
+        mScreen.clear();
+    } else if (reader.word("LOCATE") || reader.word("LC")) {
+        locate(reader);
     } else if (reader.word("CLV")) {
         mMemory.replace(BoardLineReader::kVariablesAddress, kVariableBytes, QByteArray(kVariableBytes, char(0)));
     } else if (reader.word("POKE")) {
@@ -118,25 +128,48 @@ std::optional<BoardState::Outcome> BoardState::executeStorage(BoardLineReader& r
             to = reader.symbol(',') ? reader.expression() : -1;
         }
         if (!reader.error())
-            mOutput += mStorage.list(from, to);
+            print(mStorage.list(from, to));
     } else if (reader.word("FILES")) {
         const int from = slot();
         const int to = reader.symbol(',') ? reader.expression() : -1;
         if (!reader.error())
-            mOutput += mStorage.files(from, to);
+            print(mStorage.files(from, to));
     } else if (reader.word("SAVE")) {
         const int number = slot();
-        if (const char* error = reader.error() ? nullptr : mStorage.save(number, &mOutput))
+        QByteArray printed;
+        const char* error = reader.error() ? nullptr : mStorage.save(number, &printed);
+        print(printed);
+        if (error)
             reader.fail(error);
     } else if (reader.word("LOAD")) {
         const int number = slot();
-        if (const char* error = reader.error() ? nullptr : mStorage.load(number, &mOutput))
+        QByteArray printed;
+        const char* error = reader.error() ? nullptr : mStorage.load(number, &printed);
+        print(printed);
+        if (error)
             reader.fail(error);
         return Outcome::ProgramReplaced;
     } else {
         return std::nullopt;
     }
     return Outcome::Done;
+}
+
+// LC x,y[,cursor], or LC n for the n-th cell counted from the top left corner.
+void BoardState::locate(BoardLineReader& reader)
+{
+    int column = reader.expression();
+    int row = 0;
+    if (reader.symbol(',')) {
+        row = reader.expression();
+        if (reader.symbol(','))
+            reader.expression();  // whether the cursor shows, which nothing here draws
+    } else {
+        row = column / BoardScreen::kColumns;
+        column %= BoardScreen::kColumns;
+    }
+    if (!reader.error())
+        mScreen.locate(column, row);
 }
 
 bool BoardState::quietStatement(BoardLineReader& reader)
@@ -158,26 +191,26 @@ void BoardState::printItems(BoardLineReader& reader)
 {
     for (;;) {
         if (reader.atStatementEnd()) {
-            mOutput += kLineEnd;
+            print(kLineEnd);
             return;
         }
         QByteArray text;
         if (reader.string(&text)) {
-            mOutput += text;
+            print(text);
         } else if (reader.word("CHR$")) {
             if (!reader.symbol('('))
                 reader.fail(kSyntaxError);
             do {
                 const qint16 code = reader.expression();
                 if (!reader.error())
-                    mOutput += char(code);
+                    print(QByteArray(1, char(code)));
             } while (!reader.error() && reader.symbol(','));
             if (!reader.symbol(')'))
                 reader.fail(kSyntaxError);
         } else {
             const qint16 value = reader.expression();
             if (!reader.error())
-                mOutput += QByteArray::number(value);
+                print(QByteArray::number(value));
         }
         if (reader.error())
             return;

@@ -1,23 +1,25 @@
 // A stand-in for the IchigoJam emulator application and for a board program,
 // for the terminal's tests: it takes board input on its standard input and
 // answers on its standard output as the board simulator's BASIC does (echo of
-// every byte at its prompt, the line edited as the board's screen edits it,
-// "OK", program lines, LIST, PRINT...), and ends at the end of its input. Like the board's
-// own console build it greets with a banner, ends its
-// lines with LF alone, says nothing to a line with nothing on it, and writes
-// through C's standard output: as it goes on a terminal, in a buffer kept
-// until the end on a pipe. It writes its arguments, one a line, to the file
-// named by HALVICK_STANDIN_ARGS when that is set; it starts with the keys
-// HALVICK_STANDIN_TYPED holds on its line, as keys typed into an emulator's
-// own window before anything came on its input; given --no-echo it echoes
-// nothing typed, as some board programs do; given --line-ms N it takes N ms
-// over each line before it answers, and only then reads on, as a board busy
-// with a line does (its echo of the next line comes after the answer to the
-// last). Typed alone on a line, "QUIT"
-// ends it and "CRASH" makes it crash, so tests can watch both ends.
+// every byte at its prompt, the board's whole screen edited as the board
+// edits it and the line read back from it at a line end, "OK", program lines,
+// LIST, PRINT, INPUT...), and ends at the end of its input. Like the board's
+// own console build it greets with a banner (on its screen's first rows),
+// ends its lines with LF alone, says nothing to a line with nothing on it,
+// and writes through C's standard output: as it goes on a terminal, in a
+// buffer kept until the end on a pipe. It writes its arguments, one a line,
+// to the file named by HALVICK_STANDIN_ARGS when that is set; it starts with
+// the keys HALVICK_STANDIN_TYPED holds typed on its screen, as keys typed
+// into an emulator's own window before anything came on its input; given
+// --no-echo it echoes nothing typed, as some board programs do; given
+// --line-ms N it takes N ms over each line before it answers, and only then
+// reads on, as a board busy with a line does (its echo of the next line
+// comes after the answer to the last). While a program waits in INPUT it
+// echoes each key but the line end, whose echo is the line end INPUT prints,
+// and ESC stops the program. Typed alone on a line, "QUIT" ends it and
+// "CRASH" makes it crash, so tests can watch both ends.
 
 #include "boardbasic.h"
-#include "boardpromptline.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -26,11 +28,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
-#include <utility>
 
 namespace {
 
 constexpr int kSlots = 4;
+constexpr int kEscape = 27;
 constexpr int kStatementsPerLine = 100000;
 const QByteArray kBanner = "IchigoJam BASIC stand-in\nOK\n";
 
@@ -52,7 +54,36 @@ void RecordArguments(int argc, char** argv)
         file.write(QByteArray(argv[i]) + '\n');
 }
 
-void RunLine(BoardBasic& basic, const QByteArray& line, int lineMs)
+// The next key from the standard input, a CR LF as one line end (LF); EOF at its end.
+int ReadKey()
+{
+    static bool afterCR = false;
+    int read = std::getchar();
+    if (afterCR && read == '\n')
+        read = std::getchar();
+    afterCR = read == '\r';
+    return afterCR ? '\n' : read;
+}
+
+// Keys for a program waiting in INPUT, until its answer's line end or ESC.
+void Answer(BoardBasic& basic, bool echo)
+{
+    Write(basic.takeOutput());
+    while (basic.isWaitingForAnswer()) {
+        const int key = ReadKey();
+        if (key == EOF)
+            std::exit(0);
+        if (key == kEscape) {
+            basic.interrupt();
+            return;
+        }
+        if (echo && key != '\n')
+            Write(QByteArray(1, char(key)));
+        basic.typeAnswerKey(char(key));
+    }
+}
+
+void RunLine(BoardBasic& basic, const QByteArray& line, int lineMs, bool echo)
 {
     if (line == "QUIT")
         std::exit(0);
@@ -63,11 +94,30 @@ void RunLine(BoardBasic& basic, const QByteArray& line, int lineMs)
         std::this_thread::sleep_for(std::chrono::milliseconds(lineMs));
     }
     basic.typeLine(line);
-    for (int run = 0; basic.isRunning() && run < kStatementsPerLine; ++run)
-        basic.run(1);
+    for (int run = 0; basic.isRunning() && run < kStatementsPerLine; ++run) {
+        if (basic.isWaitingForAnswer())
+            Answer(basic, echo);
+        else
+            basic.run(1);
+    }
     if (basic.isRunning())
         basic.interrupt();
     Write(basic.takeOutput());
+}
+
+// A key at the prompt: every one is echoed, as the board echoes all it takes
+// there, and goes on the screen; a line end (LF) runs the line the screen reads.
+void Take(BoardBasic& basic, char key, bool echo, int lineMs)
+{
+    if (key == '\n') {
+        if (echo)
+            Write("\n");
+        RunLine(basic, basic.state().screen().enterLine(), lineMs, echo);
+        return;
+    }
+    basic.state().screen().typeKey(key);
+    if (echo)
+        Write(QByteArray(1, key));
 }
 
 bool Given(int argc, char** argv, const char* option)
@@ -97,27 +147,11 @@ int main(int argc, char** argv)
     const bool echo = !Given(argc, argv, "--no-echo");
     const int lineMs = Number(argc, argv, "--line-ms");
     BoardBasic basic(kSlots, false);
-    Write(kBanner);
-    BoardPromptLine line(BoardBasic::kLongestTypedLine + 1);
+    basic.state().print(kBanner);
+    Write(basic.takeOutput());
     for (const char key : qgetenv("HALVICK_STANDIN_TYPED"))
-        line.type(key);
-    bool afterCR = false;
-    for (int read = std::getchar(); read != EOF; read = std::getchar()) {
-        const char byte = char(read);
-        // A CR LF is one line end.
-        if (std::exchange(afterCR, byte == '\r') && byte == '\n')
-            continue;
-        if (byte == '\r' || byte == '\n') {
-            if (echo)
-                Write("\n");
-            RunLine(basic, line.enter(), lineMs);
-        } else {
-            // Every other byte is echoed, as the board echoes all it takes at
-            // its prompt, and edits the line as the board's screen does.
-            line.type(byte);
-            if (echo)
-                Write(QByteArray(1, byte));
-        }
-    }
+        Take(basic, key, false, lineMs);
+    for (int key = ReadKey(); key != EOF; key = ReadKey())
+        Take(basic, char(key), echo, lineMs);
     return 0;
 }

@@ -103,6 +103,15 @@ private slots:
     void anErrorInAProgramNamesAndListsItsLine_data();
     void anErrorInAProgramNamesAndListsItsLine();
     void inkeyTakesAKeyTypedWhileTheProgramRuns();
+    void aLineEndRunsTheLineTheScreenReads_data();
+    void aLineEndRunsTheLineTheScreenReads();
+    void inputTakesTheAnswerTypedOnTheScreen_data();
+    void inputTakesTheAnswerTypedOnTheScreen();
+    void keysTypedWithRunWaitForInput();
+    void escStopsAProgramWaitingInInput();
+    void keysTypedOnTheBoardEditItsScreenUnechoed_data();
+    void keysTypedOnTheBoardEditItsScreenUnechoed();
+    void keysTypedOnTheBoardAnswerInputAndRunTheirLine();
     void theCharacterExportProgramPrintsThePatterns();
     void aDirectModeLoopPrintsThePatternsAndStoresNothing();
     void theLatteShellPrintsFilesAndItsPrompt_data();
@@ -128,7 +137,10 @@ private slots:
     void aRelayedBoardProgramIsReadHoweverItAnswers_data();
     void aRelayedBoardProgramIsReadHoweverItAnswers();
     void aRelayedBoardProgramListsItsProgram();
+    void aRelayedBoardProgramListsItsProgramWhereverItsCursorStands();
+    void aRelayedProgramWaitingInInputTakesTheAnswer();
     void aRelayedProgramThatDoesNotAnswerSaysWhatItSent();
+    void relayedProgramsKeepTheirFilesApart();
     void aMissingRelayProgramFailsTheStart();
 
 private:
@@ -225,6 +237,15 @@ void TestBoardSim::commandsAnswerOkAndErrorsTheirName_data()
     QTest::newRow("the array stands at #800") << QByteArray("[3]=5:?PEEK(#806)") << QByteArray("5\r\nOK\r\n");
     QTest::newRow("CLV clears the array") << QByteArray("[3]=5:CLV:?[3]") << QByteArray("0\r\nOK\r\n");
     QTest::newRow("an element past the array") << QByteArray("?[102]") << QByteArray("Index out of range\r\n");
+    // The board's console sends no screen codes.
+    QTest::newRow("LC and LOCATE print nothing") << QByteArray("LC 5,5:LOCATE 3:LC 0,0,1:?1")
+                                                 << QByteArray("1\r\nOK\r\n");
+    QTest::newRow("CLS with an argument") << QByteArray("CLS 1") << QByteArray("Syntax error\r\n");
+    QTest::newRow("INPUT prints its prompt before it reads its variable") << QByteArray("INPUT \"N?\",5")
+                                                                           << QByteArray("N?Syntax error\r\n");
+    QTest::newRow("INPUT without a variable") << QByteArray("INPUT") << QByteArray("?Syntax error\r\n");
+    QTest::newRow("INPUT where LC hid the cursor") << QByteArray("LC 0,-1:INPUT A")
+                                                   << QByteArray("?Not match\r\n");
 }
 
 void TestBoardSim::commandsAnswerOkAndErrorsTheirName()
@@ -535,6 +556,139 @@ void TestBoardSim::inkeyTakesAKeyTypedWhileTheProgramRuns()
     bench.write("Q");
     QTRY_VERIFY(bench.fromBoard.endsWith("OK\r\n"));
     QVERIFY(bench.fromBoard.endsWith("RUN\r\n81\r\nOK\r\n"));
+}
+
+// The line a line end runs is the one the board's screen reads there, as the
+// board's firmware stores these lines.
+void TestBoardSim::aLineEndRunsTheLineTheScreenReads_data()
+{
+    QTest::addColumn<QByteArrayList>("lines");  // each typed with its line end
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("Up to a listed row enters it again, and the next line joins the row below")
+        << QByteArrayList{"500 ?5", "600 ?6", "LIST", "\x1e\x1e\x1e", "10 PRINT 1"}
+        << QByteArray("10 PRINT 1600 ?6\n500 ?5\n600 ?6\n");
+    QTest::newRow("a line typed after a listing joins the row of its OK")
+        << QByteArrayList{"500 ?5", "600 ?6", "LIST", "\x1e\x1e", "20 PRINT 2"}
+        << QByteArray("20 PRINT 2OK\n500 ?5\n600 ?6\n");
+    QTest::newRow("a program's LC left the cursor on its output")
+        << QByteArrayList{"1 CLS:LC 0,5:?\"SCORE\";:LC 0,4", "RUN", "10 PRINT 1"}
+        << QByteArray("1 CLS:LC 0,5:?\"SCORE\";:LC 0,4\n10 PRINT 1SCORE\n");
+    QTest::newRow("a command's output over a typed row")
+        << QByteArrayList{"CLS", "1 '3456", "LC 0,1:?\"7\";:LC 0,3", "\x1e\x1e\x1e"}
+        << QByteArray("1 '3456\n7 '3456\n");
+}
+
+void TestBoardSim::aLineEndRunsTheLineTheScreenReads()
+{
+    QFETCH(QByteArrayList, lines);
+    QFETCH(QByteArray, stored);
+    Bench bench;
+    OPEN(bench);
+    for (const QByteArray& line : lines)
+        QVERIFY(bench.type(line));
+    QTRY_COMPARE(bench.sim.programText(), stored);
+}
+
+// The answer is read from the screen where INPUT started, the keys edit it
+// as the board's INPUT does; each is echoed, and INPUT's line end follows.
+void TestBoardSim::inputTakesTheAnswerTypedOnTheScreen_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("a number") << QByteArray("21\n") << QByteArray("N?21\r\n21\r\nOK\r\n");
+    QTest::newRow("CR ends the answer") << QByteArray("21\r") << QByteArray("N?21\r\n21\r\nOK\r\n");
+    QTest::newRow("an empty answer is 0") << QByteArray("\n") << QByteArray("N?\r\n0\r\nOK\r\n");
+    QTest::newRow("an expression") << QByteArray("3*7\n") << QByteArray("N?3*7\r\n21\r\nOK\r\n");
+    QTest::newRow("what follows the number is left") << QByteArray("12X\n") << QByteArray("N?12X\r\n12\r\nOK\r\n");
+    QTest::newRow("Backspace and Left do nothing at the answer's start")
+        << QByteArray("\b\x1c" "5\n") << QByteArray("N?\b\x1c" "5\r\n5\r\nOK\r\n");
+    QTest::newRow("Left then a key types before the answer")
+        << QByteArray("5\x1c" "9\n") << QByteArray("N?5\x1c" "9\r\n95\r\nOK\r\n");
+}
+
+void TestBoardSim::inputTakesTheAnswerTypedOnTheScreen()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(QByteArray, answer);
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QVERIFY(bench.type("10 INPUT \"N?\",A:?A"));
+    bench.write("RUN\n");
+    QTRY_VERIFY(bench.fromBoard.endsWith("RUN\r\nN?"));
+    QTest::qWait(50);
+    QVERIFY(bench.sim.isBusy());
+    bench.write(keys);
+    QTRY_VERIFY(bench.fromBoard.endsWith("OK\r\n"));
+    QCOMPARE(bench.fromBoard.mid(bench.fromBoard.indexOf("RUN\r\n") + 5), answer);
+    QVERIFY(!bench.sim.isBusy());
+}
+
+void TestBoardSim::keysTypedWithRunWaitForInput()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QVERIFY(bench.type("10 INPUT A:INPUT B:?A+B"));
+    bench.write("RUN\n3\n4\n");
+    QTRY_VERIFY(bench.fromBoard.endsWith("OK\r\n"));
+    QVERIFY2(bench.fromBoard.endsWith("RUN\r\n?3\r\n?4\r\n7\r\nOK\r\n"), bench.fromBoard.constData());
+}
+
+void TestBoardSim::escStopsAProgramWaitingInInput()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QVERIFY(bench.type("10 INPUT A"));
+    bench.write("RUN\n");
+    QTRY_VERIFY(bench.fromBoard.endsWith("RUN\r\n?"));
+    bench.write("5\x1B");
+    QTRY_VERIFY(bench.fromBoard.endsWith("?5Break in 10\r\n10 INPUT A\r\n"));
+    QVERIFY(!bench.sim.isBusy());
+}
+
+// Keys typed on the board's own keyboard stay on its screen, and the PC sees
+// no echo of them, from the simulator's BASIC and from a relayed program that
+// echoes what it is given.
+void TestBoardSim::keysTypedOnTheBoardEditItsScreenUnechoed_data()
+{
+    QTest::addColumn<bool>("relayed");
+    QTest::newRow("the simulator's BASIC") << false;
+    QTest::newRow("a relayed program") << true;
+}
+
+void TestBoardSim::keysTypedOnTheBoardEditItsScreenUnechoed()
+{
+    QFETCH(bool, relayed);
+    if (relayed)
+        qputenv(kRelayVariable, BuildPaths::EmuStandIn().toLocal8Bit());
+    Bench bench;
+    OPEN(bench);
+    if (!relayed)
+        BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    bench.sim.typeOnBoardKeyboard("5");
+    QCOMPARE(bench.sim.screen().rowText(BoardScreen::kRows - 1), QByteArray("5"));
+    QVERIFY(bench.type("10 PRINT 1"));
+    QTRY_COMPARE(bench.sim.programText(), QByteArray("510 PRINT 1\n"));
+    QTest::qWait(100);
+    QCOMPARE(bench.fromBoard, QByteArray("10 PRINT 1\r\n"));
+}
+
+void TestBoardSim::keysTypedOnTheBoardAnswerInputAndRunTheirLine()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QVERIFY(bench.type("10 INPUT \"N?\",A:?A*2"));
+    bench.write("RUN\n");
+    QTRY_VERIFY(bench.fromBoard.endsWith("RUN\r\nN?"));
+    bench.sim.typeOnBoardKeyboard("21\n");
+    QTRY_VERIFY(bench.fromBoard.endsWith("OK\r\n"));
+    QVERIFY2(bench.fromBoard.endsWith("RUN\r\nN?\r\n42\r\nOK\r\n"), bench.fromBoard.constData());
+    bench.sim.typeOnBoardKeyboard("?7\n");
+    QTRY_VERIFY(bench.fromBoard.endsWith("42\r\nOK\r\n7\r\nOK\r\n"));
+    QCOMPARE(bench.sim.received(), QByteArray("10 INPUT \"N?\",A:?A*2\nRUN\n"));
 }
 
 void TestBoardSim::theCharacterExportProgramPrintsThePatterns()
@@ -906,6 +1060,36 @@ void TestBoardSim::aRelayedBoardProgramListsItsProgram()
     QCOMPARE(bench.fromBoard, QByteArray("10 ?1\r\n20000 REM\r\n"));
 }
 
+// The listing is asked on a cleared screen: the questions do not join the
+// row the relayed program's cursor stands on.
+void TestBoardSim::aRelayedBoardProgramListsItsProgramWhereverItsCursorStands()
+{
+    qputenv(kRelayVariable, BuildPaths::EmuStandIn().toLocal8Bit());
+    Bench bench;
+    OPEN(bench);
+    for (const char* line : {"500 ?5", "600 ?6", "LIST", "\x1e\x1e\x1e"})
+        QVERIFY(bench.type(line));
+    QTRY_COMPARE(bench.sim.programText(), QByteArray("500 ?5\n600 ?6\n"));
+    QVERIFY(bench.type("?7"));
+    QTRY_VERIFY(bench.fromBoard.endsWith("?7\r\n7\nOK\n"));
+}
+
+// The stand-in's INPUT echoes the answer's keys and prints its line end in
+// place of the line end's echo, as the simulator's own BASIC does.
+void TestBoardSim::aRelayedProgramWaitingInInputTakesTheAnswer()
+{
+    qputenv(kRelayVariable, BuildPaths::EmuStandIn().toLocal8Bit());
+    Bench bench;
+    OPEN(bench);
+    QVERIFY(bench.type("10 INPUT \"N?\",A:?A*2"));
+    bench.write("RUN\n");
+    QTRY_VERIFY(bench.fromBoard.endsWith("RUN\r\nN?"));
+    bench.write("2\b21\n");
+    QTRY_VERIFY(bench.fromBoard.endsWith("OK\n"));
+    QCOMPARE(bench.fromBoard.mid(bench.fromBoard.indexOf("RUN")), QByteArray("RUN\r\nN?2\b21\r\n42\nOK\n"));
+    QTRY_COMPARE(bench.sim.programText(), QByteArray("10 INPUT \"N?\",A:?A*2\n"));
+}
+
 // A program that does not answer as a board does: the listing asked of it
 // gives what went wrong and what it sent, at once from then on.
 void TestBoardSim::aRelayedProgramThatDoesNotAnswerSaysWhatItSent()
@@ -917,6 +1101,33 @@ void TestBoardSim::aRelayedProgramThatDoesNotAnswerSaysWhatItSent()
     QVERIFY2(failure.contains("did not answer ?12345+11111") && failure.contains("it sent: \"?12345+11111\\n\""),
              failure.constData());
     QCOMPARE(bench.sim.programText(), failure);
+}
+
+// A board's console build keeps its slots as files in its working folder:
+// two relayed programs side by side never share one, nor the tests' folder.
+// This board program lists its working folder as its program.
+void TestBoardSim::relayedProgramsKeepTheirFilesApart()
+{
+    QTemporaryDir folder;
+    QFile script(folder.filePath(QStringLiteral("board.sh")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("while read line; do\n"
+                 "  case \"$line\" in\n"
+                 "    *12345+11111*) printf '23456\\nOK\\n' ;;\n"
+                 "    LIST*) printf '1 %s\\nOK\\n' \"$(pwd)\" ;;\n"
+                 "  esac\n"
+                 "done\n");
+    script.close();
+    qputenv(kRelayVariable, "sh " + script.fileName().toLocal8Bit());
+    Bench first;
+    OPEN(first);
+    Bench second;
+    OPEN(second);
+    const QByteArray firstFolder = first.sim.programText();
+    const QByteArray secondFolder = second.sim.programText();
+    QVERIFY2(firstFolder.startsWith("1 /"), firstFolder.constData());
+    QVERIFY2(firstFolder != secondFolder, secondFolder.constData());
+    QVERIFY(firstFolder != "1 " + QDir::currentPath().toLocal8Bit() + '\n');
 }
 
 void TestBoardSim::aMissingRelayProgramFailsTheStart()

@@ -1,0 +1,456 @@
+#include "boardscreen.h"
+
+namespace {
+
+enum Code : quint8 {
+    kEmpty = 0,
+    kBackspace = 8,
+    kTab = 9,
+    kLineFeed = 10,
+    kClearToEnd = 12,
+    kReturn = 13,
+    kBlankIn = 14,
+    kKana = 15,
+    kSplitLine = 16,
+    kInsertToggle = 17,
+    kHome = 18,
+    kPageUp = 19,
+    kPageDown = 20,
+    kLocate = 21,
+    kEnd = 23,
+    kLineDelete = 24,
+    kEscape = 27,
+    kLeft = 28,
+    kRight = 29,
+    kUp = 30,
+    kDown = 31,
+    kBlank = ' ',
+    kDelete = 127,
+};
+
+// LOCATE's arguments are codes plus 32.
+constexpr int kArgumentOffset = 32;
+
+} // namespace
+
+BoardScreen::BoardScreen() : mCells(kCells, char(kEmpty)) {}
+
+void BoardScreen::typeKey(char code)
+{
+    if (quint8(code) == kEscape)
+        return;  // the prompt takes ESC before the screen sees it
+    put(code, mKeysOverwrite, true);
+}
+
+QByteArray BoardScreen::enterLine()
+{
+    put(char(kLineFeed), mKeysOverwrite, true);
+    if (mRow < 0) {
+        // A hidden cursor took no line end: it comes back home, and the board
+        // reads memory before the screen, which holds no line here.
+        moveTo(0);
+        return {};
+    }
+    int cell = (mRow - 1) * kColumns;
+    if (cell < 0)
+        return {};
+    // A line that filled its last row whole left an empty row behind it.
+    if (!cellAt(cell) && cellAt(cell - 1))
+        cell -= kColumns;
+    while (cellAt(cell))
+        --cell;
+    const int start = cell + 1;
+    return mCells.mid(start, textEnd(start) - start);
+}
+
+void BoardScreen::print(const QByteArray& text)
+{
+    for (const char code : text)
+        put(code, true, false);
+}
+
+void BoardScreen::clear()
+{
+    mCells.fill(char(kEmpty));
+    mColumn = 0;
+    mRow = 0;
+}
+
+void BoardScreen::locate(int column, int row)
+{
+    mColumn = qBound(0, column, kColumns - 1);
+    mRow = row < 0 ? -1 : qMin(row, kRows - 1);
+}
+
+void BoardScreen::revealCursor()
+{
+    if (mRow < 0)
+        mRow = 0;
+}
+
+void BoardScreen::startAnswer()
+{
+    mAnswerStart = cursorCell();
+}
+
+void BoardScreen::typeAnswerKey(char code)
+{
+    const quint8 key = quint8(code);
+    if (key == kEscape || key == kUp || key == kDown)
+        return;
+    if ((key == kBackspace || key == kLeft) && mColumn == mAnswerStart % kColumns)
+        return;
+    put(code, mKeysOverwrite, true);
+}
+
+QByteArray BoardScreen::answer() const
+{
+    return mCells.mid(mAnswerStart, textEnd(mAnswerStart) - mAnswerStart);
+}
+
+QByteArray BoardScreen::rowText(int row) const
+{
+    QByteArray text = mCells.mid(row * kColumns, kColumns);
+    while (!text.isEmpty() && text.back() == char(kEmpty))
+        text.chop(1);
+    return text;
+}
+
+bool BoardScreen::isBlank() const
+{
+    return mCells.count(char(kEmpty)) == kCells;
+}
+
+void BoardScreen::put(char code, bool overwrite, bool typed)
+{
+    if (mLocateArguments > 0) {
+        takeLocateArgument(code);
+        return;
+    }
+    if (mRow < 0)
+        return;
+    switch (quint8(code)) {
+    case kReturn:
+    case kKana:
+        return;
+    case kLineFeed:
+        lineFeed();
+        return;
+    case kSplitLine:
+        splitLine();
+        return;
+    case kBackspace:
+    case kDelete:
+        erase(quint8(code) == kBackspace);
+        return;
+    case kLeft:
+        moveLeft(overwrite);
+        return;
+    case kRight:
+        moveRight(overwrite);
+        return;
+    case kUp:
+        moveVertically(-1, overwrite);
+        return;
+    case kDown:
+        moveVertically(1, overwrite);
+        return;
+    case kTab:
+        put(char(kBlank), overwrite, typed);
+        put(char(kBlank), overwrite, typed);
+        return;
+    case kLineDelete:
+        deleteLine();
+        return;
+    case kClearToEnd:
+        clearCells(cursorCell(), kCells - cursorCell());
+        return;
+    case kHome: {
+        int cell = cursorCell();
+        while (cell > 0 && cellAt(cell - 1))
+            --cell;
+        moveTo(cell);
+        return;
+    }
+    case kEnd: {
+        int cell = cursorCell();
+        while (cell < kCells - 1 && cellAt(cell))
+            ++cell;
+        moveTo(cell);
+        return;
+    }
+    case kPageUp:
+        moveTo(0);
+        return;
+    case kPageDown:
+        moveTo((kRows - 1) * kColumns);
+        return;
+    case kBlankIn:
+        put(char(kBlank), false, typed);
+        put(char(kLeft), false, typed);
+        return;
+    case kInsertToggle:
+        // Printed, it is undone when the command ends: only keys switch.
+        if (typed)
+            mKeysOverwrite = !mKeysOverwrite;
+        return;
+    case kLocate:
+        mLocateArguments = 2;
+        return;
+    default:
+        if (overwrite)
+            overwriteCharacter(code);
+        else
+            insertCharacter(code);
+        return;
+    }
+}
+
+void BoardScreen::takeLocateArgument(char code)
+{
+    const int value = quint8(code);  // the board reads its codes unsigned
+    if (mLocateArguments == 2 && value < kArgumentOffset) {
+        scroll(value);
+        mLocateArguments = 0;
+    } else if (mLocateArguments == 2) {
+        locate(value - kArgumentOffset, mRow);
+        mLocateArguments = 1;
+    } else {
+        locate(mColumn, value - kArgumentOffset);
+        mLocateArguments = 0;
+    }
+}
+
+void BoardScreen::insertCharacter(char code)
+{
+    int cell = cursorCell();
+    int end = textEnd(cell);
+    if (end == kCells) {
+        // The text runs to the screen's end: it scrolls to make room, or on
+        // the first row its last character is lost.
+        if (mRow > 0) {
+            scroll(kUp);
+            --mRow;
+            cell -= kColumns;
+            end -= kColumns;
+        } else {
+            end = kCells - 1;
+        }
+    }
+    for (int from = end - 1; from >= cell; --from)
+        mCells[from + 1] = mCells[from];
+    mCells[cell] = code;
+    ++mColumn;
+    if (cell == end) {
+        // Typed at the text's end: past the row's last cell the line goes on
+        // at the next row's start, which must not join text already there.
+        if (mColumn == kColumns) {
+            nextRow();
+            if (cellAt(cell + 1))
+                insertRowAfter(end);
+        }
+        return;
+    }
+    if (mColumn == kColumns) {
+        mColumn = 0;
+        if (mRow < kRows - 1)
+            ++mRow;
+        else
+            nextRow();
+    }
+    // The text pushed into its row's last cell must not join the next row's.
+    if (end % kColumns == kColumns - 1 && cellAt(end + 1))
+        insertRowAfter(end);
+}
+
+void BoardScreen::overwriteCharacter(char code)
+{
+    mCells[cursorCell()] = code;
+    if (++mColumn == kColumns)
+        nextRow();
+}
+
+void BoardScreen::lineFeed()
+{
+    // Past the rows a line runs over: their last cell is filled.
+    for (;;) {
+        if (!cellAt((mRow + 1) * kColumns - 1))
+            break;
+        if (mRow == kRows - 1) {
+            nextRow();
+            break;
+        }
+        ++mRow;
+    }
+    nextRow();
+}
+
+void BoardScreen::nextRow()
+{
+    if (mRow == kRows - 1)
+        scroll(kUp);
+    else
+        ++mRow;
+    mColumn = 0;
+}
+
+void BoardScreen::erase(bool backspace)
+{
+    if (backspace) {
+        if (mColumn > 0) {
+            --mColumn;
+        } else if (mRow > 0 && cellAt(mRow * kColumns - 1)) {
+            --mRow;
+            mColumn = kColumns - 1;
+        } else {
+            return;
+        }
+    }
+    for (int cell = cursorCell(); cellAt(cell); ++cell)
+        mCells[cell] = cellAt(cell + 1);
+}
+
+void BoardScreen::moveLeft(bool overwrite)
+{
+    if (mColumn > 0) {
+        --mColumn;
+    } else if (mRow > 0 && (overwrite || cellAt(mRow * kColumns - 1))) {
+        --mRow;
+        mColumn = kColumns - 1;
+    }
+}
+
+void BoardScreen::moveRight(bool overwrite)
+{
+    if (cursorCell() == kCells - 1 || !(overwrite || cellAt(cursorCell())))
+        return;
+    if (++mColumn == kColumns) {
+        mColumn = 0;
+        ++mRow;
+    }
+}
+
+// In insert mode the cursor comes to rest after the text of its new row.
+void BoardScreen::moveVertically(int step, bool overwrite)
+{
+    const int row = mRow + step;
+    if (row < 0 || row >= kRows)
+        return;
+    mRow = row;
+    if (overwrite || cellAt(cursorCell()))
+        return;
+    while (mColumn > 0 && !cellAt(cursorCell() - 1))
+        --mColumn;
+}
+
+// The text that ends at the cursor's cell, or runs on from it, is emptied,
+// and the cursor goes to where it started.
+void BoardScreen::deleteLine()
+{
+    int cell = textEnd(cursorCell()) - 1;
+    while (cellAt(cell))
+        mCells[cell--] = char(kEmpty);
+    moveTo(cell + 1);
+}
+
+// The text from the cursor on moves to the start of the next row (an empty
+// row coming in for it when needed); the cursor goes with it. When the
+// screen's last row holds text, the rows up to the cursor move up instead.
+void BoardScreen::splitLine()
+{
+    int cell = cursorCell();
+    int last = cell;
+    while (cellAt(last) && last != kCells - 1)
+        ++last;
+    const int rest = kColumns - mColumn;
+    if (mRow == kRows - 1 || last % kColumns >= mColumn) {
+        if ((mRow > 0 && cellAt((kRows - 1) * kColumns)) || (mRow == kRows - 1 && mColumn == 0)) {
+            for (int from = kColumns; from <= cell; ++from)
+                mCells[from - kColumns] = mCells[from];
+            clearCells(cell - kColumns, rest);
+            for (; cell <= last; ++cell)
+                mCells[cell - mColumn] = mCells[cell];
+            const int used = (cell - mColumn) % kColumns;
+            if (used)
+                clearCells(cell - mColumn, kColumns - used);
+            mColumn = 0;
+            return;
+        }
+        insertRowAfter(last);
+    }
+    for (int from = last - 1; from >= cell; --from)
+        setCell(from + rest, mCells[from]);
+    clearCells(cell, rest);
+    mColumn = 0;
+    if (mRow < kRows - 1)
+        ++mRow;
+}
+
+void BoardScreen::insertRowAfter(int cell)
+{
+    const int row = cell / kColumns + 1;
+    if (row >= kRows)
+        return;
+    for (int to = kRows - 1; to > row; --to)
+        mCells.replace(to * kColumns, kColumns, mCells.mid((to - 1) * kColumns, kColumns));
+    clearCells(row * kColumns, kColumns);
+}
+
+// The screen's content moves one cell or row; the cursor stays.
+void BoardScreen::scroll(int direction)
+{
+    switch (direction) {
+    case 0:
+    case kUp:
+        mCells.remove(0, kColumns);
+        mCells.append(QByteArray(kColumns, char(kEmpty)));
+        return;
+    case 2:
+    case kDown:
+        mCells.chop(kColumns);
+        mCells.prepend(QByteArray(kColumns, char(kEmpty)));
+        return;
+    case 1:
+    case kRight:
+        for (int row = 0; row < kRows; ++row) {
+            mCells.insert(row * kColumns, char(kEmpty));
+            mCells.remove((row + 1) * kColumns, 1);
+        }
+        return;
+    case 3:
+    case kLeft:
+        for (int row = 0; row < kRows; ++row) {
+            mCells.remove(row * kColumns, 1);
+            mCells.insert((row + 1) * kColumns - 1, char(kEmpty));
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+int BoardScreen::textEnd(int cell) const
+{
+    while (cell < kCells && mCells[cell])
+        ++cell;
+    return cell;
+}
+
+void BoardScreen::moveTo(int cell)
+{
+    mColumn = cell % kColumns;
+    mRow = cell / kColumns;
+}
+
+void BoardScreen::clearCells(int from, int count)
+{
+    for (int cell = from; cell < from + count; ++cell)
+        setCell(cell, char(kEmpty));
+}
+
+// Writes past the screen's cells are lost.
+void BoardScreen::setCell(int cell, char code)
+{
+    if (cell >= 0 && cell < kCells)
+        mCells[cell] = code;
+}
