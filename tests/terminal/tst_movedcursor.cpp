@@ -10,10 +10,13 @@
 #include "termwinroads.h"
 #include "testmain.h"
 
+#include "boardtext/boardbreak.h"
+#include "editor/editwin.h"
 #include "panels/comfunkcc.h"
 #include "panels/navicc.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace TermWinRoads;
@@ -195,10 +198,44 @@ private slots:
         QVERIFY(bench.typeLine(u"NEW"_qs));
         bench.pref.mUserCmd.at(1) = u"LIST 10,100+&hA"_qs;
         window->Navi()->CmdFnCC()->CmdBB(CommandPanel::kFirstUser + 1)->click();
-        QTest::qWait(30);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("LIS"), TermWinBench::kWaitMs);
         SendUserText(window, road, u"10 PRINT 1\n"_qs);
         QVERIFY(bench.settled());
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 PRINT 1\n"), TermWinBench::kWaitMs);
+        const QByteArray received = bench.board.received();
+        QVERIFY2(received.contains("LIST 10,100\n"), received.constData());
+    }
+
+    // An editor's send starts after the command too: its break, or the empty
+    // line and the upload's command, never land inside it.
+    void anEditorsSendWaitsForTheCommandBeingTyped_data()
+    {
+        QTest::addColumn<int>("boardType");
+        QTest::addColumn<QByteArray>("opening");
+        QTest::newRow("IchigoJam BASIC") << 1 << BoardBreak::kBreak + "NEW\n";
+        QTest::newRow("IchigoLatte") << 2 << QByteArray("cat uart > .\n");
+    }
+
+    void anEditorsSendWaitsForTheCommandBeingTyped()
+    {
+        QFETCH(int, boardType);
+        QFETCH(QByteArray, opening);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
+        QPointer<EditWin> editor = Editor(boardType, u"10 PRINT 1"_qs);
+        bench.pref.mUserCmd.at(1) = u"LIST 10,100+&hA"_qs;
+        window->Navi()->CmdFnCC()->CmdBB(CommandPanel::kFirstUser + 1)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("LIS"), TermWinBench::kWaitMs);
+        editor->SendBB(0)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSending(), TermWinBench::kWaitMs);
+        QVERIFY(bench.settled());
+        const QByteArray received = bench.board.received();
+        QVERIFY2(received.contains("LIST 10,100\n" + opening), received.constData());
+        editor->close();
+        QTRY_VERIFY(!editor);
     }
 };
 
