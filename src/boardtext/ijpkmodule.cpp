@@ -1,7 +1,7 @@
 #include "boardtext/ijpkmodule.h"
 
 #include "boardtext/ijpktables.h"
-#include "boardtext/lineplace.h"
+#include "boardtext/linetokens.h"
 #include "boardtext/zentohan.h"
 #include "services/appmodule.h"
 
@@ -19,49 +19,87 @@ constexpr char16_t GlyphOrPrintable(int code)
     return code >= 32 && code < 128 ? char16_t(code) : char16_t(code + BoardText::kGlyphOffset);
 }
 
-// A control code in code stands as itself.
-constexpr bool IsPlainControl(char16_t ch, LinePlace place) { return ch < 32 && place == LinePlace::Code; }
+constexpr bool IsControl(char16_t ch) { return ch < 32; }
 
 char16_t* Units(QString& text) { return reinterpret_cast<char16_t*>(text.data()); }
+
+// Gives the control codes of a line that stand in a string or a comment
+// their glyphs: in code they stay as themselves. `chars` are the characters
+// the line's units were made from, one a unit, read as the board reads the
+// line (linetokens.h). A CR or LF that stays itself (a lone one in bytes
+// with CR LF line ends) ends a line once the text is display text, so the
+// reading starts anew after it, as it will then.
+void GlyphQuotedControls(QStringView chars, char16_t* units)
+{
+    const auto isLineEnd = [](char16_t unit) { return unit == kCR || unit == kLF; };
+    LineTokenReader reader(chars, 0, true);
+    for (LineToken token; reader.next(token);) {
+        if (token.kind == LineToken::String || token.kind == LineToken::Comment) {
+            for (qsizetype i = token.start; i < token.end; ++i) {
+                if (IsControl(units[i]))
+                    units[i] += BoardText::kGlyphOffset;
+            }
+            continue;
+        }
+        for (qsizetype i = token.start; i < token.end; ++i) {
+            if (isLineEnd(units[i])) {
+                reader = LineTokenReader(chars, i + 1, true);
+                break;
+            }
+        }
+    }
+}
 
 } // namespace
 
 BoardText U8toIJPK(const QString& text)
 {
     // One pass: line ends and full-width folding, then each folded character
-    // takes its unit.
+    // takes its unit, a control code as itself. A line that holds a control
+    // code is read again at its end: one in a string or a comment takes its
+    // glyph. Keywords are read from the folded characters, not from the
+    // units: a glyph letter gives the unit of the plain letter, and glyph
+    // letters spell no REM.
     QString units(2 * text.size(), Qt::Uninitialized);
     char16_t* const begin = Units(units);
     char16_t* out = begin;
-    LinePlace place = LinePlace::Code;
-    // The two folded characters before the one being placed: REM is read from
-    // the characters, not from the units, since a glyph letter gives the unit
-    // of the plain letter.
-    char16_t previous = 0;
-    char16_t beforePrevious = 0;
-    const auto append = [&](char16_t ch) {
-        place = ch == kLF ? LinePlace::Code : LinePlaceOf(ch, place, previous, beforePrevious);
-        beforePrevious = previous;
-        previous = ch;
-        if (ch == kLF) {
-            *out++ = kLF;
-            return;
+    const auto* in = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    qsizetype lineIn = 0;        // where the line began in the text
+    char16_t* lineOut = begin;   // and in the units
+    bool lineHasControl = false;
+    const auto endLine = [&](qsizetype end) {
+        if (lineHasControl) {
+            QString chars;
+            for (qsizetype i = lineIn; i < end; ++i) {
+                const FoldedChar folded = ZenToHanChar(in[i]);
+                if (folded.count > 0)
+                    chars += QChar(folded.first);
+                if (folded.count > 1)
+                    chars += QChar(folded.second);
+            }
+            GlyphQuotedControls(chars, lineOut);
         }
-        if (IsPlainControl(ch, place)) {
+        lineHasControl = false;
+    };
+    const auto append = [&](char16_t ch) {
+        if (IsControl(ch)) {
+            lineHasControl = true;
             *out++ = ch;
             return;
         }
         const int code = BoardCode(ch);
         *out++ = code == kNoBoardCode ? kQuestionMark : GlyphOrPrintable(code);
     };
-    const auto* in = reinterpret_cast<const char16_t*>(text.constData());
-    const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t ch = in[i];
-        if (ch == kCR) {
-            append(kLF);
-            if (i + 1 < size && in[i + 1] == kLF)
+        if (ch == kCR || ch == kLF) {
+            endLine(i);
+            *out++ = kLF;
+            if (ch == kCR && i + 1 < size && in[i + 1] == kLF)
                 ++i;
+            lineIn = i + 1;
+            lineOut = out;
             continue;
         }
         const FoldedChar folded = ZenToHanChar(ch);
@@ -70,6 +108,7 @@ BoardText U8toIJPK(const QString& text)
         if (folded.count > 1)
             append(folded.second);
     }
+    endLine(size);
     units.truncate(out - begin);
     return BoardText(std::move(units));
 }
@@ -82,21 +121,32 @@ BoardText ASCIItoIJPK(const QByteArray& bytes, bool /*spaceFix*/)
     QString units(size, Qt::Uninitialized);
     char16_t* const begin = Units(units);
     char16_t* out = begin;
-    LinePlace place = LinePlace::Code;
+    // A line that holds a control code is read again at its end, from its
+    // units, which are its codes: one in a string or a comment takes its
+    // glyph.
+    char16_t* lineOut = begin;
+    bool lineHasControl = false;
+    const auto endLine = [&] {
+        if (lineHasControl)
+            GlyphQuotedControls(QStringView(lineOut, out), lineOut);
+        lineHasControl = false;
+    };
     for (qsizetype i = 0; i < size; ++i) {
-        place = LinePlaceOf(in[i], place, i > 0 ? in[i - 1] : 0, i > 1 ? in[i - 2] : 0);
         const uchar b = in[i];
         const bool lineEnd = crlfInput ? (b == kCR && i + 1 < size && in[i + 1] == kLF)
                                        : (b == kCR || b == kLF);
         if (lineEnd) {
+            endLine();
             *out++ = kLF;
-            place = LinePlace::Code;
             if (crlfInput)
                 ++i;
+            lineOut = out;
             continue;
         }
-        *out++ = IsPlainControl(b, place) ? b : GlyphOrPrintable(b);
+        lineHasControl = lineHasControl || IsControl(b);
+        *out++ = IsControl(b) ? b : GlyphOrPrintable(b);
     }
+    endLine();
     units.truncate(out - begin);
     return BoardText(std::move(units));
 }

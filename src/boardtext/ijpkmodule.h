@@ -11,11 +11,12 @@
 // board code becomes the single code 63 ("?"), so later characters keep
 // their places.
 //
-// Control codes (0..31) count as glyphs inside string literals and comments.
-// In code, a double quote opens a string and an apostrophe, or REM in any
-// letter case, starts a comment; a string ends at its closing quote, and a
-// comment runs to the line end whatever it holds (a quote in it included), as
-// the board reads the line; a line end returns to code.
+// Control codes (0..31) count as glyphs inside string literals and comments,
+// which are read as the board reads the line (linetokens.h): in code, a
+// double quote opens a string and an apostrophe, or the keyword REM in any
+// letter case ("OREM" is OR, E and M), starts a comment; a string ends at its
+// closing quote, and a comment runs to the line end whatever it holds (a
+// quote in it included); a line end returns to code.
 
 #include "boardtext/boardtext.h"
 

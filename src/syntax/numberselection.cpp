@@ -2,7 +2,7 @@
 
 #include "boardtext/numbernotation.h"
 #include "boardtext/readalikerewrites.h"
-#include "syntax/linetokens.h"
+#include "syntax/boardtokens.h"
 
 #include <QCoreApplication>
 #include <QList>

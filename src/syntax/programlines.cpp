@@ -1,8 +1,7 @@
 #include "syntax/programlines.h"
 
+#include "boardtext/elsesearch.h"
 #include "boardtext/ijpkmodule.h"
-#include "syntax/asciicase.h"
-#include "syntax/linetokens.h"
 
 namespace RegModule {
 namespace {
@@ -10,35 +9,14 @@ namespace {
 constexpr char16_t kLineEnd = BoardText::kLineEnd;
 constexpr char16_t kTab = u'\t';
 
-// The label at the start of text ("@" and at least one unit of a name), or
-// an empty text.
-QString LeadingLabel(QStringView text)
-{
-    if (!text.startsWith(u'@'))
-        return {};
-    qsizetype end = 1;
-    while (end < text.size() && IsLabelNameUnit(text[end].unicode()))
-        ++end;
-    return end > 1 ? text.first(end).toString() : QString();
-}
-
-// Where a label statement at `at` ends: the board skips everything after
-// "@" up to the next ":".
-qsizetype LabelStatementEnd(QStringView units, qsizetype at)
-{
-    const qsizetype colon = units.indexOf(u':', at);
-    return colon < 0 ? units.size() : colon;
-}
-
 // Whether text holds nothing but labels, blanks and tabs.
 bool OnlyLabels(QStringView text)
 {
     text = text.trimmed();
     while (!text.isEmpty()) {
-        const QString label = LeadingLabel(text);
-        if (label.isEmpty())
+        if (!text.startsWith(u'@'))
             return false;
-        text = text.sliced(label.size()).trimmed();
+        text = text.sliced(LabelDefinitionEnd(text, 0)).trimmed();
     }
     return true;
 }
@@ -68,7 +46,8 @@ qsizetype ExpressionEnd(QStringView units, qsizetype at)
     qsizetype end = at;
     for (LineToken token; reader.next(token);) {
         if (token.kind == LineToken::Comment || (token.kind == LineToken::Sign && units[token.start] == u':')
-            || token.word == BoardKeyword::Branch || token.word == BoardKeyword::Jump)
+            || (token.kind == LineToken::Word && (token.word == BoardKeyword::Jump || token.word == BoardKeyword::Then
+                                                   || token.word == BoardKeyword::Else)))
             break;
         if (units[token.start] != kTab)
             end = token.end;
@@ -84,10 +63,11 @@ std::optional<JumpTarget> TargetAfter(QStringView units, qsizetype at, const Lab
     JumpTarget target;
     target.start = at;
     qsizetype readOn = at;  // where the board reads on after a number or label
-    if (const QString label = LeadingLabel(units.sliced(at)); !label.isEmpty()) {
-        const LabelIndex::Landing landing = labels.find(label);
-        target.length = landing.line < 0 ? label.size() : landing.length;
-        target.label = label.first(target.length);
+    if (at < units.size() && units[at] == u'@') {
+        const LabelIndex::Landing landing = labels.find(units.sliced(at));
+        target.length = landing.line < 0 ? LabelNameEnd(units, at) - at : landing.length;
+        target.label = units.sliced(at, target.length).toString();
+        target.boardLandsElsewhere = landing.line >= 0 && landing.boardLine != landing.line;
         readOn = at + target.length;
     } else if (const std::optional<BoardNumber> number = ReadBoardNumber(units, at)) {
         readOn = number->end;
@@ -161,21 +141,23 @@ QString WriteProgramLines(const QStringList& lines)
 LineLabel LabelOf(QStringView content)
 {
     LineLabel result;
-    const bool comment = content.startsWith(u'\'');
-    result.label = LeadingLabel(comment ? content.sliced(1) : content);
-    if (result.label.isEmpty())
+    const qsizetype at = content.startsWith(u'\'') ? 1 : 0;
+    const bool comment = at == 1;
+    if (at >= content.size() || content[at] != u'@')
         return result;
+    const qsizetype end = LabelDefinitionEnd(content, at);
+    result.label = content.sliced(at, end - at).toString();
     result.kind = comment ? LineLabel::Comment : LineLabel::Statement;
-    QStringView after = content.sliced(result.label.size() + (comment ? 1 : 0));
+    QStringView after = content.sliced(end);
     if (comment) {
         result.pure = after.trimmed().isEmpty();
         return result;
     }
     bool onlyLabels = true;
     for (;;) {
-        const qsizetype end = LabelStatementEnd(after, 0);
-        onlyLabels = onlyLabels && OnlyLabels(after.first(end));
-        after = after.sliced(qMin(end + 1, after.size())).trimmed();
+        const qsizetype skipped = LabelStatementEnd(after, 0);
+        onlyLabels = onlyLabels && OnlyLabels(after.first(skipped));
+        after = after.sliced(qMin(skipped + 1, after.size())).trimmed();
         if (!after.startsWith(u'@'))
             break;
     }
@@ -189,20 +171,25 @@ QString JumpTarget::written() const
     return word + QChar(kBlank) + (computed() ? expression : text);
 }
 
-QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels)
+QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels, QList<LabelValue>* values)
 {
     // Token by token, as the board reads a line, so that no jump word is
     // read inside a string, a comment, a label's name, what the board skips
     // after a label statement, a number or another keyword.
     QList<JumpTarget> targets;
     LineTokenReader reader(units, 0, true);
+    bool afterIf = false;
     for (LineToken token; reader.next(token);) {
-        if (token.word != BoardKeyword::Jump)
+        afterIf = afterIf || (token.kind == LineToken::Word && token.word == BoardKeyword::If);
+        if (values && token.kind == LineToken::Label)
+            values->append({token.start, units.sliced(token.start, token.end - token.start).toString()});
+        if (token.kind != LineToken::Word || token.word != BoardKeyword::Jump)
             continue;
         std::optional<JumpTarget> target = TargetAfter(units, token.end, labels);
         if (!target)
             continue;
         target->word = units.sliced(token.start, token.end - token.start).toString();
+        target->afterIf = afterIf;
         // The board reads on after a number or label as code.
         reader.moveTo(target->computedOnly() ? target->start : target->start + target->length);
         targets.append(*target);
@@ -210,9 +197,37 @@ QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels)
     return targets;
 }
 
-bool SameLabel(QStringView a, QStringView b)
+bool ElseSearchesAlike(QStringView before, QStringView after, const QList<TargetRewrite>& rewrites)
 {
-    return EqualIgnoringAsciiCase(a, b);
+    // A place of `before` that no rewrite holds, in `after`; and back.
+    const auto forward = [&](qsizetype at) {
+        qsizetype shift = 0;
+        for (const TargetRewrite& rewrite : rewrites) {
+            if (rewrite.start < at)
+                shift += rewrite.newLength - rewrite.length;
+        }
+        return at + shift;
+    };
+    const auto back = [&](qsizetype at) {
+        qsizetype shift = 0;
+        for (const TargetRewrite& rewrite : rewrites) {
+            if (rewrite.start + shift < at)
+                shift += rewrite.newLength - rewrite.length;
+        }
+        return at - shift;
+    };
+    LineTokenReader reader(before, 0, true);
+    for (LineToken token; reader.next(token);) {
+        if (token.kind != LineToken::Word || token.word != BoardKeyword::If)
+            continue;
+        const IJPKModule::ElseSearch was = IJPKModule::SearchForElse(before, ExpressionEnd(before, token.end));
+        const IJPKModule::ElseSearch is =
+            IJPKModule::SearchForElse(after, ExpressionEnd(after, forward(token.end)));
+        const bool alike = was.runsNothing() ? is.runsNothing() : !is.runsNothing() && back(is.resume) == was.resume;
+        if (!alike)
+            return false;
+    }
+    return true;
 }
 
 } // namespace RegModule

@@ -27,27 +27,28 @@ namespace RegModule {
 //   that comes to 0 or less that way (32768, 65536) names no line;
 // - after a line's number the board drops one blank and keeps the rest; a
 //   line that is its number alone is no line (typed, it deletes its line);
-// - code is read token by token: a keyword matches in any letter case and
-//   with blanks between its letters ("G O T O", "r e m"), and letters that
-//   run together are keywords and one-letter variables ("OREM" is OR, E, M);
+// - code is read token by token (linetokens.h): a keyword matches in any
+//   letter case and with blanks between its letters ("G O T O", "r e m"),
+//   and letters that run together are keywords and one-letter variables
+//   ("OREM" is OR, E, M);
 // - a comment runs from "'" or REM to the line end, a string literal from '"'
 //   to the next '"' or the line end;
 // - a jump target is the number or label right after GOTO, GOSUB or GSB and
 //   blanks; anything else there, or an operator after it, makes an
 //   expression that computes the line (GOTO A+20, GOTO 20+A, GOTO (20));
-// - a label line's label is "@" and its name; the board lands a jump to a
-//   label on the first label line whose label begins the jump's label
-//   (labelindex.h says where renumbering lands it) and reads on after that
-//   label line's label as code (GOTO @XELSEGOTO @Y landed on @X reads on
-//   from ELSE);
+// - labels are read as boardlabels.h says: a label line's label runs to ":",
+//   "'" or a blank ("@A+:" is @A+), labels match in exact letter case, a
+//   reference lands on the first label line whose label begins it
+//   (labelindex.h says where renumbering lands it) and the board reads on
+//   after that label as code (GOTO @XELSEGOTO @Y landed on @X reads on from
+//   ELSE);
 // - a label where a statement starts (at the line's start, after ":",
 //   THEN or ELSE) makes the board skip everything up to the next ":", so
-//   "@SKIP PRINT 1" prints nothing and "@L'NOTE:PRINT 1" prints 1.
+//   "@SKIP PRINT 1" prints nothing and "@L'NOTE:PRINT 1" prints 1;
+// - a false IF looks for ELSE through the rest of its line token by token,
+//   reading the letters of a label as keywords too (elsesearch.h).
 // Deliberately not as the board: line 0 stays a line, as the editor has it;
-// labels match in either letter case; a label's name is never read as code
-// but past the label a jump lands on (the board's search for ELSE after a
-// false IF reads the letters of any label as keywords); a jump word and its
-// target may stand apart by tabs too.
+// a jump word and its target may stand apart by tabs too.
 
 struct ProgramLine {
     QString units;             // board text units of the line, without its line end
@@ -76,10 +77,11 @@ QList<ProgramLine> ReadProgramLines(const QString& displayText);
 QString WriteProgramLines(const QStringList& lines);
 
 // A label that a line's content defines: a label statement ("@LOOP",
-// "@LOOP:PRINT A") or a comment label ("'@LOOP"). A statement's label is
-// its first; what the board skips after it up to the next ":" (more labels,
-// as in "@LOOP@AGAIN", or text, as in "@SKIP PRINT 1"), and labels right
-// after that ":" ("@A:@B") with what they skip, do nothing on the board.
+// "@LOOP:PRINT A") or a comment label ("'@LOOP"), read as the board reads a
+// label line's label. A statement's label is its first; what the board
+// skips after it up to the next ":" (more labels, as in "@LOOP @AGAIN", or
+// text, as in "@SKIP PRINT 1"), and labels right after that ":" ("@A:@B")
+// with what they skip, do nothing on the board.
 struct LineLabel {
     enum Kind { None, Statement, Comment };
     Kind kind = None;
@@ -93,7 +95,7 @@ LineLabel LabelOf(QStringView content);
 // A jump target in code, read by the rules above: the number, label or
 // expression right after GOTO, GOSUB or GSB and the blanks or tabs after it
 // (never a line end). A label target is as much of the label as `labels`
-// lands the jump on, the whole label when it lands nowhere; the rest is
+// lands the jump on, the name as written when it lands nowhere; the rest is
 // code. A number written as zero is no target. Jump words inside string
 // literals, comments and labels ("@GSB1" is a name), and in the text the
 // board skips after a label statement, are no jumps.
@@ -108,6 +110,9 @@ struct JumpTarget {
     QString label;        // a label target with its "@"; empty for a number
     QString expression;   // the whole target when it computes the line ("A+20",
                           // "20+A", "@L+1"); empty for a number or label alone
+    bool boardLandsElsewhere = false; // a label target the board lands on
+                                      // another label line (labelindex.h)
+    bool afterIf = false; // an IF stands before it in its line
 
     bool computed() const { return !expression.isEmpty(); }
     // An expression that begins with no number or label: nothing to rewrite.
@@ -115,12 +120,29 @@ struct JumpTarget {
     QString written() const;  // "GOTO 999", "GOTO A+20" as the user wrote it
 };
 
-QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels);
+// A label read as a value (A=@S, GOTO A+@S): where its "@" stands.
+struct LabelValue {
+    qsizetype start = 0;
+    QString written; // its name as written
+};
+
+// The jump targets of the units; `values`, when given, takes the labels in
+// code that no jump target holds.
+QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels, QList<LabelValue>* values = nullptr);
+
+// A target written anew in a line: where it stood, and its new length.
+struct TargetRewrite {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    qsizetype newLength = 0;
+};
 
 // The units with each target in `targets` (found in them, in text order)
 // replaced by the text that `replacement` gives it; a null text keeps it.
+// `rewrites`, when given, takes each replacement made.
 template <typename Replacement>
-QString ReplaceTargets(QStringView units, const QList<JumpTarget>& targets, Replacement replacement)
+QString ReplaceTargets(QStringView units, const QList<JumpTarget>& targets, Replacement replacement,
+                       QList<TargetRewrite>* rewrites = nullptr)
 {
     QString result;
     qsizetype done = 0;
@@ -131,12 +153,16 @@ QString ReplaceTargets(QStringView units, const QList<JumpTarget>& targets, Repl
         result += units.sliced(done, target.start - done);
         result += text;
         done = target.start + target.length;
+        if (rewrites)
+            rewrites->append({target.start, target.length, text.size()});
     }
     result += units.sliced(done);
     return result;
 }
 
-// Whether two labels are the same label (A-Z and a-z alike).
-bool SameLabel(QStringView a, QStringView b);
+// Whether every false IF of the line `before` runs on where it did in
+// `after`, the line with `rewrites` (in line order) made: a label written
+// out as a number no longer gives the board's search for ELSE its letters.
+bool ElseSearchesAlike(QStringView before, QStringView after, const QList<TargetRewrite>& rewrites);
 
 } // namespace RegModule

@@ -1,10 +1,13 @@
 // Line-number removal: numbers go, numeric jump targets become labels.
 
+#include "boardtext/elsesearch.h"
+#include "syntax/asciicase.h"
 #include "syntax/removallabels.h"
 #include "syntax/renumsupport.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 
 namespace RegModule {
 namespace {
@@ -13,20 +16,29 @@ struct Entry {
     ProgramLine line;
     LineLabel label;
     QList<JumpTarget> targets; // the jumps in its content
+    QList<LabelValue> values;  // the labels its content reads as values
     QString newLabelLine;      // a label line to write in front of the line
 };
 
 // The label that names a line that is already a label: a label statement,
-// or a comment label with nothing after it.
-QString OwnLabel(const LineLabel& label)
+// or a comment label with nothing after it. A false IF looks for ELSE
+// through the letters of a label written after it (elsesearch.h), so where
+// such a jump names the line, only a label whose letters it passes over
+// will do ("@LIFE" holds an IF).
+QString OwnLabel(const LineLabel& label, bool namedAfterIf)
 {
-    return label.kind == LineLabel::Statement || (label.kind == LineLabel::Comment && label.pure) ? label.label
-                                                                                                  : QString();
+    if (label.kind != LineLabel::Statement && !(label.kind == LineLabel::Comment && label.pure))
+        return {};
+    if (namedAfterIf && !IJPKModule::ElseSearchPassesOver(label.label))
+        return {};
+    return label.label;
 }
 
+// A label line that an earlier removal wrote for the line, in either letter
+// case: the jumps then name it as it is written.
 bool LeftByEarlierRemoval(const LineLabel& label, qint64 number)
 {
-    return label.pure && SameLabel(label.label, RemovalLabels::first(number));
+    return label.pure && EqualIgnoringAsciiCase(label.label, RemovalLabels::first(number));
 }
 
 // Why a line cannot lose its number: without it, its content would read as
@@ -79,8 +91,21 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
             firstOfNumber.insert(line.number, entries.size());
         entries.append(entry);
     }
-    for (Entry& entry : entries)
-        entry.targets = JumpTargets(entry.line.content(), programLabels);
+    // The lines that jumps after an IF name, and every label the program
+    // refers to: a new label begins none of them, so that no reference
+    // lands on it.
+    QSet<qint64> namedAfterIf;
+    for (Entry& entry : entries) {
+        entry.targets = JumpTargets(entry.line.content(), programLabels, &entry.values);
+        for (const JumpTarget& target : entry.targets) {
+            if (target.afterIf && target.label.isEmpty())
+                namedAfterIf.insert(target.number);
+            if (!target.label.isEmpty())
+                labels.take(target.label);
+        }
+        for (const LabelValue& value : entry.values)
+            labels.take(value.written);
+    }
 
     // The label each named line is jumped to by, in order of first use.
     QHash<qint64, QString> labelOfNumber;
@@ -90,7 +115,7 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
             if (!target.label.isEmpty() || found == firstOfNumber.cend() || labelOfNumber.contains(target.number))
                 continue;
             Entry& named = entries[*found];
-            QString label = OwnLabel(named.label);
+            QString label = OwnLabel(named.label, namedAfterIf.contains(target.number));
             if (label.isEmpty() && *found > 0 && LeftByEarlierRemoval(entries[*found - 1].label, target.number))
                 label = entries[*found - 1].label.label;
             if (label.isEmpty()) {
@@ -120,18 +145,20 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
         if (content.isEmpty())
             continue;
         const QString rewritten = ReplaceTargets(content, entry.targets, [&](const JumpTarget& target) {
+            const auto found = target.label.isEmpty() && !target.computedOnly() ? labelOfNumber.constFind(target.number)
+                                                                               : labelOfNumber.cend();
+            const QString replacement = found == labelOfNumber.cend() ? QString() : LabelInPlace(*found, content, target);
             if (target.computed() && numbersGo)
-                NoteComputed(result, target, entry.line.number);
-            if (!target.label.isEmpty() || target.computedOnly())
-                return QString();
-            const auto found = labelOfNumber.constFind(target.number);
-            if (found == labelOfNumber.cend()) {
-                if (!target.computed())
-                    NoteDangling(result, target, entry.line.number);
-                return QString();
-            }
-            return LabelInPlace(*found, content, target);
+                NoteComputed(result, target, entry.line.number, replacement);
+            if (found == labelOfNumber.cend() && target.label.isEmpty() && !target.computed())
+                NoteDangling(result, target, entry.line.number);
+            return replacement;
         });
+        for (const LabelValue& value : entry.values) {
+            const qsizetype landing = programLabels.find(content.sliced(value.start)).boardLine;
+            if (landing >= 0 && entries[landing].line.numbered())
+                NoteLabelValue(result, value, entry.line.number, entries[landing].line.number, -1);
+        }
         // A comment label alone becomes a label line.
         const bool commentLabel = entry.label.kind == LineLabel::Comment && entry.label.pure;
         lines << (commentLabel ? rewritten.sliced(1) : rewritten);

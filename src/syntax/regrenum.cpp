@@ -38,21 +38,27 @@ RenumResult RegRenum(const QString& text, int step)
     QStringList written;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringView content = lines[i].content();
-        const QString rewritten = ReplaceTargets(content, JumpTargets(content, labels), [&](const JumpTarget& target) {
+        QList<LabelValue> values;
+        const QList<JumpTarget> targets = JumpTargets(content, labels, &values);
+        const QString rewritten = ReplaceTargets(content, targets, [&](const JumpTarget& target) {
+            // Labels stay as they are here, and a line that keeps its
+            // number keeps the target as written.
+            const auto found = target.label.isEmpty() && !target.computedOnly() ? newNumbers.constFind(target.number)
+                                                                               : newNumbers.cend();
+            const QString replacement =
+                found == newNumbers.cend() || *found == target.number ? QString() : QString::number(*found);
             if (target.computed() && linesMove)
-                NoteComputed(result, target, lineNumbers[i]);
-            if (!target.label.isEmpty() || target.computedOnly())
-                return QString();  // labels stay as they are here
-            const auto found = newNumbers.constFind(target.number);
-            if (found == newNumbers.cend()) {
-                if (!target.computed())
-                    NoteDangling(result, target, lineNumbers[i]);
-                return QString();
-            }
-            // A line that keeps its number keeps the target as written.
-            return *found == target.number ? QString() : QString::number(*found);
+                NoteComputed(result, target, lineNumbers[i], replacement);
+            if (found == newNumbers.cend() && target.label.isEmpty() && !target.computed())
+                NoteDangling(result, target, lineNumbers[i]);
+            return replacement;
         });
-        written << (lines[i].numbered() ? QString::number(lineNumbers[i]) + u' ' + rewritten : rewritten);
+        for (const LabelValue& value : values) {
+            const qsizetype landing = labels.find(content.sliced(value.start)).boardLine;
+            if (landing >= 0 && lineNumbers[landing] != lines[landing].number)
+                NoteLabelValue(result, value, lineNumbers[i], lines[landing].number, lineNumbers[landing]);
+        }
+        written << (lines[i].numbered() ? NumberedLine(lineNumbers[i], rewritten) : rewritten);
     }
     return Finished(result, written);
 }

@@ -20,8 +20,10 @@ struct Entry {
     ProgramLine line;
     LineLabel label;
     QList<JumpTarget> targets; // the jumps in its content
+    QList<LabelValue> values;  // the labels its content reads as values
     bool below = false;        // keeps its number
     bool dropped = false;      // a label line that goes
+    bool valued = false;       // a label statement that a label value lands on
     qint64 newNumber = -1;     // for a dropped line: that of the line after it
 };
 
@@ -56,6 +58,9 @@ public:
     }
     // Whether a label statement (not only a comment) is where the label lands.
     bool hasStatement(const QString& label) const { return mStatements.find(label).line >= 0; }
+    // The index of the label statement where the board lands a label read
+    // as a value, the text from its "@" on; -1 when it lands nowhere.
+    qsizetype valueLanding(QStringView text) const { return mStatements.find(text).boardLine; }
     // The labels that jumps land on: in label mode the label statements,
     // which the board finds; in number mode comment labels name lines too.
     const LabelIndex& landingLabels(bool labelMode) const { return labelMode ? mStatements : mLabels; }
@@ -105,11 +110,12 @@ QString CommentLabel(const QString& statement)
 // The line's content after renumbering in number mode, jumps rewritten.
 // Code after a label is never lost, and what the board skips after it never
 // becomes code: with labels removed it goes with the label, or, on a label
-// line kept for its jumps, stays in the comment the line becomes.
-QString NumberModeContent(const QString& rewritten, bool removeLabels)
+// line kept for its jumps, stays in the comment the line becomes. A label
+// statement that a label value lands on stays as it is.
+QString NumberModeContent(const QString& rewritten, bool removeLabels, bool valued)
 {
     const LineLabel label = LabelOf(rewritten);
-    if (label.kind != LineLabel::Statement)
+    if (label.kind != LineLabel::Statement || valued)
         return rewritten;
     if (label.pure || (removeLabels && label.code.isEmpty()))
         return CommentLabel(rewritten);
@@ -123,6 +129,20 @@ bool LinesMove(const QList<Entry>& entries)
     return std::any_of(entries.cbegin(), entries.cend(), [](const Entry& entry) {
         return entry.line.numbered() && (entry.dropped || entry.newNumber != entry.line.number);
     });
+}
+
+// What a jump's target becomes: the number of the line it lands on, or a
+// null text where it stays (a target that computes its line from no number
+// or label, one that lands nowhere, a label in label mode, a number whose
+// line keeps it).
+QString Replacement(const JumpTarget& target, const JumpMap& jumps, bool labelMode)
+{
+    if (target.computedOnly() || (labelMode && !target.label.isEmpty()))
+        return {};
+    const Entry* named = jumps.landing(target);
+    if (!named || (target.label.isEmpty() && named->newNumber == target.number))
+        return {};
+    return QString::number(named->newNumber);
 }
 
 } // namespace
@@ -143,7 +163,6 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
             return Refused(text, QString::fromLatin1(kUnnumberedLineMessage));
         Entry entry{line, LabelOf(line.content())};
         entry.below = line.numbered() && line.number < initiation;
-        entry.dropped = removeLabels && GoesWithLabels(entry.label);
         entries.append(entry);
     }
     // Lines kept below the initiation keep their places on the board
@@ -152,7 +171,16 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
         return Refused(text, problem);
     const JumpMap jumps(entries);
     for (Entry& entry : entries)
-        entry.targets = JumpTargets(entry.line.content(), jumps.landingLabels(labelMode));
+        entry.targets = JumpTargets(entry.line.content(), jumps.landingLabels(labelMode), &entry.values);
+    // A label the program reads as a value keeps its label statement.
+    for (const Entry& entry : entries) {
+        for (const LabelValue& value : entry.values) {
+            if (const qsizetype landing = jumps.valueLanding(entry.line.content().sliced(value.start)); landing >= 0)
+                entries[landing].valued = true;
+        }
+    }
+    for (Entry& entry : entries)
+        entry.dropped = removeLabels && !entry.valued && GoesWithLabels(entry.label);
     // A label line that goes must leave a line after it for its jumps.
     const QSet<const Entry*> landings = LandingLines(entries, jumps);
     for (qsizetype i = entries.size() - 1; i >= 0 && entries[i].dropped; --i) {
@@ -190,29 +218,41 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
         if (entry.dropped)
             continue;
         const QStringView content = entry.line.content();
-        const QString rewritten = ReplaceTargets(content, entry.targets, [&](const JumpTarget& target) {
-            if (target.computed() && linesMove)
-                NoteComputed(result, target, entry.newNumber);
-            if (target.computedOnly())
-                return QString();
-            const Entry* named = jumps.landing(target);
-            const bool keptLabel = labelMode && !target.label.isEmpty();
-            const bool lands = keptLabel ? jumps.hasStatement(target.label) : named != nullptr;
-            if (!lands) {
-                if (!target.computed())
+        QList<TargetRewrite> rewrites;
+        QList<JumpTarget> labelsWrittenOut; // after an IF
+        const QString rewritten = ReplaceTargets(
+            content, entry.targets,
+            [&](const JumpTarget& target) {
+                const QString replacement = Replacement(target, jumps, labelMode);
+                if (target.computed() && linesMove)
+                    NoteComputed(result, target, entry.newNumber, replacement);
+                if (target.computedOnly())
+                    return QString();
+                const bool lands = labelMode && !target.label.isEmpty() ? jumps.hasStatement(target.label)
+                                                                        : jumps.landing(target) != nullptr;
+                if (!lands && !target.computed())
                     NoteDangling(result, target, entry.newNumber);
-                return QString();
-            }
-            // In label mode a label target stays: its label statement stays too.
-            if (keptLabel)
-                return QString();
-            // A line that keeps its number keeps the target as written.
-            if (target.label.isEmpty() && named->newNumber == target.number)
-                return QString();
-            return QString::number(named->newNumber);
-        });
-        lines << QString::number(entry.newNumber) + u' '
-                     + (labelMode ? rewritten : NumberModeContent(rewritten, removeLabels));
+                if (!replacement.isNull() && !target.label.isEmpty()) {
+                    if (target.boardLandsElsewhere)
+                        NoteOwnLabel(result, target, entry.newNumber);
+                    if (target.afterIf)
+                        labelsWrittenOut << target;
+                }
+                return replacement;
+            },
+            &rewrites);
+        if (!labelsWrittenOut.isEmpty() && !ElseSearchesAlike(content, rewritten, rewrites)) {
+            for (const JumpTarget& target : labelsWrittenOut)
+                NoteElseSearch(result, target, entry.newNumber);
+        }
+        for (const LabelValue& value : entry.values) {
+            const qsizetype landing = jumps.valueLanding(content.sliced(value.start));
+            if (landing >= 0 && entries[landing].newNumber != entries[landing].line.number)
+                NoteLabelValue(result, value, entry.newNumber, entries[landing].line.number,
+                               entries[landing].newNumber);
+        }
+        lines << NumberedLine(entry.newNumber,
+                              labelMode ? rewritten : NumberModeContent(rewritten, removeLabels, entry.valued));
     }
     return Finished(result, lines);
 }

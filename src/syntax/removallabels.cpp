@@ -1,5 +1,6 @@
 #include "syntax/removallabels.h"
 
+#include "boardtext/elsesearch.h"
 #include "syntax/asciicase.h"
 
 namespace RegModule {
@@ -54,7 +55,9 @@ QString RemovalLabels::choose(qint64 number)
         for (int digits = kShortestDigits; digits <= kLongestDigits; ++digits) {
             const QString label = Label(stem, digits, number);
             const QString folded = AsciiFolded(label);
-            if (isFree(folded)) {
+            // A false IF's search for ELSE passes over its letters (an @IF
+            // label would end it).
+            if (isFree(folded) && IJPKModule::ElseSearchPassesOver(label)) {
                 mTaken.insert(folded);
                 return label;
             }

@@ -4,10 +4,15 @@
 // back. None ever loses a line or breaks a jump: every GOTO, GOSUB and GSB
 // target follows its line (one whose line keeps its number stays as
 // written, "#14" or "2 0" too), a target that names no line keeps what it says
-// and is reported, a jump that computes its line (GOTO A+20) is kept as
-// written and reported when line numbers change or go, numbers inside string
-// literals and comments stay, and a renumbering that would need a line
-// number above 32767 is refused. Lines and jumps are read as the board reads
+// and is reported, a jump that computes its line (GOTO A+20, GOTO 20+A) and
+// a label read as a value (A=@S) are reported when line numbers change or
+// go, numbers inside string literals and comments stay, and a renumbering
+// that would need a line number above 32767 is refused. Where a conversion
+// cannot keep how the board runs a line, it says so: a label jump the board
+// lands on an earlier label that begins its label, and a label written out
+// as a number where a false IF looked for ELSE through its letters. A line
+// number written in front of content that begins with a digit is written
+// in binary, the one notation whose digits end before 2 to 9. Lines and jumps are read as the board reads
 // them (programlines.h): what the board skips after a label never becomes
 // code, and code after it stays code. A program that the board would hold
 // otherwise than it stands (lines out of order, a number given twice, a
@@ -23,12 +28,24 @@ struct RenumResult {
     QString text;              // the new program; the program as given when refused
     bool refused = false;      // nothing was done: the caller beeps, and shows
                                // the message when there is one
-    QString message;           // why it was refused, or which jumps name no
-                               // line; empty when there is nothing to tell
+    QString message;           // why it was refused, or the jumps and labels
+                               // the lists below name, each list under a
+                               // heading; empty when there is nothing to tell
     QStringList danglingJumps; // each jump that names no line, as written,
                                // with the line it stands in: "GOTO 999 in line 130"
     QStringList computedJumps; // each jump that computes its line, when line
-                               // numbers change or go: "GOTO A+20 in line 110"
+                               // numbers change or go, and what was done to
+                               // it: "GOTO A+20 in line 110: left as it is",
+                               // "GOTO 20+A in line 100: now GOTO 110+A"
+    QStringList labelValues;   // each label read as a value whose line takes
+                               // another number or loses it: "@S in line
+                               // 100: line 30 is now line 110"
+    QStringList ownLabelJumps; // each label jump that the board lands on an
+                               // earlier label beginning its label, now going
+                               // to its own label's line: "GOSUB @AB in line 100"
+    QStringList elseSearchJumps; // each label jump written out as a number in
+                                 // a line whose false IF then runs on
+                                 // otherwise: "GOTO @LIFE in line 100"
 };
 
 // Renumbering from the editor's renumber bar. Lines numbered below
@@ -38,7 +55,8 @@ struct RenumResult {
 // statements and label targets stay; in number mode label targets become
 // the numbers of their lines and label lines become comments ("'@LOOP"), or,
 // with `removeLabels`, go (their jumps then name the line after them; a
-// label that a jump names and that no line follows stays as a comment). A
+// label that a jump names and that no line follows stays as a comment); a
+// label that the program reads as a value stays a label statement. A
 // label statement keeps the code after the ":" that ends it; what the board
 // skips before that ":" ("@SKIP PRINT 1") goes with the label, or stays in
 // the comment of a label line kept for its jumps. One with no more than a

@@ -76,26 +76,75 @@ void NoteDangling(RenumResult& result, const JumpTarget& target, qint64 lineNumb
     result.danglingJumps << JumpInLine(target, lineNumber);
 }
 
-void NoteComputed(RenumResult& result, const JumpTarget& target, qint64 lineNumber)
+void NoteComputed(RenumResult& result, const JumpTarget& target, qint64 lineNumber, const QString& replacement)
 {
-    result.computedJumps << JumpInLine(target, lineNumber);
+    const QString done =
+        replacement.isNull()
+            ? QCoreApplication::translate("RegModule", "left as it is")
+            : QCoreApplication::translate("RegModule", "now %1")
+                  .arg(target.word + QChar(kBlank) + replacement + target.expression.sliced(target.length));
+    result.computedJumps << QCoreApplication::translate("RegModule", "%1: %2").arg(JumpInLine(target, lineNumber), done);
+}
+
+void NoteOwnLabel(RenumResult& result, const JumpTarget& target, qint64 lineNumber)
+{
+    result.ownLabelJumps << JumpInLine(target, lineNumber);
+}
+
+void NoteElseSearch(RenumResult& result, const JumpTarget& target, qint64 lineNumber)
+{
+    result.elseSearchJumps << JumpInLine(target, lineNumber);
+}
+
+void NoteLabelValue(RenumResult& result, const LabelValue& value, qint64 lineNumber, qint64 was, qint64 now)
+{
+    const QString where =
+        lineNumber < 0 ? QCoreApplication::translate("RegModule", "%1 in a line without number").arg(value.written)
+                       : QCoreApplication::translate("RegModule", "%1 in line %2").arg(value.written).arg(lineNumber);
+    const QString before = was < 0 ? QCoreApplication::translate("RegModule", "a line without number")
+                                   : QCoreApplication::translate("RegModule", "line %1").arg(was);
+    const QString after = now < 0 ? QCoreApplication::translate("RegModule", "has no number now")
+                                  : QCoreApplication::translate("RegModule", "is now line %1").arg(now);
+    result.labelValues << QCoreApplication::translate("RegModule", "%1: %2 %3").arg(where, before, after);
+}
+
+QString NumberedLine(qint64 number, QStringView content)
+{
+    const qsizetype first = SkipBlanks(content, 0);
+    const bool digitAfter = first < content.size() && content[first] >= u'0' && content[first] <= u'9';
+    const QString written = digitAfter ? u'`' + QString::number(number, 2) : QString::number(number);
+    return written + QChar(kBlank) + content.toString();
 }
 
 RenumResult Finished(RenumResult result, const QStringList& lines)
 {
     result.text = WriteProgramLines(lines);
-    QStringList parts;
-    if (!result.danglingJumps.isEmpty()) {
-        parts << QCoreApplication::translate("RegModule", "These jumps name no line and were left as they are:\n%1")
-                     .arg(result.danglingJumps.join(u'\n'));
+    const struct {
+        const QStringList& told;
+        QString heading;
+    } parts[] = {
+        {result.danglingJumps,
+         QCoreApplication::translate("RegModule", "These jumps name no line and were left as they are:")},
+        {result.computedJumps,
+         QCoreApplication::translate("RegModule", "These jumps work out the line they go to as the program runs, so "
+                                                  "they may not find their lines now:")},
+        {result.labelValues,
+         QCoreApplication::translate("RegModule", "These labels are read as values, which are the numbers of their "
+                                                  "lines, and those numbers changed:")},
+        {result.ownLabelJumps,
+         QCoreApplication::translate("RegModule", "The board takes these jumps to an earlier label that begins their "
+                                                  "label; they now go to the line of their own label:")},
+        {result.elseSearchJumps,
+         QCoreApplication::translate("RegModule", "In these lines a false IF looks for ELSE through the letters of "
+                                                  "the label, which is now a number, so the line runs otherwise on "
+                                                  "the board:")},
+    };
+    QStringList message;
+    for (const auto& part : parts) {
+        if (!part.told.isEmpty())
+            message << part.heading + u'\n' + part.told.join(u'\n');
     }
-    if (!result.computedJumps.isEmpty()) {
-        parts << QCoreApplication::translate("RegModule",
-                                             "These jumps work out the line they go to as the program runs, so "
-                                             "they could not follow their lines and were left as they are:\n%1")
-                     .arg(result.computedJumps.join(u'\n'));
-    }
-    result.message = parts.join(QStringLiteral("\n\n"));
+    result.message = message.join(QStringLiteral("\n\n"));
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// What the renumbering operations share: how they refuse, and how they tell
-// the user about jumps that name no line.
+// What the renumbering operations share: how they refuse, how they write a
+// line's number, and how they tell the user about jumps and labels that
+// may not run as they did.
 
 #include "syntax/programlines.h"
 #include "syntax/renumbering.h"
@@ -26,8 +27,27 @@ RenumResult RefusedAsTooLarge(const QString& text);
 void NoteDangling(RenumResult& result, const JumpTarget& target, qint64 lineNumber);
 
 // Notes a jump that computes its line, in the line numbered `lineNumber`, as
-// NoteDangling.
-void NoteComputed(RenumResult& result, const JumpTarget& target, qint64 lineNumber);
+// NoteDangling, with what was done to it: `replacement` took the place of
+// its leading number or label, or, when null, it was left as it is.
+void NoteComputed(RenumResult& result, const JumpTarget& target, qint64 lineNumber, const QString& replacement);
+
+// Notes a label jump that now goes to its own label's line, where the board
+// lands it on an earlier label that begins its label.
+void NoteOwnLabel(RenumResult& result, const JumpTarget& target, qint64 lineNumber);
+
+// Notes a label jump written out as a number in a line whose false IF then
+// looks for ELSE otherwise.
+void NoteElseSearch(RenumResult& result, const JumpTarget& target, qint64 lineNumber);
+
+// Notes a label read as a value whose line was numbered `was` (-1 for none)
+// and is now numbered `now` (-1 for none).
+void NoteLabelValue(RenumResult& result, const LabelValue& value, qint64 lineNumber, qint64 was, qint64 now);
+
+// A line numbered `number` with `content` after it and the blank between.
+// Where the content begins with a digit (after blanks), which the board would
+// read on into a decimal number, the number is written in binary: binary
+// digits end before 2 to 9, and a line's content can begin with no other.
+QString NumberedLine(qint64 number, QStringView content);
 
 // The finished result of `lines`, with the message about the jumps noted.
 RenumResult Finished(RenumResult result, const QStringList& lines);

@@ -10,13 +10,6 @@
 
 namespace {
 
-// Where a number can start: the board's tokenizer reads decimal digits,
-// "#" and hexadecimal digits, "`" and binary digits.
-bool MayStartNumber(char byte)
-{
-    return (byte >= '0' && byte <= '9') || byte == '#' || byte == '`';
-}
-
 // What may stand where a statement begins before its first token: the
 // board skips blanks (a tab types two) and colons there.
 bool SkippedBeforeStatement(char byte)
@@ -55,7 +48,7 @@ QByteArray RelayLineCheck::pass(const QByteArray& bytes)
                 newLine();
             } else if (statementHere && SkippedBeforeStatement(byte)) {
                 mHeld.append(byte);
-            } else if (statementHere && MayStartNumber(byte)) {
+            } else if (statementHere && IJPKModule::MayStartNumber(static_cast<uchar>(byte))) {
                 mHeld.append(byte);
                 mState = State::Holding;
             } else {

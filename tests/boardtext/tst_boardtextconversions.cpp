@@ -117,6 +117,11 @@ private slots:
         QTest::newRow("glyph letter in a string") << u"\"\u0141\""_qs << AsciiUnits("\"A\"");
         QTest::newRow("glyph letters are no REM")
             << u"\u0152\u0145\u014D\u0007"_qs << AsciiUnits("REM", {7});
+        // The board reads OR, E and M here, as renumbering does: code.
+        QTest::newRow("letters that run together are no REM")
+            << u"IF 1OREM=5\u0007"_qs << AsciiUnits("IF 1OREM=5", {7});
+        QTest::newRow("REM with blanks between its letters")
+            << u"R E M\u0007"_qs << AsciiUnits("R E M", {7 + kGlyph});
     }
 
     void displayToBoard()
@@ -173,6 +178,8 @@ private slots:
             << QByteArray("' \"\x07") << AsciiUnits("' \"", {7 + kGlyph});
         QTest::newRow("REM in a string in bytes")
             << QByteArray("\"REM\"\x07") << AsciiUnits("\"REM\"", {7});
+        QTest::newRow("letters that run together are no REM in bytes")
+            << QByteArray("A=A OREM\x07") << AsciiUnits("A=A OREM", {7});
         QTest::newRow("space stays plain") << QByteArray(" ") << QList<int>{32};
         QTest::newRow("empty") << QByteArray() << QList<int>{};
     }

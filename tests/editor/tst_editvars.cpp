@@ -244,6 +244,81 @@ private slots:
         QCOMPARE(told, QStringList());
     }
 
+    void theRenumberBarRunsLabelProgramsAsTheBoard_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("told");
+        // Each program and its result run alike on the board (labels
+        // removed, as the bar starts), or the message names the line that
+        // runs otherwise.
+        QTest::newRow("a label runs to its colon: both print 2")
+            << "RENUM" << "10" << "10 GOTO @A\n20 @A+:?1:END\n30 @A:?2:END" << "10 GOTO 30\n20 ?1:END\n30 ?2:END\n"
+            << QStringList();
+        QTest::newRow("labels match in exact letter case: both print 2")
+            << "RENUM" << "10" << "10 GOTO @zed\n20 @ZED:?1:END\n30 @zed:?2" << "10 GOTO 30\n20 ?1:END\n30 ?2\n"
+            << QStringList();
+        QTest::newRow("a label read as a value stays: both print SUB and BACK")
+            << "RENUM" << "100" << "10 R=@BACK:GOTO @SUB\n20 @BACK:?\"BACK\":END\n30 @SUB:?\"SUB\":GOTO R"
+            << "100 R=@BACK:GOTO 120\n110 @BACK:?\"BACK\":END\n120 ?\"SUB\":GOTO R\n"
+            << QStringList{"@BACK in line 100: line 20 is now line 110"};
+        QTest::newRow("a computed jump says what became of it")
+            << "RENUM" << "100" << "10 A=0:GOTO 20+A\n20 ?\"T\":END" << "100 A=0:GOTO 110+A\n110 ?\"T\":END\n"
+            << QStringList{"GOTO 20+A in line 100: now GOTO 110+A"};
+        // The board prints nothing, the result E.
+        QTest::newRow("a false IF that looks for ELSE otherwise is told")
+            << "RENUM" << "10" << "10 IF 0 GOTO @LIFE ELSE ?\"E\"\n20 END\n30 @LIFE:?\"L\""
+            << "10 IF 0 GOTO 30 ELSE ?\"E\"\n20 END\n30 ?\"L\"\n" << QStringList{"GOTO @LIFE in line 10"};
+        // Both print ELSE (GOTO @LIFE there printed nothing).
+        QTest::newRow("removal names a line after an IF by a label the ELSE search passes over")
+            << "DENUM" << "10" << "10 A=0:IF A GOTO 30 ELSE ?\"ELSE\"\n20 END\n30 @LIFE\n40 ?\"L\""
+            << "A=0:IF A GOTO @LV0030 ELSE ?\"ELSE\"\nEND\n@LV0030\n@LIFE\n?\"L\"\n" << QStringList();
+        // The board stops at "Syntax error" (GOSUB @AB lands on @A); the
+        // result prints AB.
+        QTest::newRow("a jump the board lands on an earlier label is told")
+            << "RENUM" << "10" << "10 GOSUB @AB\n20 END\n30 @A:?\"A\":RETURN\n40 @AB:?\"AB\":RETURN"
+            << "10 GOSUB 40\n20 END\n30 ?\"A\":RETURN\n40 ?\"AB\":RETURN\n" << QStringList{"GOSUB @AB in line 10"};
+    }
+
+    void theRenumberBarRunsLabelProgramsAsTheBoard()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, start);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QStringList, told);
+        EditWin* editor = mFixture->Make(1, before, mFixture->Path("l.txt"));
+        QVERIFY(editor->RenumDelLabelCB()->isChecked());
+        editor->RenumStartEF()->setText(start);
+        (button == u"RENUM" ? editor->RenumBB() : editor->DelnumBB())->click();
+        QCOMPARE(editor->ProgramText(), after);
+        if (told.isEmpty()) {
+            QVERIFY(mFixture->messages.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(mFixture->messages.messages.size(), 1);
+        for (const QString& line : told)
+            QVERIFY2(mFixture->messages.messages.constFirst().message.contains(line),
+                     qPrintable(mFixture->messages.messages.constFirst().message));
+    }
+
+    void renumberingItsOwnResultChangesNothing()
+    {
+        // The board stores `1010 0 99999 as line 20 holding 99999; written in
+        // decimal, 20 99999 would be another line.
+        EditWin* editor = mFixture->Make(1, QStringLiteral("`1010 0 99999\n200 END"), mFixture->Path("b.txt"));
+        editor->RenumStartEF()->setText(QStringLiteral("100"));
+        editor->RenumAfterEF()->setText(QStringLiteral("100"));
+        editor->RenumBB()->click();
+        const QString once = QStringLiteral("`10100 99999\n100 END\n");
+        QCOMPARE(editor->ProgramText(), once);
+        editor->RenumBB()->click();
+        QCOMPARE(editor->ProgramText(), once);
+        QVERIFY(mFixture->messages.messages.isEmpty());
+    }
+
     void aJumpThatNamesNoLineIsToldAndKeepsItsNumber()
     {
         EditWin* editor = mFixture->Make(1, QStringLiteral("10 GOSUB 999\n20 END"), mFixture->Path("j.txt"));

@@ -360,6 +360,55 @@ private slots:
                  qPrintable(messages.messages.constFirst().message));
     }
 
+    void renumTellsWhatBecameOfEachJumpAndLabel_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("told");
+        // Each program prints 9 on the board; renumbered, the first prints 9
+        // and the second 20.
+        QTest::newRow("a computed jump that begins with a line's number")
+            << u"7 A=0:GOTO 9+A\n9 PRINT 9"_qs << u"10 A=0:GOTO 20+A\n20 PRINT 9\n"_qs
+            << u"GOTO 9+A in line 10: now GOTO 20+A"_qs;
+        QTest::newRow("a label read as a value")
+            << u"7 A=@S:?A:END\n9 @S:END"_qs << u"10 A=@S:?A:END\n20 @S:END\n"_qs
+            << u"@S in line 10: line 9 is now line 20"_qs;
+    }
+
+    void renumTellsWhatBecameOfEachJumpAndLabel()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, told);
+        RecordingMessageService messages;
+        ComFunkCC panel;
+        QPlainTextEdit program(before);
+        panel.SetEF(&program);
+        panel.StepEF()->setText(u"10"_qs);
+        Press(panel, CommandPanel::kRenumButton);
+        QCOMPARE(program.toPlainText(), after);
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.messages.constFirst().message.contains(told),
+                 qPrintable(messages.messages.constFirst().message));
+    }
+
+    void renumberingTheResultAgainChangesNothing()
+    {
+        // The board stores `111 9 as line 7 holding 9: written in decimal,
+        // line 10 would run into that 9.
+        RecordingMessageService messages;
+        ComFunkCC panel;
+        QPlainTextEdit program(u"`111 9\n9 END"_qs);
+        panel.SetEF(&program);
+        panel.StepEF()->setText(u"10"_qs);
+        Press(panel, CommandPanel::kRenumButton);
+        const QString once = program.toPlainText();
+        QCOMPARE(once, u"`1010 9\n20 END\n"_qs);
+        Press(panel, CommandPanel::kRenumButton);
+        QCOMPARE(program.toPlainText(), once);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
     void aRenumberingThatWouldBreakTheProgramChangesNothing()
     {
         RecordingMessageService messages;

@@ -50,6 +50,20 @@ RenumResult Run(const QString& operation, const QString& text)
     return RegRenum2(text, operation == u"label mode", 10, 100, 1, operation.endsWith(u"labels"));
 }
 
+// Runs the operation and checks its text and the list of what it names,
+// each also told in its message, which tells nothing when the list is empty.
+void CheckNamed(const QString& operation, const QString& before, const QString& after,
+                QStringList RenumResult::*list, const QStringList& named)
+{
+    const RenumResult result = Run(operation, before);
+    QVERIFY2(!result.refused, qPrintable(result.message));
+    QCOMPARE(result.text, after);
+    QCOMPARE(result.*list, named);
+    for (const QString& line : named)
+        QVERIFY2(result.message.contains(line), qPrintable(result.message));
+    QCOMPARE(result.message.isEmpty(), named.isEmpty());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Renum2Args)
@@ -92,6 +106,16 @@ private slots:
     void jumpsAfterTheLabelTheBoardLandsOnFollowTheirLines();
     void computedJumpsAreNamedWhenLinesTakeOtherNumbers_data();
     void computedJumpsAreNamedWhenLinesTakeOtherNumbers();
+    void labelsAreReadAsTheBoardReadsThem_data();
+    void labelsAreReadAsTheBoardReadsThem();
+    void labelsReadAsValuesKeepTheirLinesAndAreNamed_data();
+    void labelsReadAsValuesKeepTheirLinesAndAreNamed();
+    void aFalseIfThatWouldLookForElseOtherwiseIsNamed_data();
+    void aFalseIfThatWouldLookForElseOtherwiseIsNamed();
+    void aJumpTheBoardLandsOnAnotherLabelIsNamed_data();
+    void aJumpTheBoardLandsOnAnotherLabelIsNamed();
+    void aLineNumberBeforeADigitIsWrittenInBinary_data();
+    void aLineNumberBeforeADigitIsWrittenInBinary();
 };
 
 void TstRenumbering::renumberingWithLabels_data()
@@ -156,13 +180,11 @@ void TstRenumbering::renumberingWithLabels_data()
         << Program({"100 GOSUB110", "110 gsb 100:goto\t100"});
     QTest::newRow("a jump word at a line end takes no target from the next line")
         << Program({"10 PRINT:GOTO", "30 END"}) << Renum2Args{} << Program({"100 PRINT:GOTO", "110 END"});
-    QTest::newRow("labels match in either letter case")
-        << Program({"@Loop", "10 GOTO @LOOP"}) << Renum2Args{} << Program({"100 '@Loop", "110 GOTO 100"});
     QTest::newRow("a label line with code keeps its code")
         << Program({"@LOOP:PRINT A", "10 GOTO @LOOP"}) << Renum2Args{}
         << Program({"100 @LOOP:PRINT A", "110 GOTO 100"});
     QTest::newRow("labels one after the other all go with labels removed")
-        << Program({"@LOOP@LOOP", "10 PRINT", "@A:@B:PRINT B", "20 GOTO @LOOP"}) << Renum2Args{false, 10, 100, 1, true}
+        << Program({"@LOOP @LOOP", "10 PRINT", "@A:@B:PRINT B", "20 GOTO @LOOP"}) << Renum2Args{false, 10, 100, 1, true}
         << Program({"100 PRINT", "110 PRINT B", "120 GOTO 100"});
     QTest::newRow("a label line that becomes a comment leaves its trailing blanks")
         << Program({"@LOOP\t ", "10 GOTO @LOOP"}) << Renum2Args{} << Program({"100 '@LOOP", "110 GOTO 100"});
@@ -861,20 +883,31 @@ void TstRenumbering::computedJumpsAreNamedWhenLinesTakeOtherNumbers_data()
                                       "60 PRINT 3"});
     const QString renumbered = Program({"100 A=10", "110 GOTO A+20", "120 PRINT 1", "130 GOTO -1+61",
                                         "140 PRINT 2", "150 PRINT 3"});
-    const QStringList named{"GOTO A+20 in line 110", "GOTO -1+61 in line 130"};
+    const QStringList named{"GOTO A+20 in line 110: left as it is", "GOTO -1+61 in line 130: left as it is"};
     QTest::newRow("number mode") << "number mode" << computed << renumbered << named;
     QTest::newRow("label mode") << "label mode" << computed << renumbered << named;
     QTest::newRow("removal") << "removal" << computed
                              << Program({"A=10", "GOTO A+20", "PRINT 1", "GOTO -1+61", "PRINT 2", "PRINT 3"})
-                             << QStringList{"GOTO A+20 in line 20", "GOTO -1+61 in line 40"};
+                             << QStringList{"GOTO A+20 in line 20: left as it is",
+                                            "GOTO -1+61 in line 40: left as it is"};
     QTest::newRow("numbers that stay keep them") << "plain" << computed << computed << QStringList();
+    // The message says what became of each: GOTO 20+A now reads GOTO 110+A.
     QTest::newRow("an expression that begins with a line's number")
         << "number mode" << Program({"10 GOTO 20+A", "20 END"}) << Program({"100 GOTO 110+A", "110 END"})
-        << QStringList{"GOTO 20+A in line 100"};
+        << QStringList{"GOTO 20+A in line 100: now GOTO 110+A"};
+    QTest::newRow("an expression that begins with a line's number, plain")
+        << "plain" << Program({"5 GOTO 7 + A", "7 END"}) << Program({"10 GOTO 20 + A", "20 END"})
+        << QStringList{"GOTO 7 + A in line 10: now GOTO 20 + A"};
+    QTest::newRow("an expression that begins with a line's number, removal")
+        << "removal" << Program({"10 GOTO 20+A", "20 END"}) << Program({"GOTO @LV0020+A", "@LV0020", "END"})
+        << QStringList{"GOTO 20+A in line 10: now GOTO @LV0020+A"};
+    QTest::newRow("an expression that begins with a label")
+        << "number mode" << Program({"10 GOTO @L+1", "20 @L:END", "21 END"})
+        << Program({"100 GOTO 110+1", "110 @L:END", "120 END"}) << QStringList{"GOTO @L+1 in line 100: now GOTO 110+1"};
     QTest::newRow("a variable, a bracket and an expression before ELSE")
         << "plain" << Program({"5 IF A GOSUB (7) ELSE GOTO B*10:END", "7 RETURN"})
         << Program({"10 IF A GOSUB (7) ELSE GOTO B*10:END", "20 RETURN"})
-        << QStringList{"GOSUB (7) in line 10", "GOTO B*10 in line 10"};
+        << QStringList{"GOSUB (7) in line 10: left as it is", "GOTO B*10 in line 10: left as it is"};
 }
 
 void TstRenumbering::computedJumpsAreNamedWhenLinesTakeOtherNumbers()
@@ -891,6 +924,214 @@ void TstRenumbering::computedJumpsAreNamedWhenLinesTakeOtherNumbers()
     for (const QString& jump : computed)
         QVERIFY2(result.message.contains(jump), qPrintable(result.message));
     QCOMPARE(result.message.isEmpty(), computed.isEmpty());
+}
+
+void TstRenumbering::labelsAreReadAsTheBoardReadsThem_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("dangling");
+    // A label line's label runs to ":", "'" or a blank, and labels match in
+    // exact letter case. Each program and its result print 2 on the board
+    // (1 for the last), where GOTO 110 printed 1 and GOTO 110. stopped.
+    for (const char* label : {"@A+", "@A@B", "@A."}) {
+        QTest::addRow("the label %s is not @A", label)
+            << "number mode" << Program({"10 GOTO @A", "20 " + QString::fromLatin1(label) + ":?1:END", "30 @A:?2:END"})
+            << Program({"100 GOTO 120", "110 " + QString::fromLatin1(label) + ":?1:END", "120 @A:?2:END"})
+            << QStringList();
+    }
+    QTest::newRow("labels in another letter case are other labels")
+        << "number mode" << Program({"10 GOTO @zed", "20 @ZED:?1:END", "30 @zed:?2"})
+        << Program({"100 GOTO 120", "110 @ZED:?1:END", "120 @zed:?2"}) << QStringList();
+    QTest::newRow("a label with a sign in it")
+        << "number mode" << Program({"10 GOTO @A.", "20 @A.:?1:END"}) << Program({"100 GOTO 110", "110 @A.:?1:END"})
+        << QStringList();
+    QTest::newRow("a label in another letter case names no line")
+        << "number mode" << Program({"@Loop", "10 GOTO @LOOP"}) << Program({"100 '@Loop", "110 GOTO @LOOP"})
+        << QStringList{"GOTO @LOOP in line 110"};
+}
+
+void TstRenumbering::labelsAreReadAsTheBoardReadsThem()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QStringList, dangling);
+    const RenumResult result = Run(operation, before);
+    QVERIFY2(!result.refused, qPrintable(result.message));
+    QCOMPARE(result.text, after);
+    QCOMPARE(result.danglingJumps, dangling);
+}
+
+void TstRenumbering::labelsReadAsValuesKeepTheirLinesAndAreNamed_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("named");
+    // On the board this prints SUB, then BACK, and so does its result;
+    // without the label @BACK it stopped with "Line error".
+    QTest::newRow("removing labels keeps a label read as a value")
+        << "number mode removing labels"
+        << Program({"10 R=@BACK:GOTO @SUB", "20 @BACK:?\"BACK\":END", "30 @SUB:?\"SUB\":GOTO R"})
+        << Program({"100 R=@BACK:GOTO 120", "110 @BACK:?\"BACK\":END", "120 ?\"SUB\":GOTO R"})
+        << QStringList{"@BACK in line 100: line 20 is now line 110"};
+    QTest::newRow("a label line read as a value stays a label statement")
+        << "number mode" << Program({"10 A=@S:?A:END", "@S", "20 END"})
+        << Program({"100 A=@S:?A:END", "110 @S", "120 END"})
+        << QStringList{"@S in line 100: a line without number is now line 110"};
+    QTest::newRow("a label read as a value inside a computed jump")
+        << "number mode removing labels" << Program({"10 GOTO A+@S", "20 @S", "30 END"})
+        << Program({"100 GOTO A+@S", "110 @S", "120 END"})
+        << QStringList{"@S in line 100: line 20 is now line 110"};
+    // A=@S:?A printed 30, and prints 110 after renumbering.
+    const QString value = Program({"10 A=@S:?A:END", "30 @S:END"});
+    QTest::newRow("number mode") << "number mode" << value << Program({"100 A=@S:?A:END", "110 @S:END"})
+                                 << QStringList{"@S in line 100: line 30 is now line 110"};
+    QTest::newRow("label mode") << "label mode" << value << Program({"100 A=@S:?A:END", "110 @S:END"})
+                                << QStringList{"@S in line 100: line 30 is now line 110"};
+    QTest::newRow("plain") << "plain" << value << Program({"10 A=@S:?A:END", "20 @S:END"})
+                           << QStringList{"@S in line 10: line 30 is now line 20"};
+    QTest::newRow("removal") << "removal" << value << Program({"A=@S:?A:END", "@S:END"})
+                             << QStringList{"@S in line 10: line 30 has no number now"};
+    QTest::newRow("a line that keeps its number")
+        << "plain" << Program({"10 A=@S:?A:END", "20 @S:END"}) << Program({"10 A=@S:?A:END", "20 @S:END"})
+        << QStringList();
+}
+
+void TstRenumbering::labelsReadAsValuesKeepTheirLinesAndAreNamed()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QStringList, named);
+    CheckNamed(operation, before, after, &RenumResult::labelValues, named);
+}
+
+void TstRenumbering::aFalseIfThatWouldLookForElseOtherwiseIsNamed_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("named");
+    // A false IF looks for ELSE through the letters of a label: the board
+    // prints nothing for IF 0 GOTO @LIFE ELSE ?"E" (IF ends the search),
+    // nor for @PREM (REM) or @LABELSE (the label's ELSE, then the second
+    // ELSE skips ?"E"), and X for @LABELSE:?"X"; with a number there it
+    // prints E, and nothing for the last.
+    for (const char* label : {"@LIFE", "@PREM", "@LABELSE"}) {
+        const QString name = QString::fromLatin1(label);
+        QTest::addRow("%s before ELSE", label)
+            << "number mode" << Program({"10 IF 0 GOTO " + name + " ELSE ?\"E\"", "20 END", "30 " + name + ":?\"L\""})
+            << Program({"100 IF 0 GOTO 120 ELSE ?\"E\"", "110 END", "120 " + name + ":?\"L\""})
+            << QStringList{"GOTO " + name + " in line 100"};
+    }
+    QTest::newRow("@LABELSE before a statement")
+        << "number mode removing labels"
+        << Program({"10 IF 0 GOTO @LABELSE:?\"X\"", "20 END", "30 @LABELSE:?\"L\""})
+        << Program({"100 IF 0 GOTO 120:?\"X\"", "110 END", "120 ?\"L\""}) << QStringList{"GOTO @LABELSE in line 100"};
+    // The board prints nothing, the result E; with labels that hold no
+    // keyword both print E.
+    QTest::newRow("labels written out before the IF and after it")
+        << "number mode"
+        << Program({"10 GOSUB @SUBROUTINE:IF 0 GOTO @LIFE ELSE ?\"E\"", "20 END", "30 @LIFE:?\"L\":END",
+                    "40 @SUBROUTINE:RETURN"})
+        << Program({"100 GOSUB 130:IF 0 GOTO 120 ELSE ?\"E\"", "110 END", "120 @LIFE:?\"L\":END",
+                    "130 @SUBROUTINE:RETURN"})
+        << QStringList{"GOTO @LIFE in line 100"};
+    QTest::newRow("labels written out that hold no keyword")
+        << "number mode"
+        << Program({"10 GOSUB @S:IF 0 GOTO @A ELSE ?\"E\"", "20 END", "30 @A:?\"L\":END", "40 @S:RETURN"})
+        << Program({"100 GOSUB 130:IF 0 GOTO 120 ELSE ?\"E\"", "110 END", "120 @A:?\"L\":END", "130 @S:RETURN"})
+        << QStringList();
+    // Both print nothing: nothing of the line runs either way.
+    QTest::newRow("no ELSE after the label: the line runs alike")
+        << "number mode" << Program({"10 IF 0 GOTO @LIFE:?\"X\"", "20 END", "30 @LIFE:?\"L\""})
+        << Program({"100 IF 0 GOTO 120:?\"X\"", "110 END", "120 @LIFE:?\"L\""}) << QStringList();
+    QTest::newRow("no IF before the label")
+        << "number mode" << Program({"10 GOTO @LIFE ELSE", "30 @LIFE:?\"L\""})
+        << Program({"100 GOTO 110 ELSE", "110 @LIFE:?\"L\""}) << QStringList();
+    // Both print ELSE: removal does not name line 30 by its own label @LIFE
+    // (with it the board printed nothing) but by a new one.
+    QTest::newRow("removal names the line by a label the search passes over")
+        << "removal" << Program({"10 A=0:IF A GOTO 30 ELSE ?\"ELSE\"", "20 END", "30 @LIFE", "40 ?\"L\""})
+        << Program({"A=0:IF A GOTO @LV0030 ELSE ?\"ELSE\"", "END", "@LV0030", "@LIFE", "?\"L\""}) << QStringList();
+    QTest::newRow("removal names the line by its own label where no IF is before the jump")
+        << "removal" << Program({"10 GOTO 30", "30 @LIFE"}) << Program({"GOTO @LIFE", "@LIFE"}) << QStringList();
+}
+
+void TstRenumbering::aFalseIfThatWouldLookForElseOtherwiseIsNamed()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QStringList, named);
+    CheckNamed(operation, before, after, &RenumResult::elseSearchJumps, named);
+}
+
+void TstRenumbering::aJumpTheBoardLandsOnAnotherLabelIsNamed_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("named");
+    // The board lands GOSUB @AB on @A, which begins it, and stops at B with
+    // "Syntax error"; the result goes to @AB and prints AB.
+    const QString ab = Program({"10 GOSUB @AB", "20 END", "30 @A:?\"A\":RETURN", "40 @AB:?\"AB\":RETURN"});
+    QTest::newRow("an earlier label begins the jump's label")
+        << "number mode removing labels" << ab
+        << Program({"100 GOSUB 130", "110 END", "120 ?\"A\":RETURN", "130 ?\"AB\":RETURN"})
+        << QStringList{"GOSUB @AB in line 100"};
+    QTest::newRow("a digit after the earlier label")
+        << "number mode" << Program({"10 GOTO @L10", "20 @L1:?1:END", "30 @L10:?10:END"})
+        << Program({"100 GOTO 120", "110 @L1:?1:END", "120 @L10:?10:END"}) << QStringList{"GOTO @L10 in line 100"};
+    QTest::newRow("label mode leaves the jump as the board reads it")
+        << "label mode" << ab << Program({"100 GOSUB @AB", "110 END", "120 @A:?\"A\":RETURN", "130 @AB:?\"AB\":RETURN"})
+        << QStringList();
+    QTest::newRow("the board's label is the jump's own")
+        << "number mode" << Program({"10 GOSUB @AB", "20 END", "30 @AB:?\"AB\":RETURN", "40 @A:?\"A\":RETURN"})
+        << Program({"100 GOSUB 120", "110 END", "120 @AB:?\"AB\":RETURN", "130 @A:?\"A\":RETURN"}) << QStringList();
+}
+
+void TstRenumbering::aJumpTheBoardLandsOnAnotherLabelIsNamed()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QStringList, named);
+    CheckNamed(operation, before, after, &RenumResult::ownLabelJumps, named);
+}
+
+void TstRenumbering::aLineNumberBeforeADigitIsWrittenInBinary_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    // The board takes `1010 0 99999 as line 20 holding 99999 (in decimal,
+    // 20 99999 would be line 2099999 cut to 16 bits); binary digits end
+    // before 2 to 9.
+    QTest::newRow("a line that keeps its number")
+        << "number mode, kept below 100" << Program({"`1010 0 99999"}) << Program({"`10100 99999"});
+    QTest::newRow("a line that takes another number")
+        << "number mode" << Program({"10 A", "`1010 0 9"}) << Program({"100 A", "`1101110 9"});
+    QTest::newRow("blanks before the digit")
+        << "label mode" << Program({"`1010 0  9"}) << Program({"`1100100  9"});
+    QTest::newRow("plain") << "plain" << Program({"`10100 9"}) << Program({"`1010 9"});
+}
+
+void TstRenumbering::aLineNumberBeforeADigitIsWrittenInBinary()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const auto run = [&](const QString& text) {
+        return operation.endsWith(u"kept below 100") ? RegRenum2(text, false, 10, 100, 100, false) : Run(operation, text);
+    };
+    const RenumResult once = run(before);
+    QVERIFY2(!once.refused, qPrintable(once.message));
+    QCOMPARE(once.text, after);
+    QCOMPARE(run(once.text).text, after);
 }
 
 HALVICK_TEST_GUILESS_MAIN(TstRenumbering)

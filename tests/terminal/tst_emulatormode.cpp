@@ -375,6 +375,14 @@ private slots:
                 << fromBoard << QByteArray("\t10 ?\"AB\x08" "C\"\n") << QByteArray();
             QTest::addRow("%s, a number after a statement and a colon", way)
                 << fromBoard << QByteArray("?1:10 ?\"AB\x08" "C\"\n") << QByteArray("?1:\n");
+            // The board skips a label statement to the next colon, and
+            // "@L'A:10 ?\"AB<8>C\"" stores 10 ?"AC" too.
+            QTest::addRow("%s, a number after a label statement with a comment in it", way)
+                << fromBoard << QByteArray("@L'A:10 ?\"AB\x08" "C\"\n") << QByteArray("@L'A:\n");
+            QTest::addRow("%s, a number after a label statement with a quote in it", way)
+                << fromBoard << QByteArray("@L\"A:10 ?\"AB\x08" "C\"\n") << QByteArray("@L\"A:\n");
+            QTest::addRow("%s, a number after a label statement with REM in it", way)
+                << fromBoard << QByteArray("@L REM:10 ?\"AB\x08" "C\"\n") << QByteArray("@L REM:\n");
         }
     }
 

@@ -57,6 +57,21 @@ private slots:
         QTest::newRow("THEN, ELSE and REM with blanks between their letters")
             << QByteArrayList{"IF 1 T HEN10 'A\x08\nif 0 ?1 e l s e 10 'A\x08\nR E M:10 ?\x08\n"}
             << QByteArrayList{"IF 1 T HEN\nif 0 ?1 e l s e\nR E M:10 ?\x08\n"} << QByteArrayList{"10:8", "10:8"};
+        // The board skips a label statement up to the next colon, a string
+        // or a comment in it too: "@L'A:10 ?\"AB<8>C\"", "@L\"A:10 ..." and
+        // "@L REM:10 ..." store line 10 as "?1:10 ..." does. Letters that
+        // run together are keywords and variables: "IF 1OREM=5:10 ..." holds
+        // no comment (OR, E, M) and stores line 10 too.
+        QTest::newRow("a number after a label statement")
+            << QByteArrayList{"@L'A:10 ?\"AB\x08" "C\"\n@L\"A:20 'A\x10NEW\n@L REM:30 'A\x08\n"}
+            << QByteArrayList{"@L'A:\n@L\"A:\n@L REM:\n"} << QByteArrayList{"10:8", "20:16", "30:8"};
+        QTest::newRow("a number after letters that hold no REM")
+            << QByteArrayList{"IF 1OREM=5:40 'A\x08\n"} << QByteArrayList{"IF 1OREM=5:\n"} << QByteArrayList{"40:8"};
+        QTest::newRow("a number after a label statement behind THEN")
+            << QByteArrayList{"IF 1 THEN @L'A:50 'A\x08\n"} << QByteArrayList{"IF 1 THEN @L'A:\n"}
+            << QByteArrayList{"50:8"};
+        QTest::newRow("a label that is no statement skips nothing")
+            << QByteArrayList{"?@L'A:10 'A\x08\n"} << QByteArrayList{"?@L'A:10 'A\x08\n"} << QByteArrayList{};
         QTest::newRow("a program line after a statement, whole at its end")
             << QByteArrayList{"?1:10 ?2", "\n"} << QByteArrayList{"?1:", "10 ?2\n"} << QByteArrayList{};
         // Where no statement begins a number makes no line: "?\"A:10 ?1\""

@@ -1,12 +1,12 @@
-#include "syntax/boardtokens.h"
+#include "boardtext/boardkeywords.h"
 
-#include "syntax/asciicase.h"
+#include "boardtext/boardnumber.h"
 
 #include <QList>
 
 #include <array>
 
-namespace RegModule {
+namespace IJPKModule {
 namespace {
 
 // The words of the board's BASIC that begin with a letter, each with the
@@ -26,14 +26,23 @@ constexpr const char* kWords[] = {
     "UP",    "USR(",    "VER(",  "VIDEO", "VPEEK(", "WAIT",    "WS.LED",
 };
 
+constexpr char16_t AsciiLower(char16_t ch)
+{
+    return ch >= u'A' && ch <= u'Z' ? char16_t(ch + 0x20) : ch;
+}
+
 BoardKeyword::Kind KindOf(QLatin1StringView word)
 {
     if (word == "REM")
         return BoardKeyword::Comment;
     if (word == "GOTO" || word == "GOSUB" || word == "GSB")
         return BoardKeyword::Jump;
-    if (word == "THEN" || word == "ELSE")
-        return BoardKeyword::Branch;
+    if (word == "IF")
+        return BoardKeyword::If;
+    if (word == "THEN")
+        return BoardKeyword::Then;
+    if (word == "ELSE")
+        return BoardKeyword::Else;
     if (word == "AND" || word == "OR" || word == "MOD")
         return BoardKeyword::Operator;
     return BoardKeyword::Other;
@@ -58,43 +67,60 @@ const std::array<QList<Word>, 26>& WordsByLetter()
     return byLetter;
 }
 
-// The end of `word` matched at `at`, blanks skipped before each of its
-// characters, or -1.
-qsizetype MatchEnd(QStringView units, qsizetype at, QLatin1StringView word)
+// How `word` matches at `at`, blanks skipped before each of its characters.
+struct Match {
+    qsizetype end = -1; // the end of the whole word, or -1
+    bool cutShort = false; // the units end before the word does, all of it matching so far
+};
+
+Match MatchWord(QStringView units, qsizetype at, QLatin1StringView word)
 {
     for (const char character : word) {
         at = SkipBlanks(units, at);
-        if (at >= units.size() || AsciiLower(units[at].unicode()) != AsciiLower(char16_t(character)))
-            return -1;
+        if (at >= units.size())
+            return {-1, true};
+        if (AsciiLower(units[at].unicode()) != AsciiLower(char16_t(character)))
+            return {};
         ++at;
     }
-    return at;
+    return {at, false};
+}
+
+// The words that may begin at `at`: none when no letter stands there.
+const QList<Word>* WordsAt(QStringView units, qsizetype at)
+{
+    if (at >= units.size() || !IsAsciiLetter(units[at].unicode()))
+        return nullptr;
+    return &WordsByLetter()[AsciiLower(units[at].unicode()) - u'a'];
 }
 
 } // namespace
 
-bool IsAsciiLetter(char16_t unit)
-{
-    const char16_t lower = AsciiLower(unit);
-    return lower >= u'a' && lower <= u'z';
-}
-
-bool IsLabelNameUnit(char16_t unit)
-{
-    return IsAsciiLetter(unit) || (unit >= u'0' && unit <= u'9') || unit == u'_';
-}
-
 std::optional<BoardKeyword> ReadBoardKeyword(QStringView units, qsizetype at)
 {
     const qsizetype start = SkipBlanks(units, at);
-    if (start >= units.size() || !IsAsciiLetter(units[start].unicode()))
+    const QList<Word>* words = WordsAt(units, start);
+    if (!words)
         return std::nullopt;
-    for (const Word& word : WordsByLetter()[AsciiLower(units[start].unicode()) - u'a']) {
-        const qsizetype end = MatchEnd(units, start, word.text);
-        if (end >= 0)
-            return BoardKeyword{word.kind, end};
+    for (const Word& word : *words) {
+        const Match match = MatchWord(units, start, word.text);
+        if (match.end >= 0)
+            return BoardKeyword{word.kind, match.end};
     }
     return std::nullopt;
 }
 
-} // namespace RegModule
+bool KeywordCutShort(QStringView units, qsizetype at)
+{
+    const qsizetype start = SkipBlanks(units, at);
+    const QList<Word>* words = WordsAt(units, start);
+    if (!words)
+        return false;
+    for (const Word& word : *words) {
+        if (MatchWord(units, start, word.text).cutShort)
+            return true;
+    }
+    return false;
+}
+
+} // namespace IJPKModule

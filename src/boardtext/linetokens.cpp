@@ -1,14 +1,11 @@
-#include "syntax/linetokens.h"
+#include "boardtext/linetokens.h"
+
+#include "boardtext/boardlabels.h"
 
 #include <utility>
 
-namespace RegModule {
+namespace IJPKModule {
 namespace {
-
-bool IsLabelReferenceUnit(char16_t unit)
-{
-    return unit >= 0x80 || IsLabelNameUnit(unit);
-}
 
 // Reads the token at or after `at` into `token` and moves `at` on to where
 // the reading goes on; statementStart tells whether a statement begins
@@ -40,18 +37,12 @@ inline bool ReadToken(QStringView line, qsizetype& at, bool& statementStart, Lin
     }
     if (unit == u'\'')
         return read(LineToken::Comment, line.size());
-    if (unit == u'@' && atStatementStart) {
-        const qsizetype colon = line.indexOf(u':', start);
-        return read(LineToken::Label, colon < 0 ? line.size() : colon);
-    }
     if (unit == u'@') {
-        qsizetype end = start + 1;
-        while (end < line.size() && IsLabelReferenceUnit(line[end].unicode()))
-            ++end;
-        return read(LineToken::Label, end);
+        return atStatementStart ? read(LineToken::LabelStatement, LabelStatementEnd(line, start))
+                                : read(LineToken::Label, LabelNameEnd(line, start));
     }
     if (const std::optional<BoardNumber> number =
-            IJPKModule::MayStartNumber(unit) ? ReadBoardNumber(line, start) : std::nullopt) {
+            MayStartNumber(unit) ? ReadBoardNumber(line, start) : std::nullopt) {
         read(LineToken::Number, number->textEnd);
         token.number = number;
         at = number->end;
@@ -63,7 +54,7 @@ inline bool ReadToken(QStringView line, qsizetype& at, bool& statementStart, Lin
     if (const std::optional<BoardKeyword> keyword = ReadBoardKeyword(line, start)) {
         if (keyword->kind == BoardKeyword::Comment)
             return read(LineToken::Comment, line.size());
-        statementStart = keyword->kind == BoardKeyword::Branch;
+        statementStart = keyword->startsStatement();
         read(LineToken::Word, keyword->end);
         token.word = keyword->kind;
         return true;
@@ -89,4 +80,4 @@ void ReadLineTokens(QStringView line, QList<LineToken>& tokens)
     tokens.removeLast();
 }
 
-} // namespace RegModule
+} // namespace IJPKModule
