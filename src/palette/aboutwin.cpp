@@ -15,6 +15,12 @@ namespace {
 
 const QString kContactAddress = QStringLiteral("halvick@sendrel.net");
 
+// Keys that keep the meaning they have in every dialog.
+bool IsDialogKey(int key)
+{
+    return key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
 QLabel* picture(QWidget* parent, const QRect& place, const QImage& image)
 {
     auto* label = new QLabel(parent);
@@ -107,13 +113,13 @@ void AboutWin::mousePressEvent(QMouseEvent* event)
 
 bool AboutWin::eventFilter(QObject* watched, QEvent* event)
 {
-    // Escape still closes the window, as in any dialog. A held key opens the
-    // page once, not once for every repeat, and a modifier alone or a
-    // shortcut (Alt+F4) opens nothing.
+    // Escape still closes the window and Tab moves the focus, as in any
+    // dialog. A held key opens the page once, not once for every repeat, and
+    // a modifier alone or a shortcut (Alt+F4) opens nothing.
     if (watched == mLabel4) {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<const QKeyEvent*>(event);
-            if (key->key() != Qt::Key_Escape) {
+            if (!IsDialogKey(key->key())) {
                 if (mAddressKeys.Pressed(key->key(), key->modifiers(), key->isAutoRepeat(), key->timestamp()))
                     UrlOpener::OpenOrTell(QUrl(mLabel4->text()));
                 return true;

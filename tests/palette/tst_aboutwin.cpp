@@ -26,6 +26,7 @@ QString textOf(Qt::Key key)
     case Qt::Key_Return: return QStringLiteral("\r");
     case Qt::Key_Tab: return QStringLiteral("\t");
     case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Backtab:
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:
@@ -151,10 +152,13 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("repeats");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("Return") << int(Qt::Key_Return) << 0 << true;
-        QTest::newRow("a letter") << int(Qt::Key_W) << 0 << true;
-        QTest::newRow("a held Return") << int(Qt::Key_Return) << 15 << true;
-        QTest::newRow("Escape closes instead") << int(Qt::Key_Escape) << 0 << false;
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Return") << int(Qt::Key_Return) << 0 << true << false;
+        QTest::newRow("a letter") << int(Qt::Key_W) << 0 << true << false;
+        QTest::newRow("a held Return") << int(Qt::Key_Return) << 15 << true << false;
+        QTest::newRow("Escape closes instead") << int(Qt::Key_Escape) << 0 << false << true;
+        QTest::newRow("Tab moves on instead") << int(Qt::Key_Tab) << 0 << false << false;
+        QTest::newRow("Shift+Tab moves back instead") << int(Qt::Key_Backtab) << 0 << false << false;
     }
 
     void aKeyOnTheAddressOpensIt()
@@ -162,12 +166,13 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, repeats);
         QFETCH(bool, opens);
+        QFETCH(bool, closes);
         TestEnvironment::UrlRecorder urls;
         AboutWin about;
         QVERIFY(showWithTheAddressFocused(about));
         typeKey(&about, Qt::Key(key), repeats);
         QCOMPARE(urls.opened, opens ? QList<QUrl>{HelpLinks::HalvickOfficial()} : QList<QUrl>());
-        QCOMPARE(about.isVisible(), opens);
+        QCOMPARE(about.isVisible(), !closes);
     }
 
     // The user presses a key on the address `presses` times, five seconds
