@@ -1,5 +1,6 @@
 #include "panels/keypadcodes.h"
 
+#include "boardtext/rbtmodule.h"
 #include "panels/naviboard.h"
 
 namespace KeyPadCodes {
@@ -36,7 +37,7 @@ Action LatteKey(Key key)
     case Key::PupBB: return Command("vi");
     case Key::PdwnBB: return Command("ms");
     case Key::EndBB: return {};
-    case Key::HomeBB: return Code(kLatteEndOfInput);
+    case Key::HomeBB: return Code(RbtModule::kLatteEndOfFile);  // Ctrl+D
     }
     return {};
 }

@@ -16,8 +16,6 @@ inline constexpr char kPageUp = 19;
 inline constexpr char kPageDown = 20;
 inline constexpr char kEnd = 23;
 inline constexpr char kEscape = 27;
-// IchigoLatte's end of input (Ctrl+D).
-inline constexpr char kLatteEndOfInput = 4;
 
 enum class Key { IndBB, EcsBB, PupBB, PdwnBB, EndBB, HomeBB };
 enum class MonitorStep { None, Insert, Escape };
