@@ -1,6 +1,7 @@
 #include "terminal/boardline.h"
 
 #include "boardtext/boardbreak.h"
+#include "boardtext/rbtmodule.h"
 #include "boardtext/typedcodes.h"
 
 namespace {
@@ -150,7 +151,16 @@ QByteArray BoardLine::erasure() const
 
 QByteArray BoardLine::knownErasure() const
 {
-    return mKnown ? erasure() : QByteArray();
+    if (!mKnown)
+        return QByteArray();
+    // The shell's input ends at code 4 (closing a file written with "cat
+    // uart"): what was typed before it left the line with it.
+    const qsizetype endOfInput = mTyped.lastIndexOf(RbtModule::kLatteEndOfFile);
+    if (endOfInput < 0)
+        return erasure();
+    BoardLine shellLine;
+    shellLine.take(mTyped.mid(endOfInput + 1));
+    return shellLine.erasure();
 }
 
 QByteArray BoardLine::emptyRow() const

@@ -35,8 +35,8 @@ public:
     // One Backspace for each cell on the line; empty when it is not erasable.
     QByteArray erasure() const;
     // What empties the line of a console without the board's screen editor
-    // (IchigoLatte's shell): its erasure while what it holds is known and
-    // erasable, else nothing.
+    // (IchigoLatte's shell): the erasure of what was typed since its input
+    // last ended (code 4) while that is known and erasable, else nothing.
     QByteArray knownErasure() const;
     // What leaves the board's screen editor at the start of an empty row,
     // and a program waiting in INPUT with an empty answer: the place of a

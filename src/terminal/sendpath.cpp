@@ -45,12 +45,6 @@ QByteArray SendPath::lineStart(bool screenEditor) const
     return screenEditor ? line.emptyRow() : line.knownErasure();
 }
 
-void SendPath::lineEnded()
-{
-    const SendTargets targets = SendRules::TargetsFor(SendRoute::Default, conditions());
-    (targets.emulator ? mEmulatorLine : mPortLine).clear();
-}
-
 void SendPath::send(const QByteArray& bytes, SendRoute route, const std::function<void(const QByteArray&)>& toPort)
 {
     const SendTargets targets = SendRules::TargetsFor(route, conditions());

@@ -50,10 +50,6 @@ public:
 
     // The port was opened: what its board's line holds is not known.
     void forgetPortLine() { mPortLine.forget(); }
-    // Whatever the default route reaches has ended its line on its own and
-    // waits on an empty one (IchigoLatte's shell once the file of an upload
-    // is closed).
-    void lineEnded();
     // What leaves the line of whatever the default route reaches empty: on
     // the board's screen editor BoardLine::emptyRow, else its known erasure.
     QByteArray lineStart(bool screenEditor) const;

@@ -103,7 +103,6 @@ void TerminalCore::DoSendHexAscRaw(const QByteArray& raw, const QString& display
 void TerminalCore::CloseLatteFile()
 {
     DoSendHex(QByteArray(1, RbtModule::kLatteEndOfFile));
-    mSendPath.lineEnded();
 }
 
 bool TerminalCore::DoSendPlain(const QString& text)

@@ -99,6 +99,9 @@ private slots:
         QTest::newRow("known after a line end") << true << QByteArray("AB\nC") << QByteArray("\b");
         QTest::newRow("known after the line delete") << true << QByteArray("AB\x18" "C") << QByteArray("\b");
         QTest::newRow("the cursor moved") << false << QByteArray("AB\x1c") << QByteArray();
+        QTest::newRow("keys, then the input ended") << false << QByteArray("AB\x04") << QByteArray();
+        QTest::newRow("keys after the input ended") << false << QByteArray("A\x1c" "B\x04" "CD") << QByteArray("\b\b");
+        QTest::newRow("the input ended on a line not known") << true << QByteArray("AB\x04") << QByteArray();
     }
 
     void aShellLineIsEmptiedByWhatIsKnownOfIt()

@@ -13,6 +13,7 @@
 #include "controls/ijlistef.h"
 #include "panels/comfunkcc.h"
 #include "panels/comlattefunkcc.h"
+#include "panels/keytypea.h"
 #include "panels/navicc.h"
 
 #include <QComboBox>
@@ -233,6 +234,31 @@ private slots:
         QVERIFY(bench.settled());
         QTRY_VERIFY_WITH_TIMEOUT(bench.textView().contains(u"led(1);"_qs), TermWinBench::kWaitMs);
         QVERIFY(!bench.textView().contains(u"not found"_qs));
+    }
+
+    // The key pad's Ctrl+D closes a file the user is writing with "cat uart":
+    // the shell then waits on an empty line, and the next command is typed
+    // as it stands, with nothing to take back before it.
+    void theCommandAfterTheKeyPadClosedAFileIsTypedAsItStands()
+    {
+        BoardSim::Options options;
+        options.latteShell = true;
+        TermWinBench bench(options);
+        BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        bench.pref.mMainOS = 1;
+        TermWin* window = bench.terminal();
+        QCOMPARE(window->Navi()->TargetOS(), 2);
+        QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"cat uart > ."_qs));
+        QTest::keyClicks(window->ResEF(), u"led(1);"_qs);
+        window->Navi()->KeyTypeAc()->HomeBB()->click();
+        QVERIFY(bench.settled());
+        QCOMPARE(bench.board.latteFile("."), QByteArray("led(1);"));
+        const qsizetype arrived = bench.board.received().size();
+        SendUserText(window, UserText::SendClip, u"cat ."_qs);
+        QVERIFY(bench.settled());
+        QCOMPARE(bench.board.received().mid(arrived), QByteArray("cat .\n"));
     }
 };
 
