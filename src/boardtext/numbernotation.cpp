@@ -12,72 +12,23 @@ constexpr char kHexPrefix = '#';
 constexpr char kBinaryPrefix = '`';
 constexpr char kDigits[] = "0123456789ABCDEF";
 
-// What the board reads in a text taken as numbers and signs: each number
-// with its value, every other unit as itself.
-struct NumberReading {
-    struct Piece {
-        char16_t unit = 0; // 0 for a number
-        std::optional<quint64> written;
-        qint64 line = 0;
-        bool operator==(const Piece&) const = default;
-    };
-    QList<Piece> pieces;
-    bool operator==(const NumberReading&) const = default;
-};
-
-template <typename Visit>
-void ForEachNumber(QStringView units, Visit visit)
+// Appends the line to `out` with its numbers in the notation of mode;
+// `tokens` and `rewrites` are room for the line's tokens and rewrites.
+void ConvertLine(QStringView line, int mode, QList<LineToken>& tokens, QList<NumberRewrite>& rewrites, QString& out)
 {
-    qsizetype at = 0;
-    while (at < units.size()) {
-        if (const std::optional<BoardNumber> number =
-                MayStartNumber(units[at].unicode()) ? ReadBoardNumber(units, at) : std::nullopt) {
-            visit(at, *number);
-            at = number->textEnd;
-        } else {
-            visit(at, std::optional<BoardNumber>());
-            ++at;
+    ReadLineTokens(line, tokens);
+    rewrites.clear();
+    for (qsizetype index = 0; index < tokens.size(); ++index) {
+        const LineToken& token = tokens[index];
+        if (!token.number)
+            continue;
+        const std::optional<WrittenNumber> written = NumberIn(*token.number, mode);
+        if (written && QLatin1StringView(written->view()) != line.sliced(token.start, token.end - token.start)) {
+            const bool mayTakeIn = index > 0 && MayTakeInADigit(line, tokens[index - 1]);
+            rewrites.append({token.start, *token.number, *written, mayTakeIn});
         }
     }
-}
-
-NumberReading ReadNumbers(QStringView units)
-{
-    NumberReading reading;
-    ForEachNumber(units, [&](qsizetype at, const std::optional<BoardNumber>& number) {
-        if (number)
-            reading.pieces.append({0, number->written, number->line});
-        else
-            reading.pieces.append({units[at].unicode(), {}, 0});
-    });
-    return reading;
-}
-
-// Appends the line to `out` with its numbers in the notation of mode;
-// `rewrites` is room for the line's rewrites.
-void ConvertLine(QStringView line, int mode, QList<NumberRewrite>& rewrites, QString& out)
-{
-    rewrites.clear();
-    // After a number, or a lone prefix, a digit may be taken in.
-    bool mayTakeIn = false;
-    ForEachNumber(line, [&](qsizetype at, const std::optional<BoardNumber>& number) {
-        if (!number) {
-            if (line[at] != kBlank)
-                mayTakeIn = MayStartNumber(line[at].unicode()); // a lone prefix
-            return;
-        }
-        const std::optional<WrittenNumber> written = NumberIn(*number, mode);
-        if (written && QLatin1StringView(written->view()) != line.sliced(at, number->textEnd - at))
-            rewrites.append({at, *number, *written, mayTakeIn});
-        mayTakeIn = true;
-    });
-    std::optional<NumberReading> before;
-    const auto readsAsLine = [&](QStringView text) {
-        if (!before)
-            before = ReadNumbers(line);
-        return ReadNumbers(text) == *before;
-    };
-    RewriteReadingAlike(line, rewrites, readsAsLine, out);
+    RewriteReadingAlike(line, tokens, rewrites, out);
 }
 
 } // namespace
@@ -146,13 +97,14 @@ QByteArray ConvertNumType(QByteArrayView bytes, int mode)
     QString result;
     result.reserve(units.size() + units.size() / 2);
     // Numbers end at a line end, so each line reads on its own.
+    QList<LineToken> tokens;
     QList<NumberRewrite> rewrites;
     qsizetype start = 0;
     while (start <= units.size()) {
         qsizetype end = units.indexOf(u'\n', start);
         if (end < 0)
             end = units.size();
-        ConvertLine(QStringView(units).sliced(start, end - start), mode, rewrites, result);
+        ConvertLine(QStringView(units).sliced(start, end - start), mode, tokens, rewrites, result);
         if (end < units.size())
             result += u'\n';
         start = end + 1;

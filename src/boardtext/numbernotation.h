@@ -46,12 +46,11 @@ std::optional<WrittenNumber> NumberIn(const BoardNumber& number, int mode);
 
 // The serial bytes of the text (U8toASCII) with every number rewritten in
 // the notation of mode; any other mode leaves the numbers as they are. The
-// numbers are those the board reads (ReadBoardNumber) wherever one can
-// start: "1 0" is one number, 10, and "#14ELSE" is #14 and ELSE. The text
-// is taken as numbers and signs, not as a program: the editor's conversion of
-// a selection also reads its strings, comments and names. A number stays as written
-// where its new form would change how the board reads the line ("12AB" to
-// hexadecimal would read as #CAB), or its value passes 64 bits.
+// numbers are those the board reads in each line (ReadLineTokens): "1 0" is
+// one number, 10, and "#14ELSE" is #14 and ELSE; strings, comments and
+// labels stay as they are. A number stays as written where its new form
+// would change how the board reads the line ("12AB" to hexadecimal would
+// read as #CAB), or its value passes 64 bits.
 QByteArray ConvertNumType(const QString& text, int mode);
 // The same on serial bytes.
 QByteArray ConvertNumType(QByteArrayView bytes, int mode);

@@ -2,8 +2,37 @@
 
 #include <QVarLengthArray>
 
+#include <optional>
+
 namespace IJPKModule {
 namespace {
+
+// The tokens of a line as the board reads them: numbers by their value,
+// everything else by its text.
+struct LineReading {
+    struct Token {
+        LineToken::Kind kind = LineToken::Sign;
+        QStringView text;  // empty for a number
+        std::optional<quint64> written;
+        qint64 line = 0;
+        bool operator==(const Token&) const = default;
+    };
+    QList<Token> tokens;
+    bool operator==(const LineReading&) const = default;
+};
+
+LineReading ReadingOf(QStringView line, const QList<LineToken>& tokens)
+{
+    LineReading reading;
+    reading.tokens.reserve(tokens.size());
+    for (const LineToken& token : tokens) {
+        if (token.number)
+            reading.tokens.append({token.kind, {}, token.number->written, token.number->line});
+        else
+            reading.tokens.append({token.kind, line.sliced(token.start, token.end - token.start), {}, 0});
+    }
+    return reading;
+}
 
 // Whether the board reads the new form as the number, and reads on where it
 // did: the units after the number (blanks skipped) neither continue the new
@@ -30,9 +59,32 @@ bool ReadsAsTheNumber(QStringView line, const NumberRewrite& rewrite)
 
 } // namespace
 
-QList<qsizetype> RewriteReadingAlike(QStringView line, const QList<NumberRewrite>& rewrites,
-                                     const std::function<bool(QStringView)>& readsAsLine, QString& out)
+bool MayTakeInADigit(QStringView line, const LineToken& token)
 {
+    switch (token.kind) {
+    case LineToken::Number:
+    case LineToken::Label:
+        return true;
+    case LineToken::Sign:
+        return line[token.start] == u'#' || line[token.start] == u'`';
+    case LineToken::Variable:
+        return (line[token.start].unicode() | 0x20) == u'i';
+    default:
+        return false;
+    }
+}
+
+QList<qsizetype> RewriteReadingAlike(QStringView line, const QList<LineToken>& tokens,
+                                     const QList<NumberRewrite>& rewrites, QString& out)
+{
+    std::optional<LineReading> before;
+    const auto readsAsLine = [&](QStringView text) {
+        if (!before)
+            before = ReadingOf(line, tokens);
+        QList<LineToken> textTokens;
+        ReadLineTokens(text, textTokens);
+        return ReadingOf(text, textTokens) == *before;
+    };
     QList<qsizetype> left;
     const qsizetype lineStart = out.size();
     qsizetype done = 0; // of the line

@@ -5,13 +5,12 @@
 // and P, and "`1 #2" with both numbers in decimal is "1 2", the one number 12.
 
 #include "boardtext/boardnumber.h"
+#include "boardtext/linetokens.h"
 #include "boardtext/numbernotation.h"
 
 #include <QList>
 #include <QString>
 #include <QStringView>
-
-#include <functional>
 
 namespace IJPKModule {
 
@@ -25,15 +24,20 @@ struct NumberRewrite {
     bool mayTakeInADigit = false;
 };
 
-// Appends the line to `out` with the rewrites (in line order, none
-// overlapping another) made in turn, each where the line, with it and those
-// kept before it, still reads as it did; returns the indexes of the rewrites
-// left out. Where the board reads the new form as the same number and reads
-// on at the same place, only what stands before it can read differently,
-// and only when the new form begins with a digit that it may take in: there
-// readsAsLine, which compares a whole line's reading with the line's,
-// decides.
-QList<qsizetype> RewriteReadingAlike(QStringView line, const QList<NumberRewrite>& rewrites,
-                                     const std::function<bool(QStringView)>& readsAsLine, QString& out);
+// Whether the token may read on into a digit after it: a number or a lone
+// prefix takes it in, a label's name runs on over it, and I and 2 begin the
+// keywords I2CR( and I2CW(.
+bool MayTakeInADigit(QStringView line, const LineToken& token);
+
+// Appends the line, read as `tokens` (ReadLineTokens), to `out` with the
+// rewrites (in line order, none overlapping another) made in turn, each where
+// the line, with it and those kept before it, still reads as it did; returns
+// the indexes of the rewrites left out. Where the board reads the new form as
+// the same number and reads on at the same place, only what stands before it
+// can read differently, and only when the new form begins with a digit that
+// it may take in: there the whole line is read again, token by token, and
+// must give the same tokens, numbers by their value.
+QList<qsizetype> RewriteReadingAlike(QStringView line, const QList<LineToken>& tokens,
+                                     const QList<NumberRewrite>& rewrites, QString& out);
 
 } // namespace IJPKModule

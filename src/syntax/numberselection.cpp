@@ -18,51 +18,6 @@ bool IsLineEnd(QChar unit)
     return unit == u'\n' || unit == u'\r';
 }
 
-// The tokens of a line as the board reads them: numbers by their value,
-// everything else by its text.
-struct LineReading {
-    struct Token {
-        LineToken::Kind kind = LineToken::Sign;
-        QStringView text;  // empty for a number
-        std::optional<quint64> written;
-        qint64 line = 0;
-        bool operator==(const Token&) const = default;
-    };
-    QList<Token> tokens;
-    bool operator==(const LineReading&) const = default;
-};
-
-LineReading ReadingOf(QStringView line, const QList<LineToken>& tokens)
-{
-    LineReading reading;
-    reading.tokens.reserve(tokens.size());
-    for (const LineToken& token : tokens) {
-        if (token.number)
-            reading.tokens.append({token.kind, {}, token.number->written, token.number->line});
-        else
-            reading.tokens.append({token.kind, line.sliced(token.start, token.end - token.start), {}, 0});
-    }
-    return reading;
-}
-
-// Whether the token may read on into a digit after it: a number or a lone
-// prefix takes it in, a label's name runs on over it, and I and 2 begin the
-// keywords I2CR( and I2CW(.
-bool MayTakeInADigit(QStringView line, const LineToken& token)
-{
-    switch (token.kind) {
-    case LineToken::Number:
-    case LineToken::Label:
-        return true;
-    case LineToken::Sign:
-        return line[token.start] == u'#' || line[token.start] == u'`';
-    case LineToken::Variable:
-        return (line[token.start].unicode() | 0x20) == u'i';
-    default:
-        return false;
-    }
-}
-
 // A number left as written, and why.
 struct LeftNumber {
     enum Why { PartlySelected, TooLarge, ReadDifferently };
@@ -137,19 +92,11 @@ public:
             } else if (token.start < selectionStart || token.end > selectionEnd) {
                 mLeft.append({line, number, LeftNumber::PartlySelected});
             } else {
-                const bool mayTakeIn = index > 0 && MayTakeInADigit(line, mTokens[index - 1]);
+                const bool mayTakeIn = index > 0 && IJPKModule::MayTakeInADigit(line, mTokens[index - 1]);
                 mRewrites.append({token.start, *token.number, *rewritten, mayTakeIn});
             }
         }
-        std::optional<LineReading> before;
-        const auto readsAsLine = [&](QStringView text) {
-            if (!before)
-                before = ReadingOf(line, mTokens);
-            QList<LineToken> tokens;
-            ReadLineTokens(text, tokens);
-            return ReadingOf(text, tokens) == *before;
-        };
-        for (const qsizetype index : IJPKModule::RewriteReadingAlike(line, mRewrites, readsAsLine, mOut)) {
+        for (const qsizetype index : IJPKModule::RewriteReadingAlike(line, mTokens, mRewrites, mOut)) {
             const NumberRewrite& rewrite = mRewrites[index];
             mLeft.append({line, line.sliced(rewrite.start, rewrite.number.textEnd - rewrite.start),
                           LeftNumber::ReadDifferently});

@@ -51,6 +51,10 @@ private slots:
         QTest::newRow("kana become board bytes") << u"\"ア\";16"_qs << int(kToHex)
                                                  << QByteArray("\"\xB1\";#10");
         QTest::newRow("line ends") << u"1\r\n2"_qs << int(kToBinary) << QByteArray("`1\n`10");
+        // Numbers are read as the board reads the line: a string's, a
+        // comment's or a label's digits are no numbers.
+        QTest::newRow("strings, comments and labels stay")
+            << u"10 ?\"10\":GOTO @L10:REM 10"_qs << int(kToHex) << QByteArray("#A ?\"10\":GOTO @L10:REM 10");
         // A "#" form followed by a letter A-F would read back as a bigger
         // number ("12AB" as #CAB), so such a number keeps its own form; but
         // the board gives a hex number's last digit back to an L or N after
