@@ -10,7 +10,10 @@ namespace IJPKModule {
 // stay as they are. Text after REM counts as code here. The glyphs of codes
 // 32..127 (U+0120..U+017F) are read and written as the plain characters, which
 // are the same board codes. The glyphs of control codes stay glyphs: made
-// plain, a glyph CR or LF inside a string would become a line end.
+// plain, a glyph CR or LF inside a string would become a line end. The board
+// matches labels in exact case: where labels in one case would make a
+// reference land on another label line ("GOTO @zed" with "@ZED" before
+// "@zed"), every label and reference keeps its letters as written.
 QString IJUppercase(const QString& text, bool upper);
 
 } // namespace IJPKModule

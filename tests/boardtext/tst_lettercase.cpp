@@ -34,6 +34,22 @@ private slots:
         QTest::newRow("kana and upper glyphs pass") << u"\u01B1ｱア\u0181"_qs << true << u"\u01B1ｱア\u0181"_qs;
         QTest::newRow("digits and signs pass") << u"a=1+2*3"_qs << true << u"A=1+2*3"_qs;
         QTest::newRow("latin letters pass") << u"é"_qs << true << u"é"_qs;
+        // The board matches labels in exact case and lands a reference on
+        // the first label line that begins it.
+        QTest::newRow("labels in one case")
+            << u"10 goto @loop\n20 @loop:?1"_qs << true << u"10 GOTO @LOOP\n20 @LOOP:?1"_qs;
+        QTest::newRow("labels that would become one keep their case")
+            << u"10 goto @zed\n20 @ZED:?1:end\n30 @zed:?2"_qs << true
+            << u"10 GOTO @zed\n20 @ZED:?1:END\n30 @zed:?2"_qs;
+        QTest::newRow("labels that would become one, to lower case")
+            << u"10 GOTO @zed\n20 @ZED:?1:END\n30 @zed:?2"_qs << false
+            << u"10 goto @zed\n20 @ZED:?1:end\n30 @zed:?2"_qs;
+        QTest::newRow("a label that would begin another's reference")
+            << u"10 GOSUB @ab:END\n20 @A:?1:RETURN\n30 @ab:?2:RETURN"_qs << true
+            << u"10 GOSUB @ab:END\n20 @A:?1:RETURN\n30 @ab:?2:RETURN"_qs;
+        QTest::newRow("a label value keeps its landing")
+            << u"10 r=@zed:goto r\n20 @ZED:?1\n30 @zed:?2"_qs << true
+            << u"10 R=@zed:GOTO R\n20 @ZED:?1\n30 @zed:?2"_qs;
     }
 
     void cases()

@@ -319,6 +319,34 @@ private slots:
         QVERIFY(mFixture->messages.messages.isEmpty());
     }
 
+    // The board matches labels in exact case: the Edit menu's case items
+    // write labels in the case asked for, except where a reference would
+    // then land on another label line.
+    void theCaseItemsKeepWhereEveryLabelLands_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("upper case")
+            << u"10 goto @loop\n20 @loop:?1"_qs << u"EditUppercase"_qs << u"10 GOTO @LOOP\n20 @LOOP:?1\n"_qs;
+        QTest::newRow("labels twinned by case, upper case")
+            << u"10 goto @zed\n20 @ZED:?1:end\n30 @zed:?2"_qs << u"EditUppercase"_qs
+            << u"10 GOTO @zed\n20 @ZED:?1:END\n30 @zed:?2\n"_qs;
+        QTest::newRow("labels twinned by case, lower case")
+            << u"10 GOTO @zed\n20 @ZED:?1:END\n30 @zed:?2"_qs << u"EditLowercase"_qs
+            << u"10 goto @zed\n20 @ZED:?1:end\n30 @zed:?2\n"_qs;
+    }
+
+    void theCaseItemsKeepWhereEveryLabelLands()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, item);
+        QFETCH(QString, result);
+        EditWin* editor = mFixture->Make(1, program, mFixture->Path("case.txt"));
+        Pick(editor, item);
+        QCOMPARE(editor->ProgramText(), result);
+    }
+
     void aJumpThatNamesNoLineIsToldAndKeepsItsNumber()
     {
         EditWin* editor = mFixture->Make(1, QStringLiteral("10 GOSUB 999\n20 END"), mFixture->Path("j.txt"));
