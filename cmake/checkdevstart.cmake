@@ -30,10 +30,10 @@ endfunction()
 
 set(configure "cmake -S ${SOURCE_DIR} -B ${WORK_DIR}/build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo\n")
 dev_calls(start "${configure}cmake --build ${WORK_DIR}/build --target halvick\nstarted --opened\n")
-# Four jobs for each core nproc counts, which are only the cores this run may
+# Two jobs for each core nproc counts, which are only the cores this run may
 # use (its CPU affinity, OMP_NUM_THREADS), unlike cmake's own count.
 execute_process(COMMAND nproc OUTPUT_VARIABLE cores OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-math(EXPR jobs "${cores} * 4")
+math(EXPR jobs "${cores} * 2")
 dev_calls(test "${configure}cmake --build ${WORK_DIR}/build\nctest --output-on-failure -j ${jobs}\n")
 file(REMOVE_RECURSE ${WORK_DIR})
 
