@@ -26,7 +26,8 @@ constexpr double kTargetMBPerSecond = 100.0;
 constexpr double kNumberNotationTargetMBPerSecond = 50.0;
 constexpr int kRounds = 15;
 
-// Serial bytes of a program with strings, comments, kana and graphic codes.
+// Serial bytes of a program with strings, comments, labels, kana and graphic
+// codes.
 QByteArray ProgramBytes()
 {
     const QByteArray lines[] = {
@@ -35,6 +36,7 @@ QByteArray ProgramBytes()
         "LED1:WAIT 30:LED0:PRINT CHR$(#E0);\"\xE0\xE1\x80\x8F \x07\"",
         "REM \xBC\xDE\xAC\xDD\xCC\xDF \"quoted\" AND MORE",
         "A=RND(32):B=ABS(A-16)*2+#FF:GOSUB 200",
+        "@LOOP:IF A GOSUB @DRAW ELSE R=@Back:GOTO @LOOP",
     };
     QByteArray bytes;
     for (int number = 10; bytes.size() < kProgramBytes; number += 10)

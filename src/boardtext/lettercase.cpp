@@ -5,6 +5,7 @@
 #include "boardtext/linetokens.h"
 
 #include <QList>
+#include <QMultiHash>
 
 #include <algorithm>
 #include <optional>
@@ -68,29 +69,38 @@ LineLabels LabelsOf(QStringView line, QList<LineToken>& tokens)
 }
 
 // Whether writing the letters in one case makes some label begin a
-// reference's text that it did not begin before, or no longer begin one it
-// did: the board, which matches labels in exact case and lands on the first
-// label line that begins the text from the "@" on, would then land the
-// reference elsewhere ("GOTO @zed" with "@ZED" before "@zed").
+// reference's text that it did not begin before: the board, which matches
+// labels in exact case and lands on the first label line that begins the
+// text from the "@" on, would then land the reference elsewhere ("GOTO @zed"
+// with "@ZED" before "@zed"). A label that began a text as written still
+// begins it in one case.
 bool CaseMovesALanding(const QList<QStringView>& lines, const QList<LineLabels>& labels, bool upper)
 {
-    // Each label and each reference's text, as written and in the case.
-    QList<std::pair<QString, QString>> defined;
-    QList<std::pair<QString, QString>> referred;
+    // The labels by their text in the case, with the lengths they come in.
+    QMultiHash<QString, QString> labelsInCase;
+    QList<qsizetype> lengths;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (const std::optional<LabelPlace> place = labels[i].defined) {
             const QStringView label = lines[i].sliced(place->start, place->end - place->start);
-            defined.append({AsCode(label, std::nullopt), AsCode(label, upper)});
-        }
-        for (const LabelPlace& place : labels[i].referred) {
-            const QStringView text = lines[i].sliced(place.start);
-            referred.append({AsCode(text, std::nullopt), AsCode(text, upper)});
+            labelsInCase.insert(AsCode(label, upper), AsCode(label, std::nullopt));
+            if (!lengths.contains(label.size()))
+                lengths.append(label.size());
         }
     }
-    for (const auto& [label, labelInCase] : defined) {
-        for (const auto& [text, textInCase] : referred) {
-            if (text.startsWith(label) != textInCase.startsWith(labelInCase))
-                return true;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (const LabelPlace& place : labels[i].referred) {
+            const QStringView text = lines[i].sliced(place.start);
+            const QString asWritten = AsCode(text, std::nullopt);
+            const QString inCase = AsCode(text, upper);
+            for (const qsizetype length : lengths) {
+                if (length > text.size())
+                    continue;
+                const auto [first, last] = labelsInCase.equal_range(inCase.first(length));
+                for (auto label = first; label != last; ++label) {
+                    if (!asWritten.startsWith(*label))
+                        return true;
+                }
+            }
         }
     }
     return false;
@@ -100,19 +110,21 @@ bool CaseMovesALanding(const QList<QStringView>& lines, const QList<LineLabels>&
 
 QString IJUppercase(const QString& text, bool upper)
 {
+    // Only lines that hold an "@" hold labels; most programs have few.
     const QList<QStringView> lines = QStringView(text).split(u'\n');
-    QList<LineLabels> labels;
-    labels.reserve(lines.size());
+    QList<LineLabels> labels(lines.size());
     QList<LineToken> tokens;
-    for (const QStringView line : lines)
-        labels.append(LabelsOf(line, tokens));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].contains(u'@'))
+            labels[i] = LabelsOf(lines[i], tokens);
+    }
     const bool keepLabels = CaseMovesALanding(lines, labels, upper);
 
-    QString result;
-    result.reserve(text.size());
+    QString result(text.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
-            result += u'\n';
+            *out++ = u'\n';
         const QStringView line = lines[i];
         QList<LabelPlace> kept;
         if (keepLabels) {
@@ -120,20 +132,20 @@ QString IJUppercase(const QString& text, bool upper)
             if (labels[i].defined)
                 kept.append(*labels[i].defined);
         }
+        const auto inKeptLabel = [&kept](qsizetype at) {
+            return std::any_of(kept.cbegin(), kept.cend(),
+                               [at](const LabelPlace& place) { return at >= place.start && at < place.end; });
+        };
         bool quotedOrComment = false;
         for (qsizetype at = 0; at < line.size(); ++at) {
             char16_t unit = Plain(line[at].unicode());
-            if (unit == u'"') {
+            if (unit == u'"')
                 quotedOrComment = !quotedOrComment;
-            } else if (unit == u'\'') {
+            else if (unit == u'\'')
                 quotedOrComment = true;
-            } else if (!quotedOrComment
-                       && std::none_of(kept.cbegin(), kept.cend(), [at](const LabelPlace& place) {
-                              return at >= place.start && at < place.end;
-                          })) {
+            else if (!quotedOrComment && (kept.isEmpty() || !inKeptLabel(at)))
                 unit = Cased(unit, upper);
-            }
-            result += QChar(unit);
+            *out++ = unit;
         }
     }
     return result;
