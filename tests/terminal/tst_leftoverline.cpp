@@ -43,6 +43,22 @@ bool ScrollTheScreen(TermWinBench& bench)
     return bench.typeLine(u"FOR I=1 TO 24:?I:NEXT"_qs);
 }
 
+// A board that runs IchigoLatte's shell.
+BoardSim::Options LatteShell()
+{
+    BoardSim::Options options;
+    options.latteShell = true;
+    return options;
+}
+
+// Opens the terminal, its panels set for IchigoLatte as the user's main
+// board, and connects it.
+bool ConnectAsLatte(TermWinBench& bench)
+{
+    bench.pref.mMainOS = 1;
+    return bench.terminal()->Navi()->TargetOS() == 2 && bench.connect();
+}
+
 } // namespace
 
 class TestLeftoverLine : public QObject {
@@ -217,16 +233,12 @@ private slots:
     // back: it answers the command, not a word joined to it.
     void aLattePanelCommandIsTypedOnAnEmptyLine()
     {
-        BoardSim::Options options;
-        options.latteShell = true;
-        TermWinBench bench(options);
+        TermWinBench bench(LatteShell());
         BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
-        bench.pref.mMainOS = 1;
         bench.board.setLatteFile(".", "led(1);");
+        QVERIFY(ConnectAsLatte(bench));
         TermWin* window = bench.terminal();
-        QCOMPARE(window->Navi()->TargetOS(), 2);
-        QVERIFY(bench.connect());
         QVERIFY(bench.typeLine(QString()));
         QTest::keyClicks(window->ResEF(), u"ab"_qs);
         QVERIFY(bench.settled());
@@ -241,15 +253,11 @@ private slots:
     // as it stands, with nothing to take back before it.
     void theCommandAfterTheKeyPadClosedAFileIsTypedAsItStands()
     {
-        BoardSim::Options options;
-        options.latteShell = true;
-        TermWinBench bench(options);
+        TermWinBench bench(LatteShell());
         BOARDSIM_SKIP_WHEN_RELAYING(bench.board);
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
-        bench.pref.mMainOS = 1;
+        QVERIFY(ConnectAsLatte(bench));
         TermWin* window = bench.terminal();
-        QCOMPARE(window->Navi()->TargetOS(), 2);
-        QVERIFY(bench.connect());
         QVERIFY(bench.typeLine(u"cat uart > ."_qs));
         QTest::keyClicks(window->ResEF(), u"led(1);"_qs);
         window->Navi()->KeyTypeAc()->HomeBB()->click();
