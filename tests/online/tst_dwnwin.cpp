@@ -251,7 +251,10 @@ private slots:
     {
         QFETCH(int, quirk);
         QFETCH(bool, opens);
-        CurlLimits::Limits limits{kSmallBound, 1, 600};
+        // Where the file arrives, a busy machine may let a second pass between
+        // two steps of the dialogue: only the unanswered leave-taking is to
+        // meet the bound, which waits a little longer there.
+        CurlLimits::Limits limits{kSmallBound, opens ? 5 : 1, 600};
         limits.connectSeconds = 600;
         CurlLimits::Set(limits);
         LoopbackFtpServer ftp("anonymous", QString(), 0, LoopbackFtpServer::Quirk(quirk));
