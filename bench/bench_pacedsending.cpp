@@ -4,7 +4,7 @@
 // per-character and per-byte queue, whose pauses are 10 and 20 ms, may add
 // up to 10%: a timer fires up to a millisecond after its time.
 
-#include "terminal/pacedsender.h"
+#include "app/pacedpieces.h"
 #include "terminal/sendqueue.h"
 
 #include <QCoreApplication>
@@ -17,18 +17,19 @@ namespace {
 constexpr double kPacedMostAddedPercent = 2.0;
 constexpr double kQueueMostAddedPercent = 10.0;
 
-// Milliseconds a paced send of lines at periodMs takes, first chunk to last.
+// Milliseconds a paced send of lines at periodMs takes, first chunk to the
+// end of the last one's period.
 double PacedSendMs(int lines, int periodMs)
 {
     QByteArray bytes;
     for (int line = 1; line <= lines; ++line)
         bytes += QByteArray::number(line * 10) + " PRINT " + QByteArray::number(line) + '\n';
-    PacedSender sender;
+    SendQueue queue;
     QEventLoop loop;
-    QObject::connect(&sender, &PacedSender::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&queue, &SendQueue::drained, &loop, &QEventLoop::quit);
     QElapsedTimer clock;
     clock.start();
-    sender.start(bytes, periodMs, 64);
+    queue.enqueue(PacedPieces::Chunks(bytes, periodMs, 64));
     loop.exec();
     return double(clock.nsecsElapsed()) / 1e6;
 }

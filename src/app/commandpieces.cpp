@@ -1,5 +1,6 @@
 #include "app/commandpieces.h"
 
+#include "boardtext/boardbreak.h"
 #include "boardtext/boardnumber.h"
 #include "boardtext/rbtmodule.h"
 
@@ -16,32 +17,6 @@ QByteArray OneLineEnd(const QByteArray& bytes)
 {
     QByteArray lines = bytes;
     return lines.replace("\r\n", "\n").replace('\r', '\n');
-}
-
-// Whether the board, given the line (board bytes) at its prompt, runs it.
-bool RunsAsCommand(QByteArrayView line)
-{
-    return !line.isEmpty() && !IJPKModule::ReadTypedLineNumber(QString::fromLatin1(line));
-}
-
-// The lines of text (every line end one LF) typed by typeLine, with
-// emptyLine where LineStartsToEmpty puts it; boardLine gives a line's bytes.
-template<typename Lines, typename TypeLine, typename BoardLine>
-QList<SendPiece> OnEmptyLines(const Lines& text, const SendPiece& emptyLine, TypeLine typeLine, BoardLine boardLine)
-{
-    QList<SendPiece> pieces;
-    const auto lines = text.split('\n');
-    bool empty = true;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const bool last = i + 1 == lines.size();
-        if (last && lines[i].isEmpty())
-            break;
-        if (empty)
-            pieces.append(emptyLine);
-        pieces += typeLine(last ? lines[i] : lines[i] + '\n');
-        empty = RunsAsCommand(boardLine(lines[i]));
-    }
-    return pieces;
 }
 
 } // namespace
@@ -84,31 +59,81 @@ QList<SendPiece> Hidden(const QByteArray& bytes, int pauseMs)
     return pieces;
 }
 
-QList<SendPiece> TypedOnEmptyLines(const QString& text, int pauseMs, const SendPiece& emptyLine)
+SendPiece EmptyLine(int boardType)
 {
-    return OnEmptyLines(
-        OneLineEnd(text), emptyLine, [pauseMs](const QString& line) { return Typed(line, pauseMs); },
-        [](const QString& line) { return RbtModule::MakeSendData(line); });
+    SendPiece piece;
+    piece.boardStep = BoardStep{BoardStep::Kind::EmptyLine, boardType};
+    return piece;
 }
 
-QList<SendPiece> TypedBytesOnEmptyLines(const QByteArray& bytes, int pauseMs, const SendPiece& emptyLine)
+SendPiece Stopped()
 {
-    return OnEmptyLines(
-        OneLineEnd(bytes), emptyLine, [pauseMs](const QByteArray& line) { return TypedBytes(line, pauseMs); },
-        [](const QByteArray& line) { return line; });
+    SendPiece piece;
+    piece.boardStep = BoardStep{BoardStep::Kind::Stopped};
+    return piece;
 }
 
-QList<qsizetype> LineStartsToEmpty(const QByteArray& lines)
+SendPiece CommandDone(int boardType, qsizetype line)
 {
-    QList<qsizetype> starts{0};
-    for (qsizetype at = 0; at < lines.size();) {
-        qsizetype end = lines.indexOf('\n', at);
-        end = end < 0 ? lines.size() : end + 1;
-        if (end < lines.size() && RunsAsCommand(QByteArrayView(lines).sliced(at, end - at).chopped(1)))
-            starts.append(end);
-        at = end;
+    SendPiece piece;
+    piece.boardStep = BoardStep{BoardStep::Kind::CommandDone, boardType, line};
+    return piece;
+}
+
+QList<SendPiece> BreakIn(int pauseMs)
+{
+    return Hidden(BoardBreak::kBreak, pauseMs) << Stopped();
+}
+
+QList<SendPiece> OnEmptyLines(const QList<QByteArray>& lines, int boardType,
+                              const std::function<QList<SendPiece>(qsizetype index)>& typeLine, bool lastEnded)
+{
+    QList<SendPiece> pieces;
+    bool empty = true;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool last = i + 1 == lines.size();
+        if (empty)
+            pieces.append(EmptyLine(boardType));
+        pieces += typeLine(i);
+        // A last line without its line end is not entered: the board runs nothing yet.
+        empty = (!last || lastEnded) && IJPKModule::RunsAsCommand(QString::fromLatin1(lines[i]));
+        if (empty)
+            pieces.append(CommandDone(boardType, i + 1));
     }
-    return starts;
+    return pieces;
+}
+
+QList<SendPiece> TypedOnEmptyLines(const QString& text, int pauseMs, int boardType)
+{
+    QStringList lines = OneLineEnd(text).split(u'\n');
+    const bool lastEnded = lines.last().isEmpty();
+    if (lastEnded)
+        lines.removeLast();
+    QList<QByteArray> boardLines;
+    for (const QString& line : std::as_const(lines))
+        boardLines.append(RbtModule::MakeSendData(line));
+    const qsizetype count = lines.size();
+    return OnEmptyLines(
+        boardLines, boardType,
+        [&lines, pauseMs, lastEnded, count](qsizetype i) {
+            return Typed(i + 1 < count || lastEnded ? lines[i] + u'\n' : lines[i], pauseMs);
+        },
+        lastEnded);
+}
+
+QList<SendPiece> TypedBytesOnEmptyLines(const QByteArray& bytes, int pauseMs, int boardType)
+{
+    QList<QByteArray> lines = OneLineEnd(bytes).split('\n');
+    const bool lastEnded = lines.last().isEmpty();
+    if (lastEnded)
+        lines.removeLast();
+    const qsizetype count = lines.size();
+    return OnEmptyLines(
+        lines, boardType,
+        [&lines, pauseMs, lastEnded, count](qsizetype i) {
+            return TypedBytes(i + 1 < count || lastEnded ? lines[i] + '\n' : lines[i], pauseMs);
+        },
+        lastEnded);
 }
 
 SendPiece Step(std::function<void()> action, int pauseMs)

@@ -32,18 +32,32 @@ QList<SendPiece> TypedBytes(const QByteArray& bytes, int pauseMs);
 // Bytes one by one without echo, pauseMs after each; line ends as for Typed.
 QList<SendPiece> Hidden(const QByteArray& bytes, int pauseMs);
 
-// Typed and TypedBytes with every line typed on an empty line of the board:
-// emptyLine (the terminal's EmptyLineStep) goes before the first line and
-// before each line after one the board runs (LineStartsToEmpty).
-QList<SendPiece> TypedOnEmptyLines(const QString& text, int pauseMs, const SendPiece& emptyLine);
-QList<SendPiece> TypedBytesOnEmptyLines(const QByteArray& bytes, int pauseMs, const SendPiece& emptyLine);
+// The board's line made empty for what is typed next (BoardStep::EmptyLine).
+SendPiece EmptyLine(int boardType);
+// After a break that stops what the board runs (BoardStep::Stopped).
+SendPiece Stopped();
+// After the command line typed as line (counted from 1) of a text
+// (BoardStep::CommandDone).
+SendPiece CommandDone(int boardType, qsizetype line);
+// The break (BoardBreak::kBreak) hidden, pauseMs after each byte, and the
+// wait until the board has stopped what it ran: a board that stops a
+// program drops the keys it was sent meanwhile.
+QList<SendPiece> BreakIn(int pauseMs);
 
-// Where in lines (board bytes, every line ended by LF) a line must start on
-// an empty line of the board: the first line, and each line after one the
-// board runs as a command, which may leave its cursor anywhere on its screen
-// (LOCATE, CLS, a program's output, INPUT). A program line (a number starts
-// it) the board only stores, and an empty line changes nothing.
-QList<qsizetype> LineStartsToEmpty(const QByteArray& lines);
+// The lines (board bytes, without their line ends) typed by typeLine (given
+// a line's index, it types the line and its line end, which the last line
+// lacks unless lastEnded) each on an empty line
+// of the board of boardType: the line emptied before the first line and
+// after each line the board runs as a command (IJPKModule::RunsAsCommand),
+// which may leave its cursor anywhere on its screen (LOCATE, CLS, a
+// program's output, INPUT), once the board has run it (BoardStep). A
+// program line (a number starts it) the board only stores, and an empty line
+// changes nothing.
+QList<SendPiece> OnEmptyLines(const QList<QByteArray>& lines, int boardType,
+                              const std::function<QList<SendPiece>(qsizetype index)>& typeLine, bool lastEnded = true);
+// Typed and TypedBytes so, line by line.
+QList<SendPiece> TypedOnEmptyLines(const QString& text, int pauseMs, int boardType);
+QList<SendPiece> TypedBytesOnEmptyLines(const QByteArray& bytes, int pauseMs, int boardType);
 
 // A step with no bytes: the action (none for a pause alone), then pauseMs.
 SendPiece Step(std::function<void()> action, int pauseMs);

@@ -1,8 +1,11 @@
 #pragma once
-// One piece of a per-character or per-byte send: its bytes, its echo, the
-// pause after it and a step run when its turn comes, or the pieces it comes
-// to, worked out then. A list of pieces queued at once is one command, which
-// no other queued send can split.
+// One piece of what a command types to the board: its bytes, its echo, the
+// pause after it and a step run when its turn comes; or a step of the
+// board's turn that waits on the board rather than sends (BoardStep). A list
+// of pieces given to the terminal at once is one turn, which goes when the
+// turns before it have ended and which no other send can split.
+
+#include "app/sendroute.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,6 +13,28 @@
 
 #include <functional>
 #include <optional>
+
+// A step of a turn that depends on the board: what it sends, or whether it
+// goes on, is worked out when its turn comes from what the board was sent
+// and answered before.
+struct BoardStep {
+    enum class Kind {
+        // Leaves the board's line empty for what is typed next, on a board
+        // of boardType (nothing while a program runs, whose keys they would be).
+        EmptyLine,
+        // Waits until the board has run the command line just typed (line,
+        // counted from 1 in the text it was typed from) and waits at its
+        // prompt again. Should it not, nothing more of the turn goes and the
+        // user hears which line; unless nothing more was to be typed, when
+        // the turn just ends a while later and the board runs on.
+        CommandDone,
+        // After a break: waits until the board has stopped what it ran.
+        Stopped,
+    };
+    Kind kind = Kind::EmptyLine;
+    int boardType = 1;
+    qsizetype line = 0;
+};
 
 struct SendPiece {
     QByteArray bytes;
@@ -19,8 +44,8 @@ struct SendPiece {
     // command that must happen between its sends (the screen monitor told
     // that the board stops). A piece may be a step alone, with no bytes.
     std::function<void()> action;
-    // When set, the piece is only this: when its turn comes, the pieces it
-    // gives take its place. What they are depends on everything sent before
-    // them (the bytes that empty the board's line follow what was typed on it).
-    std::function<QList<SendPiece>()> expand;
+    // Raw bytes go as they are, line ends and all (an IchigonQuest image).
+    SendRoute route = SendRoute::Default;
+    // When set, the piece is only this step of the board's turn.
+    std::optional<BoardStep> boardStep;
 };

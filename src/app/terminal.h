@@ -61,40 +61,37 @@ public:
     // the other end just ends, since the terminal has said why (a lost port)
     // or the user did it (a disconnect).
     virtual bool CanDeliver() const = 0;
-    // The single send path.
+    // The single send path: the bytes go at once, between the bytes of a
+    // turn under way if one is (the relays between the board and the
+    // emulator application, keys).
     virtual void SendData(const QByteArray& bytes, SendRoute route = SendRoute::Default) = 0;
-    // Sends raw; with local echo, display goes to the text view and the hex
-    // of raw to the hex view first.
-    virtual void DoSendHexAsc(const QByteArray& raw, const QString& display) = 0;
-    // The same without the text-view echo.
-    virtual void DoSendHex(const QByteArray& raw) = 0;
-    // As DoSendHexAsc, but raw goes unchanged (SendRoute::Raw): bytes 10 and
-    // 13 are data there, not line ends (an IchigonQuest program's image).
-    virtual void DoSendHexAscRaw(const QByteArray& raw, const QString& display) = 0;
-    // Text character by character with echo, 10 ms apart; false when nothing
-    // was sent.
+    // Everything else a window types to the board goes as a turn of the
+    // board: in the order asked for, each when the turns before it have
+    // ended, so that nothing comes between its bytes or lands in what the
+    // board answers another. Each is false, with the user told once, when
+    // nothing is at the other end; nothing is sent then.
+    //
+    // Text character by character with echo, 10 ms apart.
     virtual bool DoSendPlain(const QString& text) = 0;
-    // Bytes one by one without echo, 20 ms apart; false when nothing was sent.
+    // Bytes one by one without echo, 20 ms apart.
     virtual bool DoSendHide(const QByteArray& bytes) = 0;
     // The terminal's own paced send of a program or pasted text, for the
-    // board type of its navigation panel, started on an empty line.
+    // board type of its navigation panel, each line on an empty line of the
+    // board (to a program the board runs, as its keys).
     virtual bool DoSend(const QString& text) = 0;
-    // Queues the pieces of one command (CommandPieces) behind everything
-    // under way: the per-character sends queued before, and a command
-    // sequence (a fetch, a recording) that runs; false, with the user told
-    // once, when nothing is at the other end.
-    virtual bool SendPiecesInTurn(const QList<SendPiece>& pieces) = 0;
-    // The step of a command that leaves the board's line empty before it is
-    // typed there, whatever was left on it or moved its cursor (board type 1
-    // IchigoJam BASIC, 2 IchigoLatte, 3 IchigonQuest), worked out at its turn.
-    virtual SendPiece EmptyLineStep(int boardType) = 0;
-    // Whether anything queued to be typed (per-character sends, command
-    // sequences, the paced send of pasted text) is still under way: a
-    // window that sends by itself waits until it is over, so that nothing it
-    // sends lands inside a command being typed.
-    virtual bool IsTyping() const = 0;
+    // The pieces of one command or program (CommandPieces, PacedPieces).
+    virtual bool SendPieces(const QList<SendPiece>& pieces) = 0;
+    // The same for a window (owner): the turn ends where it stands when the
+    // window goes, or when StopSendsFor stops it; ended hears whether all of
+    // it went.
+    virtual bool SendPiecesFor(QObject* owner, const QList<SendPiece>& pieces,
+                               std::function<void(bool done)> ended) = 0;
+    // Stops the turns sent for owner: one that waits just goes, the one
+    // under way stops where it stands and closing goes after it, hidden.
+    virtual void StopSendsFor(const QObject* owner, const QByteArray& closing) = 0;
     // A key typed where the board's keys go (the terminal's views, the
     // palette): true when it was the board's, so the widget must not use it.
+    // It goes at once.
     virtual bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) = 0;
     // An upload (an IchigoLatte file, an IchigonQuest program image), whose
     // bytes the board does not take as typed lines, starts or ends: a
@@ -102,10 +99,6 @@ public:
     // upload of what that was cut, where a cut typed line is taken back.
     virtual void BeginUpload(const QString& what) = 0;
     virtual void EndUpload() = 0;
-    // Ends an IchigoLatte upload ("cat uart > ."), finished or stopped:
-    // sends the code that closes the board's file (RbtModule::kLatteEndOfFile),
-    // after which the board's shell waits on an empty line of its own.
-    virtual void CloseLatteFile() = 0;
     // mReturnCode: the line end the terminal sends for Return (CR LF, CR or LF).
     virtual QByteArray ReturnCode() const = 0;
 

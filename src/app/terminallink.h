@@ -1,7 +1,7 @@
 #pragma once
 // What the screen monitor and the command panels ask of the terminal's core:
-// sends queued as whole commands, keys typed at the board, the feed of the
-// monitor and the keys that change it. The terminal's core implements it;
+// sends that go as turns of the board, keys typed at the board, the feed of
+// the monitor and the keys that change it. The terminal's core implements it;
 // holders keep it by QPointer, so a closed terminal is simply no terminal.
 
 #include "app/monitorfeed.h"
@@ -28,16 +28,10 @@ public:
     virtual bool CanDeliver() const = 0;
     // The single send path.
     virtual void SendData(const QByteArray& bytes, SendRoute route = SendRoute::Default) = 0;
-    // Queues the pieces of one command behind every send queued before;
+    // The pieces of one command as a turn of the board, which goes when
+    // every send asked for before has ended and which nothing comes between;
     // false, with the user told once, when nothing is at the other end.
     virtual bool SendPieces(const QList<SendPiece>& pieces) = 0;
-    // As SendPieces, but waits while a command sequence (a fetch, a
-    // recording) runs, so it never lands in the sequence's answer.
-    virtual bool SendPiecesInTurn(const QList<SendPiece>& pieces) = 0;
-    // The step of a command that leaves the board's line empty before it is
-    // typed there, whatever was left on it or moved its cursor (board type 1
-    // IchigoJam BASIC, 2 IchigoLatte, 3 IchigonQuest), worked out at its turn.
-    virtual SendPiece EmptyLineStep(int boardType) = 0;
     // A key typed where the board's keys go: true when it was the board's.
     virtual bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) = 0;
     // The bytes that key sends to the board; empty when it is not the board's.

@@ -91,4 +91,9 @@ std::optional<TypedLineNumber> ReadTypedLineNumber(QStringView units)
     return TypedLineNumber{at, number->textEnd, text, number->line, number->writtenTooLarge};
 }
 
+bool RunsAsCommand(QStringView units)
+{
+    return !units.isEmpty() && units.front() != u'\'' && !ReadTypedLineNumber(units);
+}
+
 } // namespace IJPKModule

@@ -78,4 +78,10 @@ struct TypedLineNumber {
 // as a command.
 std::optional<TypedLineNumber> ReadTypedLineNumber(QStringView units);
 
+// Whether the board runs a line typed at its prompt as a command, which
+// keeps it busy until it says "OK" or an error: a line no number starts,
+// except an empty one and one that opens with an apostrophe, which the board
+// passes over (" 'A" runs, as a comment statement).
+bool RunsAsCommand(QStringView units);
+
 } // namespace IJPKModule

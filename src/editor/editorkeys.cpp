@@ -8,13 +8,13 @@
 void EditorKeys::DoSendHexAsc(const QByteArray& raw, const QString& display)
 {
     if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
-        terminal->DoSendHexAsc(raw, display);
+        terminal->SendPieces({{raw, display}});
 }
 
 void EditorKeys::DoSendHex(const QByteArray& raw)
 {
     if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
-        terminal->DoSendHex(raw);
+        terminal->SendPieces({{raw, QString()}});  // an empty echo: the hex view alone shows it
 }
 
 bool EditorKeys::DoSendPlain(const QString& text)

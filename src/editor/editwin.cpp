@@ -16,7 +16,6 @@
 #include "services/appmodule.h"
 #include "services/localize.h"
 #include "services/messageservice.h"
-#include "terminal/pacedsender.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

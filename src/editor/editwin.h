@@ -38,7 +38,6 @@ class FindWin;
 class IjListEF;
 class LockLayout;
 class NaviCC;
-class PacedSender;
 class QPrinter;
 class QCheckBox;
 class QComboBox;
@@ -73,7 +72,6 @@ public:
     // The board's boot after a connect, the pauses of the opening sequences.
     static constexpr int kBreakPauseMs = 20;
     static constexpr int kLatteUploadPauseMs = 500;
-    static constexpr int kTypingPollMs = 10;  // while the terminal types what came before
 
     // The editor for a board type (1 IchigoJam BASIC, 2 IchigoLatte, 3
     // IchigonQuest), its controls made and adapted to the board; not shown,
@@ -138,7 +136,6 @@ public:
     // --- Controls (Parts of the layout), by name
     IjListEF* ListEFw(int index) const { return mListEFw.at(size_t(index)); }
     TxBBB* SendBB(int index) const { return mSendBB.at(size_t(index)); }
-    PacedSender* SendProgTimer() const { return mSendProgTimer; }
     QProgressBar* SendProgBar() const { return mSendProgBar; }
     QLabel* SendProgST() const { return mSendProgST; }
     TxBBB* StopSendBB() const { return mStopSendBB; }
@@ -258,7 +255,6 @@ public slots:
     void OnlineCB_Action(bool checked);
     void StackPM_Change();
     void SendBB_Action(int index);
-    void SendProgTimer_Action(const QByteArray& chunk, const QString& echo);
     void StopSendBB_Action();
     void ImportBB_Action();
     // The web-emulator button's menu: one row per emulator site.
@@ -316,7 +312,13 @@ private:
     void LoadSlot(int slot);
     void SelectStackRow(int row);
     // editwinsend.cpp
-    void EndTransfer(bool stopped);
+    // Makes the editor read-only for a send of totalBytes by the send button
+    // of index, and shows its progress and the stop button.
+    void StartTransfer(int index, int totalBytes);
+    void ShowSendProgress(qsizetype sentBytes);
+    void EndTransfer();
+    // editwinquest.cpp
+    void EndQuestTransfer();
     // editwinvars.cpp
     void EnsureAnalysed();
     // editwintext.cpp
@@ -338,6 +340,8 @@ private:
     LockLayout* mLayout = nullptr;
     bool mClosed = false;
     bool mSending = false;
+    // The terminal that types a send under way, while it lives.
+    QPointer<QWidget> mTransferTerminal;
     // The program as it stood when an import was asked for: a listing that
     // arrives after the user changed it asks before replacing the changes.
     QString mImportBaseline;
@@ -349,7 +353,6 @@ private:
     std::array<IjListEF*, 2> mListEFw{};
     std::array<SyntaxHighlighter*, 2> mHighlighters{};
     std::array<TxBBB*, 2> mSendBB{};
-    PacedSender* mSendProgTimer = nullptr;
     QProgressBar* mSendProgBar = nullptr;
     QLabel* mSendProgST = nullptr;
     TxBBB* mStopSendBB = nullptr;

@@ -18,7 +18,6 @@
 #include "services/imageset.h"
 #include "services/localize.h"
 #include "syntax/syntaxhighlighter.h"
-#include "terminal/pacedsender.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -141,7 +140,6 @@ void EditWin::createControls()
     }
     place(mListEFw[0], "ListEFw0", QRect(0, 175, 580, 361), kAll);
 
-    mSendProgTimer = new PacedSender(this);
     mSendProgBar = new QProgressBar(mClient);
     mSendProgBar->setRange(0, 0);
     mSendProgBar->setTextVisible(false);
@@ -346,8 +344,6 @@ void EditWin::createConnections()
         connect(area, &IjListEF::CopyAsMicroBitJS, this, [this, area] { ListEFw_CopyAsMicroBitJS(area); });
         area->installEventFilter(this);
     }
-    connect(mSendProgTimer, &PacedSender::chunkDue, this, &EditWin::SendProgTimer_Action);
-    connect(mSendProgTimer, &PacedSender::finished, this, [this] { EndTransfer(false); });
     connect(mCheckDataTimer, &QTimer::timeout, this, &EditWin::CheckDataTimer_Action);
     connect(mSaveBB, &QToolButton::clicked, this, &EditWin::SaveBB_Action);
     connect(mImportBB, &QToolButton::clicked, this, &EditWin::ImportBB_Action);

@@ -5,6 +5,7 @@
 
 #include "editor/editwin.h"
 
+#include "app/commandpieces.h"
 #include "app/terminal.h"
 #include "app/windowdirectory.h"
 #include "boardtext/rbtmodule.h"
@@ -214,10 +215,10 @@ bool EditWin::QPrgEF_MouseDown(const QPoint& point, Qt::MouseButton button)
 }
 
 // The board's 512 bytes, one at a time and unchanged (10 and 13 are program
-// data, never line ends), with a pause after each; with local echo the
-// terminal shows each byte in its views. A board that cannot be
-// reached, a connection lost on the way (which the terminal tells of), the
-// stop button and closing the editor end the upload where it stands.
+// data, never line ends), with a pause after each, in the board's turn; with
+// local echo the terminal shows each byte in its views. A board that cannot
+// be reached, a connection lost on the way (which the terminal tells of),
+// the stop button and closing the editor end the upload where it stands.
 void EditWin::SendToQuest()
 {
     const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
@@ -227,33 +228,37 @@ void EditWin::SendToQuest()
     if (!terminal->ConnectForTransfer() || !self || mClosed)
         return;
     const QuestProgram::Conversion conversion = QuestRecords();
-    if (!QuestProgram::AcceptRecords(conversion) || !self || mClosed)
+    if (!QuestProgram::AcceptRecords(conversion) || !self || mClosed || !terminal)
         return;
     const QByteArray bytes = QuestProgram::ImageBytes(conversion.records);
-    mSending = true;
-    mSendBB[1]->setEnabled(false);
-    ListEF->setReadOnly(true);
-    mSendProgBar->setRange(0, int(bytes.size()));
-    mSendProgBar->setValue(0);
-    mSendProgBar->show();
-    mSendProgST->setText(QStringLiteral("0%"));
-    mSendProgST->show();
-    mStopSendBB->show();
-    terminal->BeginUpload(windowTitle());
+    const QString title = windowTitle();
+    QList<SendPiece> pieces{CommandPieces::Step(
+        [title] {
+            if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
+                terminal->BeginUpload(title);
+        },
+        0)};
     for (qsizetype index = 0; index < bytes.size(); ++index) {
-        if (!terminal || !terminal->CanDeliver())
-            break;
-        const QByteArray byte = bytes.mid(index, 1);
-        terminal->DoSendHexAscRaw(byte, RbtModule::HexToZenKana(uchar(byte[0])));
-        AppModule::DoEvents(kQuestBytePauseMs);
-        if (!self)
-            return;
-        if (!mSending)
-            break;
-        mSendProgBar->setValue(int(index + 1));
-        mSendProgST->setText(QString::number((index + 1) * 100 / bytes.size()) + u'%');
+        SendPiece piece{bytes.mid(index, 1), RbtModule::HexToZenKana(uchar(bytes[index])), kQuestBytePauseMs};
+        piece.route = SendRoute::Raw;
+        piece.action = [self, index] {
+            if (self)
+                self->ShowSendProgress(index + 1);
+        };
+        pieces.append(piece);
     }
-    EndTransfer(true);
+    StartTransfer(1, int(bytes.size()));
+    const bool sent = terminal->SendPiecesFor(this, pieces, [self](bool) {
+        if (self)
+            self->EndQuestTransfer();
+    });
+    if (!sent)
+        EndQuestTransfer();
+}
+
+void EditWin::EndQuestTransfer()
+{
+    EndTransfer();
     mSendProgST->setText(QStringLiteral("0%"));
     mSendProgST->hide();
 }

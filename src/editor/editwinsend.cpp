@@ -4,6 +4,8 @@
 
 #include "editor/editwin.h"
 
+#include "app/commandpieces.h"
+#include "app/pacedpieces.h"
 #include "app/terminal.h"
 #include "app/windowdirectory.h"
 #include "boardtext/boardbreak.h"
@@ -14,7 +16,6 @@
 #include "services/appmodule.h"
 #include "services/localize.h"
 #include "services/messageservice.h"
-#include "terminal/pacedsender.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -27,8 +28,23 @@ constexpr int kBasicBoard = 1;
 constexpr int kLatteBoard = 2;
 constexpr int kQuestBoard = 3;
 constexpr int kSendAll = 0;
-const QByteArray kNew = QByteArrayLiteral("NEW\n");
+const QByteArray kNew = QByteArrayLiteral("NEW");
 const QByteArray kLatteUpload = QByteArrayLiteral("cat uart > .\n");
+const QByteArray kLatteEndOfFile(1, RbtModule::kLatteEndOfFile);
+
+// The terminal hears that an upload, whose bytes the board takes into a
+// file or its memory rather than as typed lines, starts or ends.
+void UploadStarts(const QString& what)
+{
+    if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
+        terminal->BeginUpload(what);
+}
+
+void UploadEnds()
+{
+    if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
+        terminal->EndUpload();
+}
 
 } // namespace
 
@@ -65,12 +81,17 @@ void EditWin::SendBB_Action(int index)
     const QPointer<EditWin> self(this);
     if (!terminal->ConnectForTransfer() || !self || !terminal)
         return;
-    const QByteArray bytes = PacedSender::ProgramBytes(text);
+    const QByteArray bytes = PacedPieces::ProgramBytes(text);
     // A character the editor keeps but the board has no code for reaches
     // neither board as it stands: the user hears of each, with its line, first.
     if (const QString warning = RbtModule::ChangedCharactersWarning(text); !warning.isEmpty())
         AppModule::Message(warning);
-    QList<SendPiece> opening;
+    const int periodMs = mSSpeedPU->currentText().toInt();
+    const auto progress = [self](qsizetype sentBytes) {
+        if (self)
+            self->ShowSendProgress(sentBytes);
+    };
+    QList<SendPiece> pieces;
     if (mTargetOS == kBasicBoard) {
         // Lines the board will answer with an error are still sent (the user
         // may mean it), but the user hears first which line, counted as the
@@ -83,64 +104,59 @@ void EditWin::SendBB_Action(int index)
             AppModule::Message(warning);
         if (const qsizetype line = RbtModule::FirstLineWithTabInString(text); line >= 0)
             AppModule::Message(RbtModule::TabAsBlanksWarning(line));
-        // Typed on an empty line at the start of the last row, so nothing
-        // left on the board's line joins the program's first line or NEW.
-        opening.append({BoardBreak::kBreak, std::nullopt, kBreakPauseMs, {}});
+        // The break stops what runs; NEW and every line of the program are
+        // typed on an empty line of the board, so nothing left on its screen
+        // joins them.
+        pieces = CommandPieces::BreakIn(kBreakPauseMs);
         if (index == kSendAll)
-            opening.append({kNew, std::nullopt, kBreakPauseMs, {}});
+            pieces += CommandPieces::OnEmptyLines({kNew}, kBasicBoard, [](qsizetype) {
+                return CommandPieces::Hidden(kNew + '\n', kBreakPauseMs);
+            });
+        pieces += PacedPieces::OnEmptyLines(bytes, periodMs, RbtModule::gSSize, kBasicBoard, progress);
     } else if (mTargetOS == kLatteBoard) {
-        opening = {terminal->EmptyLineStep(kLatteBoard), {kLatteUpload, std::nullopt, 0, {}}};
+        // The shell reads the file up to code 4, which closes it once the
+        // last line has gone; what the file holds is no line of the shell's.
+        const QString title = windowTitle();
+        pieces = {CommandPieces::EmptyLine(kLatteBoard), {kLatteUpload, std::nullopt, 0},
+                  CommandPieces::Step([title] { UploadStarts(title); }, kLatteUploadPauseMs)};
+        pieces += PacedPieces::Chunks(bytes, periodMs, RbtModule::gSSize, progress);
+        pieces += {CommandPieces::Step({}, kLatteUploadPauseMs), {kLatteEndOfFile, QString(), 0}};
     }
+    StartTransfer(index, int(bytes.size()));
+    const bool sent = terminal->SendPiecesFor(this, pieces, [self](bool) {
+        if (self)
+            self->EndTransfer();
+    });
+    if (!sent)
+        EndTransfer();
+}
+
+// The editor is read-only and its send buttons disabled while the program
+// goes, with the progress of it and the stop button; an editor whose
+// terminal goes meanwhile ends the transfer.
+void EditWin::StartTransfer(int index, int totalBytes)
+{
     mSending = true;
     mSendBB[size_t(index)]->setEnabled(false);
     ListEF->setReadOnly(true);
-    // The opening goes after whatever the terminal is still typing (a
-    // panel's command, pasted text, a fetch), never into it, and the program
-    // after the opening.
-    if (!terminal->SendPiecesInTurn(opening)) {
-        EndTransfer(true);
-        return;
-    }
-    while (self && terminal && terminal->IsTyping())
-        AppModule::DoEvents(kTypingPollMs);
-    if (self && terminal && mSending && mTargetOS == kLatteBoard) {
-        terminal->BeginUpload(windowTitle());
-        AppModule::DoEvents(kLatteUploadPauseMs);
-    }
-    if (!self)
-        return;
-    if (!terminal || mClosed) {
-        EndTransfer(true);
-        return;
-    }
-    if (!mSending)
-        return;  // stopped meanwhile
-    mSendProgBar->setRange(0, int(bytes.size()));
+    mSendProgBar->setRange(0, std::max(totalBytes, 1));
     mSendProgBar->setValue(0);
     mSendProgBar->show();
     mSendProgST->setText(QStringLiteral("0%"));
     mSendProgST->show();
     mStopSendBB->show();
-    mSendProgTimer->start(bytes, mSSpeedPU->currentText().toInt(), RbtModule::gSSize);
+    if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
+        mTransferTerminal = terminal.window();
+    if (mTransferTerminal)
+        connect(mTransferTerminal, &QObject::destroyed, this, [this] { EndTransfer(); },
+                Qt::UniqueConnection);
 }
 
-// One tick: the next line, or chunk of a longer line, goes out with its echo.
-// A terminal that is gone or no longer reaches the board ends the transfer,
-// without a word of its own: the terminal has told of a lost port, and a
-// disconnect was the user's.
-void EditWin::SendProgTimer_Action(const QByteArray& chunk, const QString& echo)
+void EditWin::ShowSendProgress(qsizetype sentBytes)
 {
-    const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
-    if (!terminal || !terminal->CanDeliver()) {
-        mSendProgTimer->cancel();
-        EndTransfer(true);
-        return;
-    }
-    terminal->DoSendHexAsc(chunk, echo);
-    const int sent = mSendProgBar->value() + int(chunk.size());
-    mSendProgBar->setValue(sent);
+    mSendProgBar->setValue(int(sentBytes));
     const int total = std::max(mSendProgBar->maximum(), 1);
-    mSendProgST->setText(QString::number(sent * 100 / total) + u'%');
+    mSendProgST->setText(QString::number(sentBytes * 100 / total) + u'%');
 }
 
 void EditWin::StopSendBB_Action()
@@ -149,23 +165,21 @@ void EditWin::StopSendBB_Action()
         return;
     // The board keeps a line when its line end comes, whatever went of it
     // before: the break deletes what went of the line under way before its
-    // line ends, so no part of it becomes a line of its own.
-    mSendProgTimer->cancel();
-    const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
-    // An IchigonQuest upload is bytes of the program's image: it just stops.
-    if (terminal && terminal->CanDeliver() && mTargetOS != kQuestBoard) {
-        if (mTargetOS == kLatteBoard)
-            terminal->CloseLatteFile();
-        else
-            terminal->DoSendHide(BoardBreak::kBreakLines);
-    }
-    EndTransfer(true);
+    // line ends, so no part of it becomes a line of its own. An IchigoLatte
+    // upload is closed with code 4; an IchigonQuest upload is bytes of the
+    // program's image: it just stops.
+    const QByteArray closing = mTargetOS == kBasicBoard  ? BoardBreak::kBreakLines
+                               : mTargetOS == kLatteBoard ? kLatteEndOfFile
+                                                          : QByteArray();
+    if (mTransferTerminal)
+        if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
+            terminal->StopSendsFor(this, closing);
+    EndTransfer();
 }
 
-// The editor is writable again, both send buttons work, the progress goes;
-// a finished IchigoLatte upload is closed with code 4. An upload is over for
-// the terminal once its last byte has gone.
-void EditWin::EndTransfer(bool stopped)
+// The editor is writable again, both send buttons work, the progress goes.
+// An upload is over for the terminal once its last byte has gone.
+void EditWin::EndTransfer()
 {
     if (!mSending)
         return;
@@ -175,18 +189,11 @@ void EditWin::EndTransfer(bool stopped)
         button->setEnabled(true);
     mSendProgBar->hide();
     mStopSendBB->hide();
-    if (!stopped && mTargetOS == kLatteBoard) {
-        const QPointer<EditWin> self(this);
-        AppModule::DoEvents(kLatteUploadPauseMs);
-        if (!self)
-            return;
-        if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
-            terminal->CloseLatteFile();
-    }
-    if (mTargetOS == kBasicBoard)
-        return;
-    if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
-        terminal->EndUpload();
+    const QPointer<QWidget> terminal = std::exchange(mTransferTerminal, nullptr);
+    if (terminal)
+        disconnect(terminal, &QObject::destroyed, this, nullptr);
+    if (mTargetOS != kBasicBoard && terminal)
+        UploadEnds();
 }
 
 void EditWin::ImportBB_Action()

@@ -26,7 +26,6 @@ class RomWin : public QWidget, public FolderViewer, public SlotListReceiver {
 public:
     static constexpr QSize kDesignSize{660, 400};
     static constexpr int kPauseMs = 20;
-    static constexpr int kCommandPauseMs = 500;
 
     // The slot list, made, shown and its list loaded when none is open.
     static RomWin* instance();
@@ -83,8 +82,9 @@ private:
     void createControls();
     QString SelectedSlot() const;
     bool ConnectionTest() const;
-    void Interrupt();
-    void SendCommand(const QString& command);
+    // The board's program stopped and command typed, as one turn; runs:
+    // the command starts a program, which an open screen monitor hears.
+    void SendAfterBreak(const QString& command, bool runs);
     // Tells the user the list files were not written, and why.
     static void TellNotSaved(const QString& error);
 

@@ -4,7 +4,9 @@
 
 #include "editor/romwin.h"
 
+#include "app/commandpieces.h"
 #include "app/terminal.h"
+#include "app/terminallink.h"
 #include "app/windowdirectory.h"
 #include "boardtext/boardbreak.h"
 #include "editor/slotlist.h"
@@ -25,6 +27,7 @@
 namespace {
 
 constexpr int kHeadlineColumn = 1;
+constexpr int kIchigoJam = 1;
 
 WindowLink<Terminal> SharedTerminal()
 {
@@ -127,26 +130,27 @@ void RomWin::SearchROMFailed()
     mSearchPW->hide();
 }
 
-void RomWin::Interrupt()
+void RomWin::SendAfterBreak(const QString& command, bool runs)
 {
-    const QPointer<RomWin> self(this);
-    WindowLink<Terminal> terminal = SharedTerminal();
+    const WindowLink<Terminal> terminal = SharedTerminal();
     if (!terminal)
         return;
-    terminal->DoSendHide(BoardBreak::kBreakStop);
-    if (MonCC* monitor = OpenMonitor(terminal))
-        monitor->DoESC();
-    AppModule::DoEvents(kPauseMs);
-    if (!self || !terminal)
-        return;
-    terminal->DoSendHide(BoardBreak::kBreakToLastRow);
-    AppModule::DoEvents(kPauseMs);
-}
-
-void RomWin::SendCommand(const QString& command)
-{
-    if (const WindowLink<Terminal> terminal = SharedTerminal())
-        terminal->DoSendPlain(command + u'\n');
+    // The break stops what runs (an open screen monitor hears of it at its
+    // turn), then the command is typed on an empty line of the board.
+    const auto toMonitor = [](void (MonCC::*step)()) {
+        return CommandPieces::Step(
+            [step] {
+                if (MonCC* monitor = OpenMonitor(SharedTerminal()))
+                    (monitor->*step)();
+            },
+            kPauseMs);
+    };
+    QList<SendPiece> pieces = CommandPieces::Hidden(BoardBreak::kBreakStop, kPauseMs);
+    pieces << toMonitor(&MonCC::DoESC) << CommandPieces::Stopped();
+    if (runs)
+        pieces << toMonitor(&MonCC::DoRUN);
+    pieces += CommandPieces::TypedOnEmptyLines(command + u'\n', TerminalLink::kPlainPauseMs, kIchigoJam);
+    terminal->SendPieces(pieces);
 }
 
 void RomWin::ImportBB_Action()
@@ -168,14 +172,9 @@ void RomWin::SaveBB_Action()
     const bool knownFree = Headline(mRlb->currentItem()).isEmpty() && mListedEmpty.contains(slot);
     if (!knownFree && !AppModule::AskYesNo(slot + QStringLiteral("番に上書きしても良いですか？")))
         return;
-    const QPointer<RomWin> self(this);
-    Interrupt();
-    if (!self)
-        return;
-    SendCommand(QStringLiteral("SAVE") + slot);
-    AppModule::DoEvents(kCommandPauseMs);
-    if (self)
-        DoSearch();
+    SendAfterBreak(QStringLiteral("SAVE") + slot, false);
+    // The list is asked for in the next turn, once the board has saved.
+    DoSearch();
 }
 
 void RomWin::LoadBB_Action()
@@ -183,12 +182,7 @@ void RomWin::LoadBB_Action()
     const QString slot = SelectedSlot();
     if (slot.isEmpty() || !ConnectionTest())
         return;
-    const QPointer<RomWin> self(this);
-    Interrupt();
-    if (!self)
-        return;
-    SendCommand(QStringLiteral("LOAD") + slot);
-    AppModule::DoEvents(kCommandPauseMs);
+    SendAfterBreak(QStringLiteral("LOAD") + slot, false);
 }
 
 void RomWin::LrunBB_Action()
@@ -196,12 +190,5 @@ void RomWin::LrunBB_Action()
     const QString slot = SelectedSlot();
     if (slot.isEmpty() || !ConnectionTest())
         return;
-    const QPointer<RomWin> self(this);
-    Interrupt();
-    if (!self)
-        return;
-    if (MonCC* monitor = OpenMonitor(SharedTerminal()))
-        monitor->DoRUN();
-    SendCommand(QStringLiteral("LRUN") + slot);
-    AppModule::DoEvents(kCommandPauseMs);
+    SendAfterBreak(QStringLiteral("LRUN") + slot, true);
 }

@@ -268,10 +268,8 @@ void MonCC::RunBB_Action()
         0)};
     // The monitor shows an IchigoJam BASIC board's screen.
     const QString command = mRunBB->text() + u'\n';
-    pieces += terminal ? CommandPieces::TypedOnEmptyLines(command, TerminalLink::kPlainPauseMs,
-                                                          terminal->EmptyLineStep(NaviBoard::kIchigoJam))
-                       : CommandPieces::Typed(command, TerminalLink::kPlainPauseMs);
-    if (!terminal || !terminal->SendPiecesInTurn(pieces))
+    pieces += CommandPieces::TypedOnEmptyLines(command, TerminalLink::kPlainPauseMs, NaviBoard::kIchigoJam);
+    if (!terminal || !terminal->SendPieces(pieces))
         CommandPieces::RunActions(pieces);
 }
 

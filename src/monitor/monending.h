@@ -1,5 +1,5 @@
 #pragma once
-// A message shown on row 0 as the board's end of a command (MonMessages),
+// A message shown on row 0 as the board's end of a command (BoardMessages),
 // while the bytes after it may still show that it was a program's own, which
 // the program printed above the screen, where the board shows nothing. The
 // board echoes what it is typed only at its prompt, so an echo settles the

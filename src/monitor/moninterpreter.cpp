@@ -1,7 +1,7 @@
 #include "monitor/moninterpreter.h"
 
 #include "monitor/monediting.h"
-#include "monitor/monmessages.h"
+#include "boardtext/boardmessages.h"
 
 #include <algorithm>
 #include <utility>
@@ -241,7 +241,7 @@ void MonInterpreter::Hidden(MonVram& vram, quint8 code)
         KeepHidden(char(code));
         return;
     }
-    const MonMessages::Ending ending = MonMessages::Read(std::exchange(mHiddenLine, {}));
+    const BoardMessages::Ending ending = BoardMessages::Read(std::exchange(mHiddenLine, {}));
     if (ending.message.isEmpty())
         return;
     // The board puts its cursor back on row 0, in its column, before it
@@ -269,6 +269,6 @@ void MonInterpreter::TakeBackEnding(MonVram& vram)
 void MonInterpreter::KeepHidden(char code)
 {
     mHiddenLine.append(code);
-    if (mHiddenLine.size() > MonMessages::LongestMessage())
+    if (mHiddenLine.size() > BoardMessages::LongestMessage())
         mHiddenLine.remove(0, 1);
 }

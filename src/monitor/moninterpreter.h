@@ -8,7 +8,7 @@
 // the cells with the cursor moving freely; the interpreter tells the two
 // apart by what was sent to the board (MonEcho). It also follows the board
 // while a program has put the cursor above the screen, where the board shows
-// nothing until the command ends and its last message (MonMessages) shows on
+// nothing until the command ends and its last message (BoardMessages) shows on
 // row 0, unless what follows shows the message was a program's (MonEnding).
 
 #include "monitor/monecho.h"

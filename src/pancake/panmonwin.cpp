@@ -150,8 +150,8 @@ void PanMonWin::RunBB_Action()
 {
     // PanCake hangs on an IchigoJam BASIC board: RUN is typed on an empty line there.
     if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>()) {
-        terminal->SendPiecesInTurn(CommandPieces::TypedOnEmptyLines(
-            mRunBB->text() + u'\n', TerminalLink::kPlainPauseMs, terminal->EmptyLineStep(NaviBoard::kIchigoJam)));
+        terminal->SendPieces(CommandPieces::TypedOnEmptyLines(mRunBB->text() + u'\n', TerminalLink::kPlainPauseMs,
+                                                              NaviBoard::kIchigoJam));
     }
 }
 

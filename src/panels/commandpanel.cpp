@@ -194,10 +194,9 @@ void CommandPanel::SendUserCommand(int number)
         return;
     // Keys alone (an arrow) go where the board's cursor is; command lines
     // each on an empty line.
-    mTw->SendPiecesInTurn(UserCommand::TypesCommandLine(command)
-                              ? CommandPieces::TypedBytesOnEmptyLines(bytes, PanelCommand::kTypePauseMs,
-                                                                      mTw->EmptyLineStep(mBoardType))
-                              : CommandPieces::TypedBytes(bytes, PanelCommand::kTypePauseMs));
+    mTw->SendPieces(UserCommand::TypesCommandLine(command)
+                        ? CommandPieces::TypedBytesOnEmptyLines(bytes, PanelCommand::kTypePauseMs, mBoardType)
+                        : CommandPieces::TypedBytes(bytes, PanelCommand::kTypePauseMs));
 }
 
 void CommandPanel::SendCaption(const QString& caption, bool runs)
@@ -210,8 +209,7 @@ void CommandPanel::SendCaption(const QString& caption, bool runs)
     }
     TellChangedCharacter(caption, caption);
     const PanelCommand::MonitorSteps monitor = MonitorSteps() ? MonitorSteps()(runs) : PanelCommand::MonitorSteps();
-    const SendPiece emptyLine = mTw ? mTw->EmptyLineStep(mBoardType) : SendPiece();
-    const QList<SendPiece> pieces = PanelCommand::Caption(caption, mBreakFirst, emptyLine, monitor);
-    if (!mTw || !mTw->SendPiecesInTurn(pieces))
+    const QList<SendPiece> pieces = PanelCommand::Caption(caption, mBreakFirst, mBoardType, monitor);
+    if (!mTw || !mTw->SendPieces(pieces))
         CommandPieces::RunActions(pieces);
 }

@@ -1,17 +1,16 @@
 #include "panels/panelcommand.h"
 
 #include "app/commandpieces.h"
+#include "boardtext/boardnumber.h"
 
 namespace PanelCommand {
 
-QList<SendPiece> Caption(const QString& caption, bool breakFirst, const SendPiece& emptyLine,
-                         const MonitorSteps& monitor)
+QList<SendPiece> Caption(const QString& caption, bool breakFirst, int boardType, const MonitorSteps& monitor)
 {
     QList<SendPiece> pieces;
     if (breakFirst)
-        pieces += CommandPieces::Hidden(BoardBreak::kBreak, kBreakPauseMs);
-    else
-        pieces += emptyLine;
+        pieces += CommandPieces::BreakIn(kBreakPauseMs);
+    pieces += CommandPieces::EmptyLine(boardType);
     if (monitor.stop) {
         pieces += CommandPieces::Step(monitor.stop, kMonitorPauseMs);
         pieces += CommandPieces::Step(monitor.run, kCommandPauseMs);
@@ -19,6 +18,8 @@ QList<SendPiece> Caption(const QString& caption, bool breakFirst, const SendPiec
         pieces += CommandPieces::Step({}, kCommandPauseMs);
     }
     pieces += CommandPieces::Typed(caption + u'\n', kTypePauseMs);
+    if (IJPKModule::RunsAsCommand(caption))
+        pieces += CommandPieces::CommandDone(boardType, 1);
     return pieces;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // What one press of a command panel's caption button sends, as the pieces of
 // one command (CommandPieces): on IchigoJam BASIC first the break sequence
-// (BoardBreak::kBreak, each byte alone and followed by its pause), on the
-// other boards the step that empties the board's line, then, while the screen
-// monitor is open, the monitor told that the board stops and, for a run
-// button, that it runs, each followed by its pause; one more pause; then the
-// caption typed with a line end. Queued at once, a second press waits for the
-// first, and the monitor is told at its turn, never ahead of a command still
-// being typed.
+// (BoardBreak::kBreak, each byte alone and followed by its pause) and the
+// wait until the board has stopped; the step that empties the board's line;
+// then, while the screen monitor is open, the monitor told that the board
+// stops and, for a run button, that it runs, each followed by its pause; one
+// more pause; then the caption typed with a line end, and the wait until the
+// board has run it. A turn of the board, a second press waits for the first,
+// and the monitor is told at its turn, never ahead of a command still being
+// typed.
 
 #include "app/sendpiece.h"
 #include "boardtext/boardbreak.h"
@@ -33,9 +34,9 @@ struct MonitorSteps {
     std::function<void()> run;
 };
 
-// emptyLine: the terminal's step that empties the board's line
-// (TerminalLink::EmptyLineStep), taken where no break goes first.
-QList<SendPiece> Caption(const QString& caption, bool breakFirst, const SendPiece& emptyLine,
-                         const MonitorSteps& monitor);
+// The caption typed as a command line on an empty line of the board of
+// boardType, after the break when breakFirst, and waited for until the
+// board has run it.
+QList<SendPiece> Caption(const QString& caption, bool breakFirst, int boardType, const MonitorSteps& monitor);
 
 } // namespace PanelCommand

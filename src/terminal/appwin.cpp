@@ -28,6 +28,7 @@ namespace {
 
 constexpr LockEdges kLeftTop = LockEdge::Left | LockEdge::Top;
 constexpr LockEdges kLeftBottom = LockEdge::Left | LockEdge::Bottom;
+constexpr int kIchigoJam = 1;  // the board the application stands in for
 constexpr int kViewPixels = 12;
 constexpr int kButtonPixels = 11;
 constexpr int kTLSLefts[] = {187, 219, 251};
@@ -231,9 +232,14 @@ bool AppWin::InputField_KeyDown(int key)
     if (const QString warning = RbtModule::ChangedCharactersWarning(line); !warning.isEmpty())
         AppModule::Message(warning);
     // The application runs the IchigoJam BASIC console: its screen editor.
-    const QByteArray typed = mTyped.emptyRow() + RbtModule::MakeSendData(line) + '\n';
+    // The line goes on an empty line of it, or as keys to a program it runs.
+    const QByteArray emptying = mTyped.emptyLine(kIchigoJam);
+    mTyped.take(emptying);
+    if (!emptying.isEmpty())
+        mTyped.lineEmptied();
+    const QByteArray typed = RbtModule::MakeSendData(line) + '\n';
     mTyped.take(typed);
-    mProcess.write(typed);
+    mProcess.write(emptying + typed);
     mInputField->clear();
     return true;
 }
@@ -241,6 +247,7 @@ bool AppWin::InputField_KeyDown(int key)
 void AppWin::mShell_DataAvailable(const QByteArray& bytes)
 {
     const QByteArray normalised = mNormaliser.normalise(bytes);
+    mTyped.boardSaid(normalised);
     mView.append(IJPKModule::U16toU8(IJPKModule::ASCIItoIJPK(normalised, false), false));
 }
 

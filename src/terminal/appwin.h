@@ -13,7 +13,7 @@
 // the serial terminal, as everywhere. The window is reached from the
 // terminal's App button's menu.
 
-#include "terminal/boardline.h"
+#include "terminal/boardside.h"
 #include "terminal/emulatorprocess.h"
 #include "terminal/lineendnormaliser.h"
 #include "terminal/linespacing.h"
@@ -82,7 +82,7 @@ private:
     bool InputField_KeyDown(int key);
 
     EmulatorProcess mProcess;
-    BoardLine mTyped;  // the application's line as this window typed it
+    BoardSide mTyped;  // the application as this window typed to it and heard it
     TerminalView mView;
     LineEndNormaliser mNormaliser;
     TerminalViewBinding* mBinding = nullptr;

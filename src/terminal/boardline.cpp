@@ -7,16 +7,17 @@
 namespace {
 
 constexpr char kBackspace = 8;
+constexpr char kClearOn = 12;   // clears from the cursor to the screen's end
+constexpr char kPageDown = 20;  // to the start of the last row
 constexpr char kEnd = 23;
+constexpr char kLeft = 28;
 constexpr char kDown = 31;
 constexpr uchar kLocate = 21;
 // LOCATE takes a code below this as a scroll direction, in place of its column.
 constexpr uchar kFirstPlaceCode = 32;
-// The most rows a board's screen has (32 by 24); Down stops at the last.
-constexpr int kMostRows = 24;
-// The keys left on the board's last row that emptyRow() takes back beyond
-// what was typed here: a row of keys typed on the board's own keyboard.
-constexpr int kUnseenCells = 32;
+// The board's screen, 32 by 24: Down stops at the last row.
+constexpr int kColumns = 32;
+constexpr int kRows = 24;
 
 // What a byte does to the line at the board's prompt, its cursor at the
 // line's end.
@@ -103,27 +104,6 @@ void BoardLine::take(const QByteArray& bytes)
         case Effect::EntersLine:
             break;
         }
-        followEmptying(code);
-    }
-}
-
-void BoardLine::followEmptying(uchar code)
-{
-    if (code == uchar(kDown)) {
-        if (mDowns++ == 0)
-            mCellsBeforeDowns = mCells;
-        mBackspacesAfterEnd = -1;
-        return;
-    }
-    const bool atLastRow = mDowns >= kMostRows - 1;
-    mDowns = 0;
-    if (code == uchar(kEnd) && atLastRow) {
-        mBackspacesAfterEnd = 0;
-    } else if (code == uchar(kBackspace) && mBackspacesAfterEnd >= 0) {
-        if (++mBackspacesAfterEnd >= mCellsBeforeDowns + kUnseenCells)
-            clear();
-    } else {
-        mBackspacesAfterEnd = -1;
     }
 }
 
@@ -134,8 +114,6 @@ void BoardLine::clear()
     mErasable = true;
     mKnown = true;
     mLocateArguments = 0;
-    mDowns = 0;
-    mBackspacesAfterEnd = -1;
 }
 
 void BoardLine::forget()
@@ -163,17 +141,28 @@ QByteArray BoardLine::knownErasure() const
     return shellLine.erasure();
 }
 
-QByteArray BoardLine::emptyRow() const
+QByteArray BoardLine::locateFinished() const
 {
-    QByteArray bytes;
     // A LOCATE still waiting for its place takes End as a scroll direction
     // that scrolls nothing, or the row code as the last row.
     if (mLocateArguments == 2)
-        bytes += kEnd;
-    else if (mLocateArguments == 1)
-        bytes += char(kFirstPlaceCode + kMostRows - 1);
-    bytes += QByteArray(kMostRows - 1, kDown);
-    bytes += kEnd;
-    bytes += QByteArray(mCells + kUnseenCells, kBackspace);
-    return bytes;
+        return QByteArray(1, kEnd);
+    if (mLocateArguments == 1)
+        return QByteArray(1, char(kFirstPlaceCode + kRows - 1));
+    return QByteArray();
+}
+
+QByteArray BoardLine::promptRow() const
+{
+    constexpr char kToEmptyRow[] = {kPageDown, kClearOn, kLeft, kClearOn, kPageDown};
+    return locateFinished() + QByteArray(kToEmptyRow, sizeof kToEmptyRow);
+}
+
+QByteArray BoardLine::emptyRow() const
+{
+    const QByteArray toLastRow(kRows - 1, kDown);
+    // From the last row's end one more Backspace than a row's cells reach
+    // climbs to the row above, when it holds the line's start.
+    const QByteArray backOverRow(kColumns, kBackspace);
+    return locateFinished() + toLastRow + backOverRow + kClearOn + kDown + backOverRow;
 }

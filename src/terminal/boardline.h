@@ -14,8 +14,9 @@
 // Only what this program typed is seen here. The user's screen editing with
 // the cursor keys, a program's output and LOCATE, and keys typed on the
 // board's own keyboard move the board's cursor and fill its rows unseen, and
-// a program may be waiting in INPUT on the line. emptyRow() is what brings
-// the board's screen editor to an empty line whatever of that happened.
+// a program may be waiting in INPUT on the line. promptRow() and emptyRow()
+// are what bring the board's screen editor to an empty line whatever of that
+// happened.
 
 #include <QByteArray>
 
@@ -38,27 +39,35 @@ public:
     // (IchigoLatte's shell): the erasure of what was typed since its input
     // last ended (code 4) while that is known and erasable, else nothing.
     QByteArray knownErasure() const;
-    // What leaves the board's screen editor at the start of an empty row,
-    // and a program waiting in INPUT with an empty answer: the place of a
-    // LOCATE typed without it, then Down on every row (ignored by INPUT) to
-    // the last row, End, and Backspaces for every cell typed there and a
-    // row more (INPUT's Backspace stops at its answer's start, the prompt's
-    // at the line's). Page down and the line delete would reach an empty row
-    // at once, but would take INPUT's prompt with them, so its answer would be
-    // read as empty.
+    // What leaves the board's screen editor, waiting at its prompt, at the
+    // start of an empty row after an empty cell, where the line it reads at
+    // the next line end is all that is typed there: the place of a LOCATE
+    // typed without it, then page down to the start of the last row, which
+    // is cleared from there on; Left climbs to the row above only when that
+    // row's last cell holds text, which would join the line, and is cleared
+    // from there on too; page down again. Whatever the screen holds, in
+    // insert or in overwrite mode, and whatever the screen's size.
+    QByteArray promptRow() const;
+    // The same for a board that may as well be waiting in INPUT, which reads
+    // its answer from where it started to the first empty cell and ignores
+    // Up and Down, and Backspace and Left in the answer's first column: Down
+    // to the last row (ignored by INPUT), Backspaces over the row and across
+    // the end of the row above when the line comes from there (back to the
+    // answer's start in INPUT), clear from there on (the answer's old text
+    // with it), then Down and Backspaces to the row's start again, where
+    // overwrite mode left the cursor. Slower than promptRow().
     QByteArray emptyRow() const;
+    // Whether the bytes typed since the line started are all the line holds:
+    // it was known empty then and no cursor moved since.
+    bool isWhole() const { return mErasable && mKnown; }
 
 private:
-    // Follows the bytes of an emptyRow() as they go: once all of it has gone,
-    // the line is known to be empty.
-    void followEmptying(unsigned char code);
+    // The place of a LOCATE still waiting for it, so that the next codes are keys again.
+    QByteArray locateFinished() const;
 
     QByteArray mTyped;
     int mCells = 0;
     bool mErasable = true;
     bool mKnown = true;
     int mLocateArguments = 0;  // the codes LOCATE still takes as its place
-    int mDowns = 0;            // Downs in a row so far
-    int mCellsBeforeDowns = 0;
-    int mBackspacesAfterEnd = -1;  // counting, after End at the last row; -1 when not
 };

@@ -1,19 +1,41 @@
 #include "terminal/boardsequence.h"
 
+#include "app/commandpieces.h"
+#include "boardtext/boardbreak.h"
 #include "services/messageservice.h"
 #include "terminal/terminalcore.h"
 
 #include <QCoreApplication>
 
+namespace {
+
+// The bytes that empty the board's line go a few at a time, so that a board
+// still busy with a line it was sent holds them all in its input buffer.
+constexpr qsizetype kEmptyLinePieceBytes = 8;
+
+} // namespace
+
 BoardSequence::BoardSequence(TerminalCore& core, QObject* parent) : QObject(parent), mCore(core)
 {
     mPause.setSingleShot(true);
     mSilence.setSingleShot(true);
+    mStopQuiet.setSingleShot(true);
+    mStopQuiet.setInterval(kStopQuietMs);
+    mLastCommand.setSingleShot(true);
+    mLastCommand.setInterval(kLastCommandMs);
     mCheck.setSingleShot(true);
     mCheck.setInterval(0);
     connect(&mPause, &QTimer::timeout, this, &BoardSequence::nextStep);
     connect(&mSilence, &QTimer::timeout, this, &BoardSequence::silenceOver);
-    connect(&mCheck, &QTimer::timeout, this, &BoardSequence::checkAnswer);
+    connect(&mStopQuiet, &QTimer::timeout, this, &BoardSequence::stopQuietOver);
+    // Nothing more to type: the board runs on, and the turn is done.
+    connect(&mLastCommand, &QTimer::timeout, this, [this] { end(true, QString(), mRestore); });
+    connect(&mCheck, &QTimer::timeout, this, [this] {
+        if (mState == State::Awaiting)
+            checkAnswer();
+        else if (mState == State::AwaitingBoard)
+            checkBoard();
+    });
     connect(&core.pieceQueue(), &SendQueue::drained, this, &BoardSequence::typingOver);
     connect(&core.pieceQueue(), &SendQueue::pieceDue, this, [this] {
         if (mState == State::Typing)
@@ -32,6 +54,14 @@ QString BoardSequence::NoAnswerMessage()
     return QCoreApplication::translate("BoardSequence", "No complete answer came from the board.");
 }
 
+QString BoardSequence::StillRunningMessage(qsizetype line)
+{
+    return QCoreApplication::translate("BoardSequence",
+                                       "The board has not finished line %1, which it runs as a command: it may be "
+                                       "running a program. The lines after it were not sent.")
+        .arg(line);
+}
+
 BoardSequence& BoardSequence::add(Step step)
 {
     mSteps.append(std::move(step));
@@ -40,32 +70,51 @@ BoardSequence& BoardSequence::add(Step step)
 
 BoardSequence& BoardSequence::typeHidden(const QByteArray& bytes)
 {
-    return bytes.isEmpty() ? *this : add({Kind::TypeHidden, bytes, {}, 0, {}, {}});
+    return typePieces(CommandPieces::Hidden(bytes, TerminalCore::kHidePauseMs));
 }
 
 BoardSequence& BoardSequence::typePlain(const QString& text)
 {
-    return text.isEmpty() ? *this : add({Kind::TypePlain, {}, text, 0, {}, {}});
+    return typePieces(CommandPieces::Typed(text, TerminalCore::kPlainPauseMs));
+}
+
+BoardSequence& BoardSequence::typePieces(const QList<SendPiece>& pieces)
+{
+    QList<SendPiece> run;
+    const auto flush = [this, &run] {
+        if (!run.isEmpty())
+            add({Kind::TypePieces, std::exchange(run, {})});
+    };
+    for (const SendPiece& piece : pieces) {
+        if (!piece.boardStep) {
+            run.append(piece);
+            continue;
+        }
+        flush();
+        add({Kind::BoardStep, {}, 0, {}, {}, *piece.boardStep});
+    }
+    flush();
+    return *this;
 }
 
 BoardSequence& BoardSequence::startOnEmptyLine(int boardType)
 {
-    return add({Kind::EmptyLine, {}, {}, 0, {}, {}, boardType});
+    return typePieces({CommandPieces::EmptyLine(boardType)});
 }
 
 BoardSequence& BoardSequence::pause(int ms)
 {
-    return add({Kind::Pause, {}, {}, ms, {}, {}});
+    return add({Kind::Pause, {}, ms});
 }
 
 BoardSequence& BoardSequence::recordOnly()
 {
-    return add({Kind::RecordOnly, {}, {}, 0, {}, {}});
+    return add({Kind::RecordOnly});
 }
 
 BoardSequence& BoardSequence::await(Check check, const QString& refusal)
 {
-    return add({Kind::Await, {}, {}, 0, std::move(check), refusal});
+    return add({Kind::Await, {}, 0, std::move(check), refusal});
 }
 
 BoardSequence& BoardSequence::restoreWith(const QByteArray& bytes)
@@ -80,12 +129,30 @@ BoardSequence& BoardSequence::atEnd(Ending ending)
     return *this;
 }
 
+BoardSequence& BoardSequence::ownedBy(QObject* owner)
+{
+    mOwner = owner;
+    if (owner)
+        connect(owner, &QObject::destroyed, this, [this] { stop(); });
+    return *this;
+}
+
 void BoardSequence::start(int answerTimeoutMs)
 {
     if (mState != State::Ready)
         return;
     mSilence.setInterval(answerTimeoutMs);
     nextStep();
+}
+
+void BoardSequence::stop(const QByteArray& closing)
+{
+    if (mState == State::Restoring || mState == State::Finished)
+        return;
+    if (mState == State::Typing)
+        mCore.pieceQueue().cancel();
+    // A turn that has not started has typed nothing that needs closing.
+    end(false, QString(), mState == State::Ready ? QByteArray() : closing);
 }
 
 void BoardSequence::boardSent(const QByteArray& bytes)
@@ -96,9 +163,11 @@ void BoardSequence::boardSent(const QByteArray& bytes)
     if (mState == State::Restoring)
         return;
     mSilence.start();
+    if (mStopQuiet.isActive())
+        mStopQuiet.start();
     if (mAnswer.isOverlong())
-        end(false, NoAnswerMessage());
-    else if (mState == State::Awaiting)
+        end(false, NoAnswerMessage(), mRestore);
+    else if (mState == State::Awaiting || mState == State::AwaitingBoard)
         mCheck.start();
 }
 
@@ -106,18 +175,19 @@ void BoardSequence::nextStep()
 {
     mSilence.start();
     if (mNext == mSteps.size()) {
-        end(true, QString());
+        end(true, QString(), mRestore);
         return;
     }
     const Step& step = mSteps[mNext++];
     switch (step.kind) {
-    case Kind::TypeHidden:
-    case Kind::TypePlain:
-    case Kind::EmptyLine:
+    case Kind::TypePieces:
         mState = State::Typing;
         // A send that finds nothing at the other end has told the user so.
-        if (!typeStep(step))
-            end(false, QString());
+        if (!type(step.pieces))
+            end(false, QString(), QByteArray());
+        return;
+    case Kind::BoardStep:
+        takeBoardStep(step.boardStep);
         return;
     case Kind::Pause:
         mState = State::Pausing;
@@ -135,16 +205,90 @@ void BoardSequence::nextStep()
     }
 }
 
-bool BoardSequence::typeStep(const Step& step)
+bool BoardSequence::type(const QList<SendPiece>& pieces)
 {
+    if (!mCore.CheckCanSend())
+        return false;
+    mCore.pieceQueue().enqueue(pieces);
+    return true;
+}
+
+void BoardSequence::takeBoardStep(const BoardStep& step)
+{
+    const bool screenEditor = BoardBreak::HasScreenEditor(step.boardType);
     switch (step.kind) {
-    case Kind::TypeHidden:
-        return mCore.DoSendHide(step.bytes);
-    case Kind::TypePlain:
-        return mCore.DoSendPlain(step.text);
-    default:
-        return mCore.SendPieces({mCore.EmptyLineStep(step.boardType)});
+    case BoardStep::Kind::EmptyLine: {
+        // What is typed to a program the board runs goes as it is, as its
+        // keys: the keys that would empty a line would be the program's too.
+        mToProgram = screenEditor && mCore.sendPath().promptState() == BoardPrompt::State::Running;
+        const QByteArray bytes = mToProgram ? QByteArray() : mCore.sendPath().emptyLine(step.boardType);
+        if (bytes.isEmpty()) {
+            nextStep();
+            return;
+        }
+        QList<SendPiece> pieces;
+        for (qsizetype at = 0; at < bytes.size(); at += kEmptyLinePieceBytes)
+            pieces.append({bytes.mid(at, kEmptyLinePieceBytes), std::nullopt, TerminalCore::kHidePauseMs});
+        pieces.append(CommandPieces::Step([this] { mCore.sendPath().lineEmptied(); }, 0));
+        mState = State::Typing;
+        if (!type(pieces))
+            end(false, QString(), QByteArray());
+        return;
     }
+    case BoardStep::Kind::CommandDone:
+        if (mToProgram || !screenEditor) {
+            nextStep();
+            return;
+        }
+        mState = State::AwaitingBoard;
+        if (!typesMore())
+            mLastCommand.start();
+        checkBoard();
+        return;
+    case BoardStep::Kind::Stopped:
+        mToProgram = false;
+        mState = State::AwaitingBoard;
+        mStopQuiet.start();
+        checkBoard();
+        return;
+    }
+}
+
+void BoardSequence::checkBoard()
+{
+    if (mState != State::AwaitingBoard)
+        return;
+    const BoardStep& step = mSteps[mNext - 1].boardStep;
+    const BoardPrompt::State board = mCore.sendPath().promptState();
+    if (step.kind == BoardStep::Kind::Stopped ? board == BoardPrompt::State::AtPrompt
+                                              : board != BoardPrompt::State::Running) {
+        mStopQuiet.stop();
+        mLastCommand.stop();
+        nextStep();
+    }
+}
+
+bool BoardSequence::typesMore() const
+{
+    for (qsizetype i = mNext; i < mSteps.size(); ++i) {
+        if (mSteps[i].kind == Kind::TypePieces) {
+            for (const SendPiece& piece : mSteps[i].pieces) {
+                if (!piece.bytes.isEmpty())
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+void BoardSequence::stopQuietOver()
+{
+    // A board that says nothing to a break was waiting at its prompt, or has
+    // stopped a program that said nothing.
+    if (mState != State::AwaitingBoard)
+        return;
+    mCore.sendPath().boardStopped();
+    nextStep();
 }
 
 void BoardSequence::checkAnswer()
@@ -157,7 +301,7 @@ void BoardSequence::checkAnswer()
         nextStep();
         return;
     case Verdict::Refused:
-        end(false, step.refusal);
+        end(false, step.refusal, mRestore);
         return;
     case Verdict::Wait:
         return;
@@ -174,18 +318,33 @@ void BoardSequence::typingOver()
 
 void BoardSequence::silenceOver()
 {
-    if (mState == State::Restoring) {
+    switch (mState) {
+    case State::Restoring:
         finish();
         return;
+    case State::AwaitingBoard: {
+        const BoardStep& step = mSteps[mNext - 1].boardStep;
+        if (step.kind == BoardStep::Kind::Stopped)
+            stopQuietOver();
+        else if (!typesMore())
+            end(true, QString(), mRestore);  // nothing more to type: the board runs on
+        else
+            end(false, StillRunningMessage(step.line), mRestore);
+        return;
     }
-    if (mState == State::Awaiting && !mAnswer.acceptsWithoutEcho()) {
-        mAnswer.acceptWithoutEcho();
-        const qsizetype waitingOn = mNext;
-        checkAnswer();
-        if (mState != State::Awaiting || mNext != waitingOn)
-            return;  // the answer without the echo was enough
+    case State::Awaiting:
+        if (!mAnswer.acceptsWithoutEcho()) {
+            mAnswer.acceptWithoutEcho();
+            const qsizetype waitingOn = mNext;
+            checkAnswer();
+            if (mState != State::Awaiting || mNext != waitingOn)
+                return;  // the answer without the echo was enough
+        }
+        break;
+    default:
+        break;
     }
-    end(false, NoAnswerMessage());
+    end(false, NoAnswerMessage(), mRestore);
 }
 
 void BoardSequence::linkClosed()
@@ -195,23 +354,26 @@ void BoardSequence::linkClosed()
         if (mState == State::Restoring)
             finish();
         else
-            end(false, QString());
+            end(false, QString(), QByteArray());
     }
 }
 
-void BoardSequence::end(bool done, const QString& failure)
+void BoardSequence::end(bool done, const QString& failure, const QByteArray& restore)
 {
     if (mState == State::Restoring || mState == State::Finished)
         return;
     mDone = done;
     mFailure = failure;
     mPause.stop();
+    mStopQuiet.stop();
+    mLastCommand.stop();
     mCheck.stop();
     if (std::exchange(mRecording, false))
         mCore.receiver().stopRecording();
-    if (!mRestore.isEmpty() && mCore.sendPath().canDeliver() && mCore.DoSendHide(mRestore)) {
+    if (!restore.isEmpty() && mCore.sendPath().canDeliver()) {
         mState = State::Restoring;
         mSilence.start();
+        mCore.pieceQueue().enqueue(CommandPieces::Hidden(restore, TerminalCore::kHidePauseMs));
         return;
     }
     finish();
@@ -222,6 +384,8 @@ void BoardSequence::finish()
     mState = State::Finished;
     mPause.stop();
     mSilence.stop();
+    mStopQuiet.stop();
+    mLastCommand.stop();
     mCheck.stop();
     const Ending ending = std::exchange(mEnding, {});
     emit finished();

@@ -5,7 +5,7 @@
 void CommandSequencer::enqueue(BoardSequence* sequence)
 {
     sequence->setParent(this);
-    connect(sequence, &BoardSequence::finished, this, &CommandSequencer::runningFinished);
+    connect(sequence, &BoardSequence::finished, this, [this, sequence] { ended(sequence); });
     mWaiting.append(sequence);
     if (!mRunning) {
         emit busyChanged(true);
@@ -13,9 +13,28 @@ void CommandSequencer::enqueue(BoardSequence* sequence)
     }
 }
 
+void CommandSequencer::stopTurnsOf(const QObject* owner, const QByteArray& closing)
+{
+    if (!owner)
+        return;
+    // Stopping one may end it at once and start the next: the turns are
+    // taken first, the running one last, so that none of owner's starts.
+    QList<QPointer<BoardSequence>> owned;
+    for (BoardSequence* waiting : std::as_const(mWaiting)) {
+        if (waiting->owner() == owner)
+            owned.append(waiting);
+    }
+    if (mRunning && mRunning->owner() == owner)
+        owned.append(mRunning);
+    for (const QPointer<BoardSequence>& sequence : owned) {
+        if (sequence)
+            sequence->stop(closing);
+    }
+}
+
 bool CommandSequencer::isBusy() const
 {
-    return !mRunning.isNull();
+    return !mRunning.isNull() || !mWaiting.isEmpty();
 }
 
 void CommandSequencer::boardSent(const QByteArray& bytes)
@@ -32,10 +51,14 @@ void CommandSequencer::startNext()
     mRunning->start(mAnswerTimeoutMs);
 }
 
-void CommandSequencer::runningFinished()
+void CommandSequencer::ended(BoardSequence* sequence)
 {
-    if (mRunning)
-        mRunning->deleteLater();
+    sequence->deleteLater();
+    if (sequence != mRunning) {
+        // A waiting turn that was stopped before its start.
+        mWaiting.removeOne(sequence);
+        return;
+    }
     mRunning = nullptr;
     if (mWaiting.isEmpty())
         emit busyChanged(false);

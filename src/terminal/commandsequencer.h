@@ -1,9 +1,8 @@
 #pragma once
-// The turn of the board's command sequences: fetches, recordings and the
-// panels' commands run one at a time, in the order they were asked for, so
-// the commands of two never mix and one never reads the other's answers. A
-// sequence asked for while another runs waits, and starts when the one
-// before it has finished.
+// The one queue of the board's turns: whatever any window, panel or the
+// terminal itself types to the board (BoardSequence) goes in the order it was
+// asked for, each when the one before has ended, so that what two of them
+// type never mixes and one never reads the other's answers.
 
 #include <QList>
 #include <QObject>
@@ -14,28 +13,32 @@ class BoardSequence;
 class CommandSequencer : public QObject {
     Q_OBJECT
 public:
-    // How long a sequence waits while neither the board nor its own typing
-    // does anything before it gives up.
+    // How long a turn waits while neither the board nor its own typing does
+    // anything before it gives up.
     static constexpr int kDefaultAnswerTimeoutMs = 3000;
 
     using QObject::QObject;
 
     void setAnswerTimeoutMs(int ms) { mAnswerTimeoutMs = ms; }
 
-    // Takes the sequence over (it becomes its parent); it starts at once when
+    // Takes the turn over (it becomes its parent); it starts at once when
     // nothing runs, else after those asked for before it.
     void enqueue(BoardSequence* sequence);
+    // Stops the turns typed for owner, the running one with closing typed
+    // after it; a waiting one just goes.
+    void stopTurnsOf(const QObject* owner, const QByteArray& closing);
+    // Whether a turn runs or waits.
     bool isBusy() const;
-    // What the board sent, for the sequence that runs.
+    // What the board sent, for the turn that runs.
     void boardSent(const QByteArray& bytes);
 
 signals:
-    // A sequence started while none ran (true), or the last one finished (false).
+    // A turn started while none ran (true), or the last one finished (false).
     void busyChanged(bool busy);
 
 private:
     void startNext();
-    void runningFinished();
+    void ended(BoardSequence* sequence);
 
     QList<BoardSequence*> mWaiting;
     QPointer<BoardSequence> mRunning;

@@ -29,7 +29,7 @@ void SendPath::SendData(const QByteArray& bytes, SendRoute route)
 void SendPath::setEmulatorSink(Sink sink)
 {
     if (sink)
-        mEmulatorLine.forget();
+        mEmulatorBoard.forget();
     mEmulator = std::move(sink);
 }
 
@@ -38,11 +38,19 @@ void SendPath::SendAhead(const QByteArray& bytes, int pauseMs, SendRoute route)
     send(bytes, route, [this, pauseMs](const QByteArray& line) { mLink.writePaced(line, pauseMs); });
 }
 
-QByteArray SendPath::lineStart(bool screenEditor) const
+void SendPath::boardSaid(const QByteArray& bytes, bool fromEmulator)
 {
-    const SendTargets targets = SendRules::TargetsFor(SendRoute::Default, conditions());
-    const BoardLine& line = targets.emulator ? mEmulatorLine : mPortLine;
-    return screenEditor ? line.emptyRow() : line.knownErasure();
+    (fromEmulator ? mEmulatorBoard : mPortBoard).boardSaid(bytes);
+}
+
+const BoardSide& SendPath::defaultSide() const
+{
+    return SendRules::TargetsFor(SendRoute::Default, conditions()).emulator ? mEmulatorBoard : mPortBoard;
+}
+
+BoardSide& SendPath::defaultSide()
+{
+    return SendRules::TargetsFor(SendRoute::Default, conditions()).emulator ? mEmulatorBoard : mPortBoard;
 }
 
 void SendPath::send(const QByteArray& bytes, SendRoute route, const std::function<void(const QByteArray&)>& toPort)
@@ -70,16 +78,16 @@ void SendPath::send(const QByteArray& bytes, SendRoute route, const std::functio
     // screen, takes no notice of a CR alone). Raw bytes are no typing: what
     // they leave on the line is not known.
     const QByteArray entered = SendRules::ReplaceLineEnds(bytes, AppModule::gLF);
-    const auto follow = [route, &entered](bool reached, BoardLine& typed) {
+    const auto follow = [route, &entered](bool reached, BoardSide& board) {
         if (!reached)
             return;
         if (route == SendRoute::Raw)
-            typed.forget();
+            board.forget();
         else
-            typed.take(entered);
+            board.take(entered);
     };
-    follow(targets.emulator && mEmulator, mEmulatorLine);
-    follow(targets.serial, mPortLine);
+    follow(targets.emulator && mEmulator, mEmulatorBoard);
+    follow(targets.serial, mPortBoard);
     if (targets.monitor)
         tellMonitor(MonitorBytes::LocalEcho, entered);
     give(targets.emulator, mEmulator, line);

@@ -10,14 +10,15 @@
 // stands in for the board, the datagram sink while the UDP socket is
 // connected.
 //
-// The path follows the line each receiver types at its prompt (BoardLine)
-// from every byte it is sent, the port's board and the emulator application
-// each their own, so that a command or a program can start on an empty line
-// there (lineStart). A port opened anew, or an emulator that comes to stand
-// in for the board, holds a line not known.
+// The path follows, for the port's board and the emulator application each,
+// the line it types at its prompt (BoardLine) from every byte it is sent,
+// and whether it waits at its prompt (BoardPrompt) from that and from what
+// it answers, so that a command or a program can start on an empty line
+// there (emptyLine). A port opened anew, or an emulator that comes to stand
+// in for the board, holds a line not known and may be running anything.
 
 #include "app/monitorfeed.h"
-#include "terminal/boardline.h"
+#include "terminal/boardside.h"
 #include "terminal/sendrules.h"
 
 #include <QByteArray>
@@ -48,20 +49,32 @@ public:
     // ahead of everything sent after them (SerialLink::writePaced).
     void SendAhead(const QByteArray& bytes, int pauseMs, SendRoute route);
 
-    // The port was opened: what its board's line holds is not known.
-    void forgetPortLine() { mPortLine.forget(); }
-    // What leaves the line of whatever the default route reaches empty: on
-    // the board's screen editor BoardLine::emptyRow, else its known erasure.
-    QByteArray lineStart(bool screenEditor) const;
+    // The port was opened: what its board's line holds is not known, nor
+    // what it runs.
+    void forgetPortBoard() { mPortBoard.forget(); }
+    // What a board sent: the port's (fromEmulator false) or the emulator
+    // application's.
+    void boardSaid(const QByteArray& bytes, bool fromEmulator);
+
+    // Of whatever the default route reaches: whether it waits at its
+    // prompt, what leaves its line empty for a board of the type
+    // (BoardSide::emptyLine), that those bytes have gone, that a break has
+    // stopped what it ran.
+    BoardPrompt::State promptState() const { return defaultSide().promptState(); }
+    QByteArray emptyLine(int boardType) const { return defaultSide().emptyLine(boardType); }
+    void lineEmptied() { defaultSide().lineEmptied(); }
+    void boardStopped() { defaultSide().stopped(); }
 
 private:
     void send(const QByteArray& bytes, SendRoute route, const std::function<void(const QByteArray&)>& toPort);
+    const BoardSide& defaultSide() const;
+    BoardSide& defaultSide();
 
     SerialLink& mLink;
     bool mLocalEcho = true;
     MonitorFeed mMonitor;
     Sink mEmulator;
     Sink mDatagram;
-    BoardLine mPortLine;
-    BoardLine mEmulatorLine;
+    BoardSide mPortBoard;
+    BoardSide mEmulatorBoard;
 };

@@ -36,10 +36,6 @@ void SendQueue::stopWhenClosed(const SerialLink& link)
 
 void SendQueue::sendNext()
 {
-    while (!mPending.isEmpty() && mPending.first().expand) {
-        const QList<SendPiece> pieces = mPending.takeFirst().expand();
-        mPending = pieces + mPending;
-    }
     if (mPending.isEmpty()) {
         mBusy = false;
         emit drained();

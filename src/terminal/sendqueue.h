@@ -1,10 +1,8 @@
 #pragma once
-// The queue of the per-character and per-byte sends: pieces go out one at a
-// time, each followed by its own pause, drained by a timer so the program
-// never waits inside a loop. Pieces queued by several sends keep their order
-// (a break sequence queued before a command goes first). The queue can be
-// cancelled and empties itself when the link it watches closes. Pieces queued
-// in one call are one command: no piece queued later comes between them.
+// The typing of the board's turn that runs (BoardSequence): its pieces go
+// out one at a time, each followed by its own pause, drained by a timer so
+// the program never waits inside a loop. The typing can be cancelled and
+// empties itself when the link it watches closes.
 
 #include "app/sendpiece.h"
 

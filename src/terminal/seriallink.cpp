@@ -196,7 +196,9 @@ qint64 SerialLink::portBytesWaiting() const
 
 qint64 SerialLink::bytesWaiting() const
 {
-    return portBytesWaiting() + mPaced.size() + mHeld.size();
+    // Counted as took() tells them taken: the port may have written bytes
+    // whose taking it has not yet reported.
+    return (mPort.isOpen() ? mHanded.size() : 0) + mPaced.size() + mHeld.size();
 }
 
 void SerialLink::watchWaitingBytes()

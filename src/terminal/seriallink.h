@@ -53,7 +53,7 @@ public:
     // of them has gone and its pause is over. Paced bytes written meanwhile
     // join the end of the run. false when the link is not open.
     bool writePaced(const QByteArray& bytes, int pauseMs);
-    // Bytes written that the port has not taken yet, paced ones and those
+    // Bytes written that took() has not yet told taken, paced ones and those
     // waiting behind them included.
     qint64 bytesWaiting() const;
     bool isStuck() const { return mStuck; }

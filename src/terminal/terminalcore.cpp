@@ -1,6 +1,7 @@
 #include "terminal/terminalcore.h"
 
 #include "app/commandpieces.h"
+#include "app/pacedpieces.h"
 #include "boardtext/boardbreak.h"
 #include "boardtext/programimage.h"
 #include "boardtext/rbtmodule.h"
@@ -35,17 +36,10 @@ TerminalCore::TerminalCore(QObject* parent) : TerminalLink(parent)
 {
     connect(&mSerial, &SerialLink::received, this, &TerminalCore::receiveFromLink);
     connect(&mPieces, &SendQueue::pieceDue, this, &TerminalCore::sendPiece);
-    connect(&mProgram, &PacedSender::chunkDue, this, &TerminalCore::DoSendHexAsc);
-    connect(&mProgram, &PacedSender::held, this, &TerminalCore::programHeld);
     mPieces.stopWhenClosed(mSerial);
-    mProgram.stopWhenClosed(mSerial);
     connect(&mSerial, &SerialLink::stateChanged, this, [this](SerialLink::State state) {
         if (state == SerialLink::State::Open)
-            mSendPath.forgetPortLine();
-    });
-    connect(&mSequences, &CommandSequencer::busyChanged, this, [this](bool busy) {
-        while (!busy && !mAfterSequences.isEmpty() && !mSequences.isBusy())
-            mAfterSequences.takeFirst()();
+            mSendPath.forgetPortBoard();
     });
 }
 
@@ -100,11 +94,6 @@ void TerminalCore::DoSendHexAscRaw(const QByteArray& raw, const QString& display
     SendData(raw, SendRoute::Raw);
 }
 
-void TerminalCore::CloseLatteFile()
-{
-    DoSendHex(QByteArray(1, RbtModule::kLatteEndOfFile));
-}
-
 bool TerminalCore::DoSendPlain(const QString& text)
 {
     if (!Accepts(RbtModule::FirstLineEndInLine(text)))
@@ -138,10 +127,19 @@ bool TerminalCore::DoSendHide(const QByteArray& bytes)
 
 bool TerminalCore::SendPieces(const QList<SendPiece>& pieces)
 {
-    if (!CheckCanSend())
-        return false;
-    mPieces.enqueue(pieces);
-    return true;
+    return SendPiecesFor(nullptr, pieces, {});
+}
+
+bool TerminalCore::SendPiecesFor(QObject* owner, const QList<SendPiece>& pieces, std::function<void(bool done)> ended)
+{
+    auto* sequence = new BoardSequence(*this);
+    sequence->typePieces(pieces).ownedBy(owner).atEnd(std::move(ended));
+    return runInTurn(sequence);
+}
+
+void TerminalCore::StopSendsFor(const QObject* owner, const QByteArray& closing)
+{
+    mSequences.stopTurnsOf(owner, closing);
 }
 
 bool TerminalCore::DoSend(const QString& text, int boardType)
@@ -153,33 +151,8 @@ bool TerminalCore::DoSend(const QString& text, int boardType)
     // The line is counted in the text as given, blank lines included.
     if (const qsizetype line = IJPKModule::FirstLineTooLongToType(RbtModule::MakeSendData(text)); line >= 0)
         AppModule::Message(IJPKModule::TooLongToTypeWarning(line));
-    // The send under way gives way at once; the new one holds before its
-    // first line until its turn comes and the board's line is empty.
-    mProgram.cancel();
-    mProgramBoard = boardType;
-    const QByteArray bytes = PacedSender::ProgramBytes(text);
-    QList<qsizetype> holds{0};
-    if (BoardBreak::HasScreenEditor(boardType))
-        holds = CommandPieces::LineStartsToEmpty(bytes);
-    mProgram.start(bytes, kProgramPeriodMs, RbtModule::gSSize, holds);
-    return true;
-}
-
-void TerminalCore::programHeld(quint64 hold)
-{
-    InTurn([this, hold] {
-        mPieces.enqueue({EmptyLineStep(mProgramBoard), CommandPieces::Step([this, hold] { mProgram.resume(hold); }, 0)});
-    });
-}
-
-SendPiece TerminalCore::EmptyLineStep(int boardType)
-{
-    // Worked out when its turn comes, after whatever was queued before it.
-    SendPiece step;
-    step.expand = [this, boardType] {
-        return CommandPieces::Hidden(mSendPath.lineStart(BoardBreak::HasScreenEditor(boardType)), kHidePauseMs);
-    };
-    return step;
+    return SendPieces(PacedPieces::OnEmptyLines(PacedPieces::ProgramBytes(text), kProgramPeriodMs,
+                                                RbtModule::gSSize, boardType));
 }
 
 bool TerminalCore::SendHexField(const QString& fieldText)
@@ -194,8 +167,7 @@ bool TerminalCore::SendHexField(const QString& fieldText)
         const QString echo = b == '\r' || b == '\n' ? QStringLiteral("\n") : RbtModule::HexToZenKana(uchar(b));
         pieces.append({QByteArray(1, b), echo, kHexBytePauseMs});
     }
-    mPieces.enqueue(pieces);
-    return true;
+    return SendPieces(pieces);
 }
 
 bool TerminalCore::TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text)
@@ -242,39 +214,9 @@ bool TerminalCore::ExportCharData(ReceiverRef<CharExportReceiver> target)
     return runInTurn(BoardRecording::NewCharExportSequence(*this, target));
 }
 
-bool TerminalCore::DoSendPlainInTurn(const QString& text)
-{
-    auto* sequence = new BoardSequence(*this);
-    sequence->typePlain(text);
-    return runInTurn(sequence);
-}
-
-bool TerminalCore::DoSendHideInTurn(const QByteArray& bytes)
-{
-    auto* sequence = new BoardSequence(*this);
-    sequence->typeHidden(bytes);
-    return runInTurn(sequence);
-}
-
-bool TerminalCore::SendPiecesInTurn(const QList<SendPiece>& pieces)
-{
-    if (!CheckCanSend())
-        return false;
-    InTurn([this, pieces] { SendPieces(pieces); });
-    return true;
-}
-
-void TerminalCore::InTurn(std::function<void()> send)
-{
-    if (mSequences.isBusy())
-        mAfterSequences.append(std::move(send));
-    else
-        send();
-}
-
 bool TerminalCore::IsTyping() const
 {
-    return !mPieces.isIdle() || mSequences.isBusy() || !mAfterSequences.isEmpty() || mProgram.isSending();
+    return mSequences.isBusy() || !mPieces.isIdle();
 }
 
 bool TerminalCore::runInTurn(BoardSequence* sequence)
@@ -291,6 +233,9 @@ void TerminalCore::SetReceiveData(const QByteArray& bytes, ReceiveSource source)
 {
     const bool recording = mReceiver.isRecording();
     mReceiver.SetReceiveData(bytes, source);
+    // Whether the board is back at its prompt is known before the turn that
+    // runs looks.
+    mSendPath.boardSaid(bytes, source == ReceiveSource::Emulator);
     mSequences.boardSent(bytes);
     if (recording || bytes.isEmpty())
         return;
@@ -366,7 +311,9 @@ void TerminalCore::sendPiece(const SendPiece& piece)
         piece.action();
     if (piece.bytes.isEmpty())
         return;
-    if (piece.echo)
+    if (piece.route == SendRoute::Raw)
+        DoSendHexAscRaw(piece.bytes, piece.echo.value_or(QString()));
+    else if (piece.echo)
         DoSendHexAsc(piece.bytes, *piece.echo);
     else
         SendData(piece.bytes);

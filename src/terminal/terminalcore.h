@@ -4,13 +4,16 @@
 // terminal window holds one, shows its views, passes on the user's switches
 // and keys, and reaches the link as MySerial().
 //
-// Sends that stand for something the user did (DoSendPlain, DoSendHide,
-// DoSend, SendHexField, TermKeyDown) first check that something is at the
-// other end (the port, the emulator application or the UDP peer); when
-// nothing is, they send nothing and the user is told "Not connected..." once
-// for the whole action. DoSendHexAsc, DoSendHex and SendData, which callers
-// use piece by piece, say nothing: such callers check CheckCanSend once
-// before they start.
+// Whatever is typed to the board, but for the keys the user types, goes in
+// one order: each send is a turn of the board (BoardSequence) in one queue
+// (CommandSequencer), which starts when the turns before it have ended, so
+// that nothing another window, panel or the terminal types comes between
+// its bytes or lands in what the board answers it. Sends that stand for
+// something the user did (the turns, SendHexField, TermKeyDown) first check
+// that something is at the other end (the port, the emulator application or
+// the UDP peer); when nothing is, they send nothing and the user is told
+// "Not connected..." once for the whole action. DoSendHexAsc, DoSendHex and
+// SendData, which send at once piece by piece, say nothing.
 
 #include "app/charexportreceiver.h"
 #include "app/listingreceiver.h"
@@ -21,7 +24,6 @@
 #include "terminal/commandsequencer.h"
 #include "terminal/cutline.h"
 #include "terminal/notconnectednotice.h"
-#include "terminal/pacedsender.h"
 #include "terminal/receiveprocessor.h"
 #include "terminal/sendpath.h"
 #include "terminal/sendqueue.h"
@@ -43,7 +45,7 @@ class TerminalCore : public TerminalLink {
 public:
     static constexpr int kHidePauseMs = 20;       // after each byte of DoSendHide
     static constexpr int kHexBytePauseMs = 20;    // after each byte of the hex field
-    static constexpr int kProgramPeriodMs = 200;  // between the chunks of DoSend
+    static constexpr int kProgramPeriodMs = 200;  // after each chunk of DoSend
     static constexpr qsizetype kTextViewCutAbove = 20000;
     static constexpr qsizetype kTextViewKeep = 10000;
     static constexpr qsizetype kHexViewCutAbove = 40000;
@@ -57,11 +59,9 @@ public:
     ReceiveProcessor& receiver() { return mReceiver; }
     TerminalView& textView() { return mTextView; }
     TerminalView& hexView() { return mHexView; }
-    // Its drained() tells when the queued plain, hidden and hex sends are over.
+    // The typing of the turn that runs.
     SendQueue& pieceQueue() { return mPieces; }
-    // The terminal's own paced send (DoSend): progress and finished.
-    PacedSender& programSender() { return mProgram; }
-    // The board's command sequences, one at a time (busyChanged, the answer time-out).
+    // The board's turns, one at a time (busyChanged, the answer time-out).
     CommandSequencer& sequences() { return mSequences; }
 
     // Local echo (the "Echo" box): what is shown of sent bytes, never what is sent.
@@ -92,10 +92,6 @@ public:
     // Backspaces could take back, and the next one tells the user (CutLine).
     void BeginUpload(const QString& what) { mCutLine.beginUpload(what); }
     void EndUpload() { mCutLine.endUpload(); }
-    // Sends the code that closes the file of an IchigoLatte upload, with its
-    // hex echo; the shell's line is empty then, whatever the upload's last
-    // line held.
-    void CloseLatteFile();
 
     // The MixJuice UDP mirror of every piece sent; false when it cannot bind.
     bool StartUdpMirror(quint16 localPort, const QString& remoteAddress, quint16 remotePort);
@@ -121,34 +117,35 @@ public:
     // As DoSendHexAsc, but raw goes unchanged, line ends and all (SendRoute::Raw).
     void DoSendHexAscRaw(const QByteArray& raw, const QString& display);
     // Text character by character, each echoed, kPlainPauseMs after each:
-    // keys, and the commands of the windows. A line end goes as one piece,
-    // the send line end once. Text holding a character the board would take
-    // for the end of the line being typed (RbtModule::FirstLineEndInLine) is
-    // refused with a message naming the line: nothing is sent, false. Lines
-    // of a program or of the user's text are checked first (AcceptsLines).
+    // keys, and the commands of the windows, in a turn of their own. A line
+    // end goes as one piece, the send line end once. Text holding a
+    // character the board would take for the end of the line being typed
+    // (RbtModule::FirstLineEndInLine) is refused with a message naming the
+    // line: nothing is sent, false. Lines of a program or of the user's text
+    // are checked first (AcceptsLines).
     bool DoSendPlain(const QString& text);
-    // Bytes one by one without echo, kHidePauseMs after each; a line end
-    // (CR LF, CR or LF) goes as one piece, the send line end once.
+    // Bytes one by one without echo, kHidePauseMs after each, in a turn of
+    // their own; a line end (CR LF, CR or LF) goes as one piece, the send
+    // line end once.
     bool DoSendHide(const QByteArray& bytes);
-    // Queues the pieces of one command (CommandPieces) behind every send
-    // queued before; nothing queued later comes between them. false, with
-    // the notice, when nothing is at the other end: nothing is queued.
+    // The pieces of one command (CommandPieces, PacedPieces) as a turn of the
+    // board; false, with the notice, when nothing is at the other end:
+    // nothing is queued.
     bool SendPieces(const QList<SendPiece>& pieces) override;
+    // The same for a window (owner): the turn ends where it stands when the
+    // window goes, or with StopSendsFor; ended hears whether all of it went.
+    bool SendPiecesFor(QObject* owner, const QList<SendPiece>& pieces, std::function<void(bool done)> ended);
+    // Stops the turns sent for owner: one that waits just goes, the one
+    // under way stops where it stands, and closing goes after it, hidden.
+    void StopSendsFor(const QObject* owner, const QByteArray& closing);
     // A paced send of text (a program, the clipboard) to a board of the type
-    // (1 IchigoJam BASIC, 2 IchigoLatte, 3 IchigonQuest): when its turn
-    // comes, after what is under way, each line goes on an empty line of
-    // the board (EmptyLineStep before the first line and, on the board's
-    // screen editor, after every line the board runs, which may move its
-    // cursor anywhere), one line or chunk of RbtModule::gSSize bytes every
-    // kProgramPeriodMs, echoed; replaces a paced send under way. Text whose
-    // lines the board would not store as typed is refused (AcceptsLines).
+    // (1 IchigoJam BASIC, 2 IchigoLatte, 3 IchigonQuest), in its turn: one
+    // line or chunk of RbtModule::gSSize bytes a piece, kProgramPeriodMs
+    // after each, echoed, each line on an empty line of the board
+    // (PacedPieces::OnEmptyLines); to a program the board runs, as its keys.
+    // Text whose lines the board would not store as typed is refused
+    // (AcceptsLines).
     bool DoSend(const QString& text, int boardType);
-    // The step of a command that leaves the line of the board (or the
-    // emulator standing in for it) empty before a command or a program is
-    // typed there, whatever was left on it or moved its cursor: worked out
-    // and sent when its turn comes, after what was queued before it
-    // (SendPath::lineStart), its bytes hidden, one by one.
-    SendPiece EmptyLineStep(int boardType) override;
     // Whether the board stores every line of text as it is typed
     // (RbtModule::FirstUntypableLine); if not, the user is told which line
     // and which code, and false. A tab in a string or a comment goes, and
@@ -166,11 +163,11 @@ public:
     bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) override;
     QByteArray KeyBytes(int key, Qt::KeyboardModifiers modifiers, const QString& text) const override;
 
-    // Command sequences, each typed when the one before has finished and
-    // watching only what the board sends from then on. Each checks first that
-    // something is at the other end (else "Not connected..." and false, and
-    // nothing is asked); the target hears of the result, or of the failure,
-    // if it still lives then. Every wait ends (CommandSequencer's time-out).
+    // Command sequences, each a turn of the board, watching only what the
+    // board sends from their start. Each checks first that something is at
+    // the other end (else "Not connected..." and false, and nothing is
+    // asked); the target hears of the result, or of the failure, if it
+    // still lives then. Every wait ends (CommandSequencer's time-out).
     //
     // Fetches the slot's program ("0".."227", or "." for IchigoLatte's
     // program in memory) as the board type (1 IchigoJam BASIC, 2 IchigoLatte,
@@ -181,19 +178,7 @@ public:
     bool GetRomList(ReceiverRef<SlotListReceiver> target);
     // Records the board's character patterns; the program in its memory stays.
     bool ExportCharData(ReceiverRef<CharExportReceiver> target);
-    // A panel's or the key pad's command, typed like DoSendPlain or
-    // DoSendHide, when its turn comes.
-    bool DoSendPlainInTurn(const QString& text);
-    bool DoSendHideInTurn(const QByteArray& bytes);
-    // What the user presses (a panel's command, a key-pad key, a character
-    // button) while a command sequence runs waits until the sequences are
-    // over, so it never lands in a sequence's typing or its answer; at once
-    // otherwise. SendPiecesInTurn says, like SendPieces, when nothing is at
-    // the other end.
-    bool SendPiecesInTurn(const QList<SendPiece>& pieces) override;
-    void InTurn(std::function<void()> send);
-    // Whether per-character sends, command sequences or a paced send are
-    // still under way.
+    // Whether a turn is under way or waits.
     bool IsTyping() const;
 
     // The receive path, for output of the emulator application (the link's
@@ -209,8 +194,6 @@ private:
     static bool Accepts(const RbtModule::CodeInLine& found);
     void receiveFromLink(const QByteArray& bytes);
     bool runInTurn(BoardSequence* sequence);
-    // The paced send holds before a line: the board's line is emptied in turn.
-    void programHeld(quint64 hold);
     void sendPiece(const SendPiece& piece);
 
     SerialLink mSerial;
@@ -219,10 +202,7 @@ private:
     TerminalView mHexView{kHexViewCutAbove, kHexViewKeep};
     ReceiveProcessor mReceiver{mTextView, mHexView};
     SendQueue mPieces;
-    PacedSender mProgram;
-    int mProgramBoard = 0;  // the board type of the paced send under way
     CommandSequencer mSequences;
-    QList<std::function<void()>> mAfterSequences;  // InTurn sends waiting for the sequences
     NotConnectedNotice mNotice;
     CutLine mCutLine{mSerial,
                      [this](const QByteArray& bytes) { mSendPath.SendAhead(bytes, kHidePauseMs, SendRoute::SerialOnly); },

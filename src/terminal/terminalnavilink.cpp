@@ -6,22 +6,18 @@ TerminalNaviLink::TerminalNaviLink(TerminalCore& core) : mCore(core) {}
 
 void TerminalNaviLink::DoSendHexAsc(const QByteArray& raw, const QString& display)
 {
-    if (mCore.CheckCanSend())
-        mCore.InTurn([this, raw, display] { mCore.DoSendHexAsc(raw, display); });
+    mCore.SendPieces({{raw, display}});
 }
 
 void TerminalNaviLink::DoSendHex(const QByteArray& raw)
 {
-    if (mCore.CheckCanSend())
-        mCore.InTurn([this, raw] { mCore.DoSendHex(raw); });
+    // An empty echo: the hex view alone shows the bytes.
+    mCore.SendPieces({{raw, QString()}});
 }
 
 bool TerminalNaviLink::DoSendPlain(const QString& text)
 {
-    if (!mCore.CheckCanSend())
-        return false;
-    mCore.InTurn([this, text] { mCore.DoSendPlain(text); });
-    return true;
+    return mCore.DoSendPlain(text);
 }
 
 void TerminalNaviLink::MonitorDoINS()

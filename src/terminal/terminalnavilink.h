@@ -1,8 +1,9 @@
 #pragma once
 // The terminal as the navigation panel sees it: the character buttons and
 // the special keys are things the user pressed, so a press with nothing at
-// the other end says "Not connected..." once and sends nothing; the keys that
-// change the board's mode keep an open screen monitor in step.
+// the other end says "Not connected..." once and sends nothing; each press
+// goes as a turn of the board, after the sends asked for before it; the keys
+// that change the board's mode keep an open screen monitor in step.
 
 #include "app/naviterminal.h"
 

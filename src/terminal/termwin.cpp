@@ -172,29 +172,9 @@ void TermWin::EndUpload()
     mCore.EndUpload();
 }
 
-void TermWin::CloseLatteFile()
-{
-    mCore.CloseLatteFile();
-}
-
 void TermWin::SendData(const QByteArray& bytes, SendRoute route)
 {
     mCore.SendData(bytes, route);
-}
-
-void TermWin::DoSendHexAsc(const QByteArray& raw, const QString& display)
-{
-    mCore.DoSendHexAsc(raw, display);
-}
-
-void TermWin::DoSendHex(const QByteArray& raw)
-{
-    mCore.DoSendHex(raw);
-}
-
-void TermWin::DoSendHexAscRaw(const QByteArray& raw, const QString& display)
-{
-    mCore.DoSendHexAscRaw(raw, display);
 }
 
 bool TermWin::DoSendPlain(const QString& text)
@@ -212,19 +192,19 @@ bool TermWin::DoSend(const QString& text)
     return mCore.DoSend(text, mNavi->TargetOS());
 }
 
-bool TermWin::SendPiecesInTurn(const QList<SendPiece>& pieces)
+bool TermWin::SendPieces(const QList<SendPiece>& pieces)
 {
-    return mCore.SendPiecesInTurn(pieces);
+    return mCore.SendPieces(pieces);
 }
 
-SendPiece TermWin::EmptyLineStep(int boardType)
+bool TermWin::SendPiecesFor(QObject* owner, const QList<SendPiece>& pieces, std::function<void(bool done)> ended)
 {
-    return mCore.EmptyLineStep(boardType);
+    return mCore.SendPiecesFor(owner, pieces, std::move(ended));
 }
 
-bool TermWin::IsTyping() const
+void TermWin::StopSendsFor(const QObject* owner, const QByteArray& closing)
 {
-    return mCore.IsTyping();
+    mCore.StopSendsFor(owner, closing);
 }
 
 bool TermWin::TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text)

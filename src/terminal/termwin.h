@@ -85,17 +85,13 @@ public:
     bool CanDeliver() const override;
     void BeginUpload(const QString& what) override;
     void EndUpload() override;
-    void CloseLatteFile() override;
     void SendData(const QByteArray& bytes, SendRoute route = SendRoute::Default) override;
-    void DoSendHexAsc(const QByteArray& raw, const QString& display) override;
-    void DoSendHex(const QByteArray& raw) override;
-    void DoSendHexAscRaw(const QByteArray& raw, const QString& display) override;
     bool DoSendPlain(const QString& text) override;
     bool DoSendHide(const QByteArray& bytes) override;
     bool DoSend(const QString& text) override;
-    bool SendPiecesInTurn(const QList<SendPiece>& pieces) override;
-    SendPiece EmptyLineStep(int boardType) override;
-    bool IsTyping() const override;
+    bool SendPieces(const QList<SendPiece>& pieces) override;
+    bool SendPiecesFor(QObject* owner, const QList<SendPiece>& pieces, std::function<void(bool done)> ended) override;
+    void StopSendsFor(const QObject* owner, const QByteArray& closing) override;
     bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) override;
     QByteArray ReturnCode() const override { return mReturnCode; }
     bool DoAcquireList(const QString& slot, ReceiverRef<ListingReceiver> target = {}, int boardType = 0) override;

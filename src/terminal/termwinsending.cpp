@@ -7,9 +7,9 @@
 #include "terminal/termwin.h"
 
 #include "app/commandpieces.h"
+#include "app/pacedpieces.h"
 #include "app/toolpalette.h"
 #include "app/windowdirectory.h"
-#include "boardtext/boardbreak.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/programfile.h"
 #include "controls/readableclipboard.h"
@@ -21,7 +21,6 @@
 #include "services/filetypes.h"
 #include "services/messageservice.h"
 #include "terminal/hexfield.h"
-#include "terminal/pacedsender.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -81,10 +80,9 @@ void TermWin::HexSndBB_Action()
 void TermWin::UARTBB_Action(int index)
 {
     // The break and the command go as one, so no other send comes between.
-    QList<SendPiece> pieces = CommandPieces::Hidden(BoardBreak::kBreak, TerminalCore::kHidePauseMs);
-    pieces += CommandPieces::Typed(QStringLiteral("UART") + mUARTBB[size_t(index)]->text() + u'\n',
-                                   TerminalCore::kPlainPauseMs);
-    mCore.SendPieces(pieces);
+    mCore.SendPieces(CommandPieces::BreakIn(TerminalCore::kHidePauseMs)
+                     + CommandPieces::TypedOnEmptyLines(QStringLiteral("UART") + mUARTBB[size_t(index)]->text() + u'\n',
+                                                        TerminalCore::kPlainPauseMs, mNavi->TargetOS()));
 }
 
 void TermWin::ClipSndBB_Action()
@@ -167,17 +165,18 @@ void TermWin::ResEF_DropObject(const QMimeData* data)
             const QString program = IJPKModule::U16toU8(load.text, true);
             if (!TerminalCore::AcceptsLines(program))
                 return;
-            pieces += CommandPieces::Hidden(BoardBreak::kBreak, TerminalCore::kHidePauseMs);
-            pieces += CommandPieces::TypedBytes(PacedSender::ProgramBytes(program), TerminalCore::kPlainPauseMs);
+            pieces += CommandPieces::BreakIn(TerminalCore::kHidePauseMs);
+            pieces += CommandPieces::TypedBytesOnEmptyLines(PacedPieces::ProgramBytes(program),
+                                                            TerminalCore::kPlainPauseMs, mNavi->TargetOS());
         }
         if (!pieces.isEmpty())
-            mCore.SendPiecesInTurn(pieces);
+            mCore.SendPieces(pieces);
         return;
     }
     // Dropped text is typed line by line, each on an empty line of the board.
     if (data->hasText() && TerminalCore::AcceptsLines(data->text()))
-        mCore.SendPiecesInTurn(CommandPieces::TypedOnEmptyLines(data->text(), TerminalCore::kPlainPauseMs,
-                                                                mCore.EmptyLineStep(mNavi->TargetOS())));
+        mCore.SendPieces(CommandPieces::TypedOnEmptyLines(data->text(), TerminalCore::kPlainPauseMs,
+                                                          mNavi->TargetOS()));
 }
 
 void TermWin::dragEnterEvent(QDragEnterEvent* event)

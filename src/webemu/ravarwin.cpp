@@ -179,8 +179,6 @@ void RAVarWin::createControls()
     mSSpeedPU->setFocusPolicy(Qt::NoFocus);
     mSSpeedPU->hide();
 
-    mSendProgTimer = Named(new QTimer(this), QStringLiteral("SendProgTimer"));
-    mSendProgTimer->setSingleShot(true);
     mPageTimeout = new QTimer(this);
     mPageTimeout->setSingleShot(true);
     mPageTimeout->setInterval(kPageTimeoutMs);
@@ -201,7 +199,6 @@ void RAVarWin::createConnections()
     });
     connect(mChrBB, &QToolButton::clicked, this, &RAVarWin::ChrBB_Action);
     connect(mSendBB, &QToolButton::clicked, this, &RAVarWin::SendBB_Action);
-    connect(mSendProgTimer, &QTimer::timeout, this, &RAVarWin::SendProgTimer_Action);
     connect(mImportBB, &QToolButton::clicked, this, &RAVarWin::ImportBB_Action);
     connect(mNewBB, &QToolButton::clicked, this, &RAVarWin::NewBB_Action);
     connect(mOpenBB, &QToolButton::clicked, this, &RAVarWin::OpenBB_Action);
@@ -251,7 +248,7 @@ void RAVarWin::closeEvent(QCloseEvent* event)
 {
     if (mChrWin)
         mChrWin->close();
-    mSendProgTimer->stop();
+    StopSend();
     QWidget::closeEvent(event);
 }
 

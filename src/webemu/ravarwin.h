@@ -94,7 +94,6 @@ public:
     QComboBox* AcquirePU() const { return mAcquirePU; }
     TxBBB* ImportBB() const { return mImportBB; }
     QComboBox* SSpeedPU() const { return mSSpeedPU; }
-    QTimer* SendProgTimer() const { return mSendProgTimer; }
 
     // The linked editor ("to Editor"), the newest character chart, and
     // whether an export and reload is under way.
@@ -113,7 +112,6 @@ public slots:
     void RefreshCV_MouseDown();
     void ChrBB_Action();
     void SendBB_Action();
-    void SendProgTimer_Action();
     void ImportBB_Action();
     void NewBB_Action();
     void OpenBB_Action();
@@ -136,6 +134,9 @@ private:
     void ExportThen(std::function<void(const QString&)> done, std::function<void()> failed = {});
     void EndPageStep(const QString& failure);
     void RAVarSendTimer_Action(const QString& address);
+    void ShowSendProgress(qint64 sent, qint64 total);
+    // The send under way, if any, stops where it stands.
+    void StopSend();
     void EndSend(const QString& failure = QString());
     void SaveLater(bool saveAs);
     void SetFileTitle(const QString& path);
@@ -159,7 +160,6 @@ private:
     QComboBox* mAcquirePU = nullptr;
     TxBBB* mImportBB = nullptr;
     QComboBox* mSSpeedPU = nullptr;
-    QTimer* mSendProgTimer = nullptr;
     QTimer* mPageTimeout = nullptr;
 
     WindowLink<ProgramEditor> mEdWin;
@@ -171,6 +171,5 @@ private:
     std::function<void(const QString&)> mPageStepDone;
     std::function<void()> mPageStepFailed;
 
-    QByteArray mData;  // the bytes still to send to the board
-    qint64 mDataTotal = 0;
+    bool mSending = false;
 };

@@ -2,6 +2,8 @@
 // terminal line by line, a program slot of the board loaded into the page.
 #include "webemu/ravarwin.h"
 
+#include "app/commandpieces.h"
+#include "app/pacedpieces.h"
 #include "app/receiverref.h"
 #include "app/terminal.h"
 #include "app/windowdirectory.h"
@@ -17,11 +19,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTimer>
 
 namespace {
 constexpr int kBreakPauseMs = 20;
-const QByteArray kNew("NEW\n");
+constexpr int kIchigoJam = 1;
+const QByteArray kNew("NEW");
 
 } // namespace
 
@@ -56,47 +58,58 @@ void RAVarWin::RAVarSendTimer_Action(const QString& address)
             EndSend();
         return;
     }
-    for (const QByteArray& command : {BoardBreak::kBreak, kNew}) {
-        terminal->SendData(command, SendRoute::Default);
-        AppModule::DoEvents(kBreakPauseMs);
+    if (!self)
+        return;
+    // The break stops what runs; NEW and every line of the program are typed
+    // on an empty line of the board, so nothing left on its screen joins them.
+    const qint64 total = program.size();
+    QList<SendPiece> pieces = CommandPieces::BreakIn(kBreakPauseMs);
+    pieces += CommandPieces::OnEmptyLines({kNew}, kIchigoJam,
+                                          [](qsizetype) { return CommandPieces::Hidden(kNew + '\n', kBreakPauseMs); });
+    const QString lineEnd = QString::fromLatin1(terminal->ReturnCode());
+    QList<SendPiece> lines = PacedPieces::OnEmptyLines(program, mSSpeedPU->currentData().toInt(), RbtModule::gSSize,
+                                                       kIchigoJam, [self, total](qsizetype sent) {
+                                                           if (self)
+                                                               self->ShowSendProgress(sent, total);
+                                                       });
+    for (SendPiece& piece : lines) {
+        if (!piece.boardStep)
+            piece.echo = RAVarTransfer::ChunkDisplay(piece.bytes, lineEnd);
+    }
+    pieces += lines;
+    mSendProgBar->setRange(0, int(total));
+    mSendProgBar->setValue(0);
+    mSending = true;
+    const bool sent = terminal->SendPiecesFor(this, pieces, [self](bool done) {
         if (!self)
             return;
-        if (!terminal || !terminal->Connected()) {
-            EndSend(tr("The connection to the board was lost, so the program was not sent."));
-            return;
-        }
-    }
-    mData = program;
-    mDataTotal = mData.size();
-    mSendProgBar->setRange(0, int(mDataTotal));
-    mSendProgBar->setValue(0);
-    mSendProgTimer->setInterval(mSSpeedPU->currentData().toInt());
-    mSendProgTimer->start();
+        const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
+        if (done || !self->mSending || (terminal && terminal->Connected()))
+            self->EndSend();
+        else
+            self->EndSend(tr("The connection to the board was lost, so the program was sent only in part."));
+    });
+    if (!sent)
+        EndSend();
 }
 
-void RAVarWin::SendProgTimer_Action()
+void RAVarWin::ShowSendProgress(qint64 sent, qint64 total)
 {
-    WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
-    if (!terminal || !terminal->Connected()) {
-        EndSend(tr("The connection to the board was lost, so the program was sent only in part."));
-        return;
-    }
-    const QByteArray chunk = RbtModule::NextSendChunk(mData, RbtModule::gSSize);
-    mData.remove(0, chunk.size());
-    const qint64 sent = mDataTotal - mData.size();
     mSendProgBar->setValue(int(sent));
-    mSendProgST->setText(RAVarTransfer::Percent(sent, mDataTotal));
-    terminal->DoSendHexAsc(chunk, RAVarTransfer::ChunkDisplay(chunk, QString::fromLatin1(terminal->ReturnCode())));
-    if (mData.isEmpty())
-        EndSend();
-    else
-        mSendProgTimer->start();
+    mSendProgST->setText(RAVarTransfer::Percent(sent, total));
+}
+
+void RAVarWin::StopSend()
+{
+    if (!std::exchange(mSending, false))
+        return;
+    if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
+        terminal->StopSendsFor(this, BoardBreak::kBreakLines);
 }
 
 void RAVarWin::EndSend(const QString& failure)
 {
-    mSendProgTimer->stop();
-    mData.clear();
+    mSending = false;
     mSendBB->setEnabled(true);
     mSendProgBar->hide();
     mSendProgST->hide();

@@ -406,13 +406,10 @@ private slots:
         EditWin* editor = Editor();
         const QByteArray image = QuestProgram::ImageBytes(Records(kProgram));
         QVERIFY(image.contains('\n') && image.contains('\r'));
-        bool progressShown = false;
-        QTimer::singleShot(200, editor, [&] {
-            progressShown = editor->SendProgBar()->isVisible() && editor->ListEF->isReadOnly()
-                            && !editor->SendBB(1)->isEnabled() && editor->SendProgBar()->maximum() == 512;
-        });
         editor->SendBB(1)->click();
-        QVERIFY(progressShown);
+        QVERIFY(editor->SendProgBar()->isVisible() && editor->ListEF->isReadOnly() && !editor->SendBB(1)->isEnabled()
+                && editor->SendProgBar()->maximum() == 512);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSending(), kUploadMs);
         QTRY_COMPARE_WITH_TIMEOUT(mBoard->received().size(), image.size(), kUploadMs);
         QCOMPARE(mBoard->received(), image);
         QVERIFY(editor->SendBB(1)->isEnabled());
@@ -440,18 +437,19 @@ private slots:
         QVERIFY(!editor->IsSending());
     }
 
-    void aConnectionLostOnTheWayEndsTheUpload()
+    // The user disconnects part-way: the upload ends there, without a word.
+    void aConnectionEndedOnTheWayEndsTheUpload()
     {
-        FakeTerminal& terminal = mFixture->terminal;
-        terminal.connected = true;
+        UseBoard();
         EditWin* editor = Editor();
-        QTimer::singleShot(300, editor, [&terminal] { terminal.connected = false; });
         editor->SendBB(1)->click();
-        QVERIFY(!terminal.sent.isEmpty());
-        QVERIFY(terminal.sent.size() < 512);
-        QVERIFY(!editor->IsSending());
+        QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().size() >= 64, kUploadMs);
+        mTerminal->DoDisconnect();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSending(), kUploadMs);
+        QVERIFY(mBoard->received().size() < 512);
         QVERIFY(editor->SendBB(1)->isEnabled());
         QCOMPARE(editor->SendProgST()->text(), QStringLiteral("0%"));
+        QVERIFY(mFixture->messages.messages.isEmpty());
     }
 
     // The real terminal on the simulated board, unplugged part-way through
@@ -485,6 +483,7 @@ private slots:
         });
         unplug.start(5);
         editor->SendBB(1)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSending(), kUploadMs);
         QVERIFY(!unplug.isActive());
         QVERIFY(board.received().size() < 512);
         QVERIFY(!terminal->Connected());
@@ -499,16 +498,17 @@ private slots:
 
     void closingTheEditorDuringTheUploadStopsIt()
     {
-        FakeTerminal& terminal = mFixture->terminal;
-        terminal.connected = true;
+        UseBoard();
         QPointer<EditWin> editor = Editor();
-        QTimer::singleShot(300, editor, [editor] { editor->close(); });
         editor->SendBB(1)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().size() >= 64, kUploadMs);
+        editor->close();
         QTRY_VERIFY(!editor);
-        const qsizetype sent = terminal.sent.size();
+        QTest::qWait(200);
+        const qsizetype sent = mBoard->received().size();
         QVERIFY(sent > 0 && sent < 512);
         QTest::qWait(200);
-        QCOMPARE(terminal.sent.size(), sent);
+        QCOMPARE(mBoard->received().size(), sent);
     }
 
     void theBoardsDumpFillsTheThreePanes()

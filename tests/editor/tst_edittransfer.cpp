@@ -5,6 +5,7 @@
 // would not store as typed refused (in an IchigoLatte upload only a line
 // end, or the code that closes the board's file) and lines the board will not keep named first, stopping a transfer,
 // and what happens without a connection.
+#include "boardbench.h"
 #include "boardsettled.h"
 #include "coreterminal.h"
 #include "editorfixture.h"
@@ -20,7 +21,6 @@
 #include "panels/chrbtncc.h"
 #include "panels/navicc.h"
 #include "services/localize.h"
-#include "terminal/pacedsender.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -93,7 +93,10 @@ private slots:
         QVERIFY(!editor->SendBB(0)->isEnabled());
         QVERIFY(editor->SendProgBar()->isVisible());
         QVERIFY(WaitForTransfer(editor));
-        QVERIFY(mBoard->received().startsWith(BoardBreak::kBreak + "NEW\n"));
+        // The break, then NEW and the program each on an empty row of the
+        // board, which now waits at its prompt.
+        QVERIFY(mBoard->received().startsWith(BoardBreak::kBreak + BoardBench::PromptRow() + "NEW\n"
+                                              + BoardBench::PromptRow()));
         QVERIFY2(mBoard->received().endsWith(program.toLatin1()), mBoard->received().toHex().constData());
         QCOMPARE(mBoard->lostBytes(), 0);
         if (!mBoard->isRelaying())
@@ -116,8 +119,10 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QList<qint64> chunkTimes;
-        connect(editor->SendProgTimer(), &PacedSender::chunkDue, this,
-                [&] { chunkTimes << clock.elapsed(); });
+        connect(&mTerminal->core.pieceQueue(), &SendQueue::pieceDue, this, [&](const SendPiece& piece) {
+            if (piece.echo)
+                chunkTimes << clock.elapsed();
+        });
         editor->SendBB(0)->click();
         QVERIFY(WaitForTransfer(editor));
         QCOMPARE(values, (QList<int>{0, 9, 17}));
@@ -133,7 +138,7 @@ private slots:
         SelectLine(editor, 7, 6);
         editor->SendBB(1)->click();
         QVERIFY(WaitForTransfer(editor));
-        QCOMPARE(mBoard->received(), BoardBreak::kBreak + "20 B=2\n");
+        QCOMPARE(mBoard->received(), BoardBreak::kBreak + BoardBench::PromptRow() + "20 B=2\n");
     }
 
     void anIchigoLatteUploadEndsWithCodeFour()

@@ -1,6 +1,7 @@
 // The board's slot list: its rows and list files, FILES0 against the board
 // simulator through the real terminal core, the board commands' bytes, the
 // enabling of its buttons, and answers that must not be filed wrongly.
+#include "boardbench.h"
 #include "coreterminal.h"
 #include "faketerminal.h"
 #include "filesizelimit.h"
@@ -168,7 +169,8 @@ private slots:
         mBoard->clearLogs();
         (button == QLatin1String("LOAD") ? window->LoadBB() : window->LrunBB())->click();
         QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().endsWith(command), kAnswerMs);
-        QCOMPARE(mBoard->received(), BoardBreak::kBreakLines + command);
+        // The break stops the board; the command goes on an empty row of it.
+        QCOMPARE(mBoard->received(), BoardBreak::kBreakStop + BoardBench::PromptRow() + command);
     }
 
     // Keys the user left on the board's line are no command of the slot
@@ -226,7 +228,7 @@ private slots:
         window->SaveBB()->click();
         QCOMPARE(mMessages->messages.size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().contains("SAVE3\n"), kAnswerMs);
-        QVERIFY(mBoard->received().startsWith(BoardBreak::kBreakLines + "SAVE3\n"));
+        QVERIFY(mBoard->received().startsWith(BoardBreak::kBreakStop + BoardBench::PromptRow() + "SAVE3\n"));
         // The save is followed by a listing, which refreshes the first line.
         QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().contains("FILES0"), kAnswerMs);
         QTRY_VERIFY_WITH_TIMEOUT(window->SearchBB()->isEnabled(), kAnswerMs);

@@ -183,9 +183,10 @@ private slots:
         const QByteArray emptyRow = BoardBench::EmptyRow();
         QVERIFY(mBench.waitForBytes(emptyRow.size() + 8));
         QCOMPARE(mBench.sim.received(), emptyRow + QByteArray("LRUN227\n"));
-        const int typedFromMs = int(emptyRow.size()) * TerminalCore::kHidePauseMs;
-        QVERIFY(mBench.arrivedNoSooner(BoardBench::Typed(emptyRow.size(), 0, TerminalCore::kHidePauseMs)
-                                       + BoardBench::Typed(8, typedFromMs)));
+        const int typedFromMs = int((emptyRow.size() + BoardBench::kEmptyingPieceBytes - 1)
+                                    / BoardBench::kEmptyingPieceBytes)
+                                * TerminalCore::kHidePauseMs;
+        QVERIFY(mBench.arrivedNoSooner(BoardBench::Emptying(emptyRow.size(), 0) + BoardBench::Typed(8, typedFromMs)));
         monitor->RunPU()->setCurrentIndex(0);
         QCOMPARE(monitor->RunBB()->text(), u"RUN"_qs);
         monitor->RunPU()->setCurrentIndex(0);
@@ -368,8 +369,10 @@ private slots:
         panel.CmdBB(5)->click();
         QTest::keyClick(window, Qt::Key_Left);
         monitor->RunBB()->click();
-        // The run key types on an empty row, after the panel's command and the arrows.
-        const QByteArray expected = BoardBreak::kBreak + "LIST\n\x1c\x1c" + BoardBench::EmptyRow() + "RUN\n";
+        // The run key types on an empty row, after the panel's command and the
+        // arrows; the board waits at its prompt since it answered LIST.
+        const QByteArray expected = BoardBreak::kBreak + BoardBench::PromptRow() + "LIST\n\x1c\x1c"
+                                    + BoardBench::PromptRow() + "RUN\n";
         QVERIFY(mBench.waitForBytes(expected.size()));
         QCOMPARE(mBench.sim.received(), expected);
         QVERIFY(!monitor->Cursor());

@@ -162,22 +162,26 @@ private slots:
         emit popup->activated(3);
         QCOMPARE(window->RunBB()->text(), QStringLiteral("LRUN2"));
         QCOMPARE(popup->currentIndex(), -1);
-        // What the button types: on an empty line of the board, one character a piece.
+        // What the button types: on an empty line of the board, one character
+        // a piece, and the wait until the board has run it.
         const auto typedByRun = [&] {
             const qsizetype before = mTerminal->calls.size();
             window->RunBB()->click();
-            const QStringList calls = mTerminal->calls.mid(before);
-            QByteArray typed = calls.value(0).toLatin1() + ':';
-            for (const QString& call : calls.mid(1))
-                typed += QByteArray::fromHex(call.section(u' ', 1).toLatin1());
+            QByteArray typed;
+            for (const QString& call : mTerminal->calls.mid(before)) {
+                if (call.startsWith(u"SendPiece "_qs))
+                    typed += QByteArray::fromHex(call.section(u' ', 1, 1).toLatin1());
+                else
+                    typed += '[' + call.toLatin1() + ']';
+            }
             return typed;
         };
-        QCOMPARE(typedByRun(), QByteArray("EmptyLineStep 1:LRUN2\n"));
+        QCOMPARE(typedByRun(), QByteArray("[EmptyLine 1]LRUN2\n[CommandDone 1]"));
         emit popup->activated(132);
         QCOMPARE(window->RunBB()->text(), QStringLiteral("LRUN227"));
         emit popup->activated(0);
         QCOMPARE(window->RunBB()->text(), QStringLiteral("RUN"));
-        QCOMPARE(typedByRun(), QByteArray("EmptyLineStep 1:RUN\n"));
+        QCOMPARE(typedByRun(), QByteArray("[EmptyLine 1]RUN\n[CommandDone 1]"));
     }
 
     void escDropsTheWaitingLinesAndSendsEscape()

@@ -4,6 +4,7 @@
 
 #include "panels/commandcaptions.h"
 #include "app/commandpieces.h"
+#include "app/pacedpieces.h"
 #include "boardtext/rbtmodule.h"
 #include "monitor/moncommands.h"
 #include "panels/panelcommand.h"
@@ -17,10 +18,28 @@ namespace {
 
 // A piece list as text: bytes in hex, "step" for a step with an action,
 // "pause" for one without, each with its pause.
+// A board step as the tables name it: "empty line 1", "command done 1", "stopped".
+QString StepName(const BoardStep& step)
+{
+    switch (step.kind) {
+    case BoardStep::Kind::EmptyLine:
+        return u"empty line %1"_qs.arg(step.boardType);
+    case BoardStep::Kind::CommandDone:
+        return u"command done %1"_qs.arg(step.boardType);
+    case BoardStep::Kind::Stopped:
+        break;
+    }
+    return u"stopped"_qs;
+}
+
 QStringList Described(const QList<SendPiece>& pieces)
 {
     QStringList lines;
     for (const SendPiece& piece : pieces) {
+        if (piece.boardStep) {
+            lines << StepName(*piece.boardStep);
+            continue;
+        }
         QString what = piece.bytes.isEmpty() ? QString() : QString::fromLatin1(piece.bytes.toHex());
         if (piece.action)
             what += u"step"_qs;
@@ -111,26 +130,37 @@ private slots:
     void aCaptionCommandsPieces_data()
     {
         QTest::addColumn<bool>("breakFirst");
+        QTest::addColumn<int>("boardType");
         QTest::addColumn<bool>("monitorOn");
         QTest::addColumn<bool>("runs");
         QTest::addColumn<QStringList>("pieces");
         const QStringList typed = Typed("CLS\n");
+        const QStringList breakIn{u"18 20"_qs, u"1b 20"_qs, u"14 20"_qs, u"18 20"_qs, u"stopped"_qs};
         QTest::newRow("IchigoJam, monitor closed")
-            << true << false << false << QStringList{u"18 20"_qs, u"1b 20"_qs, u"14 20"_qs, u"18 20"_qs, u"pause 20"_qs} + typed;
+            << true << 1 << false << false
+            << breakIn + QStringList{u"empty line 1"_qs, u"pause 20"_qs} + typed + QStringList{u"command done 1"_qs};
         QTest::newRow("IchigoJam, monitor open")
-            << true << true << false << QStringList{u"18 20"_qs, u"1b 20"_qs, u"14 20"_qs, u"18 20"_qs, u"step 20"_qs, u"pause 20"_qs} + typed;
+            << true << 1 << true << false
+            << breakIn + QStringList{u"empty line 1"_qs, u"step 20"_qs, u"pause 20"_qs} + typed
+                   + QStringList{u"command done 1"_qs};
         QTest::newRow("IchigoJam run, monitor open")
-            << true << true << true << QStringList{u"18 20"_qs, u"1b 20"_qs, u"14 20"_qs, u"18 20"_qs, u"step 20"_qs, u"step 20"_qs} + typed;
-        // Without the break, the terminal's step that empties the board's line goes first.
+            << true << 1 << true << true
+            << breakIn + QStringList{u"empty line 1"_qs, u"step 20"_qs, u"step 20"_qs} + typed
+                   + QStringList{u"command done 1"_qs};
+        // Without the break, the board's line is emptied first.
         QTest::newRow("IchigoLatte, monitor closed")
-            << false << false << false << QStringList{u"step 0"_qs, u"pause 20"_qs} + typed;
+            << false << 2 << false << false
+            << QStringList{u"empty line 2"_qs, u"pause 20"_qs} + typed + QStringList{u"command done 2"_qs};
         QTest::newRow("IchigoLatte run, monitor open")
-            << false << true << true << QStringList{u"step 0"_qs, u"step 20"_qs, u"step 20"_qs} + typed;
+            << false << 2 << true << true
+            << QStringList{u"empty line 2"_qs, u"step 20"_qs, u"step 20"_qs} + typed
+                   + QStringList{u"command done 2"_qs};
     }
 
     void aCaptionCommandsPieces()
     {
         QFETCH(bool, breakFirst);
+        QFETCH(int, boardType);
         QFETCH(bool, monitorOn);
         QFETCH(bool, runs);
         QFETCH(QStringList, pieces);
@@ -141,13 +171,10 @@ private slots:
             if (runs)
                 monitor.run = [&calls] { calls << u"run"_qs; };
         }
-        const SendPiece emptyLine = CommandPieces::Step([&calls] { calls << u"empty line"_qs; }, 0);
-        const QList<SendPiece> built = PanelCommand::Caption(u"CLS"_qs, breakFirst, emptyLine, monitor);
+        const QList<SendPiece> built = PanelCommand::Caption(u"CLS"_qs, breakFirst, boardType, monitor);
         QCOMPARE(Described(built), pieces);
         CommandPieces::RunActions(built);
         QStringList expectedCalls;
-        if (!breakFirst)
-            expectedCalls << u"empty line"_qs;
         if (monitorOn)
             expectedCalls << u"stop"_qs;
         if (monitorOn && runs)
@@ -173,51 +200,59 @@ private slots:
 
     // Each line starts on an empty line of the board where something may
     // have moved its cursor: before the first line and after every line the
-    // board runs; a program line, which the board only stores, and an empty
-    // line, which changes nothing, need none after them.
+    // board runs, once it has run it; a program line, which the board only
+    // stores, and an empty line, which changes nothing, need none after them.
+    // A last line without its line end is not run yet. Typed and paced sends
+    // alike.
     void linesStartOnEmptyLinesAfterCommands_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QStringList>("lines");
-        const QString empty = u"empty line"_qs;
-        QTest::newRow("program lines") << u"10 ?1\n20 ?2\n"_qs << QStringList{empty, u"10 ?1\n"_qs, u"20 ?2\n"_qs};
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("paced");  // blank lines left out, one line end at the end
+        const QString empty = u"empty line 1"_qs;
+        const QString done = u"command done 1"_qs;
+        const QStringList programLines{empty, u"10 ?1\n"_qs, u"20 ?2\n"_qs};
+        QTest::newRow("program lines") << u"10 ?1\n20 ?2\n"_qs << programLines << programLines;
         QTest::newRow("commands") << u"CLS\nLC 5,5\n10 ?1"_qs
-                                  << QStringList{empty, u"CLS\n"_qs, empty, u"LC 5,5\n"_qs, empty, u"10 ?1"_qs};
-        QTest::newRow("a number after blanks and colons") << u" :10 ?1\nRUN\n"_qs
-                                                         << QStringList{empty, u" :10 ?1\n"_qs, u"RUN\n"_qs};
-        QTest::newRow("a command before a number") << u"?1:10 ?2\nRUN\n"_qs
-                                                  << QStringList{empty, u"?1:10 ?2\n"_qs, empty, u"RUN\n"_qs};
+                                  << QStringList{empty, u"CLS\n"_qs, done, empty, u"LC 5,5\n"_qs, done, empty,
+                                                 u"10 ?1"_qs}
+                                  << QStringList{empty, u"CLS\n"_qs, done, empty, u"LC 5,5\n"_qs, done, empty,
+                                                 u"10 ?1\n"_qs};
+        const QStringList numberFirst{empty, u" :10 ?1\n"_qs, u"RUN\n"_qs, done};
+        QTest::newRow("a number after blanks and colons") << u" :10 ?1\nRUN\n"_qs << numberFirst << numberFirst;
+        const QStringList commandFirst{empty, u"?1:10 ?2\n"_qs, done, empty, u"RUN\n"_qs, done};
+        QTest::newRow("a command before a number") << u"?1:10 ?2\nRUN\n"_qs << commandFirst << commandFirst;
         QTest::newRow("an empty line") << u"NEW\n\nRUN"_qs
-                                       << QStringList{empty, u"NEW\n"_qs, empty, u"\n"_qs, u"RUN"_qs};
+                                       << QStringList{empty, u"NEW\n"_qs, done, empty, u"\n"_qs, u"RUN"_qs}
+                                       << QStringList{empty, u"NEW\n"_qs, done, empty, u"RUN\n"_qs, done};
+        const QStringList comment{empty, u"'A\n"_qs, u" ?1\n"_qs, done};
+        QTest::newRow("a comment line the board passes over") << u"'A\n ?1\n"_qs << comment << comment;
     }
 
     void linesStartOnEmptyLinesAfterCommands()
     {
         QFETCH(QString, text);
-        QFETCH(QStringList, lines);
-        SendPiece emptyLine;
-        emptyLine.expand = [] { return QList<SendPiece>(); };
-        QStringList typed;
-        for (const SendPiece& piece : CommandPieces::TypedOnEmptyLines(text, 10, emptyLine)) {
-            if (piece.expand)
-                typed << u"empty line"_qs;
-            else if (typed.isEmpty() || typed.last() == u"empty line"_qs || typed.last().endsWith(u'\n'))
-                typed << *piece.echo;
-            else
-                typed.last() += *piece.echo;
-        }
-        QCOMPARE(typed, lines);
-        // The paced send holds at the same line starts.
-        QByteArray bytes = RbtModule::MakeSendData(text);
-        QList<qsizetype> starts;
-        qsizetype at = 0;
-        for (const QString& line : lines) {
-            if (line == u"empty line"_qs)
-                starts << at;
-            else
-                at += line.size();
-        }
-        QCOMPARE(CommandPieces::LineStartsToEmpty(bytes), starts);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, paced);
+        // Each typed line in one entry, each board step in one.
+        const auto described = [](const QList<SendPiece>& pieces) {
+            QStringList lines;
+            bool lineOpen = false;
+            for (const SendPiece& piece : pieces) {
+                if (piece.boardStep) {
+                    lines << StepName(*piece.boardStep);
+                    lineOpen = false;
+                    continue;
+                }
+                if (!lineOpen)
+                    lines << QString();
+                lines.last() += QString::fromLatin1(piece.bytes);
+                lineOpen = !piece.bytes.endsWith('\n');
+            }
+            return lines;
+        };
+        QCOMPARE(described(CommandPieces::TypedOnEmptyLines(text, 10, 1)), typed);
+        QCOMPARE(described(PacedPieces::OnEmptyLines(PacedPieces::ProgramBytes(text), 50, 4, 1)), paced);
     }
 
     void hiddenBytesHaveNoEcho()

@@ -22,13 +22,17 @@
 
 namespace {
 
-const QByteArray kBreak = BoardBreak::kBreak;
+// What goes before an IchigoJam BASIC caption: the break, and once the
+// board has stopped, the steps to an empty row at its prompt.
+const QByteArray kBreak = BoardBreak::kBreak + BoardBench::PromptRow();
 
 // The offsets of a caption command on IchigoJam BASIC: the break's four
-// bytes 20 ms apart, the caption from 100 ms on (120 ms with the monitor open).
+// bytes 20 ms apart, the steps to an empty row (in one piece) after the
+// last one's pause, the caption from 120 ms on (140 ms with the monitor open).
 QList<int> IchigoJamOffsets(qsizetype captionBytes, bool monitorOpen = false)
 {
-    return QList<int>{0, 20, 40, 60} + BoardBench::Typed(captionBytes, monitorOpen ? 120 : 100);
+    return QList<int>{0, 20, 40, 60} + BoardBench::Emptying(BoardBench::PromptRow().size(), 80)
+           + BoardBench::Typed(captionBytes, monitorOpen ? 140 : 120);
 }
 
 void Press(CommandPanel& panel, int index)
@@ -173,8 +177,10 @@ private slots:
     // A user command types the board bytes it stands for, with no break of
     // its own: a running program keeps running. One that types command
     // lines types each on an empty line: the board's screen editor is
-    // brought to an empty row first (BoardBench::EmptyRow), and the line end
-    // goes as the terminal sends one. Keys alone go where the cursor is.
+    // brought to an empty row first (BoardBench::EmptyRow while it is not
+    // known to wait at its prompt, BoardBench::PromptRow once it has
+    // answered a command), and the line end goes as the terminal sends one.
+    // Keys alone go where the cursor is.
     void userCommandsTypeBoardBytesWithoutBreak_data()
     {
         QTest::addColumn<int>("user");
@@ -188,7 +194,7 @@ private slots:
         QTest::newRow("the default USER5")
             << 4 << QString() << QByteArrayList{emptyRow, "\x1b\x14NEW:\n", emptyRow, "CLS\n"};
         QTest::newRow("CR LF as one line end")
-            << 3 << u"A+&hD+&hA+B"_qs << QByteArrayList{emptyRow, "A\n", emptyRow, "B"};
+            << 3 << u"A+&hD+&hA+B"_qs << QByteArrayList{emptyRow, "A\n", BoardBench::PromptRow(), "B"};
         QTest::newRow("a line end of its own") << 1 << u"VIDEO1+&hD"_qs << QByteArrayList{emptyRow, "VIDEO1\n"};
     }
 
@@ -208,14 +214,19 @@ private slots:
         const QByteArray expected = lines.join();
         QVERIFY(bench.waitForBytes(expected.size()));
         QCOMPARE(bench.sim.received(), expected);
-        // What empties the line goes hidden, a byte each 20 ms; the keys
-        // typed, a byte each 10 ms.
+        // What empties the line goes hidden, a few bytes each 20 ms; the
+        // keys typed, a byte each 10 ms.
         QList<int> offsets;
         int next = 0;
         for (const QByteArray& part : lines) {
-            const int pause = part == BoardBench::EmptyRow() ? TerminalCore::kHidePauseMs : 10;
-            offsets += BoardBench::Typed(part.size(), next, pause);
-            next += int(part.size()) * pause;
+            if (part == BoardBench::EmptyRow() || part == BoardBench::PromptRow()) {
+                offsets += BoardBench::Emptying(part.size(), next);
+                next += int((part.size() + BoardBench::kEmptyingPieceBytes - 1) / BoardBench::kEmptyingPieceBytes)
+                        * TerminalCore::kHidePauseMs;
+            } else {
+                offsets += BoardBench::Typed(part.size(), next);
+                next += int(part.size()) * 10;
+            }
         }
         QVERIFY(bench.arrivedNoSooner(offsets));
     }
@@ -315,7 +326,7 @@ private slots:
         QCOMPARE(program.toPlainText(), u"7 GOTO 9\n9 END\n12 PRINT"_qs);
         QTest::qWait(50);
         QVERIFY(messages.messages.isEmpty());
-        QVERIFY(core.pieceQueue().isIdle());
+        QVERIFY(!core.IsTyping());
     }
 
     void renumReadsLineNumbersAsTheBoardDoes()
@@ -434,7 +445,7 @@ private slots:
         Press(panel, 1);
         QVERIFY(monitor->Cursor());
         QTRY_VERIFY(!messages.messages.isEmpty());
-        QVERIFY(core.pieceQueue().isIdle());
+        QVERIFY(!core.IsTyping());
     }
 
     void aNewLattePanelShowsItsShellCommands()

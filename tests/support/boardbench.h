@@ -4,6 +4,7 @@
 // whether each came no sooner than the pauses before it allow.
 
 #include "boardsim.h"
+#include "boardtext/boardbreak.h"
 #include "terminal/terminalcore.h"
 
 #include <QElapsedTimer>
@@ -44,7 +45,7 @@ public:
     bool waitForBytes(qsizetype count)
     {
         return QTest::qWaitFor(
-            [&] { return core.pieceQueue().isIdle() && sim.received().size() >= count; }, kWaitMs);
+            [&] { return !core.IsTyping() && sim.received().size() >= count; }, kWaitMs);
     }
 
     // Whether byte i arrived no sooner than offsetsMs[i] after startClock.
@@ -68,12 +69,29 @@ public:
     }
 
     // What the terminal types to bring the board's screen editor to an empty
-    // row before a command line, with typedCells cells it typed on the line:
-    // Down to the last row, End, and Backspaces for those and a row more.
-    static QByteArray EmptyRow(int typedCells = 0)
+    // row before a command line: at its prompt page down, clear on, Left, clear
+    // on, page down (BoardLine::promptRow); when it is not known whether the
+    // board waits at its prompt or in INPUT (a connection just made), Down to
+    // the last row, Backspaces over a row, clear on, Down and Backspaces over
+    // a row again (BoardLine::emptyRow).
+    static QByteArray PromptRow() { return QByteArray("\x14\x0c\x1c\x0c\x14"); }
+    // The break (BoardBreak::kBreak) and, once the board has stopped, the
+    // steps to an empty row at its prompt.
+    static QByteArray BreakIn() { return BoardBreak::kBreak + PromptRow(); }
+    static QByteArray EmptyRow()
     {
-        return QByteArray(23, '\x1f') + '\x17' + QByteArray(typedCells + 32, '\b');
+        return QByteArray(23, '\x1f') + QByteArray(32, '\b') + "\x0c\x1f" + QByteArray(32, '\b');
     }
+    // The earliest offsets of the bytes of such a step from firstMs on: they
+    // go a few at a time, the hidden send's pause after each few.
+    static QList<int> Emptying(qsizetype count, int firstMs)
+    {
+        QList<int> offsets;
+        for (qsizetype i = 0; i < count; ++i)
+            offsets << firstMs + int(i / kEmptyingPieceBytes) * TerminalCore::kHidePauseMs;
+        return offsets;
+    }
+    static constexpr int kEmptyingPieceBytes = 8;
 
     // The offsets of text typed from firstMs on, one character each pauseMs.
     static QList<int> Typed(qsizetype count, int firstMs, int pauseMs = 10)

@@ -1,6 +1,6 @@
 #pragma once
 // Waits until a terminal has sent everything it holds and the board has taken
-// it all: nothing queued, paced or waiting for the port, the board idle, and
+// it all: no turn under way or waiting, nothing waiting for the port, the board idle, and
 // nothing more arriving for one settle period.
 
 #include "boardsim.h"
@@ -14,7 +14,7 @@ inline bool WaitUntilBoardSettled(TerminalCore& core, const BoardSim& board, int
     return QTest::qWaitFor(
         [&] {
             const qsizetype now = board.received().size();
-            const bool settled = now == arrived && core.pieceQueue().isIdle() && !core.programSender().isSending()
+            const bool settled = now == arrived && !core.IsTyping()
                 && core.MySerial().bytesWaiting() == 0 && !board.isBusy();
             arrived = now;
             if (!settled)

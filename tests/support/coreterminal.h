@@ -68,21 +68,17 @@ public:
     bool CanDeliver() const override { return core.CanDeliver(); }
     void BeginUpload(const QString& what) override { core.BeginUpload(what); }
     void EndUpload() override { core.EndUpload(); }
-    void CloseLatteFile() override { core.CloseLatteFile(); }
     void SendData(const QByteArray& bytes, SendRoute route) override { core.SendData(bytes, route); }
-    void DoSendHexAsc(const QByteArray& raw, const QString& display) override { core.DoSendHexAsc(raw, display); }
-    void DoSendHex(const QByteArray& raw) override { core.DoSendHex(raw); }
-    void DoSendHexAscRaw(const QByteArray& raw, const QString& display) override
-    {
-        core.DoSendHexAscRaw(raw, display);
-    }
     bool DoSendPlain(const QString& text) override { return core.DoSendPlain(text); }
     bool DoSendHide(const QByteArray& bytes) override { return core.DoSendHide(bytes); }
     // Its board is IchigoJam BASIC, as a terminal's panel is at first.
     bool DoSend(const QString& text) override { return core.DoSend(text, 1); }
-    bool SendPiecesInTurn(const QList<SendPiece>& pieces) override { return core.SendPiecesInTurn(pieces); }
-    SendPiece EmptyLineStep(int boardType) override { return core.EmptyLineStep(boardType); }
-    bool IsTyping() const override { return core.IsTyping(); }
+    bool SendPieces(const QList<SendPiece>& pieces) override { return core.SendPieces(pieces); }
+    bool SendPiecesFor(QObject* owner, const QList<SendPiece>& pieces, std::function<void(bool done)> ended) override
+    {
+        return core.SendPiecesFor(owner, pieces, std::move(ended));
+    }
+    void StopSendsFor(const QObject* owner, const QByteArray& closing) override { core.StopSendsFor(owner, closing); }
     bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) override
     {
         return core.TermKeyDown(key, modifiers, text);

@@ -69,35 +69,11 @@ public:
     bool CanDeliver() const override { return connected; }
     void BeginUpload(const QString&) override {}
     void EndUpload() override {}
-    void CloseLatteFile() override
-    {
-        calls.append(QStringLiteral("CloseLatteFile"));
-        if (connected)
-            sent += RbtModule::kLatteEndOfFile;
-    }
     void SendData(const QByteArray& bytes, SendRoute route) override
     {
         calls.append(QStringLiteral("SendData %1 %2").arg(QString::fromLatin1(bytes.toHex())).arg(int(route)));
         if (connected)
             sent += bytes;
-    }
-    void DoSendHexAsc(const QByteArray& raw, const QString& display) override
-    {
-        calls.append(QStringLiteral("DoSendHexAsc %1 ").arg(QString::fromLatin1(raw.toHex())) + display);
-        if (connected)
-            sent += raw;
-    }
-    void DoSendHex(const QByteArray& raw) override
-    {
-        calls.append(QStringLiteral("DoSendHex %1").arg(QString::fromLatin1(raw.toHex())));
-        if (connected)
-            sent += raw;
-    }
-    void DoSendHexAscRaw(const QByteArray& raw, const QString& display) override
-    {
-        calls.append(QStringLiteral("DoSendHexAscRaw %1 ").arg(QString::fromLatin1(raw.toHex())) + display);
-        if (connected)
-            sent += raw;
     }
     bool DoSendPlain(const QString& text) override
     {
@@ -116,29 +92,52 @@ public:
         calls.append(QStringLiteral("DoSend ") + text);
         return connected;
     }
-    // Each piece's step runs and its bytes count as sent, at once.
-    bool SendPiecesInTurn(const QList<SendPiece>& pieces) override
+    // Each piece's step runs and its bytes count as sent, at once: a call
+    // a piece, "SendPiece 4142" and its echo after a blank when it has one,
+    // or the board step ("EmptyLine 1", "CommandDone 1", "Stopped").
+    bool SendPieces(const QList<SendPiece>& pieces) override
     {
         for (const SendPiece& piece : pieces) {
+            if (piece.boardStep) {
+                calls.append(StepCall(*piece.boardStep));
+                continue;
+            }
             if (piece.action)
                 piece.action();
             if (piece.bytes.isEmpty())
                 continue;
-            calls.append(QStringLiteral("SendPiece %1").arg(QString::fromLatin1(piece.bytes.toHex())));
+            QString call = QStringLiteral("SendPiece %1").arg(QString::fromLatin1(piece.bytes.toHex()));
+            if (piece.echo)
+                call += u' ' + *piece.echo;
+            calls.append(call);
             if (connected)
                 sent += piece.bytes;
         }
         return connected;
     }
-    // A step that empties nothing: the call is what the test reads.
-    SendPiece EmptyLineStep(int boardType) override
+    bool SendPiecesFor(QObject*, const QList<SendPiece>& pieces, std::function<void(bool done)> ended) override
     {
-        calls.append(QStringLiteral("EmptyLineStep %1").arg(boardType));
-        SendPiece step;
-        step.expand = [] { return QList<SendPiece>(); };
-        return step;
+        const bool sentAll = SendPieces(pieces);
+        if (sentAll && ended)
+            ended(true);
+        return sentAll;
     }
-    bool IsTyping() const override { return false; }
+    void StopSendsFor(const QObject*, const QByteArray& closing) override
+    {
+        calls.append(QStringLiteral("StopSendsFor %1").arg(QString::fromLatin1(closing.toHex())));
+    }
+    static QString StepCall(const BoardStep& step)
+    {
+        switch (step.kind) {
+        case BoardStep::Kind::EmptyLine:
+            return QStringLiteral("EmptyLine %1").arg(step.boardType);
+        case BoardStep::Kind::CommandDone:
+            return QStringLiteral("CommandDone %1").arg(step.boardType);
+        case BoardStep::Kind::Stopped:
+            break;
+        }
+        return QStringLiteral("Stopped");
+    }
     bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) override
     {
         calls.append(QStringLiteral("TermKeyDown %1 %2 ").arg(key).arg(int(modifiers)) + text);

@@ -119,40 +119,32 @@ private slots:
         QCOMPARE(line.knownErasure(), erasure);
     }
 
-    // The board's screen editor is brought to an empty row whatever moved
-    // its cursor: Down to the last row, End, and Backspaces for what was
-    // typed and a row more; a LOCATE waiting for its place gets a harmless
-    // one first. Once all of it has gone, the line is known to be empty.
-    void theScreenEditorIsBroughtToAnEmptyRow_data()
+    // What brings the board's screen editor to an empty row does not depend
+    // on what was typed (it clears the row from its start), but a LOCATE
+    // waiting for its place gets a harmless one first, so that the keys
+    // after it are keys again.
+    void theStepsToAnEmptyRowFinishALocateFirst_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QByteArray>("first");
-        QTest::addColumn<int>("backspaces");
-        QTest::newRow("nothing typed") << QByteArray() << QByteArray() << 32;
-        QTest::newRow("keys typed") << QByteArray("AB") << QByteArray() << 34;
-        QTest::newRow("keys typed before a cursor key") << QByteArray("AB\x1e") << QByteArray() << 34;
-        QTest::newRow("a line long over two rows") << QByteArray(40, 'A') << QByteArray() << 72;
-        QTest::newRow("lines entered before") << QByteArray("10 ?1\nAB") << QByteArray() << 34;
-        QTest::newRow("LOCATE waiting for its column") << QByteArray("A\x15") << QByteArray("\x17") << 33;
-        QTest::newRow("LOCATE waiting for its row") << QByteArray("A\x15\x25") << QByteArray("7") << 33;
-        QTest::newRow("LOCATE that scrolled") << QByteArray("A\x15\x1e") << QByteArray() << 33;
-        QTest::newRow("LOCATE placed") << QByteArray("A\x15\x25\x25" "B") << QByteArray() << 34;
+        QTest::newRow("nothing typed") << QByteArray() << QByteArray();
+        QTest::newRow("keys typed before a cursor key") << QByteArray("AB\x1e") << QByteArray();
+        QTest::newRow("a line long over two rows") << QByteArray(40, 'A') << QByteArray();
+        QTest::newRow("LOCATE waiting for its column") << QByteArray("A\x15") << QByteArray("\x17");
+        QTest::newRow("LOCATE waiting for its row") << QByteArray("A\x15\x25") << QByteArray("7");
+        QTest::newRow("LOCATE that scrolled") << QByteArray("A\x15\x1e") << QByteArray();
+        QTest::newRow("LOCATE placed") << QByteArray("A\x15\x25\x25" "B") << QByteArray();
     }
 
-    void theScreenEditorIsBroughtToAnEmptyRow()
+    void theStepsToAnEmptyRowFinishALocateFirst()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, first);
-        QFETCH(int, backspaces);
         BoardLine line;
         line.take(bytes);
-        const QByteArray emptying = line.emptyRow();
-        QCOMPARE(emptying, first + QByteArray(23, '\x1f') + '\x17' + QByteArray(backspaces, '\b'));
-        line.take(emptying.chopped(1));
-        QVERIFY(!line.isClear());
-        line.take(emptying.right(1));
-        QVERIFY(line.isClear());
-        QCOMPARE(line.typed(), QByteArray());
+        QCOMPARE(line.promptRow(), first + "\x14\x0c\x1c\x0c\x14");
+        QCOMPARE(line.emptyRow(),
+                 first + QByteArray(23, '\x1f') + QByteArray(32, '\b') + "\x0c\x1f" + QByteArray(32, '\b'));
     }
 };
 

@@ -73,7 +73,7 @@ private slots:
         OPEN(bench);
         BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
         RecordingReceiver receiver;
-        QVERIFY(bench.core.DoSendPlainInTurn(u"NEW\n10 PRINT \"FIRST\"\n20 END\nSAVE 2\n"_qs));
+        QVERIFY(bench.core.DoSendPlain(u"NEW\n10 PRINT \"FIRST\"\n20 END\nSAVE 2\n"_qs));
         QVERIFY(bench.core.GetRomList(&receiver));
         QTRY_COMPARE_WITH_TIMEOUT(receiver.answers(), 1, kRecordWaitMs);
         QCOMPARE(receiver.records, QList<QByteArray>{"0\n1\n2 10 PRINT \"FIRST\"\n3\n"});
@@ -92,7 +92,7 @@ private slots:
         OPEN(bench);
         BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
         RecordingReceiver receiver;
-        QVERIFY(bench.core.DoSendPlainInTurn(u"NEW\n10 PRINT \"MINE\"\n"_qs));
+        QVERIFY(bench.core.DoSendPlain(u"NEW\n10 PRINT \"MINE\"\n"_qs));
         QVERIFY(bench.core.ExportCharData(&receiver));
         QTRY_COMPARE_WITH_TIMEOUT(receiver.answers(), 1, kRecordWaitMs);
         QByteArray expected;

@@ -12,7 +12,6 @@
 
 #include "quest/questlanguage.h"
 #include "terminal/cutline.h"
-#include "terminal/pacedsender.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -88,10 +87,9 @@ private slots:
         // The chunks: "10 A=0", "20 PRINT ", "\"HELLO\"".
         QTest::newRow("Send Clip") << Road::SendClip << u"10 A=0\n20 PRINT \"HELLO\""_qs << 3
                                    << QByteArray("20 PRINT ") << QByteArray("10 A=0\n");
-        // The 56 bytes that bring the board to an empty row (BoardBench::EmptyRow),
-        // then one character a piece, the line end one piece; cut at the B.
+        // One character a piece, the line end one piece; cut at the B.
         QTest::newRow("text dropped on the terminal")
-            << Road::Drop << u"10 A=0\n20 B=1"_qs << 67 << QByteArray("20 ") << QByteArray("10 A=0\n");
+            << Road::Drop << u"10 A=0\n20 B=1"_qs << 11 << QByteArray("20 ") << QByteArray("10 A=0\n");
         QTest::newRow("typed at the keyboard")
             << Road::Typed << u"10 PRINT 5"_qs << 0 << QByteArray("10 PRINT 5") << QByteArray();
     }
@@ -108,23 +106,22 @@ private slots:
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         QPointer<EditWin> editor;
+        // The pieces of the text, each with its echo: not the hidden ones
+        // that break in or empty the board's line.
         int pieces = 0;
-        const auto countPiece = [&] {
-            if (++pieces == cutAtPiece)
+        connect(&window->core().pieceQueue(), &SendQueue::pieceDue, window, [&](const SendPiece& piece) {
+            if (piece.echo && ++pieces == cutAtPiece)
                 bench.board.unplug();
-        };
+        });
         switch (road) {
         case Road::SendAll:
             editor = Editor(1, text);
-            connect(editor->SendProgTimer(), &PacedSender::chunkDue, editor, countPiece);
             editor->SendBB(0)->click();
             break;
         case Road::SendClip:
-            connect(&window->core().programSender(), &PacedSender::chunkDue, window, countPiece);
             SendUserText(window, UserText::SendClip, text);
             break;
         case Road::Drop:
-            connect(&window->core().pieceQueue(), &SendQueue::pieceDue, window, countPiece);
             SendUserText(window, UserText::Drop, text);
             break;
         case Road::Typed:

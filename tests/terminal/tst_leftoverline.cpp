@@ -143,7 +143,7 @@ private slots:
             window->Navi()->CmdFnCC()->CmdBB(CommandPanel::kFirstUser + 1)->click();
             break;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!window->core().programSender().isSending(), TermWinBench::kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), TermWinBench::kWaitMs);
         QVERIFY(bench.settled());
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), program, TermWinBench::kWaitMs);
         QCOMPARE(bench.told(), QStringList());
@@ -199,22 +199,20 @@ private slots:
         QTRY_VERIFY(!editor);
     }
 
-    // What the terminal typed on the line it takes back, and a row more of
-    // keys it cannot see, after going down to the last row and to the end of
-    // the line: so a program's INPUT waiting there keeps its prompt.
-    void aLineTheTerminalFollowedIsTakenBackByBackspaces_data()
+    // At the board's prompt, whatever the terminal typed on the line, the
+    // line's last row is cleared from its start on (and the row above's last
+    // cell) before the command: no count of keys is needed.
+    void keysLeftAtThePromptAreClearedWithTheRow_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("cells");
-        QTest::newRow("an empty line") << QString() << 0;
-        QTest::newRow("two keys") << u"AB"_qs << 2;
-        QTest::newRow("a tab takes two cells") << u"A\t"_qs << 3;
+        QTest::newRow("an empty line") << QString();
+        QTest::newRow("two keys") << u"AB"_qs;
+        QTest::newRow("a tab takes two cells") << u"A\t"_qs;
     }
 
-    void aLineTheTerminalFollowedIsTakenBackByBackspaces()
+    void keysLeftAtThePromptAreClearedWithTheRow()
     {
         QFETCH(QString, typed);
-        QFETCH(int, cells);
         TermWinBench bench;
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
@@ -224,9 +222,10 @@ private slots:
         QVERIFY(bench.settled());
         const qsizetype arrived = bench.board.received().size();
         SendUserText(window, UserText::SendClip, u"10 ?1"_qs);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->core().programSender().isSending(), TermWinBench::kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), TermWinBench::kWaitMs);
         QVERIFY(bench.settled());
-        QCOMPARE(bench.board.received().mid(arrived), BoardBench::EmptyRow(cells) + "10 ?1\n");
+        QCOMPARE(bench.board.received().mid(arrived), BoardBench::PromptRow() + "10 ?1\n");
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n"), TermWinBench::kWaitMs);
     }
 
     // IchigoLatte's shell takes the command typed after what was left taken

@@ -41,10 +41,10 @@ struct Bench {
         if (!core.MySerial().open(settings))
             failure = core.MySerial().errorString();
     }
-    // Types the program and saves it into the slot, in the sequences' turn.
+    // Types the program and saves it into the slot, in a turn of the board.
     bool store(const QString& program, int slot)
     {
-        return core.DoSendPlainInTurn(u"NEW\n"_qs + program + u"\nSAVE "_qs + QString::number(slot) + u'\n');
+        return core.DoSendPlain(u"NEW\n"_qs + program + u"\nSAVE "_qs + QString::number(slot) + u'\n');
     }
     BoardSim sim;
     TerminalCore core;
@@ -245,9 +245,9 @@ private slots:
         QVERIFY(bench.store(Program(2), 2));
         QVERIFY(bench.core.DoAcquireList(u"1"_qs, kIchigoJam, &first));
         QVERIFY(bench.core.DoAcquireList(u"2"_qs, kIchigoJam, &second));
-        QVERIFY(bench.core.DoSendHideInTurn("VIDEO1\n"));
-        QVERIFY(bench.core.DoSendPlainInTurn(u"?1\n"_qs));
-        QVERIFY(bench.core.SendPiecesInTurn(CommandPieces::Typed(u"?2\n"_qs, TerminalCore::kPlainPauseMs)));
+        QVERIFY(bench.core.DoSendHide("VIDEO1\n"));
+        QVERIFY(bench.core.DoSendPlain(u"?1\n"_qs));
+        QVERIFY(bench.core.SendPieces(CommandPieces::Typed(u"?2\n"_qs, TerminalCore::kPlainPauseMs)));
         QVERIFY(bench.core.naviLink()->DoSendPlain(u"?3\n"_qs));
         QTRY_COMPARE_WITH_TIMEOUT(first.answers() + second.answers(), 2, kFetchWaitMs);
         QCOMPARE(first.listings.size(), 1);
@@ -292,7 +292,7 @@ private slots:
         RecordingReceiver receiver;
         QVERIFY(!bench.core.DoAcquireList(slot, boardType, &receiver));
         QVERIFY(!bench.core.sequences().isBusy());
-        QVERIFY(bench.core.pieceQueue().isIdle());
+        QVERIFY(!bench.core.IsTyping());
     }
 };
 

@@ -6,6 +6,7 @@
 // typed while a program waits in INPUT reaches INPUT whole; and what empties
 // the line waits for a command still being typed.
 
+#include "boardbench.h"
 #include "termwinbench.h"
 #include "termwinroads.h"
 #include "testmain.h"
@@ -212,7 +213,7 @@ private slots:
     {
         QTest::addColumn<int>("boardType");
         QTest::addColumn<QByteArray>("opening");
-        QTest::newRow("IchigoJam BASIC") << 1 << BoardBreak::kBreak + "NEW\n";
+        QTest::newRow("IchigoJam BASIC") << 1 << BoardBreak::kBreak + BoardBench::PromptRow() + "NEW\n";
         QTest::newRow("IchigoLatte") << 2 << QByteArray("cat uart > .\n");
     }
 

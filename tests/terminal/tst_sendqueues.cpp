@@ -1,8 +1,8 @@
-// The two timer-driven send queues: pieces with their own pauses, and paced
-// program sending by lines and chunks. The pace is checked from below only:
-// a piece never comes before its pause is over.
+// The typing of a turn: pieces with their own pauses, and the pieces of
+// paced program sending by lines and chunks. The pace is checked from below
+// only: a piece never comes before its pause is over.
 
-#include "terminal/pacedsender.h"
+#include "app/pacedpieces.h"
 #include "terminal/sendqueue.h"
 #include "testmain.h"
 
@@ -15,17 +15,12 @@ namespace {
 // A timer fires on the millisecond; readings can differ by up to one.
 constexpr qint64 kClockSlackMs = 1;
 
-// The chunks a paced send hands out, until it finishes.
+// The chunks of a paced send.
 QList<QByteArray> Chunks(const QByteArray& bytes, int chunkLength)
 {
-    PacedSender sender;
     QList<QByteArray> chunks;
-    QObject::connect(&sender, &PacedSender::chunkDue,
-                     [&chunks](const QByteArray& chunk, const QString&) { chunks.append(chunk); });
-    QSignalSpy finished(&sender, &PacedSender::finished);
-    sender.start(bytes, 1, chunkLength);
-    if (!finished.wait(5000))
-        return {};
+    for (const SendPiece& piece : PacedPieces::Chunks(bytes, 1, chunkLength))
+        chunks.append(piece.bytes);
     return chunks;
 }
 
@@ -104,12 +99,12 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(PacedSender::ProgramBytes(text), bytes);
+        QCOMPARE(PacedPieces::ProgramBytes(text), bytes);
     }
 
     void echoShowsGlyphsButSpacesAndLineEnds()
     {
-        QCOMPARE(PacedSender::EchoOf("A 1\n\x80\x01"), u"\u0141 \u0131\n\u0180\u0101"_qs);
+        QCOMPARE(PacedPieces::EchoOf("A 1\n\x80\x01"), u"\u0141 \u0131\n\u0180\u0101"_qs);
     }
 
     void chunksAreLinesOrTheChunkLength_data()
@@ -138,104 +133,27 @@ private slots:
 
     void chunksComeOnePeriodApartWithProgress()
     {
-        PacedSender sender;
+        SendQueue queue;
         QElapsedTimer clock;
         QList<qint64> times;
-        connect(&sender, &PacedSender::chunkDue, this, [&] { times.append(clock.elapsed()); });
-        QSignalSpy progress(&sender, &PacedSender::progress);
-        QSignalSpy finished(&sender, &PacedSender::finished);
+        QList<QString> echoes;
+        connect(&queue, &SendQueue::pieceDue, this, [&](const SendPiece& piece) {
+            times.append(clock.elapsed());
+            echoes.append(*piece.echo);
+            if (piece.action)
+                piece.action();
+        });
+        QList<qsizetype> progress;
+        QSignalSpy drained(&queue, &SendQueue::drained);
         clock.start();
-        sender.start("?1\n?2\n?3\n", 30, 9);
-        QVERIFY(sender.isSending());
-        QVERIFY(finished.wait(5000));
-        QVERIFY(!sender.isSending());
+        queue.enqueue(PacedPieces::Chunks("?1\n?2\n?3\n", 30, 9, [&](qsizetype sent) { progress.append(sent); }));
+        QVERIFY(drained.wait(5000));
         QCOMPARE(times.size(), 3);
-        QVERIFY(times[0] >= 30 - kClockSlackMs);  // the first chunk one period after the start
         QVERIFY(times[1] - times[0] >= 30 - kClockSlackMs);
         QVERIFY(times[2] - times[1] >= 30 - kClockSlackMs);
-        QCOMPARE(progress.size(), 3);
-        QCOMPARE(progress[0][0].value<qsizetype>(), qsizetype(3));
-        QCOMPARE(progress[2][0].value<qsizetype>(), qsizetype(9));
-        QCOMPARE(progress[2][1].value<qsizetype>(), qsizetype(9));
-    }
-
-    // A piece worked out at its turn sees every piece before it sent, and
-    // what it gives goes in its place, before the pieces queued after it.
-    void aPieceWorkedOutAtItsTurnTakesItsPlace()
-    {
-        SendQueue queue;
-        QByteArray sent;
-        connect(&queue, &SendQueue::pieceDue, this, [&](const SendPiece& piece) { sent += piece.bytes; });
-        QSignalSpy drained(&queue, &SendQueue::drained);
-        SendPiece workedOut;
-        workedOut.expand = [&sent] {
-            return QList<SendPiece>{{QByteArray::number(sent.size()), std::nullopt, 1}, {"!", std::nullopt, 1}};
-        };
-        queue.enqueue({{"AB", std::nullopt, 1}, {"C", std::nullopt, 1}});
-        queue.enqueue({workedOut, {"D", std::nullopt, 1}});
-        QVERIFY(drained.wait(5000));
-        QCOMPARE(sent, QByteArray("ABC3!D"));
-    }
-
-    // A send holds before each line asked for, until that hold is resumed:
-    // a resume of an earlier hold, or of a send since replaced, does nothing.
-    void aSendHoldsBeforeItsLinesUntilResumed()
-    {
-        PacedSender sender;
-        QList<QByteArray> chunks;
-        connect(&sender, &PacedSender::chunkDue, this, [&](const QByteArray& chunk) { chunks.append(chunk); });
-        QList<quint64> holds;
-        connect(&sender, &PacedSender::held, this, [&](quint64 hold) { holds.append(hold); });
-        QSignalSpy finished(&sender, &PacedSender::finished);
-        sender.start("1\n2\n3\n", 1, 9, {0, 4});
-        QCOMPARE(holds.size(), 1);
-        QTest::qWait(20);
-        QVERIFY(chunks.isEmpty());
-        QVERIFY(sender.isSending());
-        sender.resume(holds[0]);
-        QTRY_COMPARE(holds.size(), 2);
-        QCOMPARE(chunks, (QList<QByteArray>{"1\n", "2\n"}));
-        sender.resume(holds[0]);
-        QTest::qWait(20);
-        QCOMPARE(chunks.size(), 2);
-        sender.resume(holds[1]);
-        QVERIFY(finished.wait(5000));
-        QCOMPARE(chunks, (QList<QByteArray>{"1\n", "2\n", "3\n"}));
-        QVERIFY(!sender.isSending());
-    }
-
-    void aNewSendDropsTheRestOfTheOld()
-    {
-        PacedSender sender;
-        QList<QByteArray> chunks;
-        connect(&sender, &PacedSender::chunkDue, this, [&](const QByteArray& chunk) {
-            chunks.append(chunk);
-            if (chunk == "old1\n")
-                sender.start("new\n", 1, 9);
-        });
-        QSignalSpy finished(&sender, &PacedSender::finished);
-        sender.start("old1\nold2\nold3\n", 1, 9);
-        QVERIFY(finished.wait(5000));
-        QTest::qWait(20);
-        QCOMPARE(chunks, (QList<QByteArray>{"old1\n", "new\n"}));
-        QCOMPARE(finished.size(), 1);
-    }
-
-    void aCancelledSendEndsWithoutFinishing()
-    {
-        PacedSender sender;
-        QList<QByteArray> chunks;
-        connect(&sender, &PacedSender::chunkDue, this, [&](const QByteArray& chunk) {
-            chunks.append(chunk);
-            sender.cancel();
-        });
-        QSignalSpy finished(&sender, &PacedSender::finished);
-        sender.start("1\n2\n3\n", 1, 9);
-        QTRY_COMPARE(chunks.size(), 1);
-        QTest::qWait(20);
-        QCOMPARE(chunks.size(), 1);
-        QVERIFY(!sender.isSending());
-        QCOMPARE(finished.size(), 0);
+        QVERIFY(clock.elapsed() - times[2] >= 30 - kClockSlackMs);  // the period after the last chunk too
+        QCOMPARE(progress, (QList<qsizetype>{3, 6, 9}));
+        QCOMPARE(echoes[0], PacedPieces::EchoOf("?1\n"));
     }
 };
 

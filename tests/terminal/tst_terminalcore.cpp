@@ -5,6 +5,7 @@
 // the sends that stop when the port goes away.
 
 #include "boardbench.h"
+#include "app/pacedpieces.h"
 #include "boardsim.h"
 #include "services/appmodule.h"
 #include "boardtext/rbtmodule.h"
@@ -156,24 +157,27 @@ private slots:
         AppModule::gRTR = AppModule::gEOW;
         Bench bench;
         QVERIFY(bench.open);
-        QSignalSpy finished(&bench.core.programSender(), &PacedSender::finished);
         bench.startClock();
         QVERIFY(bench.core.DoSend(u"10 PRINT 1\r\n\r\n20 GOTO 10"_qs, 1));
-        QVERIFY(finished.wait(5000));
-        // The board's screen editor is brought to an empty row first, a byte
-        // at a time; the program lines only store, so none comes between them.
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.core.IsTyping(), 5000);
+        // The board's screen editor is brought to an empty row first, a few
+        // bytes at a time (whether it waits at its prompt or in INPUT is not
+        // known on a port just opened); the program lines only store, so
+        // none comes between them.
         const QByteArray emptyRow = BoardBench::EmptyRow();
         QTRY_COMPARE(bench.pty.received(), emptyRow + "10 PRINT 1\r\n20 GOTO 10\r\n");
-        // Chunks of 9 bytes or up to a line end; the first a period after the row is empty.
+        // Chunks of 9 bytes or up to a line end, a period after each.
         QList<QByteArray> reads;
-        for (const char byte : emptyRow)
-            reads << QByteArray(1, byte);
+        for (qsizetype at = 0; at < emptyRow.size(); at += BoardBench::kEmptyingPieceBytes)
+            reads << emptyRow.mid(at, BoardBench::kEmptyingPieceBytes);
         reads << "10 PRINT " << "1\r\n" << "20 GOTO 1" << "0\r\n";
         QCOMPARE(bench.pty.reads(), reads);
-        QVERIFY(bench.lastReadAfter(int(emptyRow.size()) * TerminalCore::kHidePauseMs
-                                    + 4 * TerminalCore::kProgramPeriodMs));
+        const int emptyingPieces = int(emptyRow.size() + BoardBench::kEmptyingPieceBytes - 1)
+                                   / BoardBench::kEmptyingPieceBytes;
+        QVERIFY(bench.lastReadAfter(emptyingPieces * TerminalCore::kHidePauseMs
+                                    + 3 * TerminalCore::kProgramPeriodMs));
         bench.core.textView().flush();
-        QCOMPARE(bench.core.textView().text(), PacedSender::EchoOf("10 PRINT 1\n20 GOTO 10\n"));
+        QCOMPARE(bench.core.textView().text(), PacedPieces::EchoOf("10 PRINT 1\n20 GOTO 10\n"));
     }
 
     void aLineTooLongToTypeIsWarnedAboutAndStillSent()
@@ -181,12 +185,11 @@ private slots:
         RecordingMessageService messages;
         Bench bench;
         QVERIFY(bench.open);
-        QSignalSpy finished(&bench.core.programSender(), &PacedSender::finished);
         const QString longLine = u"20 ?\""_qs + QString(200, u'A') + u'"';
         QVERIFY(bench.core.DoSend(u"10 ?1\n\n"_qs + longLine, 1));
         QTRY_COMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages[0].message, IJPKModule::TooLongToTypeWarning(3));
-        QVERIFY(finished.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.core.IsTyping(), 10000);
         QTRY_VERIFY(bench.pty.received().contains(longLine.toLatin1()));
     }
 
@@ -273,8 +276,8 @@ private slots:
         QTRY_COMPARE(messages.messages.size(), 3);
         QTest::qWait(20);
         QCOMPARE(messages.messages.size(), 3);
-        QVERIFY(core.pieceQueue().isIdle());
-        QVERIFY(!core.programSender().isSending());
+        QVERIFY(!core.IsTyping());
+        QVERIFY(!core.IsTyping());
         core.textView().flush();
         QVERIFY(core.textView().text().isEmpty());
     }
@@ -329,8 +332,8 @@ private slots:
         }
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages[0].message, message);
-        QVERIFY(core.pieceQueue().isIdle());
-        QVERIFY(!core.programSender().isSending());
+        QVERIFY(!core.IsTyping());
+        QVERIFY(!core.IsTyping());
         QTest::qWait(20);
         QCOMPARE(board.received(), QByteArray());
     }
@@ -345,8 +348,8 @@ private slots:
         QTRY_VERIFY(bench.pty.received().contains("10 ?1"));
         bench.pty.unplug();
         QTRY_COMPARE(bench.core.MySerial().state(), SerialLink::State::Closed);
-        QVERIFY(bench.core.pieceQueue().isIdle());
-        QVERIFY(!bench.core.programSender().isSending());
+        QVERIFY(!bench.core.IsTyping());
+        QVERIFY(!bench.core.IsTyping());
         QCOMPARE(lost.size(), 1);
     }
 };

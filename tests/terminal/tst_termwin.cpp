@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(bench.palette.calls.last(), u"SetTermBtnIcon 0"_qs);
         QTest::qWait(300);
         QCOMPARE(bench.messages.messages.size(), 1);
-        QVERIFY(!window->core().programSender().isSending());
+        QVERIFY(!window->core().IsTyping());
     }
 
     // A port that stops taking bytes (its far side reads nothing) never holds

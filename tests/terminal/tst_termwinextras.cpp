@@ -71,7 +71,7 @@ private slots:
         WindowDirectory::Register<ToolPalette>([&palette] { return &palette; });
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
-        QVERIFY(window->core().DoSendPlainInTurn(u"NEW\n10 ?\"FETCHED\"\nSAVE 1\n"_qs));
+        QVERIFY(window->core().DoSendPlain(u"NEW\n10 ?\"FETCHED\"\nSAVE 1\n"_qs));
         QVERIFY(window->DoAcquireList(u"1"_qs));
         QTRY_COMPARE_WITH_TIMEOUT(palette.editor.listings.size(), 1, 20000);
         QCOMPARE(palette.calls.filter(u"DoFileNew"_qs), QStringList{u"DoFileNew 1"_qs});

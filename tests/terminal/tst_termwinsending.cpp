@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(window->UARTBB(index)->focusPolicy(), Qt::NoFocus);
         const qint64 sentAt = bench.board.nowMs();
         window->UARTBB(index)->click();
-        const QByteArray expected = BoardBreak::kBreak + "UART" + QByteArray::number(index + 1) + '\n';
+        const QByteArray expected = BoardBench::BreakIn() + "UART" + QByteArray::number(index + 1) + '\n';
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), expected, TermWinBench::kWaitMs);
         QVERIFY(PacedAtLeast(bench.board.receivedTimes(), sentAt, {20, 20, 10, 10, 10, 10, 10}));
     }
@@ -186,7 +186,7 @@ private slots:
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
         QVERIFY(bench.connect());
         QVERIFY(bench.terminal()->DoSend(u"11 9?\"X\"\n1 0 PRINT 5\n#14 ?7\n65556 ?8\n"_qs));
-        QTRY_VERIFY_WITH_TIMEOUT(!bench.terminal()->core().programSender().isSending(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.terminal()->core().IsTyping(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 PRINT 5\n20 ?8\n119 ?\"X\"\n"),
                                   TermWinBench::kWaitMs);
     }
@@ -200,10 +200,10 @@ private slots:
         QVERIFY(bench.connect());
         QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
         window->ClipSndBB()->click();
-        QVERIFY(!window->core().programSender().isSending());
+        QVERIFY(!window->core().IsTyping());
         QGuiApplication::clipboard()->setText(u"10 ?1\n\n20 ?2"_qs);
         window->ClipSndBB()->click();
-        QVERIFY(window->core().programSender().isSending());
+        QVERIFY(window->core().IsTyping());
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n20 ?2\n"), TermWinBench::kWaitMs);
         SendUserText(window, UserText::Paste, u"30 ?3"_qs);
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n20 ?2\n30 ?3\n"), TermWinBench::kWaitMs);
@@ -240,12 +240,12 @@ private slots:
         QVERIFY(bench.connect());
         QVERIFY(window->DoSendPlain(u"10 ?1\n"_qs));
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n"), TermWinBench::kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(window->core().pieceQueue().isIdle(), TermWinBench::kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), TermWinBench::kWaitMs);
         bench.board.clearLogs();
         SendUserText(window, road, text);
         QCOMPARE(bench.messages.messages.size(), 1);
         QCOMPARE(bench.messages.messages[0].message, RbtModule::UntypableLineRefusal({line, code}));
-        QVERIFY(!window->core().programSender().isSending());
+        QVERIFY(!window->core().IsTyping());
         QTest::qWait(300);
         QCOMPARE(bench.board.received(), QByteArray());
         QCOMPARE(bench.board.programText(), QByteArray("10 ?1\n"));
@@ -336,7 +336,7 @@ private slots:
             QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
             QVERIFY(bench.connect());
             QVERIFY(bench.terminal()->DoSend(program));
-            QTRY_VERIFY_WITH_TIMEOUT(!bench.terminal()->core().programSender().isSending(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!bench.terminal()->core().IsTyping(), 20000);
             QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), stored, TermWinBench::kWaitMs);
             QCOMPARE(bench.board.lostBytes(), 0);
         }
@@ -489,7 +489,7 @@ private slots:
         files->setUrls({QUrl::fromLocalFile(WriteFile(folder, u"a.txt"_qs, "10 ?1\n")),
                         QUrl::fromLocalFile(WriteFile(folder, u"b.txt"_qs, "20 ?2\n"))});
         Drop(window->ResEF()->viewport(), files);
-        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), BoardBreak::kBreak + "10 ?1\n" + BoardBreak::kBreak + "20 ?2\n",
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), BoardBench::BreakIn() + "10 ?1\n" + BoardBench::BreakIn() + "20 ?2\n",
                                   TermWinBench::kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n20 ?2\n"), TermWinBench::kWaitMs);
 
@@ -497,8 +497,9 @@ private slots:
         auto* text = new QMimeData;
         text->setText(u"?5\n"_qs);
         Drop(window->ResEF()->viewport(), text);
-        // Typed on an empty row of the board's screen.
-        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), BoardBench::EmptyRow() + "?5\n", TermWinBench::kWaitMs);
+        // Typed on an empty row of the board's screen, which waits at its
+        // prompt since the break.
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), BoardBench::PromptRow() + "?5\n", TermWinBench::kWaitMs);
 
         bench.board.clearLogs();
         auto* picture = new QMimeData;
@@ -572,7 +573,7 @@ private slots:
         QVERIFY(bench.connect());
         QVERIFY(window->DoSendPlain(u"10 ?1\n"_qs));
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n"), TermWinBench::kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(window->core().pieceQueue().isIdle(), TermWinBench::kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), TermWinBench::kWaitMs);
         bench.board.clearLogs();
         QTemporaryDir folder;
         QList<QUrl> urls;
@@ -610,11 +611,11 @@ private slots:
         QMimeData dropped;
         dropped.setUrls({QUrl::fromLocalFile(file)});
         Drop(window->ResEF()->viewport(), &dropped);
-        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), BoardBreak::kBreak + program, TermWinBench::kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), BoardBench::BreakIn() + program, TermWinBench::kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), program, TermWinBench::kWaitMs);
         QCOMPARE(bench.messages.messages.size(), 0);
 
-        QTRY_VERIFY_WITH_TIMEOUT(window->core().pieceQueue().isIdle(), TermWinBench::kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), TermWinBench::kWaitMs);
         bench.board.clearLogs();
         const IJPKModule::ProgramLoad load = IJPKModule::LoadIJPK(file, 0, false);
         const FileRoute::EditorRoute route =
@@ -622,7 +623,8 @@ private slots:
         QPointer<EditWin> editor = EditWin::Make(FileRoute::OpenedEditor(route, file, 1, {}));
         editor->SSpeedPU()->setCurrentText(u"50"_qs);
         editor->SendBB(0)->click();
-        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), BoardBreak::kBreak + "NEW\n" + program, TermWinBench::kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), BoardBench::BreakIn() + "NEW\n" + BoardBench::PromptRow() + program,
+                                  TermWinBench::kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSending(), TermWinBench::kWaitMs);
         editor->close();
         QTRY_VERIFY(!editor);
@@ -654,7 +656,7 @@ private slots:
         QTest::newRow("a range typed with a character of no board code")
             << 6 << u"1\u4E0A"_qs << QString()
             << RbtModule::ChangedCharacterInCommandWarning(u"LIST1\u4E0A,"_qs, u"LIST1\u4E0A,"_qs)
-            << BoardBreak::kBreak + QByteArray("LIST1,\n");
+            << BoardBench::BreakIn() + QByteArray("LIST1,\n");
         QTest::newRow("a user command's text with a character of no board code")
             << CommandPanel::kFirstUser << QString() << u"\"?1\u00BC\"+&h0A"_qs
             << RbtModule::ChangedCharacterInCommandWarning(u"\"?1\u00BC\"+&h0A"_qs, u"?1\u00BC"_qs)
@@ -734,7 +736,8 @@ private slots:
         QTest::addColumn<bool>("program");
         QTest::addColumn<QByteArray>("sent");
         QTest::addColumn<QString>("hex");
-        QTest::newRow("Send All") << true << BoardBreak::kBreak + "NEW\n10 ?1\n" << u"3130203F310A"_qs;
+        QTest::newRow("Send All") << true << BoardBench::BreakIn() + "NEW\n" + BoardBench::PromptRow() + "10 ?1\n"
+                                  << u"3130203F310A"_qs;
         QTest::newRow("a key of its key pad") << false << QByteArray("\x12") << u"12"_qs;
     }
 

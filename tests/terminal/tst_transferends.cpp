@@ -10,7 +10,6 @@
 
 #include "controls/ijlistef.h"
 #include "quest/questlanguage.h"
-#include "terminal/pacedsender.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -74,9 +73,9 @@ private slots:
         QVERIFY(bench.connect());
         QPointer<EditWin> editor = Editor(1, program);
         int sent = 0;
-        // Right after the editor has handed the chunk to the terminal.
-        connect(editor->SendProgTimer(), &PacedSender::chunkDue, editor, [&] {
-            if (++sent != chunks)
+        // Right after a chunk of the program has gone to the board.
+        connect(&bench.terminal()->core().pieceQueue(), &SendQueue::pieceDue, editor, [&](const SendPiece& piece) {
+            if (!piece.echo || ++sent != chunks)
                 return;
             if (close)
                 editor->close();

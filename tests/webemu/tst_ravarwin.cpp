@@ -314,19 +314,29 @@ void TestRAVarWin::sendsTheProgramToTheBoardLineByLine()
     QTRY_VERIFY_WITH_TIMEOUT(window->SendBB()->isEnabled(), kLoadWaitMs);
     QVERIFY(!window->SendProgBar()->isVisible());
     const auto sent = [](const QByteArray& bytes) {
-        return QStringLiteral("DoSendHexAsc %1 ").arg(QString::fromLatin1(bytes.toHex()));
+        return QStringLiteral("SendPiece %1 ").arg(QString::fromLatin1(bytes.toHex()));
     };
-    QStringList calls = mTerminal->calls;
-    QCOMPARE(calls.value(0), QStringLiteral("ConnectForTransfer"));
-    QCOMPARE(calls.value(1), QStringLiteral("SendData %1 0").arg(QString::fromLatin1(BoardBreak::kBreak.toHex())));
-    QCOMPARE(calls.value(2), QStringLiteral("SendData %1 0").arg(QString::fromLatin1(QByteArray("NEW\n").toHex())));
-    QVERIFY(calls.value(3).startsWith(sent("10 PRINT ")));
-    QVERIFY(calls.value(4).startsWith(sent("123456789")));
-    QVERIFY(calls.value(5).startsWith(sent("01\n")));
-    QVERIFY(calls.value(6).startsWith(sent("20 END\n")));
-    QCOMPARE(calls.size(), 7);
+    const auto hidden = [](const QByteArray& bytes) {
+        QStringList pieces;
+        for (const char byte : bytes)
+            pieces << QStringLiteral("SendPiece %1").arg(QString::fromLatin1(QByteArray(1, byte).toHex()));
+        return pieces;
+    };
+    // The break stops the board; NEW and the program go each on an empty
+    // line, NEW once the board has run it.
+    const QStringList calls = mTerminal->calls;
+    QStringList expected{QStringLiteral("ConnectForTransfer")};
+    expected << hidden(BoardBreak::kBreak) << QStringLiteral("Stopped") << QStringLiteral("EmptyLine 1")
+             << hidden("NEW\n") << QStringLiteral("CommandDone 1") << QStringLiteral("EmptyLine 1");
+    QCOMPARE(calls.mid(0, expected.size()), expected);
+    const QStringList chunks = calls.mid(expected.size());
+    QCOMPARE(chunks.size(), 4);
+    QVERIFY(chunks.value(0).startsWith(sent("10 PRINT ")));
+    QVERIFY(chunks.value(1).startsWith(sent("123456789")));
+    QVERIFY(chunks.value(2).startsWith(sent("01\n")));
+    QVERIFY(chunks.value(3).startsWith(sent("20 END\n")));
     QCOMPARE(window->SendProgST()->text(), QStringLiteral("100%"));
-    QVERIFY(calls.value(3).endsWith(QString(QChar(u'1' + 256)) + QChar(u'0' + 256) + u' ' + QChar(u'P' + 256)
+    QVERIFY(chunks.value(0).endsWith(QString(QChar(u'1' + 256)) + QChar(u'0' + 256) + u' ' + QChar(u'P' + 256)
                                     + QChar(u'R' + 256) + QChar(u'I' + 256) + QChar(u'N' + 256)
                                     + QChar(u'T' + 256) + u' '));
 }

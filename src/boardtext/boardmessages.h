@@ -2,15 +2,14 @@
 // The messages with which the board ends a command: "OK", or one of its
 // error messages ("Break" among them), which names the program line it
 // stopped in (" in 10") when a program ran; the board then lists that line
-// on the next row. Each ends its line. When a command left the cursor above
-// the screen, the board prints its message on row 0, after whatever the
-// command printed up there unseen; a program may print the same words
-// there, which show nothing.
+// on the next row. Each ends its line, and may follow on the same line
+// what the command printed without a line end ("1OK" after "?1;"). A
+// program may print the same words itself.
 
 #include <QByteArray>
 #include <QByteArrayView>
 
-namespace MonMessages {
+namespace BoardMessages {
 
 struct Ending {
     // The message; empty when the line ends in none.
@@ -20,10 +19,10 @@ struct Ending {
     QByteArray listing;
 };
 
-// The message a line printed above the screen (its CRs left out) ends in.
+// The message a line of the board's output (its CRs left out) ends in.
 Ending Read(QByteArrayView line);
 
 // The longest message, in bytes.
 qsizetype LongestMessage();
 
-} // namespace MonMessages
+} // namespace BoardMessages

@@ -1,9 +1,9 @@
-#include "monitor/monmessages.h"
+#include "boardtext/boardmessages.h"
 
 #include <algorithm>
 #include <array>
 
-namespace MonMessages {
+namespace BoardMessages {
 namespace {
 
 constexpr QByteArrayView kOk = "OK";
@@ -62,4 +62,4 @@ qsizetype LongestMessage()
     return kLongest;
 }
 
-} // namespace MonMessages
+} // namespace BoardMessages

@@ -1,0 +1,42 @@
+#pragma once
+// Whether the board waits at its prompt, as far as what it was sent and what
+// it sent back tell. A line entered at the prompt that the board runs as a
+// command (IJPKModule::RunsAsCommand) keeps it busy until it ends the command
+// with "OK" or an error message (BoardMessages), also when what it ran waits
+// for keys (INPUT, INKEY()): what is typed meanwhile goes to that program,
+// not to the prompt. The echo of a typed line is never taken for such an
+// ending. The board reached anew, or a line entered that was not all typed
+// here (a cursor key moved onto another row), leave it unknown until the
+// board next ends a command.
+
+#include <QByteArray>
+#include <QList>
+
+class BoardPrompt {
+public:
+    enum class State {
+        AtPrompt,  // waits at its prompt
+        Running,   // runs a command or a program
+        Unknown,   // either, or a program waiting in INPUT
+    };
+
+    State state() const { return mState; }
+
+    // A line end typed: line holds the bytes typed since the line before,
+    // whole whether they are all that the board's line holds.
+    void lineEntered(const QByteArray& line, bool whole);
+    // What the board sent, as it came.
+    void boardSaid(const QByteArray& bytes);
+    // The board was reached anew: it may be running anything.
+    void forget() { mState = State::Unknown; }
+    // A break has stopped whatever ran: the board waits at its prompt.
+    void stopped() { mState = State::AtPrompt; }
+
+private:
+    void lineSaid(const QByteArray& line);
+
+    State mState = State::AtPrompt;
+    QByteArray mLine;            // what the board has said since its last line end
+    int mLocateArguments = 0;    // the codes of a LOCATE still to come in its output
+    QList<QByteArray> mEchoes;   // typed lines whose echo may still come
+};
