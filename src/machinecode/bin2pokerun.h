@@ -2,9 +2,9 @@
 // C source to BASIC through the outside toolchain: arm-none-eabi-gcc compiles
 // and links the source with the C library and libgcc, the function USR runs
 // placed first, objdump reads the object and the linked file back, objcopy
-// puts code with hand-written loads relative to the program counter on a
-// word boundary and makes the raw image, and the bin2poke script under
-// python3 writes the POKE or LET lines. Code that needs fixed addresses,
+// puts code that reads the program counter by hand (a load relative to it,
+// a copy of it) on a word boundary and makes the raw image, and the bin2poke
+// script under python3 writes the POKE or LET lines. Code that needs fixed addresses,
 // whose usr cannot be placed first, or that cannot run from the start
 // address (an odd one, or one off the alignment the link laid the code out
 // for), is refused, offering starts it can run from; a failed link is said

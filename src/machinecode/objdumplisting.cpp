@@ -126,7 +126,7 @@ QMap<QString, qint64> SectionAlignments(const QString& listing)
 // "   0:\t4800      \tldr\tr0, [pc, #0]\t@ (4 <usr+0x4>)": its offset, its
 // encoding (two groups for a 32-bit one), the mnemonic and the operands.
 // Data among the code shows as ".word" and the like.
-QList<PcRelativeLoad> PcRelativeLoads(const QString& listing)
+QList<PcRelativeInstruction> PcRelativeInstructions(const QString& listing)
 {
     static const QRegularExpression function(QStringLiteral("^[0-9A-Fa-f]+ <(.+)>:$"));
     static const QRegularExpression halfword(
@@ -134,8 +134,14 @@ QList<PcRelativeLoad> PcRelativeLoads(const QString& listing)
     constexpr quint16 kFormMask = 0xF800;
     constexpr quint16 kLoadLiteral = 0x4800;  // LDR Rt,[PC,#n]
     constexpr quint16 kAddress = 0xA000;      // ADR Rd,#n (ADD Rd,PC,#n)
+    // MOV Rd,Rm and ADD Rdn,Rm of any two registers, Rm in bits 3 to 6 and
+    // Rd in bits 0 to 2 with bit 7 above them.
+    constexpr quint16 kHighFormMask = 0xFF78;
+    constexpr quint16 kMovFromPc = 0x4678;
+    constexpr quint16 kAddPc = 0x4478;
+    constexpr quint16 kToPc = 0x0087;  // Rd is the program counter: a jump
     const QString heading = QStringLiteral("Disassembly of section ");
-    QList<PcRelativeLoad> loads;
+    QList<PcRelativeInstruction> found;
     QString section;
     QString name;
     for (const QString& line : Lines(listing)) {
@@ -152,12 +158,17 @@ QList<PcRelativeLoad> PcRelativeLoads(const QString& listing)
         if (section.isEmpty() || !match.hasMatch())
             continue;
         const quint16 code = quint16(match.captured(2).toUInt(nullptr, 16));
-        if ((code & kFormMask) != kLoadLiteral && (code & kFormMask) != kAddress)
+        PcRelativeInstruction::Kind kind;
+        if ((code & kFormMask) == kLoadLiteral || (code & kFormMask) == kAddress)
+            kind = PcRelativeInstruction::Kind::Load;
+        else if (((code & kHighFormMask) == kMovFromPc || (code & kHighFormMask) == kAddPc) && (code & kToPc) != kToPc)
+            kind = PcRelativeInstruction::Kind::Copy;
+        else
             continue;
         const QString instruction = (match.captured(3) + QLatin1Char(' ') + match.captured(4)).trimmed();
-        loads.append({section, name, match.captured(1).toLongLong(nullptr, 16), instruction});
+        found.append({kind, section, name, match.captured(1).toLongLong(nullptr, 16), instruction});
     }
-    return loads;
+    return found;
 }
 
 } // namespace ObjdumpListing

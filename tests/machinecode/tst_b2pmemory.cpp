@@ -32,6 +32,22 @@ const QString kLoadAfterAJump = QStringLiteral(
     "#include <stdint.h>\n__attribute__((naked)) int usr(void) { __asm__ volatile(\"b helper\"); }\n"
     "__attribute__((naked)) int helper(void)\n{\n"
     "    __asm__ volatile(\"ldr r0, [pc, #0]\\n bx lr\\n .word 12345\\n\");\n}\n");
+// C whose usr copies the program counter into a register by hand and
+// loads 12345 through it, as naked assembly: the word lies on a boundary
+// only where the code starts on one. 12 bytes.
+const QString kNakedCopy = QStringLiteral(
+    "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
+    "    __asm__ volatile(\"mov r1, pc\\n ldr r0, [r1, #4]\\n bx lr\\n nop\\n .word 12345\\n\");\n}\n");
+// The same with the program counter added to a register.
+const QString kNakedAdd = QStringLiteral(
+    "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
+    "    __asm__ volatile(\"movs r1, #2\\n add r1, pc\\n ldr r0, [r1, #0]\\n bx lr\\n .word 12345\\n\");\n}\n");
+// The copy in a function after a usr of one halfword: laid out from 0 as
+// the sections ask, it would start 2 bytes past a word boundary.
+const QString kCopyAfterAJump = QStringLiteral(
+    "#include <stdint.h>\n__attribute__((naked)) int usr(void) { __asm__ volatile(\"b helper\"); }\n"
+    "__attribute__((naked)) int helper(void)\n{\n"
+    "    __asm__ volatile(\"mov r1, pc\\n ldr r0, [r1, #4]\\n bx lr\\n nop\\n .word 12345\\n\");\n}\n");
 const QString kAssemblerWarning =
     QStringLiteral("Warning: section does not have enough alignment to ensure safe PC-relative loads");
 
@@ -95,6 +111,34 @@ qint64 FirstConstant(const QMap<qint64, quint8>& memory)
     return -1;
 }
 
+// The word that the code's first load through a copy of the program counter
+// reads where the code lies: MOV Rd,PC, or MOVS Rd,#n then ADD Rd,PC, where
+// the program counter reads as the copying instruction's address plus 4,
+// followed by LDR Rt,[Rd,#n]. -1 when it has none, or when the word lies off
+// a word boundary, where the board's processor faults.
+qint64 WordThroughCopy(const QMap<qint64, quint8>& memory)
+{
+    const auto halfword = [&memory](qint64 at) { return quint16(memory.value(at) | memory.value(at + 1) << 8); };
+    for (qint64 at = memory.firstKey(); at + 3 <= memory.lastKey(); at += 2) {
+        const quint16 copy = halfword(at);
+        const quint16 load = halfword(at + 2);
+        const int base = copy & 7;
+        qint64 address = at + 4;
+        if ((copy & 0xFFF8) == 0x4478 && (halfword(at - 2) & 0xFF00) == (0x2000 | base << 8))
+            address += halfword(at - 2) & 0xFF;
+        else if ((copy & 0xFFF8) != 0x4678)
+            continue;
+        if ((load & 0xF800) != 0x6800 || ((load >> 3) & 7) != base)
+            return -1;
+        address += ((load >> 6) & 0x1F) * 4;
+        if (address % 4 != 0)
+            return -1;
+        return qint64(memory.value(address)) | memory.value(address + 1) << 8 | memory.value(address + 2) << 16
+               | qint64(memory.value(address + 3)) << 24;
+    }
+    return -1;
+}
+
 } // namespace
 
 class TestB2PMemory : public QObject {
@@ -106,6 +150,8 @@ private slots:
     void codeStartsWhereItCanRun();
     void handWrittenLoadsRunFromAWordBoundary_data();
     void handWrittenLoadsRunFromAWordBoundary();
+    void handWrittenCopiesOfTheProgramCounterRunFromAWordBoundary_data();
+    void handWrittenCopiesOfTheProgramCounterRunFromAWordBoundary();
     void offeredStartsAreWhereTheCodeConverts_data();
     void offeredStartsAreWhereTheCodeConverts();
     void linesTheBoardCannotTakeAreReported();
@@ -267,6 +313,58 @@ void TestB2PMemory::handWrittenLoadsRunFromAWordBoundary()
     QVERIFY2(report.contains(kAssemblerWarning), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("loads relative to the program counter (ldr r0, [pc, #")),
              qPrintable(report));
+}
+
+// A word that code written by hand reads through a copy of the program
+// counter lies on a word boundary only when the code starts as it was laid
+// out: the report names the copy, the link puts the section on a word
+// boundary and the code runs only from a multiple of 4. Elsewhere the load
+// would fault on the board.
+void TestB2PMemory::handWrittenCopiesOfTheProgramCounterRunFromAWordBoundary_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("offered");  // what a refusal offers; empty when the code converts
+    QTest::addColumn<QString>("copy");     // the copy the report names
+    const QString mov = QStringLiteral("mov r1, pc");
+    const QString add = QStringLiteral("add r1, pc");
+    QTest::newRow("a copy at #700") << kNakedCopy << "#700" << QString() << mov;
+    QTest::newRow("a copy at #704") << kNakedCopy << "#704" << QString() << mov;
+    QTest::newRow("a copy at #702") << kNakedCopy << "#702" << "Choose #700 or #704." << mov;
+    QTest::newRow("a copy at #706") << kNakedCopy << "#706" << "Choose #704 or #708." << mov;
+    QTest::newRow("a copy at #C02") << kNakedCopy << "#C02" << "Choose #C00 or #C04." << mov;
+    QTest::newRow("a copy at #FF2") << kNakedCopy << "#FF2" << "Choose #FF0 or #FF4." << mov;
+    QTest::newRow("an addition at #700") << kNakedAdd << "#700" << QString() << add;
+    QTest::newRow("an addition at #702") << kNakedAdd << "#702" << "Choose #700 or #704." << add;
+    QTest::newRow("after a jump at #700") << kCopyAfterAJump << "#700" << QString() << mov;
+    QTest::newRow("after a jump at #702") << kCopyAfterAJump << "#702" << "Choose #700 or #704." << mov;
+}
+
+void TestB2PMemory::handWrittenCopiesOfTheProgramCounterRunFromAWordBoundary()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, address);
+    QFETCH(QString, offered);
+    QFETCH(QString, copy);
+    OptionTexts texts = Initial();
+    texts.address = address;
+    const Bin2PokeRun::Outcome outcome = Convert(source, texts);
+    const QString& report = outcome.result.report;
+    QVERIFY2(report.contains(QStringLiteral("copies the program counter into a register (%1)").arg(copy)),
+             qPrintable(report));
+    QCOMPARE(outcome.status, offered.isEmpty() ? Bin2PokeRun::Status::Converted : Bin2PokeRun::Status::Failed);
+    if (offered.isEmpty()) {
+        const QMap<qint64, quint8> memory = Poked(outcome.result.basic);
+        QCOMPARE(memory.firstKey(), B2PModule::ConvIJStr(address));
+        QCOMPARE(WordThroughCopy(memory), qint64(12345));
+    } else {
+        QVERIFY2(report.contains(QStringLiteral("Error... The code cannot run from %1: the link laid it out for a "
+                                                "start on a multiple of 4 bytes")
+                                     .arg(address)),
+                 qPrintable(report));
+        QVERIFY2(report.contains(offered), qPrintable(report));
+        QVERIFY(outcome.result.basic.isEmpty());
+    }
 }
 
 // A refusal offers only starts from which the same code converts: in the
