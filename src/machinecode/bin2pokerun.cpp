@@ -214,7 +214,8 @@ Code MakeCode(const QString& source, const Tools& tools, const QString& lineEnd)
         return code;
     const QList<SourceFunctions::Function> functions =
         SourceFunctions::Read(QString::fromLocal8Bit(FileReader::ReadWhole(file(".aux")).bytes), file(".c"));
-    if (!runner.Run(objdump, {QStringLiteral("-h"), QStringLiteral("-t"), QStringLiteral("-d"), file(".o")},
+    if (!runner.Run(objdump,
+                    {QStringLiteral("-h"), QStringLiteral("-t"), QStringLiteral("-d"), QStringLiteral("-r"), file(".o")},
                     Runner::Prints::Listing))
         return code;
     const QList<ObjdumpListing::Symbol> objectSymbols = ObjdumpListing::Symbols(runner.Output());

@@ -61,9 +61,9 @@ Sections Underaligned(const QString& objectListing)
     if (anyLoad)
         said.append(Tr("Such a load reads from the word boundary at or below it."));
     if (anyCopy)
-        said.append(Tr("Such a copy is the instruction's own address plus 4: a word the code reads through it lies "
-                       "on a word boundary only when the code starts on one, as it was laid out, and from elsewhere "
-                       "the load faults and the board stops."));
+        said.append(Tr("Such a copy depends on where the code lies: a word the code reads through it lies on a word "
+                       "boundary only when the code starts on one, as it was laid out, and from elsewhere the load "
+                       "faults and the board stops."));
     said.append(Tr("The link puts the code on a word boundary, and it runs only from a multiple of 4 bytes."));
     found.note = said.join(QLatin1Char(' '));
     return found;

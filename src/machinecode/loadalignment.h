@@ -3,9 +3,10 @@
 // lies. A load relative to it (LDR Rt,[PC,#n], ADR) reads from the word
 // boundary at or below it, and the assembler works each one out for a
 // section that starts on a word boundary; a copy of it into a register (MOV
-// Rd,PC, ADD Rd,PC) is the instruction's own address plus 4, and a word the
-// code then reads through that register lies on a word boundary only where
-// the code starts as it was laid out. Compiled code asks for a word boundary
+// Rd,PC and ADD Rd,PC take the instruction's own address plus 4, BL of the
+// next instruction leaves that address in LR) depends on where the code
+// lies, and a word the code then reads through that register lies on a word
+// boundary only where the code starts as it was laid out. Compiled code asks for a word boundary
 // itself; code written by hand in inline or naked assembly may stand in a
 // section laid out for less (for a load the assembler warns, "section does
 // not have enough alignment to ensure safe PC-relative loads"). Such a
@@ -22,7 +23,7 @@ struct Sections {
     QString note;       // what the report says of them; empty when there are none
 };
 
-// The sections of an object, from what "objdump -h -d" prints of it.
+// The sections of an object, from what "objdump -h -d -r" prints of it.
 Sections Underaligned(const QString& objectListing);
 
 } // namespace LoadAlignment

@@ -31,7 +31,8 @@ struct Relocation {
 // An instruction whose effect depends on where the code lies: a load from
 // the word boundary at or below the program counter (LDR Rt,[PC,#n] or ADR,
 // which is ADD Rd,PC,#n), or a copy of the program counter into a register
-// (MOV Rd,PC or ADD Rd,PC), through which the code may read its own words.
+// (MOV Rd,PC, ADD Rd,PC, or BL of the next instruction, which leaves it in
+// LR), through which the code may read its own words.
 struct PcRelativeInstruction {
     enum class Kind { Load, Copy };
     Kind kind = Kind::Load;
@@ -49,7 +50,8 @@ qint64 LoadedAlignment(const QString& listing);
 // The alignment, in bytes, each section was laid out for, by name.
 QMap<QString, qint64> SectionAlignments(const QString& listing);
 // The instructions of the disassembled code that read the program counter,
-// but for jumps.
+// but for jumps and calls; the listing's relocations, when it shows them
+// (-r), tell a call from BL of the next instruction.
 QList<PcRelativeInstruction> PcRelativeInstructions(const QString& listing);
 
 } // namespace ObjdumpListing

@@ -12,6 +12,8 @@
 
 #include <QtTest>
 
+#include <array>
+
 namespace {
 
 using B2PModule::OptionTexts;
@@ -43,6 +45,12 @@ const QString kNakedCopy = QStringLiteral(
 const QString kNakedAdd = QStringLiteral(
     "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
     "    __asm__ volatile(\"movs r1, #2\\n add r1, pc\\n ldr r0, [r1, #0]\\n bx lr\\n .word 12345\\n\");\n}\n");
+// The same with BL of the next instruction, which leaves the address after
+// it in LR, and the load through a copy of LR.
+const QString kCallOfTheNext = QStringLiteral(
+    "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
+    "    __asm__ volatile(\"push {lr}\\n bl 1f\\n1: mov r1, lr\\n sub r1, #3\\n ldr r0, [r1, #12]\\n pop {pc}\\n"
+    " nop\\n .word 12345\\n\");\n}\n");
 // The copy in a function after a usr of one halfword: laid out from 0 as
 // the sections ask, it would start 2 bytes past a word boundary.
 const QString kCopyAfterAJump = QStringLiteral(
@@ -120,30 +128,52 @@ qint64 FirstConstant(const QMap<qint64, quint8>& memory)
     return -1;
 }
 
-// The word that the code's first load through a copy of the program counter
-// reads where the code lies: MOV Rd,PC, or MOVS Rd,#n then ADD Rd,PC, where
-// the program counter reads as the copying instruction's address plus 4,
-// followed by LDR Rt,[Rd,#n]. -1 when it has none, or when the word lies off
-// a word boundary, where the board's processor faults.
-qint64 WordThroughCopy(const QMap<qint64, quint8>& memory)
+// The word that the code's first load through a register (LDR Rt,[Rn,#n])
+// reads where the code lies, its straight-line code run as the board's
+// processor runs it from its first byte up to that load: PUSH, MOVS Rd,#n,
+// SUBS Rd,#n, MOV Rd,Rm and ADD Rd,Rm of any registers (the program counter
+// reads as the instruction's address plus 4), B, and BL of the next
+// instruction (LR takes the address after it, with the Thumb bit). -1 for
+// other code before the load, and for a word off a word boundary, where
+// the processor faults.
+qint64 WordLoaded(const QMap<qint64, quint8>& memory)
 {
     const auto halfword = [&memory](qint64 at) { return quint16(memory.value(at) | memory.value(at + 1) << 8); };
-    for (qint64 at = memory.firstKey(); at + 3 <= memory.lastKey(); at += 2) {
-        const quint16 copy = halfword(at);
-        const quint16 load = halfword(at + 2);
-        const int base = copy & 7;
-        qint64 address = at + 4;
-        if ((copy & 0xFFF8) == 0x4478 && (halfword(at - 2) & 0xFF00) == (0x2000 | base << 8))
-            address += halfword(at - 2) & 0xFF;
-        else if ((copy & 0xFFF8) != 0x4678)
+    constexpr int kPc = 15;
+    constexpr int kLr = 14;
+    std::array<qint64, 16> r{};
+    for (qint64 at = memory.firstKey(); memory.contains(at);) {
+        const quint16 code = halfword(at);
+        r[kPc] = at + 4;
+        const int low = (code >> 8) & 7;
+        const int high = (code & 7) | ((code >> 4) & 8);
+        const int from = (code >> 3) & 15;
+        if ((code & 0xFE00) == 0xB400) {
+        } else if ((code & 0xF800) == 0x2000) {
+            r[low] = code & 0xFF;
+        } else if ((code & 0xF800) == 0x3800) {
+            r[low] -= code & 0xFF;
+        } else if ((code & 0xFF00) == 0x4600) {
+            r[high] = r[from];
+        } else if ((code & 0xFF00) == 0x4400) {
+            r[high] += r[from];
+        } else if ((code & 0xF800) == 0xE000) {
+            at = r[kPc] + qint64(qint16(code << 5) >> 4);
             continue;
-        if ((load & 0xF800) != 0x6800 || ((load >> 3) & 7) != base)
+        } else if (code == 0xF000 && halfword(at + 2) == 0xF800) {
+            r[kLr] = (at + 4) | 1;
+            at += 4;
+            continue;
+        } else if ((code & 0xF800) == 0x6800) {
+            const qint64 address = r[(code >> 3) & 7] + ((code >> 6) & 0x1F) * 4;
+            if (address % 4 != 0)
+                return -1;
+            return qint64(memory.value(address)) | memory.value(address + 1) << 8 | memory.value(address + 2) << 16
+                   | qint64(memory.value(address + 3)) << 24;
+        } else {
             return -1;
-        address += ((load >> 6) & 0x1F) * 4;
-        if (address % 4 != 0)
-            return -1;
-        return qint64(memory.value(address)) | memory.value(address + 1) << 8 | memory.value(address + 2) << 16
-               | qint64(memory.value(address + 3)) << 24;
+        }
+        at += 2;
     }
     return -1;
 }
@@ -337,6 +367,7 @@ void TestB2PMemory::handWrittenCopiesOfTheProgramCounterRunFromAWordBoundary_dat
     QTest::addColumn<QString>("copy");     // the copy the report names
     const QString mov = QStringLiteral("mov r1, pc");
     const QString add = QStringLiteral("add r1, pc");
+    const QString call = QStringLiteral("bl 6 <usr+0x6>");
     newRow("a copy at #700", kNakedCopy, "#700") << QString() << mov;
     newRow("a copy at #704", kNakedCopy, "#704") << QString() << mov;
     newRow("a copy at #702", kNakedCopy, "#702") << "Choose #700 or #704." << mov;
@@ -345,6 +376,8 @@ void TestB2PMemory::handWrittenCopiesOfTheProgramCounterRunFromAWordBoundary_dat
     newRow("a copy at #FF2", kNakedCopy, "#FF2") << "Choose #FF0 or #FF4." << mov;
     newRow("an addition at #700", kNakedAdd, "#700") << QString() << add;
     newRow("an addition at #702", kNakedAdd, "#702") << "Choose #700 or #704." << add;
+    newRow("a call of the next at #700", kCallOfTheNext, "#700") << QString() << call;
+    newRow("a call of the next at #702", kCallOfTheNext, "#702") << "Choose #700 or #704." << call;
     newRow("after a jump at #700", kCopyAfterAJump, "#700") << QString() << mov;
     newRow("after a jump at #702", kCopyAfterAJump, "#702") << "Choose #700 or #704." << mov;
 }
@@ -363,7 +396,7 @@ void TestB2PMemory::handWrittenCopiesOfTheProgramCounterRunFromAWordBoundary()
     if (offered.isEmpty()) {
         const QMap<qint64, quint8> memory = Poked(outcome.result.basic);
         QCOMPARE(memory.firstKey(), B2PModule::ConvIJStr(address));
-        QCOMPARE(WordThroughCopy(memory), qint64(12345));
+        QCOMPARE(WordLoaded(memory), qint64(12345));
     } else {
         QVERIFY2(report.contains(QStringLiteral("Error... The code cannot run from %1: the link laid it out for a "
                                                 "start on a multiple of 4 bytes")

@@ -486,10 +486,9 @@ void TestB2PWin::anAddressTheCodeCannotRunFromIsRefused_data()
         "    __asm__ volatile(\"mov r1, pc\\n ldr r0, [r1, #4]\\n bx lr\\n nop\\n .word 12345\\n\");\n}\n");
     const QString copyNamed = QStringLiteral(
         "usr copies the program counter into a register (mov r1, pc) in a section laid out for a start on a "
-        "multiple of 2 bytes. Such a copy is the instruction's own address plus 4: a word the code reads through "
-        "it lies on a word boundary only when the code starts on one, as it was laid out, and from elsewhere the "
-        "load faults and the board stops. The link puts the code on a word boundary, and it runs only from a "
-        "multiple of 4 bytes.");
+        "multiple of 2 bytes. Such a copy depends on where the code lies: a word the code reads through it lies on a "
+        "word boundary only when the code starts on one, as it was laid out, and from elsewhere the load faults and "
+        "the board stops. The link puts the code on a word boundary, and it runs only from a multiple of 4 bytes.");
     QTest::newRow("C with a copy of the program counter by hand at #700")
         << copy << "#700" << copyNamed << "10 POKE#700,#79,#46,#48,#68,#70,#47,#C0,#46,#39,#30,#0,#0";
     QTest::newRow("C with a copy of the program counter by hand at #702")
