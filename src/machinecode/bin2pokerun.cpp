@@ -23,6 +23,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace Bin2PokeRun {
 namespace {
 
@@ -170,8 +172,119 @@ QString Rendering(const QString& program, const QStringList& arguments)
     return parts.join(QLatin1Char(' '));
 }
 
-Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& texts, bool useRem, int target,
-                        const Tools& tools, const QString& lineEnd)
+Code MakeCode(const QString& source, const Tools& tools, const QString& lineEnd)
+{
+    Code code;
+    Runner runner(code.report, lineEnd, tools.timeoutMs);
+    const QString gcc = runner.Locate(kGcc, tools.armNoneFolder);
+    const QString objdump = gcc.isEmpty() ? QString() : runner.Locate(kObjdump, tools.armNoneFolder);
+    const QString objcopy = objdump.isEmpty() ? QString() : runner.Locate(kObjcopy, tools.armNoneFolder);
+    code.python = objcopy.isEmpty() ? QString() : runner.Locate(kPython, tools.pythonFolder);
+    if (code.python.isEmpty())
+        return code;
+
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        runner.Fail(Tr("No folder for the work files: %1").arg(work.errorString()));
+        return code;
+    }
+    const QString stamp = QString::number(QDateTime::currentSecsSinceEpoch());
+    auto file = [&](const char* extension) { return work.filePath(stamp + QLatin1String(extension)); };
+    QString error;
+    if (!AtomicFile::Write(file(".c"), source.toUtf8(), {}, &error)) {
+        runner.Fail(error);
+        return code;
+    }
+
+    // Each function and each piece of data in a section of its own, so that
+    // the one USR runs can be placed first and the link can leave out what
+    // the code does not reach; static and static inline functions that
+    // nothing calls are made all the same, so that a usr among them can be
+    // placed. Loops stay loops, and switches jumps, rather than calls of
+    // memset or memcpy and tables of fixed addresses. The compiler's list of
+    // the source's functions names those it made no code for.
+    if (!runner.Run(gcc, QStringList{QStringLiteral("-c")} + kTargetFlags
+                             + QStringList{QStringLiteral("-mno-unaligned-access"), QStringLiteral("-Os"),
+                                           QStringLiteral("-ffunction-sections"), QStringLiteral("-fdata-sections"),
+                                           QStringLiteral("-fkeep-static-functions"),
+                                           QStringLiteral("-fkeep-inline-functions"),
+                                           QStringLiteral("-fno-tree-loop-distribute-patterns"),
+                                           QStringLiteral("-fno-tree-switch-conversion"), QStringLiteral("-aux-info"),
+                                           file(".aux"), QStringLiteral("-o"), file(".o"), file(".c")}))
+        return code;
+    const QList<SourceFunctions::Function> functions =
+        SourceFunctions::Read(QString::fromLocal8Bit(FileReader::ReadWhole(file(".aux")).bytes), file(".c"));
+    if (!runner.Run(objdump,
+                    {QStringLiteral("-h"), QStringLiteral("-t"), QStringLiteral("-d"), QStringLiteral("-r"), file(".o")},
+                    Runner::Prints::Listing))
+        return code;
+    const QList<ObjdumpListing::Symbol> objectSymbols = ObjdumpListing::Symbols(runner.Output());
+    const LoadAlignment::Sections underaligned = LoadAlignment::Underaligned(runner.Output());
+    const EntryFunction::Choice entry = EntryFunction::Choose(objectSymbols, functions);
+    if (!entry.refusal.isEmpty()) {
+        runner.Fail(entry.refusal);
+        return code;
+    }
+    if (!AtomicFile::Write(file(".ld"), EntryFunction::LinkerScript(entry.section), {}, &error)) {
+        runner.Fail(error);
+        return code;
+    }
+    if (!underaligned.names.isEmpty()) {
+        runner.Note(underaligned.note);
+        QStringList arguments;
+        for (const QString& section : underaligned.names)
+            arguments << QStringLiteral("--set-section-alignment")
+                      << section + QLatin1Char('=') + QString::number(CodeStart::kWordAlignment);
+        if (!runner.Run(objcopy, arguments << file(".o")))
+            return code;
+    }
+    // The C library gives what the compiler may still call (memset, memcpy,
+    // memmove, memcmp) and libgcc the arithmetic the processor lacks
+    // (division, 64-bit shifts and products). The relocations stay in the
+    // linked file, for the check of fixed addresses on what the link kept,
+    // the libraries' code included.
+    if (!runner.Run(gcc, kTargetFlags
+                             + QStringList{QStringLiteral("-nostdlib"), QStringLiteral("-nostartfiles"),
+                                           QStringLiteral("-T"), file(".ld"), QStringLiteral("-Wl,-e,0"),
+                                           QStringLiteral("-Wl,--gc-sections"), QStringLiteral("-Wl,--emit-relocs"),
+                                           QStringLiteral("-o"), file(".elf"), file(".o"),
+                                           QStringLiteral("-Wl,--start-group"), QStringLiteral("-lc"),
+                                           QStringLiteral("-lgcc"), QStringLiteral("-Wl,--end-group")})) {
+        if (!runner.Output().isEmpty())
+            runner.Note(LinkFailure::Explain(runner.Output(), UsedNotDefined(objectSymbols), functions));
+        return code;
+    }
+    if (!runner.Run(objdump, {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("-h"), file(".elf")},
+                    Runner::Prints::Listing))
+        return code;
+    const QList<ObjdumpListing::Symbol> linkedSymbols = ObjdumpListing::Symbols(runner.Output());
+    const qint64 alignment = ObjdumpListing::LoadedAlignment(runner.Output());
+    QString refusal = EntryFunction::PlacementRefusal(linkedSymbols, entry);
+    if (refusal.isEmpty())
+        refusal = FixedAddresses::Refusal(linkedSymbols, ObjdumpListing::LoadedRelocations(runner.Output()));
+    if (!refusal.isEmpty()) {
+        runner.Fail(refusal);
+        return code;
+    }
+    if (!runner.Run(objcopy, {QStringLiteral("-O"), QStringLiteral("binary"), file(".elf"), file(".bin")}))
+        return code;
+    const FileReader::WholeFile image = FileReader::ReadWhole(file(".bin"));
+    if (!image.isRead()) {
+        runner.Fail(Tr("objcopy wrote no image: %1").arg(image.error));
+        return code;
+    }
+    code.image = image.bytes;
+    code.alignment = alignment;
+    code.made = true;
+    return code;
+}
+
+namespace {
+
+// The conversion of the code that make gives, made only when the start
+// address leaves room for code.
+Outcome Convert(const std::function<Code()>& make, const B2PModule::OptionTexts& texts, bool useRem, int target,
+                const Tools& tools, const QString& lineEnd)
 {
     Outcome outcome;
     if (!HasBin2Poke(tools.bin2pokeFolder)) {
@@ -196,12 +309,22 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
             return outcome;
         }
     }
-    const QString gcc = runner.Locate(kGcc, tools.armNoneFolder);
-    const QString objdump = gcc.isEmpty() ? QString() : runner.Locate(kObjdump, tools.armNoneFolder);
-    const QString objcopy = objdump.isEmpty() ? QString() : runner.Locate(kObjcopy, tools.armNoneFolder);
-    const QString python = objcopy.isEmpty() ? QString() : runner.Locate(kPython, tools.pythonFolder);
-    if (python.isEmpty())
+    const Code code = make();
+    report += code.report;
+    if (!code.made)
         return outcome;
+    const qint64 size = code.image.size();
+    if (jam && options.address > 0) {
+        // The link laid the code out from 0: it runs only from a start that
+        // keeps the alignment its sections asked for.
+        if (const QString placement = CodeStart::PlacementRefusal(options.address, size, code.alignment);
+            !placement.isEmpty()) {
+            runner.Fail(placement);
+            return outcome;
+        }
+        runner.Note(BoardMemory::Overrun(options.address, size));
+        runner.Note(BoardMemory::BoardWrites(options.address, size));
+    }
 
     QTemporaryDir work;
     if (!work.isValid()) {
@@ -211,101 +334,18 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
     const QString stamp = QString::number(QDateTime::currentSecsSinceEpoch());
     auto file = [&](const char* extension) { return work.filePath(stamp + QLatin1String(extension)); };
     QString error;
-    if (!AtomicFile::Write(file(".c"), source.toUtf8(), {}, &error)) {
+    if (!AtomicFile::Write(file(".bin"), code.image, {}, &error)) {
         runner.Fail(error);
         return outcome;
-    }
-
-    // Each function and each piece of data in a section of its own, so that
-    // the one USR runs can be placed first and the link can leave out what
-    // the code does not reach; static and static inline functions that
-    // nothing calls are made all the same, so that a usr among them can be
-    // placed. Loops stay loops, and switches jumps, rather than calls of
-    // memset or memcpy and tables of fixed addresses. The compiler's list of
-    // the source's functions names those it made no code for.
-    if (!runner.Run(gcc, QStringList{QStringLiteral("-c")} + kTargetFlags
-                             + QStringList{QStringLiteral("-mno-unaligned-access"), QStringLiteral("-Os"),
-                                           QStringLiteral("-ffunction-sections"), QStringLiteral("-fdata-sections"),
-                                           QStringLiteral("-fkeep-static-functions"),
-                                           QStringLiteral("-fkeep-inline-functions"),
-                                           QStringLiteral("-fno-tree-loop-distribute-patterns"),
-                                           QStringLiteral("-fno-tree-switch-conversion"), QStringLiteral("-aux-info"),
-                                           file(".aux"), QStringLiteral("-o"), file(".o"), file(".c")}))
-        return outcome;
-    const QList<SourceFunctions::Function> functions =
-        SourceFunctions::Read(QString::fromLocal8Bit(FileReader::ReadWhole(file(".aux")).bytes), file(".c"));
-    if (!runner.Run(objdump, {QStringLiteral("-h"), QStringLiteral("-t"), QStringLiteral("-d"), file(".o")},
-                    Runner::Prints::Listing))
-        return outcome;
-    const QList<ObjdumpListing::Symbol> objectSymbols = ObjdumpListing::Symbols(runner.Output());
-    const LoadAlignment::Sections underaligned = LoadAlignment::Underaligned(runner.Output());
-    const EntryFunction::Choice entry = EntryFunction::Choose(objectSymbols, functions);
-    if (!entry.refusal.isEmpty()) {
-        runner.Fail(entry.refusal);
-        return outcome;
-    }
-    if (!AtomicFile::Write(file(".ld"), EntryFunction::LinkerScript(entry.section), {}, &error)) {
-        runner.Fail(error);
-        return outcome;
-    }
-    if (!underaligned.names.isEmpty()) {
-        runner.Note(underaligned.note);
-        QStringList arguments;
-        for (const QString& section : underaligned.names)
-            arguments << QStringLiteral("--set-section-alignment")
-                      << section + QLatin1Char('=') + QString::number(CodeStart::kWordAlignment);
-        if (!runner.Run(objcopy, arguments << file(".o")))
-            return outcome;
-    }
-    // The C library gives what the compiler may still call (memset, memcpy,
-    // memmove, memcmp) and libgcc the arithmetic the processor lacks
-    // (division, 64-bit shifts and products). The relocations stay in the
-    // linked file, for the check of fixed addresses on what the link kept,
-    // the libraries' code included.
-    if (!runner.Run(gcc, kTargetFlags
-                             + QStringList{QStringLiteral("-nostdlib"), QStringLiteral("-nostartfiles"),
-                                           QStringLiteral("-T"), file(".ld"), QStringLiteral("-Wl,-e,0"),
-                                           QStringLiteral("-Wl,--gc-sections"), QStringLiteral("-Wl,--emit-relocs"),
-                                           QStringLiteral("-o"), file(".elf"), file(".o"),
-                                           QStringLiteral("-Wl,--start-group"), QStringLiteral("-lc"),
-                                           QStringLiteral("-lgcc"), QStringLiteral("-Wl,--end-group")})) {
-        if (!runner.Output().isEmpty())
-            runner.Note(LinkFailure::Explain(runner.Output(), UsedNotDefined(objectSymbols), functions));
-        return outcome;
-    }
-    if (!runner.Run(objdump, {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("-h"), file(".elf")},
-                    Runner::Prints::Listing))
-        return outcome;
-    const QList<ObjdumpListing::Symbol> linkedSymbols = ObjdumpListing::Symbols(runner.Output());
-    const qint64 alignment = ObjdumpListing::LoadedAlignment(runner.Output());
-    QString refusal = EntryFunction::PlacementRefusal(linkedSymbols, entry);
-    if (refusal.isEmpty())
-        refusal = FixedAddresses::Refusal(linkedSymbols, ObjdumpListing::LoadedRelocations(runner.Output()));
-    if (!refusal.isEmpty()) {
-        runner.Fail(refusal);
-        return outcome;
-    }
-    if (!runner.Run(objcopy, {QStringLiteral("-O"), QStringLiteral("binary"), file(".elf"), file(".bin")}))
-        return outcome;
-    const qint64 size = QFileInfo(file(".bin")).size();
-    if (jam && options.address > 0) {
-        // The link laid the code out from 0: it runs only from a start that
-        // keeps the alignment its sections asked for.
-        if (const QString placement = CodeStart::PlacementRefusal(options.address, size, alignment);
-            !placement.isEmpty()) {
-            runner.Fail(placement);
-            return outcome;
-        }
-        runner.Note(BoardMemory::Overrun(options.address, size));
-        runner.Note(BoardMemory::BoardWrites(options.address, size));
     }
     const QString address = options.address == 0
                                 ? QStringLiteral("0")
                                 : QStringLiteral("0x") + QString::number(options.address, 16).toUpper();
-    if (!runner.Run(python, {QDir(tools.bin2pokeFolder).filePath(kScript), QStringLiteral("-a"), address,
-                             QStringLiteral("-s"), QString::number(options.lineNumber), QStringLiteral("-d"),
-                             QString::number(options.step), QStringLiteral("-o"), FormName(options.form),
-                             QStringLiteral("-c"), QString::number(options.perLine), file(".bin"), file(".bas")}))
+    if (!runner.Run(code.python, {QDir(tools.bin2pokeFolder).filePath(kScript), QStringLiteral("-a"), address,
+                                  QStringLiteral("-s"), QString::number(options.lineNumber), QStringLiteral("-d"),
+                                  QString::number(options.step), QStringLiteral("-o"), FormName(options.form),
+                                  QStringLiteral("-c"), QString::number(options.perLine), file(".bin"),
+                                  file(".bas")}))
         return outcome;
 
     const FileReader::WholeFile program = FileReader::ReadWhole(file(".bas"));
@@ -328,6 +368,20 @@ Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& tex
     }
     outcome.status = Status::Converted;
     return outcome;
+}
+
+} // namespace
+
+Outcome ConvertBin2Poke(const QString& source, const B2PModule::OptionTexts& texts, bool useRem, int target,
+                        const Tools& tools, const QString& lineEnd)
+{
+    return Convert([&] { return MakeCode(source, tools, lineEnd); }, texts, useRem, target, tools, lineEnd);
+}
+
+Outcome ConvertBin2Poke(const Code& code, const B2PModule::OptionTexts& texts, bool useRem, int target,
+                        const Tools& tools, const QString& lineEnd)
+{
+    return Convert([&] { return code; }, texts, useRem, target, tools, lineEnd);
 }
 
 } // namespace Bin2PokeRun

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 namespace ObjdumpListing {
 namespace {
@@ -121,43 +122,89 @@ QMap<QString, qint64> SectionAlignments(const QString& listing)
     return alignments;
 }
 
+namespace {
+
+using Kind = PcRelativeInstruction::Kind;
+
+// What a halfword instruction does with the program counter, if anything
+// but a jump.
+std::optional<Kind> HalfwordReading(quint16 code)
+{
+    constexpr quint16 kFormMask = 0xF800;
+    constexpr quint16 kLoadLiteral = 0x4800;  // LDR Rt,[PC,#n]
+    constexpr quint16 kAddress = 0xA000;      // ADR Rd,#n (ADD Rd,PC,#n)
+    // MOV Rd,Rm and ADD Rdn,Rm of any two registers, Rm in bits 3 to 6 and
+    // Rd in bits 0 to 2 with bit 7 above them.
+    constexpr quint16 kHighFormMask = 0xFF78;
+    constexpr quint16 kMovFromPc = 0x4678;
+    constexpr quint16 kAddPc = 0x4478;
+    constexpr quint16 kToPc = 0x0087;  // Rd is the program counter: a jump
+    if ((code & kFormMask) == kLoadLiteral || (code & kFormMask) == kAddress)
+        return Kind::Load;
+    if (((code & kHighFormMask) == kMovFromPc || (code & kHighFormMask) == kAddPc) && (code & kToPc) != kToPc)
+        return Kind::Copy;
+    return std::nullopt;
+}
+
+} // namespace
+
 // "Disassembly of section .text.usr:" heads each section's code, a symbol
 // heads each function ("00000000 <usr>:"), and each instruction is a line
 // "   0:\t4800      \tldr\tr0, [pc, #0]\t@ (4 <usr+0x4>)": its offset, its
 // encoding (two groups for a 32-bit one), the mnemonic and the operands.
-// Data among the code shows as ".word" and the like.
-QList<PcRelativeLoad> PcRelativeLoads(const QString& listing)
+// Data among the code shows as ".word" and the like. With -r, a relocation
+// follows the instruction it patches: "\t\t\t4: R_ARM_THM_CALL\text".
+QList<PcRelativeInstruction> PcRelativeInstructions(const QString& listing)
 {
     static const QRegularExpression function(QStringLiteral("^[0-9A-Fa-f]+ <(.+)>:$"));
-    static const QRegularExpression halfword(
-        QStringLiteral("^\\s*([0-9A-Fa-f]+):\\t([0-9A-Fa-f]{4}) *\\t([^.\\s]\\S*)(?:\\t([^\\t]*))?"));
-    constexpr quint16 kFormMask = 0xF800;
-    constexpr quint16 kLoadLiteral = 0x4800;  // LDR Rt,[PC,#n]
-    constexpr quint16 kAddress = 0xA000;      // ADR Rd,#n (ADD Rd,PC,#n)
+    static const QRegularExpression instruction(QStringLiteral(
+        "^\\s*([0-9A-Fa-f]+):\\t([0-9A-Fa-f]{4})(?: ([0-9A-Fa-f]{4}))? *\\t([^.\\s]\\S*)(?:\\t([^\\t]*))?"));
+    static const QRegularExpression relocation(QStringLiteral("^\\t+\\s*([0-9A-Fa-f]+): R_ARM_"));
+    // BL of the next instruction, the only call that needs no relocation to
+    // land there: it calls nothing and leaves the program counter in LR.
+    const QString callNextFirst = QStringLiteral("f000");
+    const QString callNextSecond = QStringLiteral("f800");
     const QString heading = QStringLiteral("Disassembly of section ");
-    QList<PcRelativeLoad> loads;
+    QList<PcRelativeInstruction> found;
     QString section;
     QString name;
+    bool lastCallsNext = false;  // the last instruction found is such a BL
     for (const QString& line : Lines(listing)) {
         if (line.startsWith(heading) && line.endsWith(QLatin1Char(':'))) {
             section = line.mid(heading.size()).chopped(1);
             name.clear();
+            lastCallsNext = false;
             continue;
         }
         if (const QRegularExpressionMatch match = function.match(line); match.hasMatch()) {
             name = match.captured(1);
             continue;
         }
-        const QRegularExpressionMatch match = halfword.match(line);
+        if (const QRegularExpressionMatch match = relocation.match(line); match.hasMatch()) {
+            // A call the link directs elsewhere.
+            if (lastCallsNext && found.last().offset == match.captured(1).toLongLong(nullptr, 16))
+                found.removeLast();
+            lastCallsNext = false;
+            continue;
+        }
+        const QRegularExpressionMatch match = instruction.match(line);
         if (section.isEmpty() || !match.hasMatch())
             continue;
-        const quint16 code = quint16(match.captured(2).toUInt(nullptr, 16));
-        if ((code & kFormMask) != kLoadLiteral && (code & kFormMask) != kAddress)
+        lastCallsNext = false;
+        std::optional<Kind> kind;
+        if (match.captured(3).isEmpty()) {
+            kind = HalfwordReading(quint16(match.captured(2).toUInt(nullptr, 16)));
+        } else if (match.captured(2).compare(callNextFirst, Qt::CaseInsensitive) == 0
+                   && match.captured(3).compare(callNextSecond, Qt::CaseInsensitive) == 0) {
+            kind = Kind::Copy;
+            lastCallsNext = true;
+        }
+        if (!kind)
             continue;
-        const QString instruction = (match.captured(3) + QLatin1Char(' ') + match.captured(4)).trimmed();
-        loads.append({section, name, match.captured(1).toLongLong(nullptr, 16), instruction});
+        const QString text = (match.captured(4) + QLatin1Char(' ') + match.captured(5)).trimmed();
+        found.append({*kind, section, name, match.captured(1).toLongLong(nullptr, 16), text});
     }
-    return loads;
+    return found;
 }
 
 } // namespace ObjdumpListing

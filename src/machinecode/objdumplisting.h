@@ -3,7 +3,7 @@
 // file, read back: the symbols of its symbol table, the relocations of the
 // sections that go to the board (not those of debugging data or build notes),
 // the alignment those sections were laid out for, and the instructions that
-// load relative to the program counter.
+// read the program counter.
 
 #include <QList>
 #include <QMap>
@@ -28,9 +28,14 @@ struct Relocation {
     QString target;   // the symbol or section it names
 };
 
-// An instruction that reads from the word boundary at or below the program
-// counter: LDR Rt,[PC,#n] or ADR (ADD Rd,PC,#n).
-struct PcRelativeLoad {
+// An instruction whose effect depends on where the code lies: a load from
+// the word boundary at or below the program counter (LDR Rt,[PC,#n] or ADR,
+// which is ADD Rd,PC,#n), or a copy of the program counter into a register
+// (MOV Rd,PC, ADD Rd,PC, or BL of the next instruction, which leaves it in
+// LR), through which the code may read its own words.
+struct PcRelativeInstruction {
+    enum class Kind { Load, Copy };
+    Kind kind = Kind::Load;
     QString section;
     QString function;     // the symbol it follows in the disassembly
     qint64 offset = 0;    // in its section
@@ -44,7 +49,9 @@ QList<Relocation> LoadedRelocations(const QString& listing);
 qint64 LoadedAlignment(const QString& listing);
 // The alignment, in bytes, each section was laid out for, by name.
 QMap<QString, qint64> SectionAlignments(const QString& listing);
-// The loads relative to the program counter in the disassembled code.
-QList<PcRelativeLoad> PcRelativeLoads(const QString& listing);
+// The instructions of the disassembled code that read the program counter,
+// but for jumps and calls; the listing's relocations, when it shows them
+// (-r), tell a call from BL of the next instruction.
+QList<PcRelativeInstruction> PcRelativeInstructions(const QString& listing);
 
 } // namespace ObjdumpListing

@@ -3,7 +3,6 @@
 #include "microbit/microbitatoms.h"
 #include "microbit/microbitcalls.h"
 #include "microbit/microbittokens.h"
-#include "syntax/asciicase.h"
 
 #include <QCoreApplication>
 
@@ -44,8 +43,8 @@ MicroBitConverter::MicroBitConverter(const QStringList& variables, const QList<R
 Conversion MicroBitConverter::Run()
 {
     mLabels = FindProgramLabels(mTokens, mDeclared);
-    for (const RegModule::SyntaxToken& token : mTokens)
-        Take(token.type, TokenText(token.data));
+    for (mToken = 0; mToken < mTokens.size(); ++mToken)
+        Take(mTokens[mToken].type, TokenText(mTokens[mToken].data));
     if (mInCondition)
         CloseCondition();
     EndStatement();
@@ -126,12 +125,14 @@ void MicroBitConverter::TakeStatementToken(const QString& type, const QString& t
         else
             StartStatement(Head::Return);
     } else if (type == u"LABEL") {
-        if ((mHead == Head::Gosub || mHead == Head::Goto) && mTarget.isEmpty())
+        if ((mHead == Head::Gosub || mHead == Head::Goto) && mTarget.isEmpty()) {
             mTarget = text;
-        else if (lineStart)
+            mTargetLanding = mLabels.landings.value(mToken);
+        } else if (lineStart) {
             DefineLabel(text);
-        else
+        } else {
             AddPiece(type, text);
+        }
     } else if (type == u"CMD") {
         if (BasicFunction(text))
             AddPiece(type, text);
@@ -153,11 +154,15 @@ void MicroBitConverter::TakeStatementToken(const QString& type, const QString& t
 }
 
 // The arguments of a jump, a return or NEXT are left out with it; those of
-// GOTO are kept to name it in its note.
+// GOTO, and what follows the label of GOSUB, are kept to name it in its note.
 void MicroBitConverter::AddPiece(const QString& type, const QString& text)
 {
-    if (mHead == Head::Goto)
+    if (mHead == Head::Goto) {
         mTarget += text;
+    } else if (mHead == Head::Gosub && !mTarget.isEmpty()) {
+        mTarget += text;
+        mTargetComputed = true;
+    }
     if (mHead == Head::Goto || mHead == Head::Gosub || mHead == Head::Return || mHead == Head::Next)
         return;
     mPieces.append({type, text});
@@ -207,6 +212,8 @@ void MicroBitConverter::EndStatement()
     mWord.clear();
     mPieces.clear();
     mTarget.clear();
+    mTargetLanding = {};
+    mTargetComputed = false;
 }
 
 void MicroBitConverter::Apply(const StatementResult& result)
@@ -303,11 +310,19 @@ void MicroBitConverter::Gosub()
         Note(Tr("GOSUB to a line number is left out; GOSUB to a label becomes a call."));
         return;
     }
-    const QString name = mLabels.functionNames.value(RegModule::AsciiFolded(mTarget));
-    if (name.isEmpty())
-        Note(Tr("GOSUB %1 is left out: no line begins with that label.").arg(mTarget));
+    // The board lands on the first label line whose label begins the text
+    // after GOSUB, in its letter case, and reads on after that label.
+    const LabelLanding& landing = mTargetLanding;
+    if (mTargetComputed)
+        Note(Tr("GOSUB %1 is left out: it computes the line it calls.").arg(mTarget));
+    else if (landing.line < 0)
+        Note(Tr("GOSUB %1 is left out: no line begins with that label, in its letter case.").arg(mTarget));
+    else if (!landing.whole)
+        Note(Tr("GOSUB %1 is left out: the board lands on %2 of line %3, whose label begins it, and reads on "
+                "after that label.")
+                 .arg(mTarget, landing.label, landing.lineName));
     else
-        mBlocks.Write(name + QStringLiteral("()"));
+        mBlocks.Write(mLabels.functionNames.value(landing.line) + QStringLiteral("()"));
 }
 
 // RETURN closes the subroutine it ends; inside an IF or a loop of the
@@ -343,18 +358,18 @@ void MicroBitConverter::OpenFor()
 // program runs on through it as on the board.
 void MicroBitConverter::DefineLabel(const QString& label)
 {
-    const QString key = RegModule::AsciiFolded(label);
     const QString handler = EventHandlerOpening(label);
-    if (handler.isEmpty() && !mLabels.called.contains(key) && mLabels.jumpedTo.contains(key))
+    const bool called = mLabels.called.contains(mLine);
+    if (handler.isEmpty() && !called && mLabels.jumpedTo.contains(mLine))
         return;
     const QString here = LineName(mLine);
     NoteClosedLoops(mBlocks.CloseAll(),
                     Tr("the FOR loop has no NEXT and is closed before the label of line %1.").arg(here));
-    const QString name = mLabels.functionNames.value(key);
+    const QString name = mLabels.functionNames.value(mLine);
     const QString function = QStringLiteral("function %1() {").arg(name);
     if (handler.isEmpty())
         mBlocks.Open(Kind::Function, mLine, {function}, QStringLiteral("}"));
-    else if (mLabels.called.contains(key))
+    else if (called)
         mBlocks.Open(Kind::Function, mLine, {handler, name + QStringLiteral("()"), QStringLiteral("})"), function},
                      QStringLiteral("}"));
     else

@@ -59,7 +59,10 @@ private:
     Head mHead = Head::None;
     QString mWord;
     QList<Piece> mPieces;
-    QString mTarget;
+    qsizetype mToken = 0;           // the index of the token being taken
+    QString mTarget;                // a jump's target as written
+    LabelLanding mTargetLanding;    // where the board lands its label
+    bool mTargetComputed = false;   // GOSUB's label with more after it (GOSUB @L+1)
 
     bool mInCondition = false;
     bool mElif = false;

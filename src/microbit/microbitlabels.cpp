@@ -1,7 +1,10 @@
 #include "microbit/microbitlabels.h"
 
+#include "boardtext/boardlabels.h"
 #include "microbit/microbittokens.h"
 #include "syntax/asciicase.h"
+#include "syntax/labelindex.h"
+#include "syntax/programlines.h"
 
 #include <initializer_list>
 
@@ -105,34 +108,75 @@ QString FunctionName(const QString& labelName, const QStringList& taken)
 
 ProgramLabels FindProgramLabels(const QList<RegModule::SyntaxToken>& tokens, const QStringList& taken)
 {
+    // A jump's label and where it stands: its token, its line and its place
+    // in the line's text.
+    struct Jump {
+        qsizetype token;
+        int line;
+        qsizetype at;
+        bool gosub;
+    };
     ProgramLabels labels;
     QStringList names = taken;
+    QStringList lineTexts;
+    QList<Jump> jumps;
+    QString text;
     bool lineStarted = false;
     bool afterGosub = false;
     bool afterGoto = false;
-    for (const RegModule::SyntaxToken& token : tokens) {
-        const QString text = TokenText(token.data);
-        if (IsLineEnd(token.type, text)) {
-            lineStarted = afterGosub = afterGoto = false;
+    const auto endLine = [&] {
+        lineTexts << text;
+        text.clear();
+        lineStarted = afterGosub = afterGoto = false;
+    };
+    for (qsizetype index = 0; index < tokens.size(); ++index) {
+        const RegModule::SyntaxToken& token = tokens[index];
+        const QString data = TokenText(token.data);
+        if (IsLineEnd(token.type, data)) {
+            endLine();
             continue;
         }
-        if (token.type == u"LINE" || IsBlank(token.type, text))
+        const int line = int(lineTexts.size());
+        const qsizetype at = text.size();
+        if (token.type != u"EOL")
+            text += data;
+        if (token.type == u"LINE" || IsBlank(token.type, data))
             continue;
         if (token.type == u"LABEL") {
-            const QString key = RegModule::AsciiFolded(text);
-            if (!lineStarted && !labels.functionNames.contains(key)) {
-                const QString name = FunctionName(text.mid(1), names);
+            if (!lineStarted) {
+                const QString name = FunctionName(data.mid(1), names);
                 names << name;
-                labels.functionNames.insert(key, name);
-            } else if (afterGosub) {
-                labels.called.insert(key);
-            } else if (afterGoto) {
-                labels.jumpedTo.insert(key);
+                labels.functionNames.insert(line, name);
+            } else if (afterGosub || afterGoto) {
+                jumps.append({index, line, at, afterGosub});
             }
         }
-        afterGosub = token.type == u"JUMP" && (IsWord(text, "GOSUB") || IsWord(text, "GSB"));
-        afterGoto = token.type == u"JUMP" && IsWord(text, "GOTO");
+        afterGosub = token.type == u"JUMP" && (IsWord(data, "GOSUB") || IsWord(data, "GSB"));
+        afterGoto = token.type == u"JUMP" && IsWord(data, "GOTO");
         lineStarted = true;
+    }
+    endLine();
+
+    // The board's label lines: those whose text, after the number and the
+    // blank the board drops, begins with "@".
+    RegModule::LabelIndex index;
+    QHash<int, LabelLanding> labelLines;
+    for (int line = 0; line < lineTexts.size(); ++line) {
+        const RegModule::ProgramLine read = RegModule::ReadProgramLine(lineTexts[line]);
+        const QStringView content = read.content();
+        if (!content.startsWith(u'@'))
+            continue;
+        const QString label = content.first(IJPKModule::LabelDefinitionEnd(content, 0)).toString();
+        index.add(label, line);
+        labelLines.insert(line, {line, label, read.numbered() ? read.numberText() : QString::number(line + 1)});
+    }
+    for (const Jump& jump : std::as_const(jumps)) {
+        const QStringView from = QStringView(lineTexts[jump.line]).sliced(jump.at);
+        LabelLanding landing = labelLines.value(int(index.find(from).boardLine));
+        landing.whole = landing.line >= 0 && landing.label == from.first(IJPKModule::LabelNameEnd(from, 0));
+        labels.landings.insert(jump.token, landing);
+        if (landing.whole)
+            (jump.gosub ? labels.called : labels.jumpedTo).insert(landing.line);
     }
     return labels;
 }

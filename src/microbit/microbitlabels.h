@@ -1,7 +1,7 @@
 #pragma once
 // The labels of a program converted to micro:bit JavaScript: the labels that
-// name a micro:bit event (their handler's opening line), and the JavaScript
-// name a label's function takes.
+// name a micro:bit event (their handler's opening line), the JavaScript name
+// a label's function takes, and the label line each jump reaches.
 
 #include "syntax/syntaxforfind.h"
 
@@ -24,13 +24,26 @@ QString EventHandlerOpening(const QString& label);
 // gets the prefix "L_".
 QString FunctionName(const QString& labelName, const QStringList& taken);
 
-// The labels of a program: those that begin a line, each with the name of
-// its function, those that GOSUB or GSB calls and those that GOTO names; all
-// by the label in lower case, since labels match in any letter case.
+// Where the board lands a jump written with a label: the first label line,
+// in the program's order, whose label begins the text from the jump's "@"
+// on, letter case included (GOSUB @Loop lands on an earlier @L, never on
+// @LOOP).
+struct LabelLanding {
+    int line = -1;        // the label line's place, from 0; -1 when there is none
+    QString label;        // that line's label
+    QString lineName;     // that line's number, or its place counted from 1
+    bool whole = false;   // its label is the whole name the jump is written with
+};
+
+// The labels of a program: the lines that begin with a label, each with the
+// name of its function (a name of its own for every such line), the label
+// lines that GOSUB or GSB calls and those that GOTO reaches, and where each
+// jump's label lands, by the index of its token.
 struct ProgramLabels {
-    QHash<QString, QString> functionNames;
-    QSet<QString> called;
-    QSet<QString> jumpedTo;
+    QHash<int, QString> functionNames;
+    QSet<int> called;
+    QSet<int> jumpedTo;
+    QHash<qsizetype, LabelLanding> landings;
 };
 // `taken`: names the functions must not take (the program's variables).
 ProgramLabels FindProgramLabels(const QList<RegModule::SyntaxToken>& tokens, const QStringList& taken);

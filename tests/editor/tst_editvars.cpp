@@ -567,6 +567,22 @@ private slots:
         window->close();
     }
 
+    // The board tells labels apart by their letter case: GOSUB @Loop and
+    // GOSUB @LOOP run two subroutines.
+    void copyAsMicroBitCallsTheLabelOfItsOwnLetterCase()
+    {
+        EditWin* editor = mFixture->Make(
+            1, QStringLiteral("10 GOSUB @Loop:GOSUB @LOOP\n20 END\n30 @Loop\n40 ?1\n50 RETURN\n60 @LOOP\n70 ?2\n80 RETURN\n"),
+            mFixture->Path("labels.txt"));
+        editor->ListEF->setFocus();
+        QVERIFY(MenuRouter::Choose(editor, QStringLiteral("EditCopyAsMicroBitJS"), 0));
+        microbitWin* window = microbitWin::instance();
+        QCOMPARE(window->JsEF()->toPlainText(),
+                 QStringLiteral("Loop()\nLOOP()\nfunction Loop() {\nbasic.showNumber(1)\n}\nfunction LOOP() {\n"
+                                "basic.showNumber(2)\n}\n"));
+        window->close();
+    }
+
 private:
     std::unique_ptr<EditorFixture> mFixture;
 };

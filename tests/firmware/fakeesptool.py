@@ -1,9 +1,13 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A stand-in for esptool in Halvick's tests (the real one is not packaged
 for Debian). It checks its arguments against esptool's command line (global
 options, then write_flash, erase_flash, erase_region, read_mac, chip_id,
 flash_id, run or verify_flash with their options), opens the serial port it
 is given, and answers as esptool does, progress lines included.
+
+It runs on Debian's python3 itself rather than on the first python3 of the
+PATH, which may be a wrapper that starts several programs for every call
+(pyenv's): a busy machine makes each of them slow.
 
 Environment:
   FAKE_ESPTOOL_LOG   a file each call appends its arguments to, one line of

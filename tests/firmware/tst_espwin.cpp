@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDragEnterEvent>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -36,6 +37,8 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -151,7 +154,7 @@ private slots:
         QVERIFY(!window->StartPB()->isEnabled() && !window->PortPM()->isEnabled() && !window->ConnectPB()->isEnabled());
         QVERIFY(window->rEF()->toPlainText().startsWith("Wait...."));
         QCOMPARE(mTerminal->calls, QStringList{"ReleasePort"});
-        QTRY_VERIFY_WITH_TIMEOUT(window->StartPB()->isEnabled(), 30000);
+        QVERIFY2(waitForTheRunToEnd(window), qPrintable(window->rEF()->toPlainText()));
         const QString output = window->rEF()->toPlainText();
         QVERIFY2(output.startsWith("Wait....esptool.py v4.7.0"), qPrintable(output));
         QVERIFY2(output.contains("Writing at 0x00010005... (100 %)\nWrote 5 bytes"), qPrintable(output));
@@ -174,7 +177,7 @@ private slots:
         choosePty(window);
         qputenv("FAKE_ESPTOOL_FAIL", "connect");
         window->StartPB()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(window->StartPB()->isEnabled(), 30000);
+        QVERIFY2(waitForTheRunToEnd(window), qPrintable(window->rEF()->toPlainText()));
         const QString output = window->rEF()->toPlainText();
         QVERIFY2(output.contains("Failed to connect to ESP32") && output.contains("esptool failed (exit code 2)."),
                  qPrintable(output));
@@ -191,7 +194,7 @@ private slots:
         qputenv("FAKE_ESPTOOL_HANG", "1");
         window->esptool()->setInactivityLimit(700);
         window->StartPB()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(window->StartPB()->isEnabled(), 30000);
+        QVERIFY2(waitForTheRunToEnd(window), qPrintable(window->rEF()->toPlainText()));
         QVERIFY2(window->rEF()->toPlainText().contains("Stopped: esptool printed nothing for 0.7 s."),
                  qPrintable(window->rEF()->toPlainText()));
         QCOMPARE(mTerminal->calls.last(), "TakePortBack ttyTERM");
@@ -204,7 +207,8 @@ private slots:
         choosePty(window);
         qputenv("FAKE_ESPTOOL_HANG", "1");
         window->StartPB()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(window->rEF()->toPlainText().contains("Connecting"), 30000);
+        QVERIFY2(waitWhileRunning(window, [window] { return window->rEF()->toPlainText().contains("Connecting"); }),
+                 qPrintable(window->rEF()->toPlainText()));
         window->close();
         QCOMPARE(mTerminal->calls.last(), "TakePortBack ttyTERM");
         QTRY_VERIFY(!mWindow);
@@ -286,7 +290,7 @@ private slots:
         window->StartPB()->click();
         QVERIFY(!window->mConnected());
         QVERIFY(window->termConnected());
-        QTRY_VERIFY_WITH_TIMEOUT(window->StartPB()->isEnabled(), 30000);
+        QVERIFY2(waitForTheRunToEnd(window), qPrintable(window->rEF()->toPlainText()));
         QVERIFY2(window->rEF()->toPlainText().contains("Done."), qPrintable(window->rEF()->toPlainText()));
         QVERIFY(window->mConnected());
         QCOMPARE(window->ConnectPB()->text(), "Disconnect");
@@ -299,7 +303,7 @@ private slots:
         choosePty(window);
         window->AutoConnectCB()->setChecked(true);
         window->StartPB()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(window->StartPB()->isEnabled(), 30000);
+        QVERIFY2(waitForTheRunToEnd(window), qPrintable(window->rEF()->toPlainText()));
         QVERIFY(window->mConnected());
     }
 
@@ -430,6 +434,38 @@ private:
     {
         mWindow = EspWin::instance();
         return mWindow;
+    }
+
+    // Waits as the user does while a run goes on, until shown() holds or the
+    // run is over. A run that goes on shows it: esptool's output grows or
+    // the progress moves. The window stops an esptool that prints nothing
+    // for its inactivity limit, so the wait gives up only when nothing shown
+    // has changed for longer than that, however slow a busy machine is.
+    static bool waitWhileRunning(EspWin* window, const std::function<bool()>& shown)
+    {
+        constexpr int kStopMarginMs = 10000;  // for the window to stop esptool and say so
+        const int stillLimitMs = window->esptool()->inactivityLimit() + kStopMarginMs;
+        QString output;
+        int progress = -1;
+        QElapsedTimer still;
+        still.start();
+        while (!shown() && !window->StartPB()->isEnabled()) {
+            if (window->rEF()->toPlainText() != output || window->ProgressBar()->value() != progress) {
+                output = window->rEF()->toPlainText();
+                progress = window->ProgressBar()->value();
+                still.restart();
+            } else if (still.hasExpired(stillLimitMs)) {
+                return false;
+            }
+            QTest::qWait(10);
+        }
+        return shown();
+    }
+
+    // Waits until the run is over and Start can be pressed again.
+    static bool waitForTheRunToEnd(EspWin* window)
+    {
+        return waitWhileRunning(window, [window] { return window->StartPB()->isEnabled(); });
     }
 
     void choosePty(EspWin* window)

@@ -131,4 +131,64 @@ Conversion SideBySide::take(const QString& source)
     return conversion;
 }
 
+namespace {
+
+// What tells two conversions of SharedCode apart.
+QString Key(const QString& source, const B2PModule::OptionTexts& texts)
+{
+    return QStringList{texts.lineNumber, texts.step, texts.address, QString::number(texts.form), texts.perLine,
+                       source}
+        .join(QLatin1Char('\n'));
+}
+
+Bin2PokeRun::Outcome ConvertCode(const Bin2PokeRun::Code& code, const B2PModule::OptionTexts& texts)
+{
+    return Bin2PokeRun::ConvertBin2Poke(code, texts, false, B2PModule::kIchigoJam, Shipped(), kLineEnd);
+}
+
+} // namespace
+
+void SharedCode::start(const QString& source, const B2PModule::OptionTexts& texts)
+{
+    mAsked.push_back({source, texts});
+}
+
+std::shared_future<Bin2PokeRun::Code> SharedCode::codeOf(const QString& source)
+{
+    if (const auto found = mCode.find(source); found != mCode.end())
+        return found->second;
+    auto promise = std::make_shared<std::promise<Bin2PokeRun::Code>>();
+    std::shared_future<Bin2PokeRun::Code> code = promise->get_future().share();
+    mCode.emplace(source, code);
+    mPool.start([promise, source] { promise->set_value(Bin2PokeRun::MakeCode(source, Shipped(), kLineEnd)); });
+    return code;
+}
+
+void SharedCode::launchAsked()
+{
+    const std::vector<Asked> asked = std::exchange(mAsked, {});
+    // Every source's code is started before any conversion that waits for
+    // one, so that no waiting conversion holds the thread a code needs.
+    for (const Asked& row : asked)
+        codeOf(row.source);
+    for (const Asked& row : asked) {
+        auto promise = std::make_shared<std::promise<Bin2PokeRun::Outcome>>();
+        mStarted.emplace(Key(row.source, row.texts), promise->get_future());
+        mPool.start([promise, code = codeOf(row.source), texts = row.texts] {
+            promise->set_value(ConvertCode(code.get(), texts));
+        });
+    }
+}
+
+Bin2PokeRun::Outcome SharedCode::take(const QString& source, const B2PModule::OptionTexts& texts)
+{
+    launchAsked();
+    const auto found = mStarted.find(Key(source, texts));
+    if (found == mStarted.end())
+        return ConvertCode(codeOf(source).get(), texts);
+    std::future<Bin2PokeRun::Outcome> outcome = std::move(found->second);
+    mStarted.erase(found);
+    return outcome.get();
+}
+
 } // namespace Bin2PokeFixture

@@ -1,7 +1,8 @@
 #pragma once
 // What the tests of the C road share: the window's first options, the
 // shipped script, a conversion through the real tools, a view of the linked
-// file they make, and the conversions of a table side by side.
+// file they make, and the conversions of a table side by side, rows that
+// put one source at several starts sharing its code.
 
 #include "machinecode/b2pmodule.h"
 #include "machinecode/bin2pokerun.h"
@@ -88,6 +89,36 @@ private:
     std::vector<Asked> mAsked;
     std::multimap<QString, std::future<Conversion>> mStarted;
     QThreadPool mPool;  // waits for every conversion before the futures go
+};
+
+// Conversions of a table's rows that put a few sources at many starts. The
+// code of a source does not depend on its start: each source is compiled
+// and linked once, side by side with the others, and each row's conversion
+// is that of the source's code (Bin2PokeRun::ConvertBin2Poke of a Code),
+// the rows side by side too. A data function asks for each row's conversion
+// as it adds the row; the first row that takes its own starts them all.
+class SharedCode {
+public:
+    // Asks for the conversion of source with texts, for IchigoJam.
+    void start(const QString& source, const B2PModule::OptionTexts& texts);
+    // The conversion that start asked for, once it has ended; one not asked
+    // for is made now, of the source's code.
+    Bin2PokeRun::Outcome take(const QString& source, const B2PModule::OptionTexts& texts);
+
+private:
+    struct Asked {
+        QString source;
+        B2PModule::OptionTexts texts;
+    };
+
+    // The code of source, its making started when it is new.
+    std::shared_future<Bin2PokeRun::Code> codeOf(const QString& source);
+    void launchAsked();
+
+    std::vector<Asked> mAsked;
+    std::map<QString, std::shared_future<Bin2PokeRun::Code>> mCode;
+    std::multimap<QString, std::future<Bin2PokeRun::Outcome>> mStarted;  // by source and texts
+    QThreadPool mPool;  // waits for every job before the futures go
 };
 
 } // namespace Bin2PokeFixture

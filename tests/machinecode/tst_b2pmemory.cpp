@@ -2,14 +2,17 @@
 // code that runs over the array, past the end of the memory or over the
 // program's own lines, addresses outside the memory or that the code cannot
 // run from (with the starts a refusal offers, and hand-written loads
-// relative to the program counter), and POKE lines longer than the board
-// takes.
+// relative to the program counter and copies of it), and POKE lines longer
+// than the board takes. Each source is compiled once for all the starts its
+// rows put it at, and the rows convert side by side.
 #include "machinecode/b2psamples.h"
 #include "machinecode/bin2pokerun.h"
 #include "bin2pokefixture.h"
 #include "testmain.h"
 
 #include <QtTest>
+
+#include <array>
 
 namespace {
 
@@ -32,6 +35,28 @@ const QString kLoadAfterAJump = QStringLiteral(
     "#include <stdint.h>\n__attribute__((naked)) int usr(void) { __asm__ volatile(\"b helper\"); }\n"
     "__attribute__((naked)) int helper(void)\n{\n"
     "    __asm__ volatile(\"ldr r0, [pc, #0]\\n bx lr\\n .word 12345\\n\");\n}\n");
+// C whose usr copies the program counter into a register by hand and
+// loads 12345 through it, as naked assembly: the word lies on a boundary
+// only where the code starts on one. 12 bytes.
+const QString kNakedCopy = QStringLiteral(
+    "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
+    "    __asm__ volatile(\"mov r1, pc\\n ldr r0, [r1, #4]\\n bx lr\\n nop\\n .word 12345\\n\");\n}\n");
+// The same with the program counter added to a register.
+const QString kNakedAdd = QStringLiteral(
+    "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
+    "    __asm__ volatile(\"movs r1, #2\\n add r1, pc\\n ldr r0, [r1, #0]\\n bx lr\\n .word 12345\\n\");\n}\n");
+// The same with BL of the next instruction, which leaves the address after
+// it in LR, and the load through a copy of LR.
+const QString kCallOfTheNext = QStringLiteral(
+    "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
+    "    __asm__ volatile(\"push {lr}\\n bl 1f\\n1: mov r1, lr\\n sub r1, #3\\n ldr r0, [r1, #12]\\n pop {pc}\\n"
+    " nop\\n .word 12345\\n\");\n}\n");
+// The copy in a function after a usr of one halfword: laid out from 0 as
+// the sections ask, it would start 2 bytes past a word boundary.
+const QString kCopyAfterAJump = QStringLiteral(
+    "#include <stdint.h>\n__attribute__((naked)) int usr(void) { __asm__ volatile(\"b helper\"); }\n"
+    "__attribute__((naked)) int helper(void)\n{\n"
+    "    __asm__ volatile(\"mov r1, pc\\n ldr r0, [r1, #4]\\n bx lr\\n nop\\n .word 12345\\n\");\n}\n");
 const QString kAssemblerWarning =
     QStringLiteral("Warning: section does not have enough alignment to ensure safe PC-relative loads");
 
@@ -52,6 +77,14 @@ QString LargeFunctionWithConstants()
     for (int i = 0; i < 80; ++i)
         source += QStringLiteral("    v = v * %1 + %2; v ^= v >> 3;\n").arg(100003 + 7919 * i).arg(200003 + 104729 * i);
     return source + QStringLiteral("    return v;\n}\n");
+}
+
+// The window's first options with the start address typed over.
+OptionTexts At(const QString& address)
+{
+    OptionTexts texts = Initial();
+    texts.address = address;
+    return texts;
 }
 
 // The starts a refusal offers ("Choose #700 or #704."); none when it offers
@@ -95,6 +128,56 @@ qint64 FirstConstant(const QMap<qint64, quint8>& memory)
     return -1;
 }
 
+// The word that the code's first load through a register (LDR Rt,[Rn,#n])
+// reads where the code lies, its straight-line code run as the board's
+// processor runs it from its first byte up to that load: PUSH, MOVS Rd,#n,
+// SUBS Rd,#n, MOV Rd,Rm and ADD Rd,Rm of any registers (the program counter
+// reads as the instruction's address plus 4), B, and BL of the next
+// instruction (LR takes the address after it, with the Thumb bit). -1 for
+// other code before the load, and for a word off a word boundary, where
+// the processor faults.
+qint64 WordLoaded(const QMap<qint64, quint8>& memory)
+{
+    const auto halfword = [&memory](qint64 at) { return quint16(memory.value(at) | memory.value(at + 1) << 8); };
+    constexpr int kPc = 15;
+    constexpr int kLr = 14;
+    std::array<qint64, 16> r{};
+    for (qint64 at = memory.firstKey(); memory.contains(at);) {
+        const quint16 code = halfword(at);
+        r[kPc] = at + 4;
+        const int low = (code >> 8) & 7;
+        const int high = (code & 7) | ((code >> 4) & 8);
+        const int from = (code >> 3) & 15;
+        if ((code & 0xFE00) == 0xB400) {
+        } else if ((code & 0xF800) == 0x2000) {
+            r[low] = code & 0xFF;
+        } else if ((code & 0xF800) == 0x3800) {
+            r[low] -= code & 0xFF;
+        } else if ((code & 0xFF00) == 0x4600) {
+            r[high] = r[from];
+        } else if ((code & 0xFF00) == 0x4400) {
+            r[high] += r[from];
+        } else if ((code & 0xF800) == 0xE000) {
+            at = r[kPc] + qint64(qint16(code << 5) >> 4);
+            continue;
+        } else if (code == 0xF000 && halfword(at + 2) == 0xF800) {
+            r[kLr] = (at + 4) | 1;
+            at += 4;
+            continue;
+        } else if ((code & 0xF800) == 0x6800) {
+            const qint64 address = r[(code >> 3) & 7] + ((code >> 6) & 0x1F) * 4;
+            if (address % 4 != 0)
+                return -1;
+            return qint64(memory.value(address)) | memory.value(address + 1) << 8 | memory.value(address + 2) << 16
+                   | qint64(memory.value(address + 3)) << 24;
+        } else {
+            return -1;
+        }
+        at += 2;
+    }
+    return -1;
+}
+
 } // namespace
 
 class TestB2PMemory : public QObject {
@@ -106,34 +189,44 @@ private slots:
     void codeStartsWhereItCanRun();
     void handWrittenLoadsRunFromAWordBoundary_data();
     void handWrittenLoadsRunFromAWordBoundary();
+    void handWrittenCopiesOfTheProgramCounterRunFromAWordBoundary_data();
+    void handWrittenCopiesOfTheProgramCounterRunFromAWordBoundary();
     void offeredStartsAreWhereTheCodeConverts_data();
     void offeredStartsAreWhereTheCodeConverts();
     void linesTheBoardCannotTakeAreReported();
+
+private:
+    // A row of a table whose first columns are the source and the start
+    // address, its conversion asked for.
+    QTestData& newRow(const char* name, const QString& source, const QString& address);
+
+    SharedCode mConversions;
 };
+
+QTestData& TestB2PMemory::newRow(const char* name, const QString& source, const QString& address)
+{
+    mConversions.start(source, At(address));
+    return QTest::newRow(name) << source << address;
+}
 
 void TestB2PMemory::codeMustFitTheBoardsMemory_data()
 {
-    QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("converted");
     QTest::addColumn<QStringList>("message");  // its pieces, around the code's size
-    QTest::newRow("small code at #700") << "0x700" << B2PSamples::Sample(0) << true << QStringList();
-    QTest::newRow("large code at #700 runs over the array")
-        << "0x700" << LargeFunction() << true
+    newRow("small code at #700", B2PSamples::Sample(0), "0x700") << true << QStringList();
+    newRow("large code at #700 runs over the array", LargeFunction(), "0x700") << true
         << QStringList{"bytes from #700 run to #",
                        ", over the array [0] to [101] at #800: from #700 there is room for 256 bytes."};
-    QTest::newRow("large code at #F00 runs past the end")
-        << "#F00" << LargeFunction() << false
+    newRow("large code at #F00 runs past the end", LargeFunction(), "#F00") << false
         << QStringList{"bytes from #F00 run past the end of the board's memory at #FFF: from #F00 it holds 256 bytes."};
-    QTest::newRow("small code at #C10 over the program's own lines")
-        << "#C10" << B2PSamples::Sample(0) << true
+    newRow("small code at #C10 over the program's own lines", B2PSamples::Sample(0), "#C10") << true
         << QStringList{"The code at #C10 to #", " would overwrite the BASIC program's own lines at #C00 to #",
                        " in the program: choose another address."};
-    QTest::newRow("address beyond any number")
-        << "#7FFFFFFFFFFFFFFF" << B2PSamples::Sample(0) << false
+    newRow("address beyond any number", B2PSamples::Sample(0), "#7FFFFFFFFFFFFFFF") << false
         << QStringList{"The start address #7FFFFFFFFFFFFFFF is outside the board's memory (#700 to #FFF)."};
-    QTest::newRow("address of the built-in characters")
-        << "#600" << B2PSamples::Sample(0) << false
+    newRow("address of the built-in characters", B2PSamples::Sample(0), "#600") << false
         << QStringList{"The start address #600 is outside the board's memory (#700 to #FFF)."};
 }
 
@@ -143,9 +236,7 @@ void TestB2PMemory::codeMustFitTheBoardsMemory()
     QFETCH(QString, source);
     QFETCH(bool, converted);
     QFETCH(QStringList, message);
-    OptionTexts texts = Initial();
-    texts.address = address;
-    const Bin2PokeRun::Outcome outcome = Convert(source, texts);
+    const Bin2PokeRun::Outcome outcome = mConversions.take(source, At(address));
     const QString& report = outcome.result.report;
     QCOMPARE(outcome.status, converted ? Bin2PokeRun::Status::Converted : Bin2PokeRun::Status::Failed);
     QCOMPARE(outcome.result.basic.isEmpty(), !converted);
@@ -178,22 +269,20 @@ void TestB2PMemory::codeStartsWhereItCanRun_data()
                                           "only from an even address. Choose %2.")
                                .arg(QLatin1String(address), QLatin1String(nearest))};
     };
-    QTest::newRow("a constant at #700") << constant << "#700" << QStringList() << qint64(12345);
-    QTest::newRow("a constant at #704") << constant << "0x704" << QStringList() << qint64(12345);
-    QTest::newRow("a constant at #702") << constant << "#702" << unaligned("#702", "#700 or #704") << qint64(-1);
-    QTest::newRow("a constant at #C02") << constant << "#C02" << unaligned("#C02", "#C00 or #C04") << qint64(-1);
-    QTest::newRow("a product at #700") << product << "#700" << QStringList() << qint64(40000);
-    QTest::newRow("a product at #706") << product << "#706" << unaligned("#706", "#704 or #708") << qint64(-1);
-    QTest::newRow("halfwords at #702") << halfwords << "#702" << QStringList() << qint64(-1);
-    QTest::newRow("a constant at #701")
-        << constant << "#701"
+    newRow("a constant at #700", constant, "#700") << QStringList() << qint64(12345);
+    newRow("a constant at #704", constant, "0x704") << QStringList() << qint64(12345);
+    newRow("a constant at #702", constant, "#702") << unaligned("#702", "#700 or #704") << qint64(-1);
+    newRow("a constant at #C02", constant, "#C02") << unaligned("#C02", "#C00 or #C04") << qint64(-1);
+    newRow("a product at #700", product, "#700") << QStringList() << qint64(40000);
+    newRow("a product at #706", product, "#706") << unaligned("#706", "#704 or #708") << qint64(-1);
+    newRow("halfwords at #702", halfwords, "#702") << QStringList() << qint64(-1);
+    newRow("a constant at #701", constant, "#701")
         << QStringList{"Error... The code cannot run from #701: the board's processor runs code only from an even "
                        "address, and the link laid this code out for a start on a multiple of 4 bytes",
                        "Choose #700 or #704."}
         << qint64(-1);
-    QTest::newRow("halfwords at #F01") << halfwords << "#F01" << odd("#F01", "#F00 or #F02") << qint64(-1);
-    QTest::newRow("halfwords at the last byte")
-        << halfwords << "#FFF"
+    newRow("halfwords at #F01", halfwords, "#F01") << odd("#F01", "#F00 or #F02") << qint64(-1);
+    newRow("halfwords at the last byte", halfwords, "#FFF")
         << QStringList{"bytes from #FFF run past the end of the board's memory at #FFF: from #FFF it holds 1 bytes."}
         << qint64(-1);
 }
@@ -204,9 +293,7 @@ void TestB2PMemory::codeStartsWhereItCanRun()
     QFETCH(QString, address);
     QFETCH(QStringList, refusal);
     QFETCH(qint64, constant);
-    OptionTexts texts = Initial();
-    texts.address = address;
-    const Bin2PokeRun::Outcome outcome = Convert(source, texts);
+    const Bin2PokeRun::Outcome outcome = mConversions.take(source, At(address));
     const QString& report = outcome.result.report;
     QCOMPARE(outcome.status, refusal.isEmpty() ? Bin2PokeRun::Status::Converted : Bin2PokeRun::Status::Failed);
     for (const QString& piece : std::as_const(refusal))
@@ -230,15 +317,15 @@ void TestB2PMemory::handWrittenLoadsRunFromAWordBoundary_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("offered");   // what a refusal offers; empty when the code converts
     QTest::addColumn<qint64>("constant");  // what its first constant load reads
-    QTest::newRow("naked at #700") << kNakedLoad << "#700" << QString() << qint64(12345);
-    QTest::newRow("naked at #704") << kNakedLoad << "#704" << QString() << qint64(12345);
-    QTest::newRow("naked at #702") << kNakedLoad << "#702" << "Choose #700 or #704." << qint64(-1);
-    QTest::newRow("naked at #C0A") << kNakedLoad << "#C0A" << "Choose #C08 or #C0C." << qint64(-1);
-    QTest::newRow("inline at #700") << kInlineLoad << "#700" << QString() << qint64(12345);
-    QTest::newRow("inline at #706") << kInlineLoad << "#706" << "Choose #704 or #708." << qint64(-1);
-    QTest::newRow("after a jump at #700") << kLoadAfterAJump << "#700" << QString() << qint64(12345);
-    QTest::newRow("after a jump at #704") << kLoadAfterAJump << "#704" << QString() << qint64(12345);
-    QTest::newRow("after a jump at #702") << kLoadAfterAJump << "#702" << "Choose #700 or #704." << qint64(-1);
+    newRow("naked at #700", kNakedLoad, "#700") << QString() << qint64(12345);
+    newRow("naked at #704", kNakedLoad, "#704") << QString() << qint64(12345);
+    newRow("naked at #702", kNakedLoad, "#702") << "Choose #700 or #704." << qint64(-1);
+    newRow("naked at #C0A", kNakedLoad, "#C0A") << "Choose #C08 or #C0C." << qint64(-1);
+    newRow("inline at #700", kInlineLoad, "#700") << QString() << qint64(12345);
+    newRow("inline at #706", kInlineLoad, "#706") << "Choose #704 or #708." << qint64(-1);
+    newRow("after a jump at #700", kLoadAfterAJump, "#700") << QString() << qint64(12345);
+    newRow("after a jump at #704", kLoadAfterAJump, "#704") << QString() << qint64(12345);
+    newRow("after a jump at #702", kLoadAfterAJump, "#702") << "Choose #700 or #704." << qint64(-1);
 }
 
 void TestB2PMemory::handWrittenLoadsRunFromAWordBoundary()
@@ -247,9 +334,7 @@ void TestB2PMemory::handWrittenLoadsRunFromAWordBoundary()
     QFETCH(QString, address);
     QFETCH(QString, offered);
     QFETCH(qint64, constant);
-    OptionTexts texts = Initial();
-    texts.address = address;
-    const Bin2PokeRun::Outcome outcome = Convert(source, texts);
+    const Bin2PokeRun::Outcome outcome = mConversions.take(source, At(address));
     const QString& report = outcome.result.report;
     QCOMPARE(outcome.status, offered.isEmpty() ? Bin2PokeRun::Status::Converted : Bin2PokeRun::Status::Failed);
     if (offered.isEmpty()) {
@@ -269,6 +354,59 @@ void TestB2PMemory::handWrittenLoadsRunFromAWordBoundary()
              qPrintable(report));
 }
 
+// A word that code written by hand reads through a copy of the program
+// counter lies on a word boundary only when the code starts as it was laid
+// out: the report names the copy, the link puts the section on a word
+// boundary and the code runs only from a multiple of 4. Elsewhere the load
+// would fault on the board.
+void TestB2PMemory::handWrittenCopiesOfTheProgramCounterRunFromAWordBoundary_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("offered");  // what a refusal offers; empty when the code converts
+    QTest::addColumn<QString>("copy");     // the copy the report names
+    const QString mov = QStringLiteral("mov r1, pc");
+    const QString add = QStringLiteral("add r1, pc");
+    const QString call = QStringLiteral("bl 6 <usr+0x6>");
+    newRow("a copy at #700", kNakedCopy, "#700") << QString() << mov;
+    newRow("a copy at #704", kNakedCopy, "#704") << QString() << mov;
+    newRow("a copy at #702", kNakedCopy, "#702") << "Choose #700 or #704." << mov;
+    newRow("a copy at #706", kNakedCopy, "#706") << "Choose #704 or #708." << mov;
+    newRow("a copy at #C02", kNakedCopy, "#C02") << "Choose #C00 or #C04." << mov;
+    newRow("a copy at #FF2", kNakedCopy, "#FF2") << "Choose #FF0 or #FF4." << mov;
+    newRow("an addition at #700", kNakedAdd, "#700") << QString() << add;
+    newRow("an addition at #702", kNakedAdd, "#702") << "Choose #700 or #704." << add;
+    newRow("a call of the next at #700", kCallOfTheNext, "#700") << QString() << call;
+    newRow("a call of the next at #702", kCallOfTheNext, "#702") << "Choose #700 or #704." << call;
+    newRow("after a jump at #700", kCopyAfterAJump, "#700") << QString() << mov;
+    newRow("after a jump at #702", kCopyAfterAJump, "#702") << "Choose #700 or #704." << mov;
+}
+
+void TestB2PMemory::handWrittenCopiesOfTheProgramCounterRunFromAWordBoundary()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, address);
+    QFETCH(QString, offered);
+    QFETCH(QString, copy);
+    const Bin2PokeRun::Outcome outcome = mConversions.take(source, At(address));
+    const QString& report = outcome.result.report;
+    QVERIFY2(report.contains(QStringLiteral("copies the program counter into a register (%1)").arg(copy)),
+             qPrintable(report));
+    QCOMPARE(outcome.status, offered.isEmpty() ? Bin2PokeRun::Status::Converted : Bin2PokeRun::Status::Failed);
+    if (offered.isEmpty()) {
+        const QMap<qint64, quint8> memory = Poked(outcome.result.basic);
+        QCOMPARE(memory.firstKey(), B2PModule::ConvIJStr(address));
+        QCOMPARE(WordLoaded(memory), qint64(12345));
+    } else {
+        QVERIFY2(report.contains(QStringLiteral("Error... The code cannot run from %1: the link laid it out for a "
+                                                "start on a multiple of 4 bytes")
+                                     .arg(address)),
+                 qPrintable(report));
+        QVERIFY2(report.contains(offered), qPrintable(report));
+        QVERIFY(outcome.result.basic.isEmpty());
+    }
+}
+
 // A refusal offers only starts from which the same code converts: in the
 // board's memory, with room for the whole code, on the alignment the link
 // laid it out for.
@@ -277,14 +415,21 @@ void TestB2PMemory::offeredStartsAreWhereTheCodeConverts_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QStringList>("offered");
+    // The starts a row expects to be offered convert side by side with the
+    // rows; what the report offers is compared with them first.
+    const auto row = [this](const char* name, const QString& source, const char* address, const QStringList& offered) {
+        newRow(name, source, QLatin1String(address)) << offered;
+        for (const QString& start : offered)
+            mConversions.start(source, At(start));
+    };
     const QString constant = QStringLiteral("#include <stdint.h>\nint usr(void) { return 12345; }\n");
-    QTest::newRow("the C sample at #701") << B2PSamples::Sample(0) << "#701" << QStringList{"#700", "#702"};
-    QTest::newRow("a constant at #701") << constant << "#701" << QStringList{"#700", "#704"};
-    QTest::newRow("a constant at #703") << constant << "#703" << QStringList{"#700", "#704"};
-    QTest::newRow("14 bytes at #FF2 up to the last byte") << kNakedLoad << "#FF2" << QStringList{"#FF0"};
-    QTest::newRow("the C sample at the last byte") << B2PSamples::Sample(0) << "#FFF" << QStringList();
-    QTest::newRow("large code at #E02") << LargeFunctionWithConstants() << "#E02" << QStringList();
-    QTest::newRow("large code at #C02") << LargeFunctionWithConstants() << "#C02" << QStringList();
+    row("the C sample at #701", B2PSamples::Sample(0), "#701", {"#700", "#702"});
+    row("a constant at #701", constant, "#701", {"#700", "#704"});
+    row("a constant at #703", constant, "#703", {"#700", "#704"});
+    row("14 bytes at #FF2 up to the last byte", kNakedLoad, "#FF2", {"#FF0"});
+    row("the C sample at the last byte", B2PSamples::Sample(0), "#FFF", {});
+    row("large code at #E02", LargeFunctionWithConstants(), "#E02", {});
+    row("large code at #C02", LargeFunctionWithConstants(), "#C02", {});
 }
 
 void TestB2PMemory::offeredStartsAreWhereTheCodeConverts()
@@ -292,15 +437,12 @@ void TestB2PMemory::offeredStartsAreWhereTheCodeConverts()
     QFETCH(QString, source);
     QFETCH(QString, address);
     QFETCH(QStringList, offered);
-    OptionTexts texts = Initial();
-    texts.address = address;
-    const Bin2PokeRun::Outcome refused = Convert(source, texts);
+    const Bin2PokeRun::Outcome refused = mConversions.take(source, At(address));
     QVERIFY2(refused.status == Bin2PokeRun::Status::Failed, qPrintable(refused.result.report));
     QVERIFY2(refused.result.report.contains(QStringLiteral("Error... ")), qPrintable(refused.result.report));
     QCOMPARE(Offered(refused.result.report), offered);
     for (const QString& start : std::as_const(offered)) {
-        texts.address = start;
-        const Bin2PokeRun::Outcome outcome = Convert(source, texts);
+        const Bin2PokeRun::Outcome outcome = mConversions.take(source, At(start));
         QVERIFY2(outcome.status == Bin2PokeRun::Status::Converted, qPrintable(start + ": " + outcome.result.report));
     }
 }
@@ -311,7 +453,7 @@ void TestB2PMemory::linesTheBoardCannotTakeAreReported()
     texts.address = QStringLiteral("#900");
     texts.form = B2PModule::kBin;
     texts.perLine = QStringLiteral("40");
-    const Bin2PokeRun::Outcome outcome = Convert(LargeFunction(), texts);
+    const Bin2PokeRun::Outcome outcome = mConversions.take(LargeFunction(), texts);
     QVERIFY2(outcome.status == Bin2PokeRun::Status::Converted, qPrintable(outcome.result.report));
     QVERIFY2(outcome.result.report.contains(QStringLiteral(
                  "The BASIC program: Lines longer than the 200 characters the board takes in a typed line: ")),

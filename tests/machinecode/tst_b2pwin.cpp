@@ -478,6 +478,25 @@ void TestB2PWin::anAddressTheCodeCannotRunFromIsRefused_data()
            "from #702 what relies on that (a constant loaded relative to the program counter, a table of jumps) "
            "would read the wrong words. Choose #700 or #704."
         << QString();
+    // A copy of the program counter written by hand, and a word loaded
+    // through it: the copy is named, and the code runs from a multiple of 4,
+    // where the word lies on a word boundary.
+    const QString copy = QStringLiteral(
+        "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
+        "    __asm__ volatile(\"mov r1, pc\\n ldr r0, [r1, #4]\\n bx lr\\n nop\\n .word 12345\\n\");\n}\n");
+    const QString copyNamed = QStringLiteral(
+        "usr copies the program counter into a register (mov r1, pc) in a section laid out for a start on a "
+        "multiple of 2 bytes. Such a copy depends on where the code lies: a word the code reads through it lies on a "
+        "word boundary only when the code starts on one, as it was laid out, and from elsewhere the load faults and "
+        "the board stops. The link puts the code on a word boundary, and it runs only from a multiple of 4 bytes.");
+    QTest::newRow("C with a copy of the program counter by hand at #700")
+        << copy << "#700" << copyNamed << "10 POKE#700,#79,#46,#48,#68,#70,#47,#C0,#46,#39,#30,#0,#0";
+    QTest::newRow("C with a copy of the program counter by hand at #702")
+        << copy << "#702"
+        << "Error... The code cannot run from #702: the link laid it out for a start on a multiple of 4 bytes, and "
+           "from #702 what relies on that (a constant loaded relative to the program counter, a table of jumps) "
+           "would read the wrong words. Choose #700 or #704."
+        << QString();
     // Words of DATA L off a word boundary are named where they lie.
     const QString table = QStringLiteral("NOP\nNOP\nNOP\nNOP\nNOP\nNOP\nNOP\nDATA L #50013FFC\nRET");
     QTest::newRow("assembly with a DATA L at #70E")

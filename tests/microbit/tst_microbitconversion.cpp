@@ -191,7 +191,25 @@ void TstMicroBitConversion::convertsTo_data()
     row("GOSUB calls the label's function", "10 GOSUB @SUB\n20 END\n30 @SUB\n40 ?1\n50 RETURN",
         "SUB()\nfunction SUB() {\nbasic.showNumber(1)\n}\n");
     row("GSB and RTN", "GSB @S\n@S\nRTN", "S()\nfunction S() {\n}\n");
-    row("GOSUB finds a label in any letter case", "GOSUB @sub\n@SUB\nRETURN", "SUB()\nfunction SUB() {\n}\n");
+    // The board lands a label on the first label line whose label begins
+    // it, letter case included.
+    row("GOSUB finds a label only in its own letter case", "GOSUB @sub\n@SUB\nRETURN",
+        "// Line 1: GOSUB @sub is left out: no line begins with that label, in its letter case.\n"
+        "function SUB() {\n}\n");
+    row("labels in two letter cases are two functions",
+        "GOSUB @Loop:GOSUB @LOOP\n@Loop\n?1\nRETURN\n@LOOP\n?2\nRETURN",
+        "Loop()\nLOOP()\nfunction Loop() {\nbasic.showNumber(1)\n}\nfunction LOOP() {\nbasic.showNumber(2)\n}\n");
+    row("a label written twice calls its first line", "GOSUB @A\n@A\n?1\nRETURN\n@A\n?2\nRETURN",
+        "A()\nfunction A() {\nbasic.showNumber(1)\n}\nfunction L_A() {\nbasic.showNumber(2)\n}\n");
+    row("GOSUB that lands on an earlier label which begins its own is reported",
+        "10 GOSUB @Loop\n20 @L\n30 ?1\n40 RETURN\n50 @Loop\n60 ?2\n70 RETURN",
+        "// Line 10: GOSUB @Loop is left out: the board lands on @L of line 20, whose label begins it, and reads "
+        "on after that label.\nfunction L() {\nbasic.showNumber(1)\n}\nfunction Loop() {\nbasic.showNumber(2)\n}\n");
+    row("GOSUB lands on a label line only", "10 GOSUB @A\n20  @A\n30 RETURN",
+        "// Line 10: GOSUB @A is left out: no line begins with that label, in its letter case.\n"
+        "function A() {\n}\n");
+    row("GOSUB that computes its line is reported", "GOSUB @L+1\n@L\n?1\nRETURN",
+        "// Line 1: GOSUB @L+1 is left out: it computes the line it calls.\nfunction L() {\nbasic.showNumber(1)\n}\n");
     row("IF THEN RETURN returns from the subroutine", "@SUB\nIF A THEN RETURN\nA=1\nRETURN",
         "let A=0\nfunction SUB() {\nif(A\n) {\nreturn\n}\nA=1\n}\n");
     row("a second RETURN is reported", "@SUB\n?1\nRETURN\nRETURN",
@@ -218,7 +236,7 @@ void TstMicroBitConversion::convertsTo_data()
     row("an event label GOTO names is its handler", "GOTO @ButtonA\n@ButtonA\n?1",
         "// Line 1: GOTO @ButtonA is left out: JavaScript has no jumps, so the program may run differently.\ninput.onButtonPressed(Button.A, () => {\nbasic.showNumber(1)\n})\n");
     row("GOSUB to a missing label is reported", "GOSUB @NONE:A=1",
-        "// Line 1: GOSUB @NONE is left out: no line begins with that label.\nlet A=0\nA=1\n");
+        "// Line 1: GOSUB @NONE is left out: no line begins with that label, in its letter case.\nlet A=0\nA=1\n");
     row("radio data handler", "@radioRcvdNum\nshowNumber rcvdNum",
         "radio.onDataPacketReceived( ({ receivedNumber }) =>  {\nbasic.showNumber(receivedNumber)\n})\n");
 
@@ -324,8 +342,9 @@ void TstMicroBitConversion::waitFollowsTheBoard()
 }
 
 // Converted programs run by node, with what they show printed: a FOR
-// variable ends at the last value the loop ran with, as on the board, and
-// code after a label that only GOTO names runs.
+// variable ends at the last value the loop ran with, as on the board, code
+// after a label that only GOTO names runs, and GOSUB calls the label line of
+// its own letter case.
 void TstMicroBitConversion::programsRunAsOnTheBoard_data()
 {
     QTest::addColumn<QString>("program");
@@ -338,6 +357,8 @@ void TstMicroBitConversion::programsRunAsOnTheBoard_data()
     QTest::newRow("nested loops") << "FOR I=1 TO 3:FOR J=1 TO 2:NEXT:NEXT:?I*10+J" << "32";
     QTest::newRow("a loop with CONT") << "FOR I=1 TO 4:IF I=2 THEN CONT\nNEXT\n?I" << "4";
     QTest::newRow("code after a label GOTO names") << "10 ?1\n20 @LOOP\n30 ?2\n40 GOTO @LOOP" << "1\n2";
+    QTest::newRow("labels in two letter cases")
+        << "10 GOSUB @Loop:GOSUB @LOOP\n20 END\n30 @Loop\n40 ?1\n50 RETURN\n60 @LOOP\n70 ?2\n80 RETURN" << "1\n2";
 }
 
 void TstMicroBitConversion::programsRunAsOnTheBoard()
