@@ -7,6 +7,8 @@
 // byte.
 #include "editorfixture.h"
 #include "filesizelimit.h"
+#include "machinefiles.h"
+#include "simulatorport.h"
 #include "testenvironment.h"
 #include "testfiles.h"
 #include "testmain.h"
@@ -36,6 +38,47 @@ QByteArray Image(const QByteArray& program)
 }
 
 const QByteArray kEmptySlot(1024, char(0xFF));
+
+constexpr int kBoardAnswerMs = 10000;
+
+// The program the board holds after LOAD of the bytes kept as its slot
+// file, as "number text" lines: the board is the simulator, or the program
+// it relays to (HALVICK_BOARD_COMMAND names the board's own firmware, whose
+// console build keeps slot n as the file n.bin).
+QByteArray LoadedByTheBoard(const QByteArray& slotFile)
+{
+    SimulatorPort board;
+    if (const QString failed = board.open(); !failed.isEmpty())
+        return "(no board: " + failed.toUtf8() + ')';
+    if (!board.sim.setSlotFile(0, slotFile))
+        return "(the slot file was not kept)";
+    if (!board.type("LOAD 0", kBoardAnswerMs))
+        return "(the board did not take LOAD 0)";
+    return board.sim.programText();
+}
+
+// The 1024 bytes of a stack's slot, which the board is given as one of its own.
+QByteArray SlotOf(const QByteArray& stack, int slot)
+{
+    return stack.mid(stack.size() - (slot + 1) * 1024, 1024);
+}
+
+// What the board's own SAVE writes for the program typed into it.
+QByteArray SavedByTheBoard(const QList<QByteArray>& lines)
+{
+    SimulatorPort board;
+    if (!board.open().isEmpty())
+        return {};
+    for (const QByteArray& line : lines) {
+        if (!board.type(line, kBoardAnswerMs))
+            return {};
+    }
+    if (!board.type("SAVE 0", kBoardAnswerMs))
+        return {};
+    QByteArray saved;
+    QTest::qWaitFor([&] { return !(saved = board.sim.slotFile(0)).isEmpty(); }, kBoardAnswerMs);
+    return saved;
+}
 
 } // namespace
 
@@ -333,9 +376,9 @@ private slots:
 
     // Save As in the Memory type over a file the user chose to replace. A
     // stack has its slot 0 written and keeps every other slot; a file that
-    // is none (no slot holds a program, however many erased pages follow)
-    // is replaced by the image alone, which the board's LOAD reads from the
-    // start of the file.
+    // is none (a slot holds neither a program nor the empty one, however
+    // many erased pages or programs lie beside it) is replaced by the image
+    // alone, which the board's LOAD reads from the start of the file.
     void aMemorySaveKeepsAStacksSlotsAndReplacesWhatIsNone_data()
     {
         QTest::addColumn<QByteArray>("existing");
@@ -356,8 +399,7 @@ private slots:
         QTest::newRow("a stack of two programs") << older + Image("10 OLD\n") << older + image;
         QTest::newRow("a program and empty slots") << older + kEmptySlot + kEmptySlot << older + kEmptySlot + image;
         QTest::newRow("empty slots alone") << kEmptySlot + kEmptySlot << kEmptySlot + image;
-        QTest::newRow("a stack with a slot that holds no image")
-            << older + text + kEmptySlot << older + text + image;
+        QTest::newRow("programs beside a slot that holds no image") << older + text + kEmptySlot << image;
     }
     void aMemorySaveKeepsAStacksSlotsAndReplacesWhatIsNone()
     {
@@ -459,6 +501,79 @@ private slots:
         QCOMPARE(TestFiles::ReadAll(file), Image("10 OLDER\n") + Image("10 NEW\n"));
         editor->CheckDirty();
         QVERIFY(!editor->Document().mDirty);
+    }
+
+    // The board saves a program only as far as it goes, shorter than a
+    // slot. A Memory save into a slot above it, Save As answered "replace",
+    // keeps that program at the start of slot 0, where the board's LOAD
+    // finds it; the slot written loads as the program saved, a slot between
+    // them as none.
+    void aMemorySaveIntoTheBoardsShortSaveKeepsItsProgram_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::newRow("slot 1") << 1;
+        QTest::newRow("slot 2") << 2;
+    }
+    void aMemorySaveIntoTheBoardsShortSaveKeepsItsProgram()
+    {
+        QFETCH(int, slot);
+        const QByteArray saved = SavedByTheBoard({"10 PRINT \"BOARD\"", "20 GOTO 10", "30 END", "40 ?1"});
+        QCOMPARE(saved.size(), 44);
+        const QString file = mFixture->Path(QStringLiteral("0.bin"));
+        QVERIFY(TestFiles::WriteAll(file, saved));
+        const QString three = mFixture->Path(QStringLiteral("three.bin"));
+        QVERIFY(TestFiles::WriteAll(three, Image("10 PRINT 2\n") + Image("10 PRINT 1\n") + Image("10 PRINT 0\n")));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        ProgramEditor* opened = palette->DoFileOpen(three);
+        QVERIFY(opened);
+        auto* editor = static_cast<EditWin*>(opened->editorWindow());
+        editor->StackPM()->setCurrentIndex(slot);
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 PRINT %1\n").arg(slot));
+        mFixture->messages.saveChoices.enqueue({file, QStringLiteral("Memoy TYPE")});
+        QVERIFY(ChooseFromMenu(editor, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
+        const QByteArray written = TestFiles::ReadAll(file);
+        QCOMPARE(written.size(), (slot + 1) * 1024);
+        QCOMPARE(LoadedByTheBoard(SlotOf(written, 0)), QByteArray("10 PRINT \"BOARD\"\n20 GOTO 10\n30 END\n40 ?1\n"));
+        QCOMPARE(LoadedByTheBoard(SlotOf(written, slot)), QByteArray("10 PRINT ") + QByteArray::number(slot) + '\n');
+        if (slot == 2)
+            QCOMPARE(LoadedByTheBoard(SlotOf(written, 1)), QByteArray());
+        editor->close();
+    }
+
+    // A file of one of this machine's own kinds picked for a Memory save, and
+    // replaced as the user asked, holds the image alone, which the board's
+    // LOAD finds. Each is one of whose slots begins with bytes that hold
+    // together as records, as once made such a file count as a stack.
+    void aMemorySaveOverAFileOfThisMachineReplacesIt_data()
+    {
+        QTest::addColumn<QString>("original");
+        const auto holdsTogetherSomewhere = [](const QByteArray& bytes) {
+            for (qint64 slot = 0; slot < bytes.size() / 1024; ++slot) {
+                const IJPKModule::ImageShape shape = IJPKModule::CheckMemImage(bytes, slot).shape;
+                if (shape == IJPKModule::ImageShape::Whole || shape == IJPKModule::ImageShape::Damaged)
+                    return true;
+            }
+            return false;
+        };
+        for (const MachineFiles::Kind& kind : MachineFiles::Kinds())
+            QTest::newRow(qPrintable(kind.name)) << MachineFiles::First(kind, 256 * 1024, holdsTogetherSomewhere);
+    }
+    void aMemorySaveOverAFileOfThisMachineReplacesIt()
+    {
+        QFETCH(QString, original);
+        QVERIFY2(!original.isEmpty(), "this machine holds no such file");
+        const QString file = mFixture->Path(QFileInfo(original).fileName());
+        QVERIFY(TestFiles::WriteAll(file, TestFiles::ReadAll(original)));
+        EditWin* editor = mFixture->Make(1);
+        editor->SetProgramText(QStringLiteral("10 PRINT \"HI\"\n20 GOTO 10\n"));
+        editor->SaveTypePU()->setCurrentIndex(IJPKModule::kSaveMemory);
+        mFixture->messages.saveChoices.enqueue({file, QStringLiteral("Memoy TYPE")});
+        QVERIFY(ChooseFromMenu(editor, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
+        const QByteArray written = TestFiles::ReadAll(file);
+        QCOMPARE(written.size(), 1024);
+        QCOMPARE(LoadedByTheBoard(written), QByteArray("10 PRINT \"HI\"\n20 GOTO 10\n"));
     }
 
     void appendInsertAndDeleteChangeTheFileByteForByte()
