@@ -488,6 +488,8 @@ private slots:
         QVERIFY(!editor->StackPM()->isVisible());
     }
 
+    // A changed program asks, before its slot is left, whether to save it
+    // there; saved, the chosen slot is loaded.
     void choosingASlotSavesTheOneLeftAndLoadsTheChosen()
     {
         const QString file = mFixture->Path("SWITCH.bin");
@@ -495,12 +497,74 @@ private slots:
         EditWin* editor = mFixture->Make(1, QStringLiteral("10 OLD"), file);
         editor->SaveTypePU()->setCurrentIndex(4);
         editor->SetProgramText(QStringLiteral("10 NEW\n"));
+        mFixture->messages.answers.enqueue(MessageAnswer::Action);
         editor->StackPM()->setCurrentIndex(1);
+        QCOMPARE(mFixture->messages.messages.size(), 1);
+        QCOMPARE(mFixture->messages.messages[0].message, Localize::kSaveSlotFirst().arg(0));
         QCOMPARE(editor->mProgNum, 1);
         QCOMPARE(editor->ProgramText(), QStringLiteral("10 OLDER\n"));
         QCOMPARE(TestFiles::ReadAll(file), Image("10 OLDER\n") + Image("10 NEW\n"));
         editor->CheckDirty();
         QVERIFY(!editor->Document().mDirty);
+    }
+
+    // Choosing a slot only to look writes nothing: a binary that is no
+    // stack, opened as a memory image, stays byte for byte as it was. A
+    // program changed meanwhile is saved into its slot only when the user
+    // says so, and that save asks before it replaces the file that is no
+    // stack; letting the changes go shows the slot chosen, writing nothing.
+    void choosingASlotWritesNothingTheUserDidNotSave()
+    {
+        QByteArray binary(20000, Qt::Uninitialized);
+        QRandomGenerator(71).fillRange(reinterpret_cast<quint32*>(binary.data()), binary.size() / 4);
+        binary += QByteArray(65536 - binary.size(), char(0xFF));
+        const QString file = mFixture->Path(QStringLiteral("data.bin"));
+        QVERIFY(TestFiles::WriteAll(file, binary));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        ProgramEditor* opened = palette->DoFileOpen(file);
+        QVERIFY(opened);
+        auto* editor = static_cast<EditWin*>(opened->editorWindow());
+        QCOMPARE(editor->SaveTypePU()->currentIndex(), int(IJPKModule::kSaveMemory));
+        QVERIFY(editor->StackPM()->isVisible());
+        RecordingMessageService& messages = mFixture->messages;
+
+        editor->StackPM()->setCurrentIndex(1);
+        QCOMPARE(editor->mProgNum, 1);
+        QVERIFY(messages.messages.isEmpty());
+        QVERIFY(messages.fileDialogs.isEmpty());
+        QCOMPARE(TestFiles::ReadAll(file), binary);
+
+        editor->SetProgramText(QStringLiteral("10 NEW\n"));
+        messages.answers.enqueue(MessageAnswer::Cancel);
+        editor->StackPM()->setCurrentIndex(2);
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, Localize::kSaveSlotFirst().arg(1));
+        QCOMPARE(editor->mProgNum, 1);
+        QCOMPARE(editor->StackPM()->currentIndex(), 1);
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 NEW\n"));
+
+        // Saving would put the image in place of the whole binary: asked, No.
+        messages.answers.enqueue(MessageAnswer::Action);
+        messages.answers.enqueue(MessageAnswer::Cancel);
+        editor->StackPM()->setCurrentIndex(2);
+        QCOMPARE(messages.messages.size(), 3);
+        QCOMPARE(messages.messages[2].message, Localize::kNoStackReplaced().arg(u"data.bin"_qs));
+        QCOMPARE(editor->mProgNum, 1);
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 NEW\n"));
+        QCOMPARE(TestFiles::ReadAll(file), binary);
+
+        messages.answers.enqueue(MessageAnswer::Alternate);
+        editor->StackPM()->setCurrentIndex(2);
+        QCOMPARE(messages.messages.size(), 4);
+        QCOMPARE(editor->mProgNum, 2);
+        QCOMPARE(editor->ProgramText(), QString());
+        editor->CheckDirty();
+        QVERIFY(!editor->Document().mDirty);
+        QCOMPARE(TestFiles::ReadAll(file), binary);
+        editor->close();
+        QCOMPARE(TestFiles::ReadAll(file), binary);
     }
 
     // The board saves a program only as far as it goes, shorter than a
