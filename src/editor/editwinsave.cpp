@@ -33,7 +33,6 @@
 #include "quest/questlineedit.h"
 #include "quest/questprogram.h"
 #include "quest/questtoquest.h"
-#include "services/filetypes.h"
 #include "services/localize.h"
 #include "services/messageservice.h"
 #include "services/savedialog.h"
@@ -43,14 +42,6 @@
 #include <QPlainTextEdit>
 
 namespace {
-
-// The file the user chose, with the chosen type's extension when the name
-// has none, so the writer knows the form from it.
-QString ChosenFile(const FileChoice& choice)
-{
-    const FileType* type = FileTypes1::TypeNamed(choice.filter);
-    return type ? AppModule::WithChosenExtension(choice.path, FileTypes1::NameFilter(*type)) : choice.path;
-}
 
 FileChoice AskForFile(const ProgramSaving::Target& target)
 {
@@ -103,7 +94,7 @@ bool EditWin::SaveWithType(int saveType)
         const FileChoice choice = AskForFile(*target);
         if (choice.isCancelled())
             return false;
-        file = ChosenFile(choice);
+        file = choice.path;
     } else if (!ReplacingAccepted(file, saveType)) {
         return false;
     }
@@ -122,7 +113,7 @@ bool EditWin::DoSaveAs()
     const FileChoice choice = AskForFile(*target);
     if (choice.isCancelled())
         return false;
-    return SaveTo(ChosenFile(choice), saveType);
+    return SaveTo(choice.path, saveType);
 }
 
 // The Journey and HEX forms hold the records themselves, which the board

@@ -640,6 +640,75 @@ private slots:
         QCOMPARE(LoadedByTheBoard(written), QByteArray("10 PRINT \"HI\"\n20 GOTO 10\n"));
     }
 
+    // A name typed without its ending is saved under the name with it, the
+    // ending of the type chosen. When a file of that name is there, the user
+    // is asked before it is replaced: No writes nothing and shows the dialog
+    // again where the name was typed, with that name; Yes writes the file.
+    void aNameTypedWithoutItsEndingAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<int>("saveType");
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("existing");
+        QTest::addColumn<QByteArray>("start");  // of the file written
+        const QByteArray stack = Image("10 ?3\n") + Image("10 ?2\n") + Image("10 ?1\n") + Image("10 ?0\n");
+        QTest::newRow("Save As in ASCII (LF)") << 3 << true << "game" << "TXTBASIC" << "game.txt"
+                                               << QByteArray("10 PRINT \"MINE\"\n") << QByteArray("10 PRINT \"\xB1\"\n");
+        QTest::newRow("Memory, a stack of four") << 4 << false << "stack" << "Memoy TYPE" << "stack.bin" << stack
+                                                 << stack.left(3072) + Image("10 PRINT \"\xB1\"\n20 END\n");
+        QTest::newRow("HTML export") << 5 << false << "page" << "TXTHTML" << "page.html" << QByteArray("<p>mine</p>")
+                                     << QByteArray("<html>");
+        QTest::newRow("PNG export") << 7 << false << "picture" << "PNGTYPE" << "picture.png"
+                                    << QByteArray("\x89PNG mine") << QByteArray("\x89PNG\r\n\x1A\n");
+        QTest::newRow("web emulator shortcut") << 9 << false << "shortcut" << "Url TYPE" << "shortcut.url"
+                                               << QByteArray("[mine]") << QByteArray("[InternetShortcut]");
+    }
+    void aNameTypedWithoutItsEndingAsksBeforeReplacing()
+    {
+        QFETCH(int, saveType);
+        QFETCH(bool, saveAs);
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, existing);
+        QFETCH(QByteArray, start);
+        const QString path = mFixture->Path(written);
+        QVERIFY(TestFiles::WriteAll(path, existing));
+        const QString own = mFixture->Path(QStringLiteral("prog.TXT"));
+        QVERIFY(TestFiles::WriteAll(own, "10 OLD\n"));
+        EditWin* editor = saveAs ? mFixture->Make(1, QStringLiteral("10 OLD"), own) : mFixture->Make(1);
+        editor->SetProgramText(kProgram + u'\n');
+        editor->SaveTypePU()->setCurrentIndex(saveType);
+        const auto save = [&] {
+            if (saveAs)
+                return ChooseFromMenu(editor, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs"));
+            editor->SaveBB()->click();
+            return true;
+        };
+        RecordingMessageService& messages = mFixture->messages;
+        messages.saveChoices.enqueue({mFixture->Path(typed), filter});
+        messages.answers.enqueue(MessageAnswer::Cancel);
+        QVERIFY(save());
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.messages[0].message.contains(u'"' + written + u'"'), qPrintable(messages.messages[0].message));
+        QCOMPARE(messages.fileDialogs.size(), 2);
+        QCOMPARE(messages.fileDialogs[1].folder, QFileInfo(path).absolutePath());
+        QCOMPARE(messages.fileDialogs[1].suggestedName, typed);
+        QCOMPARE(TestFiles::ReadAll(path), existing);
+        QVERIFY(!QFileInfo::exists(mFixture->Path(typed)));
+        QCOMPARE(TestFiles::ReadAll(own), QByteArray("10 OLD\n"));
+
+        messages.saveChoices.enqueue({mFixture->Path(typed), filter});
+        QVERIFY(save());
+        QCOMPARE(messages.messages.size(), 2);
+        QVERIFY2(TestFiles::ReadAll(path).startsWith(start), TestFiles::ReadAll(path).left(64).toHex().constData());
+        if (saveType == IJPKModule::kSaveMemory)
+            QCOMPARE(TestFiles::ReadAll(path).toHex(), start.toHex());
+        QVERIFY(!QFileInfo::exists(mFixture->Path(typed)));
+    }
+
     void appendInsertAndDeleteChangeTheFileByteForByte()
     {
         const QString file = mFixture->Path("EDIT.bin");
