@@ -1,7 +1,7 @@
 #include "app/onlineuploadfile.h"
 
-#include <QDir>
-#include <QFile>
+#include "services/ownfolder.h"
+
 #include <QStandardPaths>
 
 namespace OnlineUploadFile {
@@ -20,12 +20,6 @@ QString FileName(int saveType, int boardType)
     return QString();
 }
 
-bool MakeOwnFolder(const QString& folder)
-{
-    constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    return QDir().mkpath(folder) && QFile::setPermissions(folder, ownerOnly);
-}
-
 } // namespace
 
 QString UploadFile(qint64 editorNumber, int saveType, int boardType)
@@ -35,7 +29,7 @@ QString UploadFile(qint64 editorNumber, int saveType, int boardType)
         return QString();
     const QString uploads = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QLatin1String("/upload");
     const QString folder = uploads + QStringLiteral("/editor-%1").arg(editorNumber);
-    if (!MakeOwnFolder(uploads) || !MakeOwnFolder(folder))
+    if (!OwnFolder::Make(uploads) || !OwnFolder::Make(folder))
         return QString();
     return folder + QLatin1Char('/') + name;
 }

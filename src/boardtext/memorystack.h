@@ -1,8 +1,12 @@
 #pragma once
 // A memory-stack file: program images of 1024 bytes counted from the end of
 // the file. Slot 0 is the last 1024 bytes, slot 1 the 1024 before them, and so
-// on; bytes in front of the highest whole slot belong to no slot. An empty
-// slot holds the empty program (1024 bytes of 0xFF). These functions take and
+// on; bytes in front of the highest whole slot belong to no slot. Content
+// shorter than one slot is slot 0 as the board saves it, its program from
+// the first byte on, only as far as the program goes: where it grows, it is
+// first made a whole slot by the zero fill that follows a program, so that
+// the board still finds the program at the start of the slot. An empty slot
+// holds the empty program (1024 bytes of 0xFF). These functions take and
 // return the whole file content; callers read and write the file.
 
 #include <QByteArray>
@@ -30,24 +34,26 @@ struct StackChange {
 // The number of whole slots in the content.
 qint64 SlotCount(const QByteArray& content);
 
-// Whether the content is a memory stack, which a slot is written into: one
-// of its whole slots (or, in content shorter than a slot, the bytes it has)
-// holds a program as the reader takes one (CheckMemImage: whole or
-// damaged), or every slot holds the empty program. Erased bytes (0xFF) make
-// no stack beside a slot that holds no image: firmware and other data files
-// end in erased pages too. Bytes in front of the highest whole slot are not
-// looked at. A text, and any bytes that hold no program, are no stack: a
-// slot written there would leave them in front of the image, where neither
-// the board's LOAD (which reads from the start of the file) nor a reader of
-// text finds the program. Any slot holding a program keeps the whole file,
-// so no slot of a stack is ever lost.
+// Whether the content is a memory stack, which a slot is written into: it
+// is what the board or this program writes, whole slots (or content shorter
+// than one, as the board saves a program) each holding a program image whose
+// records hold together (CheckMemImage: whole) or an empty program (erased
+// bytes, or a program that ends at once). Anything else is no stack,
+// however its slots begin: a text, bytes in front of the highest whole
+// slot, a program's own data, a library, a firmware ending in erased pages.
+// A slot written there would leave those bytes around the image, where
+// neither the board's LOAD (which reads a slot from its start) nor a reader
+// of text finds the program; such a file is replaced whole, and only when
+// the user asked for that.
 bool IsStack(const QByteArray& content);
 
 // Each change below builds its result in one pass over the bytes; WriteSlot
 // writes into content passed with std::move when it need not grow.
 
-// The content grown in front with empty bytes (0xFF) until slot `slot` exists;
-// longer content, and a slot that is no slot (IsSlot), come back unchanged.
+// The content grown in front with empty bytes (0xFF) until slot `slot` exists,
+// content shorter than a slot first filled behind it with zeros to a whole
+// slot; longer content, and a slot that is no slot (IsSlot), come back
+// unchanged.
 QByteArray GrowToSlot(const QByteArray& content, qint64 slot);
 
 // The content with image (1024 bytes) written into slot `slot`, grown first

@@ -181,6 +181,12 @@ QString SaveIJPK(const QString& file, const QString& text, const QString& fileTy
     return WriteProgramFile(target, content) ? target : QString();
 }
 
+bool MemorySaveReplacesFile(const QString& file)
+{
+    const FileReader::WholeFile existing = FileReader::ReadWhole(file);
+    return existing.isRead() && !MemoryStack::IsStack(existing.bytes);
+}
+
 bool OpensLineForLine(const QString& text, int saveType)
 {
     const BoardText board = U8toIJPK(text);

@@ -48,6 +48,12 @@ enum SaveType : int {
 QString SaveIJPK(const QString& file, const QString& text, const QString& fileType, int saveType, bool spaceFix,
                  int boardType, bool readable, qint64 slot, const ProgramFilePrefs& prefs);
 
+// Whether a Memory save into file replaces the whole file instead of one of
+// its slots: the file exists and holds no memory stack (MemoryStack::IsStack),
+// so the image alone is written in its place. False for a file that does
+// not exist and for one that cannot be read (the save then says why).
+bool MemorySaveReplacesFile(const QString& file);
+
 // Whether the file a save type writes for display text opens again line
 // for line as the program stands. UTF-16 and UTF-8 keep every character;
 // the ASCII types write the board codes 10 and 13 as the bytes they are,

@@ -300,6 +300,9 @@ private:
     // The file of the save opens again as the program stands, or the user,
     // asked, goes on all the same; false when the user stops the save.
     bool LinesKeptOrAccepted(int saveType);
+    // The save may go to the editor's own file: it replaces none of it the
+    // user does not know of, or the user, asked, goes on.
+    bool ReplacingAccepted(const QString& file, int saveType);
     bool SaveTo(const QString& file, int saveType);
     // The file written (empty when nothing was).
     QString Write(const QString& file, int saveType);
@@ -309,6 +312,9 @@ private:
     void Retitle(const QString& file);
     void SaveTypePU_Open();
     // editwinstack.cpp
+    // The slot shown may be left: its program is unchanged, or the user,
+    // asked, saved it or let the changes go; false when the user stays.
+    bool SlotLeft();
     void LoadSlot(int slot);
     void SelectStackRow(int row);
     // editwinsend.cpp

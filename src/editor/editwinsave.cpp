@@ -7,7 +7,9 @@
 // board's image is not saved in a form that holds them, and a program the
 // chosen form would not give back line for line (the character of code 10
 // or 13 written as a line end, or ending a line of the memory image, as 0
-// does there) is saved only when the user, asked, goes on.
+// does there) is saved only when the user, asked, goes on. A Memory save
+// into the editor's own file that holds no stack replaces that file whole,
+// only when the user, asked, agrees.
 // With OnlineCB
 // ticked, a new program's text and memory saves go to the editor's own
 // upload file without asking, and every written file is handed to the
@@ -31,7 +33,6 @@
 #include "quest/questlineedit.h"
 #include "quest/questprogram.h"
 #include "quest/questtoquest.h"
-#include "services/filetypes.h"
 #include "services/localize.h"
 #include "services/messageservice.h"
 #include "services/savedialog.h"
@@ -41,14 +42,6 @@
 #include <QPlainTextEdit>
 
 namespace {
-
-// The file the user chose, with the chosen type's extension when the name
-// has none, so the writer knows the form from it.
-QString ChosenFile(const FileChoice& choice)
-{
-    const FileType* type = FileTypes1::TypeNamed(choice.filter);
-    return type ? AppModule::WithChosenExtension(choice.path, FileTypes1::NameFilter(*type)) : choice.path;
-}
 
 FileChoice AskForFile(const ProgramSaving::Target& target)
 {
@@ -101,7 +94,9 @@ bool EditWin::SaveWithType(int saveType)
         const FileChoice choice = AskForFile(*target);
         if (choice.isCancelled())
             return false;
-        file = ChosenFile(choice);
+        file = choice.path;
+    } else if (!ReplacingAccepted(file, saveType)) {
+        return false;
     }
     return SaveTo(file, saveType);
 }
@@ -118,7 +113,7 @@ bool EditWin::DoSaveAs()
     const FileChoice choice = AskForFile(*target);
     if (choice.isCancelled())
         return false;
-    return SaveTo(ChosenFile(choice), saveType);
+    return SaveTo(choice.path, saveType);
 }
 
 // The Journey and HEX forms hold the records themselves, which the board
@@ -141,6 +136,15 @@ bool EditWin::LinesKeptOrAccepted(int saveType)
     if (mTargetOS == kQuestBoardType && QuestProgramFile::HoldsRecords(mQEditType))
         return true;
     const QString question = ProgramSaving::LineEndInLineQuestion(saveType, ProgramText());
+    return question.isEmpty() || AppModule::AskYesNo(question);
+}
+
+// No dialog asked about the editor's own file: a save that would replace
+// all of it where the user may think one slot is written, a Memory save
+// into a file that holds no stack, asks first.
+bool EditWin::ReplacingAccepted(const QString& file, int saveType)
+{
+    const QString question = ProgramSaving::ReplacedFileQuestion(saveType, file);
     return question.isEmpty() || AppModule::AskYesNo(question);
 }
 

@@ -1,7 +1,9 @@
 // The memory-stack menu of an editor whose save type is "Memory": one row per
-// slot of the editor's file, then Append, Insert and Delete. Choosing another
-// slot first saves the program being left into its slot; when that save did
-// not happen, or the chosen slot cannot be read, the editor stays where it was.
+// slot of the editor's file, then Append, Insert and Delete. Choosing a row
+// writes nothing the user did not save: a program left unchanged is left as
+// it is, and one with changes asks whether to save them into its slot
+// first, as closing does. When the user stays, the save did not happen, or
+// the chosen slot cannot be read, the editor stays where it was.
 
 #include "editor/editwin.h"
 
@@ -52,7 +54,7 @@ void EditWin::StackPM_Change()
     if (row < 0 || row == shown)
         return;
     const QString chosen = mStackPM->itemText(row);
-    if (!DoSave()) {
+    if (!SlotLeft()) {
         SelectStackRow(shown);
         return;
     }
@@ -88,6 +90,19 @@ void EditWin::StackPM_Change()
         return;
     }
     LoadSlot(row);
+}
+
+bool EditWin::SlotLeft()
+{
+    CheckDirty();
+    if (!mDocument.mDirty)
+        return true;
+    switch (AppModule::AskSave(Localize::kSaveSlotFirst().arg(mProgNum), Localize::kDontSaveWillLost())) {
+    case SaveAnswer::Save: return DoSave();
+    case SaveAnswer::DontSave: return true;
+    case SaveAnswer::Cancel: break;
+    }
+    return false;
 }
 
 // Loads the slot into the editor, which then counts as unchanged; a slot

@@ -146,6 +146,13 @@ QString LineEndInLineQuestion(int saveType, const QString& text)
     return Localize::kLineEndInLineSave().arg(found.line).arg(found.code).arg(type, utf16, utf8);
 }
 
+QString ReplacedFileQuestion(int saveType, const QString& file)
+{
+    if (saveType != IJPKModule::kSaveMemory || !IJPKModule::MemorySaveReplacesFile(file))
+        return {};
+    return Localize::kNoStackReplaced().arg(QFileInfo(file).fileName());
+}
+
 QString FileTypeName(int saveType)
 {
     return saveType == IJPKModule::kSaveHtml ? FileTypes1::TXTHTML().Name : FileTypes1::TXTBASIC().Name;

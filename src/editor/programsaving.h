@@ -65,6 +65,12 @@ std::optional<Target> SaveAsTarget(int saveType, const QString& file, int winCou
 // keep it. Empty when the save keeps every line.
 QString LineEndInLineQuestion(int saveType, const QString& text);
 
+// What the user is asked before a save without a dialog writes file in
+// saveType when that replaces the whole file: a Memory save into a file
+// that holds no memory stack (IJPKModule::MemorySaveReplacesFile). Empty
+// when the save writes one slot of a stack, a new file or another type.
+QString ReplacedFileQuestion(int saveType, const QString& file);
+
 // The file type the program writer is told about for a save type.
 QString FileTypeName(int saveType);
 

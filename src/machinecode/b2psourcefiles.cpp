@@ -82,8 +82,6 @@ B2PSourceFiles::Outcome B2PSourceFiles::Save(Kind kind, const QString& text, con
         if (choice.isCancelled())
             return Outcome::Cancelled;
         target = choice.path;
-        if (QFileInfo(target).suffix().isEmpty())
-            target += QLatin1String(texts.extension);
     }
     QString error;
     if (!AtomicFile::Write(target, text.toUtf8(), {}, &error)) {

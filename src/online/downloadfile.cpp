@@ -1,14 +1,12 @@
 #include "online/downloadfile.h"
 
-#include <QDir>
-#include <QFile>
+#include "services/ownfolder.h"
+
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace DownloadFile {
 namespace {
-
-constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
 QString TempPath()
 {
@@ -46,8 +44,7 @@ QString BaseName(const QString& name)
 QString TempFolder()
 {
     const QString folder = TempPath();
-    if (QDir().mkpath(folder))
-        QFile::setPermissions(folder, kOwnerOnly);
+    OwnFolder::Make(folder);
     return folder;
 }
 

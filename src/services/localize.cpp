@@ -207,6 +207,8 @@ HALVICK_LOCALIZED(kLeftOutInCommand, QT_TRANSLATE_NOOP("Localize", "The command 
 HALVICK_LOCALIZED(kReplacedInCommand, QT_TRANSLATE_NOOP("Localize", "The command \"%1\" holds \"%2\", which the board has no character for: the character of board code %3 is typed in its place."))
 HALVICK_LOCALIZED(kNoMemorySlot, QT_TRANSLATE_NOOP("Localize", "There is no memory slot %1."))
 HALVICK_LOCALIZED(kStackIsFull, QT_TRANSLATE_NOOP("Localize", "Inserting slot %1 would push slot %2, the last a memory stack can hold, out of the stack."))
+HALVICK_LOCALIZED(kNoStackReplaced, QT_TRANSLATE_NOOP("Localize", "\"%1\" holds no memory stack: saved as a memory image, the whole file is replaced by the program's image. Replace it?"))
+HALVICK_LOCALIZED(kSaveSlotFirst, QT_TRANSLATE_NOOP("Localize", "Do you want to save the changes to slot %1 first?"))
 
 #undef HALVICK_LOCALIZED
 

@@ -206,5 +206,7 @@ QString kLeftOutInCommand(const QString& language = QString());
 QString kReplacedInCommand(const QString& language = QString());
 QString kNoMemorySlot(const QString& language = QString());
 QString kStackIsFull(const QString& language = QString());
+QString kNoStackReplaced(const QString& language = QString());
+QString kSaveSlotFirst(const QString& language = QString());
 
 } // namespace Localize

@@ -1,6 +1,7 @@
 #include "services/messageservice.h"
 
 #include "services/localize.h"
+#include "services/savedfile.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -63,9 +64,13 @@ public:
     {
         return whileOpen([&] { return gService->openFile(request); });
     }
+    // Every save dialog of the program comes here: the file it names is
+    // the one written (savedfile.h).
     FileChoice saveFile(const FileDialogRequest& request) override
     {
-        return whileOpen([&] { return gService->saveFile(request); });
+        return AppModule::AskForSavedFile(request, [this](const FileDialogRequest& asked) {
+            return whileOpen([&] { return gService->saveFile(asked); });
+        });
     }
     QString chooseFolder(const FileDialogRequest& request) override
     {

@@ -70,7 +70,8 @@ public:
 
 namespace AppModule {
 
-// The service in use, through the one-dialog-at-a-time rule above. Until
+// The service in use, through the one-dialog-at-a-time rule above; a save
+// dialog's answer is the file as it will be written (savedfile.h). Until
 // one is installed, a silent one answers every dialog with its default
 // button, cancels every file dialog and the page setup, and shows no about
 // box.

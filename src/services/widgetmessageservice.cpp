@@ -64,8 +64,10 @@ FileChoice WidgetMessageService::saveFile(const FileDialogRequest& request)
         dialog.selectFile(request.suggestedName);
     FileChoice choice;
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        // The name as typed: the ending of the chosen type is added, and
+        // asked about, for every service alike (savedfile.h).
         choice.filter = dialog.selectedNameFilter();
-        choice.path = AppModule::WithChosenExtension(dialog.selectedFiles().constFirst(), choice.filter);
+        choice.path = dialog.selectedFiles().constFirst();
     }
     return choice;
 }

@@ -89,8 +89,7 @@ void RAVarWin::DoSaveRAVar(bool saveAs, const QString& address)
         if (choice.isCancelled())
             return;
         typeName = choice.filter;
-        const FileType* type = FileTypes1::TypeNamed(typeName);
-        path = type ? AppModule::WithChosenExtension(choice.path, FileTypes1::NameFilter(*type)) : choice.path;
+        path = choice.path;
     }
     const RAVarFiles::Content content = RAVarFiles::SaveContent(RAVarFiles::KindOf(typeName), address, mRAVarURL);
     if (!content.isWritable()) {

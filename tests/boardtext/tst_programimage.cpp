@@ -1,6 +1,8 @@
 // The program image of 1024 bytes and memory-stack files of several images.
 #include "boardtext/memorystack.h"
 #include "boardtext/programimage.h"
+#include "machinefiles.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include <QRandomGenerator>
@@ -17,6 +19,10 @@ QByteArray ImageOf(int lineNumber)
 {
     return ConvertBasicToMem(QByteArray::number(lineNumber) + " PRINT " + QByteArray::number(lineNumber)).image;
 }
+
+// The board's SAVE of "10 PRINT 1" and "20 A": its program area only as far
+// as the program goes, no closing line number (from the board's firmware).
+const QByteArray kBoardSaved("\x0A\x00\x08PRINT 1\x00\x00\x14\x00\x02" "A\x00\x00", 18);
 
 } // namespace
 
@@ -47,6 +53,8 @@ private slots:
     void writeSlot();
     void whatIsAStack_data();
     void whatIsAStack();
+    void noFileOfThisMachinesKindsIsAStack_data();
+    void noFileOfThisMachinesKindsIsAStack();
     void aWriteIntoMovedContentMakesNoCopy();
     void appendOnStacks();
     void insertAndDelete_data();
@@ -430,6 +438,10 @@ void TestProgramImage::writeSlot_data()
     QTest::newRow("bytes in front stay") << QByteArray("xyz") + oldImage << qint64(0) << QByteArray("xyz") + newImage;
     QTest::newRow("a partial slot is filled in front") << QByteArray("xyz") + oldImage << qint64(1)
                                                       << newImage + oldImage;
+    // Filled in front, the board's short save would no longer begin its slot.
+    QTest::newRow("the board's short save stays at the start of slot 0")
+        << kBoardSaved << qint64(2) << newImage + empty + kBoardSaved + Filled(1024 - kBoardSaved.size(), 0);
+    QTest::newRow("the board's short save replaced as slot 0") << kBoardSaved << qint64(0) << newImage;
     QTest::newRow("a negative slot changes nothing") << oldImage << qint64(-1) << oldImage;
     QTest::newRow("a slot past the limit changes nothing") << oldImage << MemoryStack::kSlotLimit << oldImage;
     QTest::newRow("the highest slot") << QByteArray() << MemoryStack::kSlotLimit - 1
@@ -444,10 +456,12 @@ void TestProgramImage::writeSlot()
     QCOMPARE(MemoryStack::WriteSlot(content, slot, ImageOf(2)), expected);
 }
 
-// A slot is written into a stack; bytes that hold no image in any slot are
-// no stack, and a stack is known by any slot the reader takes for a
-// program, or by empty programs alone: erased bytes beside bytes that hold
-// no image, as at the end of a firmware file, make none.
+// A slot is written into a stack, which is what the board or this program
+// writes: whole slots (or the board's short save) each holding a program
+// whose records hold together or an empty program. A slot that holds
+// anything else, a damaged image too, and bytes in front of the slots make
+// no stack: erased bytes beside bytes that hold no image, as at the end of
+// a firmware file, make none either.
 void TestProgramImage::whatIsAStack_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -466,10 +480,13 @@ void TestProgramImage::whatIsAStack_data()
     QTest::newRow("the empty program") << empty << true;
     QTest::newRow("the board's own SAVE, as far as the program goes")
         << QByteArray::fromHex("0a00085052494e5420310000") << true;
-    QTest::newRow("a stack with bytes in front") << QByteArray("xyz") + image + empty << true;
+    QTest::newRow("the board's short save of a program") << kBoardSaved << true;
+    QTest::newRow("a stack with bytes in front") << QByteArray("xyz") + image + empty << false;
     QTest::newRow("a damaged image") << image.left(12) + QByteArray("\x14\x00\x03" "ABC", 6) + Filled(1006, 0)
-                                     << true;
-    QTest::newRow("a stack with one slot that holds no image") << image + text.left(1024) + empty << true;
+                                     << false;
+    QTest::newRow("a stack with one slot that holds no image") << image + text.left(1024) + empty << false;
+    QTest::newRow("a program and then bytes that hold together in part")
+        << image + image.left(12) + QByteArray("\x14\x00\x03" "ABC", 6) + Filled(1006, 0) << false;
     QTest::newRow("a program between empty slots") << empty + image + empty << true;
     QTest::newRow("empty programs alone") << empty + empty + empty << true;
     QTest::newRow("a text and then erased bytes") << text + Filled(3 * 1024, char(0xFF)) << false;
@@ -484,6 +501,28 @@ void TestProgramImage::whatIsAStack()
     QFETCH(QByteArray, content);
     QFETCH(bool, stack);
     QCOMPARE(MemoryStack::IsStack(content), stack);
+}
+
+// Files this machine holds of kinds a user may pick by mistake, many of
+// whose slots begin with bytes that hold together as records for a while:
+// none is what the board or this program writes.
+void TestProgramImage::noFileOfThisMachinesKindsIsAStack_data()
+{
+    QTest::addColumn<QStringList>("files");
+    for (const MachineFiles::Kind& kind : MachineFiles::Kinds())
+        QTest::newRow(qPrintable(kind.name)) << MachineFiles::Sample(kind, 300, 4 * 1024 * 1024);
+}
+
+void TestProgramImage::noFileOfThisMachinesKindsIsAStack()
+{
+    QFETCH(QStringList, files);
+    QVERIFY2(files.size() >= 20, "this machine holds too few files of the kind");
+    QStringList stacks;
+    for (const QString& file : std::as_const(files)) {
+        if (MemoryStack::IsStack(TestFiles::ReadAll(file)))
+            stacks.append(file);
+    }
+    QVERIFY2(stacks.isEmpty(), qPrintable(stacks.join(u'\n')));
 }
 
 void TestProgramImage::appendOnStacks()
@@ -546,7 +585,8 @@ void TestProgramImage::insertAndDelete()
 void TestProgramImage::insertAndDeleteKeepTheFileRule_data()
 {
     // Bytes in front of the highest whole slot stay in front; growing puts
-    // empty bytes in front until the slot exists.
+    // empty bytes in front until the slot exists, after making the board's
+    // short save a whole slot 0.
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("insert");
     QTest::addColumn<qint64>("slot");
@@ -561,6 +601,8 @@ void TestProgramImage::insertAndDeleteKeepTheFileRule_data()
         << front + b + a << true << qint64(2) << Filled(1021, char(0xFF)) + front + empty + b + a;
     QTest::newRow("insert past the highest slot grows first")
         << front + a << true << qint64(2) << empty + empty + Filled(1021, char(0xFF)) + front + a;
+    QTest::newRow("insert at 0 before the board's short save keeps it at its slot's start")
+        << kBoardSaved << true << qint64(0) << kBoardSaved + Filled(1024 - kBoardSaved.size(), 0) + empty;
     QTest::newRow("delete slot 0") << front + b + a << false << qint64(0) << front + b;
     QTest::newRow("delete slot 1") << front + b + a << false << qint64(1) << front + a;
     QTest::newRow("delete past the highest slot") << front + b + a << false << qint64(2) << front + b + a;

@@ -170,10 +170,19 @@ void TestProgramSave::memorySlots_data()
     QTest::newRow("a text in a higher slot too") << text << qint64(1) << image;
     QTest::newRow("a short text") << QByteArray("10 PRINT 1\n") << qint64(0) << image;
     QTest::newRow("an empty file") << QByteArray("") << qint64(2) << image;
-    QTest::newRow("a stack keeps the bytes in front of it")
-        << QByteArray("xyz") + older + old << qint64(0) << QByteArray("xyz") + older + image;
-    QTest::newRow("a stack keeps a slot that holds no image")
-        << text.left(1024) + old << qint64(0) << text.left(1024) + image;
+    // Nor are bytes the board and this program never write, in front of the
+    // slots or in one of them.
+    QTest::newRow("bytes in front of slots are replaced")
+        << QByteArray("xyz") + older + old << qint64(0) << image;
+    QTest::newRow("a slot that holds no image is replaced with the rest") << text.left(1024) + old << qint64(0)
+                                                                        << image;
+    // The board saves its program only as far as it goes: it stays at the
+    // start of slot 0, where the board's LOAD finds it.
+    const QByteArray boardSaved = old.left(8);  // the record of "5 OLD", no closing line number
+    QTest::newRow("the board's short save, slot 2")
+        << boardSaved << qint64(2) << image + empty + boardSaved + QByteArray(1024 - boardSaved.size(), '\0');
+    QTest::newRow("the board's short save, slot 1")
+        << boardSaved << qint64(1) << image + boardSaved + QByteArray(1024 - boardSaved.size(), '\0');
 }
 
 void TestProgramSave::memorySlots()

@@ -7,6 +7,8 @@
 // byte.
 #include "editorfixture.h"
 #include "filesizelimit.h"
+#include "machinefiles.h"
+#include "simulatorport.h"
 #include "testenvironment.h"
 #include "testfiles.h"
 #include "testmain.h"
@@ -36,6 +38,47 @@ QByteArray Image(const QByteArray& program)
 }
 
 const QByteArray kEmptySlot(1024, char(0xFF));
+
+constexpr int kBoardAnswerMs = 10000;
+
+// The program the board holds after LOAD of the bytes kept as its slot
+// file, as "number text" lines: the board is the simulator, or the program
+// it relays to (HALVICK_BOARD_COMMAND names the board's own firmware, whose
+// console build keeps slot n as the file n.bin).
+QByteArray LoadedByTheBoard(const QByteArray& slotFile)
+{
+    SimulatorPort board;
+    if (const QString failed = board.open(); !failed.isEmpty())
+        return "(no board: " + failed.toUtf8() + ')';
+    if (!board.sim.setSlotFile(0, slotFile))
+        return "(the slot file was not kept)";
+    if (!board.type("LOAD 0", kBoardAnswerMs))
+        return "(the board did not take LOAD 0)";
+    return board.sim.programText();
+}
+
+// The 1024 bytes of a stack's slot, which the board is given as one of its own.
+QByteArray SlotOf(const QByteArray& stack, int slot)
+{
+    return stack.mid(stack.size() - (slot + 1) * 1024, 1024);
+}
+
+// What the board's own SAVE writes for the program typed into it.
+QByteArray SavedByTheBoard(const QList<QByteArray>& lines)
+{
+    SimulatorPort board;
+    if (!board.open().isEmpty())
+        return {};
+    for (const QByteArray& line : lines) {
+        if (!board.type(line, kBoardAnswerMs))
+            return {};
+    }
+    if (!board.type("SAVE 0", kBoardAnswerMs))
+        return {};
+    QByteArray saved;
+    QTest::qWaitFor([&] { return !(saved = board.sim.slotFile(0)).isEmpty(); }, kBoardAnswerMs);
+    return saved;
+}
 
 } // namespace
 
@@ -333,9 +376,9 @@ private slots:
 
     // Save As in the Memory type over a file the user chose to replace. A
     // stack has its slot 0 written and keeps every other slot; a file that
-    // is none (no slot holds a program, however many erased pages follow)
-    // is replaced by the image alone, which the board's LOAD reads from the
-    // start of the file.
+    // is none (a slot holds neither a program nor the empty one, however
+    // many erased pages or programs lie beside it) is replaced by the image
+    // alone, which the board's LOAD reads from the start of the file.
     void aMemorySaveKeepsAStacksSlotsAndReplacesWhatIsNone_data()
     {
         QTest::addColumn<QByteArray>("existing");
@@ -356,8 +399,7 @@ private slots:
         QTest::newRow("a stack of two programs") << older + Image("10 OLD\n") << older + image;
         QTest::newRow("a program and empty slots") << older + kEmptySlot + kEmptySlot << older + kEmptySlot + image;
         QTest::newRow("empty slots alone") << kEmptySlot + kEmptySlot << kEmptySlot + image;
-        QTest::newRow("a stack with a slot that holds no image")
-            << older + text + kEmptySlot << older + text + image;
+        QTest::newRow("programs beside a slot that holds no image") << older + text + kEmptySlot << image;
     }
     void aMemorySaveKeepsAStacksSlotsAndReplacesWhatIsNone()
     {
@@ -446,6 +488,8 @@ private slots:
         QVERIFY(!editor->StackPM()->isVisible());
     }
 
+    // A changed program asks, before its slot is left, whether to save it
+    // there; saved, the chosen slot is loaded.
     void choosingASlotSavesTheOneLeftAndLoadsTheChosen()
     {
         const QString file = mFixture->Path("SWITCH.bin");
@@ -453,12 +497,216 @@ private slots:
         EditWin* editor = mFixture->Make(1, QStringLiteral("10 OLD"), file);
         editor->SaveTypePU()->setCurrentIndex(4);
         editor->SetProgramText(QStringLiteral("10 NEW\n"));
+        mFixture->messages.answers.enqueue(MessageAnswer::Action);
         editor->StackPM()->setCurrentIndex(1);
+        QCOMPARE(mFixture->messages.messages.size(), 1);
+        QCOMPARE(mFixture->messages.messages[0].message, Localize::kSaveSlotFirst().arg(0));
         QCOMPARE(editor->mProgNum, 1);
         QCOMPARE(editor->ProgramText(), QStringLiteral("10 OLDER\n"));
         QCOMPARE(TestFiles::ReadAll(file), Image("10 OLDER\n") + Image("10 NEW\n"));
         editor->CheckDirty();
         QVERIFY(!editor->Document().mDirty);
+    }
+
+    // Choosing a slot only to look writes nothing: a binary that is no
+    // stack, opened as a memory image, stays byte for byte as it was. A
+    // program changed meanwhile is saved into its slot only when the user
+    // says so, and that save asks before it replaces the file that is no
+    // stack; letting the changes go shows the slot chosen, writing nothing.
+    void choosingASlotWritesNothingTheUserDidNotSave()
+    {
+        QByteArray binary(20000, Qt::Uninitialized);
+        QRandomGenerator(71).fillRange(reinterpret_cast<quint32*>(binary.data()), binary.size() / 4);
+        binary += QByteArray(65536 - binary.size(), char(0xFF));
+        const QString file = mFixture->Path(QStringLiteral("data.bin"));
+        QVERIFY(TestFiles::WriteAll(file, binary));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        ProgramEditor* opened = palette->DoFileOpen(file);
+        QVERIFY(opened);
+        auto* editor = static_cast<EditWin*>(opened->editorWindow());
+        QCOMPARE(editor->SaveTypePU()->currentIndex(), int(IJPKModule::kSaveMemory));
+        QVERIFY(editor->StackPM()->isVisible());
+        RecordingMessageService& messages = mFixture->messages;
+
+        editor->StackPM()->setCurrentIndex(1);
+        QCOMPARE(editor->mProgNum, 1);
+        QVERIFY(messages.messages.isEmpty());
+        QVERIFY(messages.fileDialogs.isEmpty());
+        QCOMPARE(TestFiles::ReadAll(file), binary);
+
+        editor->SetProgramText(QStringLiteral("10 NEW\n"));
+        messages.answers.enqueue(MessageAnswer::Cancel);
+        editor->StackPM()->setCurrentIndex(2);
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, Localize::kSaveSlotFirst().arg(1));
+        QCOMPARE(editor->mProgNum, 1);
+        QCOMPARE(editor->StackPM()->currentIndex(), 1);
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 NEW\n"));
+
+        // Saving would put the image in place of the whole binary: asked, No.
+        messages.answers.enqueue(MessageAnswer::Action);
+        messages.answers.enqueue(MessageAnswer::Cancel);
+        editor->StackPM()->setCurrentIndex(2);
+        QCOMPARE(messages.messages.size(), 3);
+        QCOMPARE(messages.messages[2].message, Localize::kNoStackReplaced().arg(u"data.bin"_qs));
+        QCOMPARE(editor->mProgNum, 1);
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 NEW\n"));
+        QCOMPARE(TestFiles::ReadAll(file), binary);
+
+        messages.answers.enqueue(MessageAnswer::Alternate);
+        editor->StackPM()->setCurrentIndex(2);
+        QCOMPARE(messages.messages.size(), 4);
+        QCOMPARE(editor->mProgNum, 2);
+        QCOMPARE(editor->ProgramText(), QString());
+        editor->CheckDirty();
+        QVERIFY(!editor->Document().mDirty);
+        QCOMPARE(TestFiles::ReadAll(file), binary);
+        editor->close();
+        QCOMPARE(TestFiles::ReadAll(file), binary);
+    }
+
+    // The board saves a program only as far as it goes, shorter than a
+    // slot. A Memory save into a slot above it, Save As answered "replace",
+    // keeps that program at the start of slot 0, where the board's LOAD
+    // finds it; the slot written loads as the program saved, a slot between
+    // them as none.
+    void aMemorySaveIntoTheBoardsShortSaveKeepsItsProgram_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::newRow("slot 1") << 1;
+        QTest::newRow("slot 2") << 2;
+    }
+    void aMemorySaveIntoTheBoardsShortSaveKeepsItsProgram()
+    {
+        QFETCH(int, slot);
+        const QByteArray saved = SavedByTheBoard({"10 PRINT \"BOARD\"", "20 GOTO 10", "30 END", "40 ?1"});
+        QCOMPARE(saved.size(), 44);
+        const QString file = mFixture->Path(QStringLiteral("0.bin"));
+        QVERIFY(TestFiles::WriteAll(file, saved));
+        const QString three = mFixture->Path(QStringLiteral("three.bin"));
+        QVERIFY(TestFiles::WriteAll(three, Image("10 PRINT 2\n") + Image("10 PRINT 1\n") + Image("10 PRINT 0\n")));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        ProgramEditor* opened = palette->DoFileOpen(three);
+        QVERIFY(opened);
+        auto* editor = static_cast<EditWin*>(opened->editorWindow());
+        editor->StackPM()->setCurrentIndex(slot);
+        QCOMPARE(editor->ProgramText(), QStringLiteral("10 PRINT %1\n").arg(slot));
+        mFixture->messages.saveChoices.enqueue({file, QStringLiteral("Memoy TYPE")});
+        QVERIFY(ChooseFromMenu(editor, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
+        const QByteArray written = TestFiles::ReadAll(file);
+        QCOMPARE(written.size(), (slot + 1) * 1024);
+        QCOMPARE(LoadedByTheBoard(SlotOf(written, 0)), QByteArray("10 PRINT \"BOARD\"\n20 GOTO 10\n30 END\n40 ?1\n"));
+        QCOMPARE(LoadedByTheBoard(SlotOf(written, slot)), QByteArray("10 PRINT ") + QByteArray::number(slot) + '\n');
+        if (slot == 2)
+            QCOMPARE(LoadedByTheBoard(SlotOf(written, 1)), QByteArray());
+        editor->close();
+    }
+
+    // A file of one of this machine's own kinds picked for a Memory save, and
+    // replaced as the user asked, holds the image alone, which the board's
+    // LOAD finds. Each is one of whose slots begins with bytes that hold
+    // together as records, as once made such a file count as a stack.
+    void aMemorySaveOverAFileOfThisMachineReplacesIt_data()
+    {
+        QTest::addColumn<QString>("original");
+        const auto holdsTogetherSomewhere = [](const QByteArray& bytes) {
+            for (qint64 slot = 0; slot < bytes.size() / 1024; ++slot) {
+                const IJPKModule::ImageShape shape = IJPKModule::CheckMemImage(bytes, slot).shape;
+                if (shape == IJPKModule::ImageShape::Whole || shape == IJPKModule::ImageShape::Damaged)
+                    return true;
+            }
+            return false;
+        };
+        for (const MachineFiles::Kind& kind : MachineFiles::Kinds())
+            QTest::newRow(qPrintable(kind.name)) << MachineFiles::First(kind, 256 * 1024, holdsTogetherSomewhere);
+    }
+    void aMemorySaveOverAFileOfThisMachineReplacesIt()
+    {
+        QFETCH(QString, original);
+        QVERIFY2(!original.isEmpty(), "this machine holds no such file");
+        const QString file = mFixture->Path(QFileInfo(original).fileName());
+        QVERIFY(TestFiles::WriteAll(file, TestFiles::ReadAll(original)));
+        EditWin* editor = mFixture->Make(1);
+        editor->SetProgramText(QStringLiteral("10 PRINT \"HI\"\n20 GOTO 10\n"));
+        editor->SaveTypePU()->setCurrentIndex(IJPKModule::kSaveMemory);
+        mFixture->messages.saveChoices.enqueue({file, QStringLiteral("Memoy TYPE")});
+        QVERIFY(ChooseFromMenu(editor, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
+        const QByteArray written = TestFiles::ReadAll(file);
+        QCOMPARE(written.size(), 1024);
+        QCOMPARE(LoadedByTheBoard(written), QByteArray("10 PRINT \"HI\"\n20 GOTO 10\n"));
+    }
+
+    // A name typed without its ending is saved under the name with it, the
+    // ending of the type chosen. When a file of that name is there, the user
+    // is asked before it is replaced: No writes nothing and shows the dialog
+    // again where the name was typed, with that name; Yes writes the file.
+    void aNameTypedWithoutItsEndingAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<int>("saveType");
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("existing");
+        QTest::addColumn<QByteArray>("start");  // of the file written
+        const QByteArray stack = Image("10 ?3\n") + Image("10 ?2\n") + Image("10 ?1\n") + Image("10 ?0\n");
+        QTest::newRow("Save As in ASCII (LF)") << 3 << true << "game" << "TXTBASIC" << "game.txt"
+                                               << QByteArray("10 PRINT \"MINE\"\n") << QByteArray("10 PRINT \"\xB1\"\n");
+        QTest::newRow("Memory, a stack of four") << 4 << false << "stack" << "Memoy TYPE" << "stack.bin" << stack
+                                                 << stack.left(3072) + Image("10 PRINT \"\xB1\"\n20 END\n");
+        QTest::newRow("HTML export") << 5 << false << "page" << "TXTHTML" << "page.html" << QByteArray("<p>mine</p>")
+                                     << QByteArray("<html>");
+        QTest::newRow("PNG export") << 7 << false << "picture" << "PNGTYPE" << "picture.png"
+                                    << QByteArray("\x89PNG mine") << QByteArray("\x89PNG\r\n\x1A\n");
+        QTest::newRow("web emulator shortcut") << 9 << false << "shortcut" << "Url TYPE" << "shortcut.url"
+                                               << QByteArray("[mine]") << QByteArray("[InternetShortcut]");
+    }
+    void aNameTypedWithoutItsEndingAsksBeforeReplacing()
+    {
+        QFETCH(int, saveType);
+        QFETCH(bool, saveAs);
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, existing);
+        QFETCH(QByteArray, start);
+        const QString path = mFixture->Path(written);
+        QVERIFY(TestFiles::WriteAll(path, existing));
+        const QString own = mFixture->Path(QStringLiteral("prog.TXT"));
+        QVERIFY(TestFiles::WriteAll(own, "10 OLD\n"));
+        EditWin* editor = saveAs ? mFixture->Make(1, QStringLiteral("10 OLD"), own) : mFixture->Make(1);
+        editor->SetProgramText(kProgram + u'\n');
+        editor->SaveTypePU()->setCurrentIndex(saveType);
+        const auto save = [&] {
+            if (saveAs)
+                return ChooseFromMenu(editor, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs"));
+            editor->SaveBB()->click();
+            return true;
+        };
+        RecordingMessageService& messages = mFixture->messages;
+        messages.saveChoices.enqueue({mFixture->Path(typed), filter});
+        messages.answers.enqueue(MessageAnswer::Cancel);
+        QVERIFY(save());
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.messages[0].message.contains(u'"' + written + u'"'), qPrintable(messages.messages[0].message));
+        QCOMPARE(messages.fileDialogs.size(), 2);
+        QCOMPARE(messages.fileDialogs[1].folder, QFileInfo(path).absolutePath());
+        QCOMPARE(messages.fileDialogs[1].suggestedName, typed);
+        QCOMPARE(TestFiles::ReadAll(path), existing);
+        QVERIFY(!QFileInfo::exists(mFixture->Path(typed)));
+        QCOMPARE(TestFiles::ReadAll(own), QByteArray("10 OLD\n"));
+
+        messages.saveChoices.enqueue({mFixture->Path(typed), filter});
+        QVERIFY(save());
+        QCOMPARE(messages.messages.size(), 2);
+        QVERIFY2(TestFiles::ReadAll(path).startsWith(start), TestFiles::ReadAll(path).left(64).toHex().constData());
+        if (saveType == IJPKModule::kSaveMemory)
+            QCOMPARE(TestFiles::ReadAll(path).toHex(), start.toHex());
+        QVERIFY(!QFileInfo::exists(mFixture->Path(typed)));
     }
 
     void appendInsertAndDeleteChangeTheFileByteForByte()

@@ -214,6 +214,32 @@ private slots:
         QCOMPARE(window->OptionEF()->text(), "-g 0 -e 112");
     }
 
+    // The file a read goes into, named without its ending, is the one with
+    // it: an existing one is asked about first, and No chooses nothing.
+    void aReadFileNamedWithoutItsEndingAsksBeforeReplacing()
+    {
+        IspWin* window = open();
+        window->CPUTypePM()->setCurrentIndex(1);
+        window->FirmFilePM()->setCurrentIndex(IspSelection::kFirstReadRow + 3);
+        const QString existing = mFiles->filePath("board.bin");
+        QVERIFY(TestFiles::WriteAll(existing, "mine"));
+        mMessages->saveChoices.enqueue({mFiles->filePath("board"), {}});
+        mMessages->answers.enqueue(MessageAnswer::Cancel);
+        window->SelectPB()->click();
+        QCOMPARE(mMessages->messages.size(), 1);
+        QCOMPARE(mMessages->messages[0].message, "\"board.bin\" already exists. Do you want to replace it?");
+        QCOMPARE(mMessages->fileDialogs.size(), 2);
+        QCOMPARE(window->FirmEF()->toPlainText(), QString());
+        QTRY_VERIFY(!window->ExecEF()->toPlainText().contains(mFiles->filePath("board")));
+
+        mMessages->saveChoices.enqueue({mFiles->filePath("board"), {}});
+        window->SelectPB()->click();
+        QCOMPARE(mMessages->messages.size(), 2);
+        QCOMPARE(window->FirmEF()->toPlainText(), QDir::toNativeSeparators(existing));
+        QTRY_VERIFY(window->ExecEF()->toPlainText().contains(existing));
+        QCOMPARE(TestFiles::ReadAll(existing), QByteArray("mine"));
+    }
+
     void aWriteFileBeyondFifteenBlocksIsRefused()
     {
         IspWin* window = open();

@@ -9,6 +9,7 @@
 #include "buildpaths.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include <QCheckBox>
@@ -56,6 +57,7 @@ private slots:
     void cleanUpKeepsTheCaretIndex();
     void tickAfterTypingOnlyClearsTheFlag();
     void saveButtonAndTitle();
+    void aNameWithoutItsEndingAsksBeforeReplacing();
     void closingWithUnsavedSourceAsks();
     void openerMakesWindows();
     void placementIsReportedOnBothRoads_data();
@@ -343,6 +345,33 @@ void TestB2PWin::saveButtonAndTitle()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("RET"));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("blink.c"))));
+}
+
+// A source named without its ending is saved with its kind's: an existing
+// file of that name is asked about first, and No writes nothing.
+void TestB2PWin::aNameWithoutItsEndingAsksBeforeReplacing()
+{
+    QTemporaryDir dir;
+    RecordingMessageService rec;
+    const QString existing = dir.filePath(QStringLiteral("blink.ias"));
+    QVERIFY(TestFiles::WriteAll(existing, "mine"));
+    B2PWin window;
+    window.cEF()->setPlainText(QStringLiteral("R0=1\nRET"));
+    rec.saveChoices.enqueue({dir.filePath(QStringLiteral("blink")), QStringLiteral("AFILE")});
+    rec.answers.enqueue(MessageAnswer::Cancel);
+    QTest::mouseClick(window.SaveBB(), Qt::LeftButton);
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(rec.messages[0].message, QStringLiteral("\"blink.ias\" already exists. Do you want to replace it?"));
+    QCOMPARE(rec.fileDialogs.size(), 2);
+    QCOMPARE(TestFiles::ReadAll(existing), QByteArray("mine"));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("blink"))));
+    QVERIFY(window.IsSourceChanged());
+
+    rec.saveChoices.enqueue({dir.filePath(QStringLiteral("blink")), QStringLiteral("AFILE")});
+    QTest::mouseClick(window.SaveBB(), Qt::LeftButton);
+    QCOMPARE(rec.messages.size(), 2);
+    QCOMPARE(TestFiles::ReadAll(existing), QByteArray("R0=1\nRET"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("blink"));
 }
 
 void TestB2PWin::closingWithUnsavedSourceAsks()

@@ -30,6 +30,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -331,6 +334,36 @@ private slots:
         QVERIFY(firstFile.open(QIODevice::ReadOnly));
         QCOMPARE(firstFile.readAll(), QByteArray("10 PRINT 1\n"));
         QCOMPARE(mPalette->editors.at(1)->request.text.toLatin1(), QByteArray("10 PRINT 2\n"));
+    }
+
+    // Temp a link to a folder elsewhere (say, on a larger disk): a download
+    // goes there, and that folder's permissions and files stay as they were.
+    void aTempThatLinksElsewhereKeepsThatFoldersPermissions()
+    {
+        LoopbackHttpServer server(
+            [](const LoopbackHttpServer::Request&) { return Answer(200, "text/plain", "10 END\n"); });
+        QTemporaryDir elsewhere;
+        constexpr QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                              | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                              | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(elsewhere.path(), shared));
+        QVERIFY(TestFiles::WriteAll(elsewhere.filePath("mine.txt"), "mine"));
+        const QString temp =
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Temp");
+        QVERIFY(QDir().mkpath(QFileInfo(temp).path()));
+        QVERIFY(QFile::link(elsewhere.path(), temp));
+        const auto unlink = qScopeGuard([&] { QFile::remove(temp); });
+        DwnWin* window = Open();
+        window->SiteCB()->setEditText(server.base());
+        window->NameCB()->setEditText("3.txt");
+        QTest::mouseClick(window->StartPB(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(mPalette->editors.size(), 1, kDownloadWaitMs);
+        const QString file = mPalette->editors.at(0)->request.filePath;
+        QCOMPARE(QFileInfo(QFileInfo(file).path()).canonicalPath(), QFileInfo(elsewhere.path()).canonicalFilePath());
+        QCOMPARE(QFileInfo(elsewhere.path()).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 shared);
+        QCOMPARE(TestFiles::ReadAll(elsewhere.filePath("mine.txt")), QByteArray("mine"));
+        QVERIFY(QFileInfo(temp).isSymLink());
     }
 
     void theLocalFileKeepsTheBaseNameOnly()

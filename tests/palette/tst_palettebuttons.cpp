@@ -251,6 +251,43 @@ private slots:
         QCOMPARE(QDir(programs.path()).entryList(QDir::Files).size(), !cancel && !suggested.isEmpty() ? 1 : 0);
     }
 
+    // A fetched listing saved under a name without its ending goes to the
+    // file with the ending of its form: an existing one is asked about
+    // first, and No writes nothing.
+    void aListingNamedWithoutItsEndingAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("a text file") << 0 << "LIST002.txt";
+        QTest::newRow("a picture") << 1 << "LIST002.jpg";
+    }
+    void aListingNamedWithoutItsEndingAsksBeforeReplacing()
+    {
+        QFETCH(int, choice);
+        QFETCH(QString, written);
+        QTemporaryDir programs;
+        AppModule::gPref->mDATAFolder = programs.path();
+        const QString existing = programs.filePath(written);
+        QVERIFY(TestFiles::WriteAll(existing, "mine"));
+        RecordingEditorMaker editors;
+        RecordingMessageService messages;
+        toolwin* palette = PaletteTesting::NewPalette();
+        palette->ImportTypePM()->setCurrentIndex(choice);
+        messages.saveChoices.enqueue(FileChoice{programs.filePath("LIST002"), QString()});
+        messages.answers.enqueue(MessageAnswer::Cancel);
+        palette->ReceiveListing(listing("2", 1));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, QString("\"%1\" already exists. Do you want to replace it?").arg(written));
+        QCOMPARE(messages.fileDialogs.size(), 2);
+        QCOMPARE(TestFiles::ReadAll(existing), QByteArray("mine"));
+
+        messages.saveChoices.enqueue(FileChoice{programs.filePath("LIST002"), QString()});
+        palette->ReceiveListing(listing("2", 1));
+        QCOMPARE(messages.messages.size(), 2);
+        QVERIFY(TestFiles::ReadAll(existing) != "mine");
+        QCOMPARE(QDir(programs.path()).entryList(QDir::Files), QStringList{written});
+    }
+
     void aSavedListingThatCannotBeWrittenIsTold()
     {
         QTemporaryDir programs;

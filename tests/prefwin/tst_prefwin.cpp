@@ -455,6 +455,32 @@ private slots:
             QVERIFY(!qobject_cast<PrefWin*>(widget));
     }
 
+    // The patterns' file named without its ending is the one with it: an
+    // existing one is asked about first, and No writes nothing.
+    void anExportNamedWithoutItsEndingAsksBeforeReplacing()
+    {
+        QTemporaryDir folder;
+        mTerminal->connected = true;
+        RecordingMessageService rec;
+        PrefWin* window = PrefWin::instance();
+        window->show();
+        const QString existing = folder.filePath("CharData.txt");
+        QVERIFY(TestFiles::WriteAll(existing, "mine"));
+        for (const MessageAnswer answer : {MessageAnswer::Cancel, MessageAnswer::Action}) {
+            window->PCGExportPB()->click();
+            rec.saveChoices.enqueue(FileChoice{folder.filePath("CharData"), QString("TXTBASIC")});
+            rec.answers.enqueue(answer);
+            CharExportReceiver* receiver = mTerminal->charExportTarget.get();
+            QVERIFY(receiver);
+            receiver->ReceiveCharData("0\n1\n");
+            QVERIFY(!QFileInfo::exists(folder.filePath("CharData")));
+            QCOMPARE(TestFiles::ReadAll(existing), answer == MessageAnswer::Cancel ? "mine" : "0\n1\n");
+        }
+        QCOMPARE(rec.messages.size(), 2);
+        QCOMPARE(rec.messages[0].message, QString("\"CharData.txt\" already exists. Do you want to replace it?"));
+        QCOMPARE(rec.fileDialogs.size(), 3);
+    }
+
     void theEndOfAnExportHidesTheWheel()
     {
         mTerminal->connected = true;

@@ -3,6 +3,7 @@
 #include "terminal/pseudoterminal.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -98,6 +99,23 @@ BoardRelay::~BoardRelay()
         mProcess->kill();
         mProcess->waitForFinished(kStopMs);
     }
+}
+
+QString BoardRelay::slotPath(int slot) const
+{
+    return mFolder.filePath(QString::number(slot) + QStringLiteral(".bin"));
+}
+
+bool BoardRelay::setSlotFile(int slot, const QByteArray& bytes)
+{
+    QFile file(slotPath(slot));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray BoardRelay::slotFile(int slot) const
+{
+    QFile file(slotPath(slot));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool BoardRelay::start(const QString& command)

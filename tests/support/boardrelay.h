@@ -59,11 +59,19 @@ public:
     QByteArray programText();
     bool hasFailed() const { return !mFailure.isEmpty(); }
 
+    // Puts bytes where the program keeps slot `slot`, as the board's console
+    // build does: the file n.bin in its working folder. False when the file
+    // cannot be written.
+    bool setSlotFile(int slot, const QByteArray& bytes);
+    // The file the program keeps slot `slot` in; empty when there is none.
+    QByteArray slotFile(int slot) const;
+
 signals:
     // What the program said, for the port.
     void output(const QByteArray& bytes);
 
 private:
+    QString slotPath(int slot) const;
     void readOutput();
     void takeGreeting(const QByteArray& bytes);
     // What the program said, with the simulator's echo in place of its own.

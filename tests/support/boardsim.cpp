@@ -166,6 +166,26 @@ QByteArray BoardSim::programText()
     return text;
 }
 
+bool BoardSim::setSlotFile(int slot, const QByteArray& bytes)
+{
+    if (mRelay)
+        return mRelay->setSlotFile(slot, bytes);
+    QByteArray read = bytes.left(BoardProgram::kMemoryBytes);
+    while (!read.isEmpty() && read.back() != '\0')
+        read.chop(1);
+    return setSlotImage(slot, read.leftJustified(BoardProgram::kMemoryBytes, '\0'));
+}
+
+QByteArray BoardSim::slotFile(int slot) const
+{
+    if (mRelay)
+        return mRelay->slotFile(slot);
+    const QByteArray image = slotImage(slot);
+    BoardProgram saved;
+    BoardProgram::read(image, &saved);
+    return image.left(saved.usedBytes());
+}
+
 void BoardSim::sendFromBoard(const QByteArray& bytes)
 {
     writeToPc(bytes);

@@ -15,7 +15,7 @@
 // program at ESC ("Break in 10" and the line), gives a running program the
 // keys typed meanwhile through INKEY() and echoes those it left at its
 // prompt, and keeps its slots as 1024-byte program images that a test can
-// set and read.
+// set and read, or as the files the board's console build keeps them in.
 //
 // It edits its whole text screen as the board's firmware does (BoardScreen),
 // and a line end runs the line the screen reads there: keys typed at any
@@ -149,6 +149,18 @@ public:
     // and a way to fill one; false when the slot or the size is wrong.
     QByteArray slotImage(int slot) const { return mBasic.state().storage().slotImage(slot); }
     bool setSlotImage(int slot, const QByteArray& image) { return mBasic.state().storage().setSlotImage(slot, image); }
+    // A slot as a file the board keeps (its console build keeps slot n as
+    // the file n.bin in its working folder, and saves a program only as far
+    // as it goes): a relayed program finds the file there; the simulator's
+    // slot takes what the board's LOAD reads from it, its first 1024 bytes
+    // with zeros after them, the bytes other than 0 at their end made 0 too
+    // (padding that the board drops). False when there is no such slot or
+    // the file cannot be written.
+    bool setSlotFile(int slot, const QByteArray& bytes);
+    // The slot as the board's console build keeps it in its file after SAVE:
+    // its program as far as it goes, no closing line number (a relayed
+    // program's file itself).
+    QByteArray slotFile(int slot) const;
     // What PEEK reads from the character area (addresses 0 to #7FF).
     QByteArray characterPatterns() const { return mBasic.state().characterPatterns(); }
     // A file IchigoLatte's shell prints for "cat" ("@3", ".") and keeps

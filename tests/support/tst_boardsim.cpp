@@ -96,6 +96,7 @@ private slots:
     void filesListsTheSlots();
     void filesCoversEepromSlots();
     void slotImagesHaveTheBoardsLayout();
+    void slotFilesAreKeptAsTheBoardKeepsThem();
     void anImageOutOfOrderLoadsEmptyAndSilently();
     void programsRun();
     void aProgramsLinesStandInTheBoardsMemory();
@@ -469,6 +470,26 @@ void TestBoardSim::slotImagesHaveTheBoardsLayout()
     QVERIFY(bench.sim.setSlotImage(1, Image(Record(1, "?\"A\"") + Record(2, "END"))));
     QCOMPARE(bench.answer("LOAD1"), QByteArray("Loaded 16byte\r\nOK\r\n"));
     QCOMPARE(bench.sim.programText(), QByteArray("1 ?\"A\"\n2 END\n"));
+}
+
+// As the board's console build keeps its slots in files: SAVE writes the
+// program only as far as it goes, and LOAD reads a file from its start, so
+// a program behind erased bytes is not found.
+void TestBoardSim::slotFilesAreKeptAsTheBoardKeepsThem()
+{
+    Bench bench;
+    OPEN(bench);
+    QVERIFY(bench.type("10 PRINT 1"));
+    QVERIFY(bench.type("300 PRINT 12"));
+    QVERIFY(bench.type("SAVE 0"));
+    const QByteArray saved = QByteArray("\x0A\x00\x08PRINT 1\x00\x00", 12) + QByteArray("\x2C\x01\x08PRINT 12\x00", 12);
+    QCOMPARE(bench.sim.slotFile(0).toHex(), saved.toHex());
+    QVERIFY(bench.sim.setSlotFile(1, Record(7, "?\"A\"") + Record(8, "END")));
+    QVERIFY(bench.type("LOAD 1"));
+    QCOMPARE(bench.sim.programText(), QByteArray("7 ?\"A\"\n8 END\n"));
+    QVERIFY(bench.sim.setSlotFile(2, QByteArray(1000, char(0xFF)) + Record(9, "END")));
+    QVERIFY(bench.type("LOAD 2"));
+    QCOMPARE(bench.sim.programText(), QByteArray());
 }
 
 void TestBoardSim::anImageOutOfOrderLoadsEmptyAndSilently()

@@ -110,6 +110,7 @@ private slots:
     void stackPutsTheFirstChosenProgramInSlotZeroAndOpensIt();
     void stackNamedBasWhileBasIsTextReopensAsAnImage();
     void refusedStackWritesNothing();
+    void aStackNamedWithoutItsEndingAsksBeforeReplacing();
     void aLineTheImageWouldChangeRefusesTheStack_data();
     void aLineTheImageWouldChangeRefusesTheStack();
     void pipeInTheFolderNeverHoldsTheWindowUp();
@@ -388,6 +389,36 @@ void TestDataWin::refusedStackWritesNothing()
     mWin->StackBB_Action();
     QVERIFY(!QFileInfo::exists(nothing));
     QCOMPARE(mMessages->messages.size(), 1);
+}
+
+// The stack's name typed without its ending is saved with it: an existing
+// file of that name is asked about first, and No writes nothing.
+void TestDataWin::aStackNamedWithoutItsEndingAsksBeforeReplacing()
+{
+    const QString stackPath = Write(QStringLiteral("games.bin"), "kept");
+    const QString typed = QDir(mTemp->path()).filePath(QStringLiteral("games"));
+    Select(mWin->rlb(), {"Games", "prog.txt"});
+    Select(mWin->slb(), {"b.txt"});
+    mMessages->saveChoices.enqueue({typed, QStringLiteral("Memoy TYPE")});
+    mMessages->answers.enqueue(MessageAnswer::Cancel);
+    mPalette->calls.clear();
+    mWin->StackBB()->click();
+    QCOMPARE(mMessages->messages.size(), 1);
+    QCOMPARE(mMessages->messages.first().message,
+             QStringLiteral("\"games.bin\" already exists. Do you want to replace it?"));
+    QCOMPARE(mMessages->fileDialogs.size(), 2);
+    QCOMPARE(TestFiles::ReadAll(stackPath), QByteArray("kept"));
+    QVERIFY(!QFileInfo::exists(typed));
+    QVERIFY(mPalette->calls.isEmpty());
+
+    mMessages->saveChoices.enqueue({typed, QStringLiteral("Memoy TYPE")});
+    mWin->StackBB()->click();
+    QCOMPARE(mMessages->messages.size(), 2);
+    const QByteArray written = TestFiles::ReadAll(stackPath);
+    QCOMPARE(written.right(1024), Image("10 PRINT \"A\"\n"));
+    QCOMPARE(written.left(1024), Image("10 PRINT \"B\"\n"));
+    QCOMPARE(mPalette->calls, QStringList{"DoFileOpen " + stackPath});
+    QVERIFY(!QFileInfo::exists(typed));
 }
 
 // A program holding a line that its image would not hold as it stands

@@ -100,6 +100,7 @@ private slots:
     void theScriptFieldClicksEscape();
     void savesAndOpensEveryType_data();
     void savesAndOpensEveryType();
+    void aNameWithoutItsEndingAsksBeforeReplacing();
     void aMemorySaveNamesALineTheImageWouldChange_data();
     void aMemorySaveNamesALineTheImageWouldChange();
     void theSiteSwitchMovesTheProgram();
@@ -470,6 +471,35 @@ void TestRAVarWin::savesAndOpensEveryType()
     QVERIFY(WaitLoaded(opened));
     QCOMPARE(Evaluate(opened, QStringLiteral("halvickProgram()")).toString(), QStringLiteral("10 PRINT 1\n"));
     QCOMPARE(opened->mRAVarURL, mServer.publicBase());
+}
+
+// A name typed without its ending is saved with the chosen type's: an
+// existing file of that name is asked about first, and No writes nothing.
+void TestRAVarWin::aNameWithoutItsEndingAsksBeforeReplacing()
+{
+    RAVarWin* window = OpenOn(mServer.publicBase(), mServer.publicBase() + "/");
+    QVERIFY(window);
+    SetPageProgram(window, QStringLiteral("10 PRINT 1\n"));
+    QTemporaryDir folder;
+    const QString written = folder.filePath(QStringLiteral("prog.url"));
+    QVERIFY(TestFiles::WriteAll(written, "mine"));
+    const FileChoice typed{folder.filePath(QStringLiteral("prog")), FileTypes1::NameFilter(FileTypes1::URLTYPE())};
+    mMessages->saveChoices.enqueue(typed);
+    mMessages->answers.enqueue(MessageAnswer::Cancel);
+    QVERIFY(ChooseFromMenu(window, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
+    QTRY_COMPARE_WITH_TIMEOUT(mMessages->fileDialogs.size(), 2, kLoadWaitMs);
+    QCOMPARE(mMessages->messages.size(), 1);
+    QCOMPARE(mMessages->messages[0].message, QStringLiteral("\"prog.url\" already exists. Do you want to replace it?"));
+    QCOMPARE(TestFiles::ReadAll(written), QByteArray("mine"));
+    QVERIFY(!QFileInfo::exists(typed.path));
+    QVERIFY(window->mFile.isEmpty());
+
+    mMessages->saveChoices.enqueue(typed);
+    QVERIFY(ChooseFromMenu(window, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
+    QTRY_COMPARE_WITH_TIMEOUT(window->mFile, written, kLoadWaitMs);
+    QCOMPARE(mMessages->messages.size(), 2);
+    QVERIFY(TestFiles::ReadAll(written).startsWith("[InternetShortcut]"));
+    QVERIFY(!QFileInfo::exists(typed.path));
 }
 
 // The page writes a code 10 in a line as a line end, so the rest of the

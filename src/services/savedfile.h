@@ -1,0 +1,23 @@
+#pragma once
+// The file a save dialog's answer names as it will really be written: a name
+// typed without an ending takes the ending of the type chosen, so that the
+// file is known by its type when opened again. The dialog asked only about
+// the name as typed; before the fuller name replaces a file, the user is
+// asked here.
+
+#include "services/messageservice.h"
+
+#include <functional>
+
+namespace AppModule {
+
+// Shows the save dialog (showDialog, with request) until the user cancels or
+// names a file that may be written: one that does not exist, one the dialog
+// itself asked about (the name as typed), or one the user agrees to replace.
+// Refused, the dialog comes again in the folder the name was typed in, with
+// that name. The result's path is the file to write, empty when cancelled;
+// its filter is the dialog's.
+FileChoice AskForSavedFile(const FileDialogRequest& request,
+                           const std::function<FileChoice(const FileDialogRequest&)>& showDialog);
+
+} // namespace AppModule
