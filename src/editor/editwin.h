@@ -346,8 +346,10 @@ private:
     LockLayout* mLayout = nullptr;
     bool mClosed = false;
     bool mSending = false;
-    // The terminal that types a send under way, while it lives.
+    // The terminal that types a send under way, while it lives, and the
+    // connection that ends the send when it goes.
     QPointer<QWidget> mTransferTerminal;
+    QMetaObject::Connection mTransferTerminalGone;
     // The program as it stood when an import was asked for: a listing that
     // arrives after the user changed it asks before replacing the changes.
     QString mImportBaseline;

@@ -190,8 +190,7 @@ void EditWin::EndTransfer()
     mSendProgBar->hide();
     mStopSendBB->hide();
     const QPointer<QWidget> terminal = std::exchange(mTransferTerminal, nullptr);
-    if (terminal)
-        disconnect(terminal, &QObject::destroyed, this, nullptr);
+    disconnect(mTransferTerminalGone);
     if (mTargetOS != kBasicBoard && terminal)
         UploadEnds();
 }

@@ -5,7 +5,9 @@
 // with "OK" or an error message (BoardMessages), also when what it ran waits
 // for keys (INPUT, INKEY()): what is typed meanwhile goes to that program,
 // not to the prompt. The echo of a typed line is never taken for such an
-// ending. The board reached anew, or a line entered that was not all typed
+// ending. While a program runs, what it printed last tells whether it may be
+// waiting for an answer to INPUT. The board reached anew, or a line entered
+// that was not all typed
 // here (a cursor key moved onto another row), leave it unknown until the
 // board next ends a command.
 
@@ -21,6 +23,10 @@ public:
     };
 
     State state() const { return mState; }
+    // While it runs: whether what it printed last is a line not yet ended,
+    // as INPUT's prompt is, after which INPUT takes the keys typed to the
+    // program as its answer.
+    bool showsPrompt() const { return mState == State::Running && !mLine.isEmpty(); }
 
     // A line end typed: line holds the bytes typed since the line before,
     // whole whether they are all that the board's line holds.

@@ -218,17 +218,20 @@ void BoardSequence::takeBoardStep(const BoardStep& step)
     const bool screenEditor = BoardBreak::HasScreenEditor(step.boardType);
     switch (step.kind) {
     case BoardStep::Kind::EmptyLine: {
-        // What is typed to a program the board runs goes as it is, as its
-        // keys: the keys that would empty a line would be the program's too.
+        // What is typed to a program the board runs goes as its keys: no
+        // command line of it is waited for.
         mToProgram = screenEditor && mCore.sendPath().promptState() == BoardPrompt::State::Running;
-        const QByteArray bytes = mToProgram ? QByteArray() : mCore.sendPath().emptyLine(step.boardType);
+        const QByteArray bytes = mCore.sendPath().emptyLine(step.boardType);
         if (bytes.isEmpty()) {
             nextStep();
             return;
         }
+        // The board holds what follows the last piece in its input buffer as well.
         QList<SendPiece> pieces;
-        for (qsizetype at = 0; at < bytes.size(); at += kEmptyLinePieceBytes)
-            pieces.append({bytes.mid(at, kEmptyLinePieceBytes), std::nullopt, TerminalCore::kHidePauseMs});
+        for (qsizetype at = 0; at < bytes.size(); at += kEmptyLinePieceBytes) {
+            const bool last = at + kEmptyLinePieceBytes >= bytes.size();
+            pieces.append({bytes.mid(at, kEmptyLinePieceBytes), std::nullopt, last ? 0 : TerminalCore::kHidePauseMs});
+        }
         pieces.append(CommandPieces::Step([this] { mCore.sendPath().lineEmptied(); }, 0));
         mState = State::Typing;
         if (!type(pieces))

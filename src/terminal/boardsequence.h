@@ -130,7 +130,7 @@ private:
     bool mRecording = false;
     bool mDone = false;
     // The lines go to a program the board ran before them, as its keys: no
-    // line is emptied and no command waited for.
+    // command line of them is waited for.
     bool mToProgram = false;
     QString mFailure;
     QTimer mPause;

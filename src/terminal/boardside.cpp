@@ -2,6 +2,12 @@
 
 #include "boardtext/boardbreak.h"
 
+namespace {
+
+constexpr char kClearOn = 12;  // clears the screen from the cursor on
+
+} // namespace
+
 void BoardSide::take(const QByteArray& entered)
 {
     // At each line end the board reads its line: whether it runs it depends
@@ -34,5 +40,5 @@ QByteArray BoardSide::emptyLine(int boardType) const
     case BoardPrompt::State::Running:
         break;
     }
-    return QByteArray();
+    return mPrompt.showsPrompt() ? QByteArray(1, kClearOn) : QByteArray();
 }

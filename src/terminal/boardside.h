@@ -23,8 +23,11 @@ public:
     // What leaves the board's line empty, for a board of the type (1
     // IchigoJam BASIC, 2 IchigoLatte, 3 IchigonQuest): on the board's screen
     // editor BoardLine::promptRow at its prompt, BoardLine::emptyRow when
-    // that is not known, and nothing while it runs a program, whose keys
-    // they would be; else the known erasure.
+    // that is not known; while it runs a program, whose keys they would be,
+    // nothing, but for a program that has printed a prompt (INPUT's) code
+    // 12, which clears the screen after the cursor, where INPUT would
+    // otherwise read what a row held after it into the answer. Else the
+    // known erasure.
     QByteArray emptyLine(int boardType) const;
     // Those bytes have gone: the line is empty.
     void lineEmptied() { mLine.clear(); }

@@ -16,13 +16,17 @@
 // reads on, as a board busy with a line does (its echo of the next line
 // comes after the answer to the last). While a program waits in INPUT it
 // echoes each key but the line end, whose echo is the line end INPUT prints,
-// and ESC stops the program. Typed alone on a line, "QUIT" ends it and
+// and ESC stops the program; INKEY() takes the next key that has come, or 0
+// when none has within a millisecond. Typed alone on a line, "QUIT" ends it and
 // "CRASH" makes it crash, so tests can watch both ends.
 
 #include "boardbasic.h"
 
 #include <QByteArray>
 #include <QFile>
+
+#include <poll.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -63,6 +67,19 @@ int ReadKey()
         read = std::getchar();
     afterCR = read == '\r';
     return afterCR ? '\n' : read;
+}
+
+// The next key for INKEY(): 0 when none comes within a millisecond, as a
+// board's key buffer holds none.
+int InkeyKey()
+{
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (poll(&input, 1, 1) <= 0)
+        return 0;
+    const int key = ReadKey();
+    if (key == EOF)
+        std::exit(0);
+    return key == 0 ? 256 : key;
 }
 
 // Keys for a program waiting in INPUT, until its answer's line end or ESC.
@@ -146,7 +163,10 @@ int main(int argc, char** argv)
     RecordArguments(argc, argv);
     const bool echo = !Given(argc, argv, "--no-echo");
     const int lineMs = Number(argc, argv, "--line-ms");
+    // Unbuffered, so that what has come is seen at once (InkeyKey).
+    std::setvbuf(stdin, nullptr, _IONBF, 0);
     BoardBasic basic(kSlots, false);
+    basic.state().setKeySource(InkeyKey);
     basic.state().print(kBanner);
     Write(basic.takeOutput());
     for (const char key : qgetenv("HALVICK_STANDIN_TYPED"))

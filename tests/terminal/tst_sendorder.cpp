@@ -1,0 +1,147 @@
+// Whatever the windows and panels type to the board goes in one order: a
+// second road pressed while the first still types waits until the first has
+// ended, so no line of either is lost or joined to another, read from the
+// program the board holds afterwards.
+
+#include "termwinbench.h"
+#include "termwinroads.h"
+#include "testmain.h"
+
+#include "editor/editwin.h"
+#include "monitor/moncc.h"
+#include "monitor/monwin.h"
+#include "pancake/panmonwin.h"
+#include "panels/comfunkcc.h"
+#include "panels/commandpanel.h"
+#include "panels/navicc.h"
+#include "controls/ijlistef.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+using namespace TermWinRoads;
+
+namespace {
+
+// A program the editor's Send All types for a while, one line a period.
+QString LongProgram(int lines)
+{
+    QStringList program;
+    for (int line = 1; line <= lines; ++line)
+        program << u"%1 PRINT \"ABCDEF%2\""_qs.arg(line * 10).arg(line);
+    return program.join(u'\n');
+}
+
+QByteArray Listed(const QString& program)
+{
+    return program.toLatin1() + '\n';
+}
+
+// The second road, pressed while the first types.
+enum class Second { PanelList, UserCommand, EditorSendSel, MonitorRun, PanCakeRun };
+
+} // namespace
+
+class TestSendOrder : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TermWinBench::SetUpProgram(); }
+
+    // The user's text sent while an editor types its program goes after it.
+    void aTextSentDuringAnEditorsSendGoesAfterIt_data()
+    {
+        QTest::addColumn<UserText>("road");
+        for (const UserText road : kUserTextRoads)
+            QTest::addRow("%s", NameOf(road)) << road;
+    }
+
+    void aTextSentDuringAnEditorsSendGoesAfterIt()
+    {
+        QFETCH(UserText, road);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        const QString program = LongProgram(12);
+        QPointer<EditWin> editor = Editor(1, program);
+        editor->SendBB(0)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("40 PRINT"), TermWinBench::kWaitMs);
+        SendUserText(window, road, u"5000 PRINT \"CLIP1\"\n5010 PRINT \"CLIP2\"\n"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSending() && !window->core().IsTyping(), 4 * TermWinBench::kWaitMs);
+        QVERIFY(bench.settled());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(),
+                                  Listed(program) + "5000 PRINT \"CLIP1\"\n5010 PRINT \"CLIP2\"\n",
+                                  TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList());
+        QCOMPARE(bench.board.lostBytes(), 0);
+        editor->close();
+        QTRY_VERIFY(!editor);
+    }
+
+    // A panel's command, a user command, another editor's send and the
+    // monitors' run buttons, pressed while a Send Clip types, go after it.
+    void aSecondRoadWaitsForTheClipBeingTyped_data()
+    {
+        QTest::addColumn<Second>("second");
+        QTest::addColumn<QByteArray>("added");  // to the program the clip leaves
+        QTest::newRow("a command panel's LIST") << Second::PanelList << QByteArray();
+        QTest::newRow("a user command") << Second::UserCommand << QByteArray();
+        QTest::newRow("another editor's Send Sel.") << Second::EditorSendSel << QByteArray("40 PRINT 4\n");
+        QTest::newRow("the screen monitor's RUN") << Second::MonitorRun << QByteArray();
+        QTest::newRow("the PanCake monitor's RUN") << Second::PanCakeRun << QByteArray();
+    }
+
+    void aSecondRoadWaitsForTheClipBeingTyped()
+    {
+        QFETCH(Second, second);
+        QFETCH(QByteArray, added);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
+        QPointer<EditWin> editor;
+        QPointer<PanMonWin> panCake;
+        if (second == Second::EditorSendSel) {
+            editor = Editor(1, u"40 PRINT 4"_qs);
+            editor->ListEF->selectAll();
+        }
+        if (second == Second::PanCakeRun)
+            panCake = PanMonWin::instance();
+        if (second == Second::MonitorRun)
+            MonWin::instance();
+        SendUserText(window, UserText::SendClip, u"10 PRINT 1\n20 PRINT 2\n30 PRINT 3"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("10 PRINT 1"), TermWinBench::kWaitMs);
+        switch (second) {
+        case Second::PanelList:
+            window->Navi()->CmdFnCC()->CmdBB(5)->click();
+            break;
+        case Second::UserCommand:
+            bench.pref.mUserCmd.at(1) = u"LIST 10,100+&hA"_qs;
+            window->Navi()->CmdFnCC()->CmdBB(CommandPanel::kFirstUser + 1)->click();
+            break;
+        case Second::EditorSendSel:
+            editor->SendBB(1)->click();
+            break;
+        case Second::MonitorRun:
+            MonWin::existing()->mcc()->RunBB()->click();
+            break;
+        case Second::PanCakeRun:
+            panCake->RunBB()->click();
+            break;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 2 * TermWinBench::kWaitMs);
+        QVERIFY(bench.settled());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), "10 PRINT 1\n20 PRINT 2\n30 PRINT 3\n" + added,
+                                  TermWinBench::kWaitMs);
+        QCOMPARE(bench.board.lostBytes(), 0);
+        if (editor)
+            editor->close();
+        if (panCake)
+            panCake->close();
+    }
+};
+
+HALVICK_TEST_MAIN(TestSendOrder)
+#include "tst_sendorder.moc"
