@@ -161,8 +161,9 @@ QByteArray BoardLine::promptRow() const
 QByteArray BoardLine::emptyRow() const
 {
     const QByteArray toLastRow(kRows - 1, kDown);
-    // From the last row's end one more Backspace than a row's cells reach
-    // climbs to the row above, when it holds the line's start.
+    // However far along the last row Down left the cursor, a row's width of
+    // Backspaces reaches its start and, when the row above's last cell holds
+    // text, one row up: clearing from there leaves that cell empty too.
     const QByteArray backOverRow(kColumns, kBackspace);
     return locateFinished() + toLastRow + backOverRow + kClearOn + kDown + backOverRow;
 }

@@ -57,9 +57,6 @@ public:
     // with it), then Down and Backspaces to the row's start again, where
     // overwrite mode left the cursor. Slower than promptRow().
     QByteArray emptyRow() const;
-    // Whether the bytes typed since the line started are all the line holds:
-    // it was known empty then and no cursor moved since.
-    bool isWhole() const { return mErasable && mKnown; }
 
 private:
     // The place of a LOCATE still waiting for it, so that the next codes are keys again.

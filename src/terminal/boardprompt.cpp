@@ -16,7 +16,7 @@ constexpr qsizetype kMostEchoes = 16;
 
 } // namespace
 
-void BoardPrompt::lineEntered(const QByteArray& line, bool whole)
+void BoardPrompt::lineEntered(const QByteArray& line, bool cursorMoved)
 {
     // Its echo as the board's output is read here: codes below 32 show nothing.
     QByteArray echo;
@@ -29,7 +29,7 @@ void BoardPrompt::lineEntered(const QByteArray& line, bool whole)
         mEchoes.removeFirst();
     if (mState == State::Running)
         return;  // a key for the program that runs
-    if (!whole)
+    if (cursorMoved)
         mState = State::Unknown;
     else if (IJPKModule::RunsAsCommand(QString::fromLatin1(line)))
         mState = State::Running;

@@ -7,9 +7,8 @@
 // not to the prompt. The echo of a typed line is never taken for such an
 // ending. While a program runs, what it printed last tells whether it may be
 // waiting for an answer to INPUT. The board reached anew, or a line entered
-// that was not all typed
-// here (a cursor key moved onto another row), leave it unknown until the
-// board next ends a command.
+// where a cursor key had moved (onto a listed line, say), leave it unknown
+// until the board next ends a command.
 
 #include <QByteArray>
 #include <QList>
@@ -28,9 +27,10 @@ public:
     // program as its answer.
     bool showsPrompt() const { return mState == State::Running && !mLine.isEmpty(); }
 
-    // A line end typed: line holds the bytes typed since the line before,
-    // whole whether they are all that the board's line holds.
-    void lineEntered(const QByteArray& line, bool whole);
+    // A line end typed: line holds the bytes typed since the line before;
+    // cursorMoved, when the cursor keys or the like took the line elsewhere,
+    // so that the board reads a line not typed here.
+    void lineEntered(const QByteArray& line, bool cursorMoved);
     // What the board sent, as it came.
     void boardSaid(const QByteArray& bytes);
     // The board was reached anew: it may be running anything.

@@ -15,7 +15,7 @@ void BoardSide::take(const QByteArray& entered)
     qsizetype from = 0;
     for (qsizetype end = entered.indexOf('\n'); end >= 0; end = entered.indexOf('\n', from)) {
         mLine.take(entered.sliced(from, end - from));
-        mPrompt.lineEntered(mLine.typed(), mLine.isWhole());
+        mPrompt.lineEntered(mLine.typed(), !mLine.isErasable());
         mLine.take("\n");
         from = end + 1;
     }

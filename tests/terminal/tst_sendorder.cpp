@@ -37,6 +37,8 @@ QByteArray Listed(const QString& program)
     return program.toLatin1() + '\n';
 }
 
+const QString kClip = u"10 PRINT \"ABCDEFGHIJ\"\n20 PRINT \"KLMNOPQRST\"\n30 PRINT \"UVWXYZ0123\""_qs;
+
 // The second road, pressed while the first types.
 enum class Second { PanelList, UserCommand, EditorSendSel, MonitorRun, PanCakeRun };
 
@@ -111,8 +113,9 @@ private slots:
             panCake = PanMonWin::instance();
         if (second == Second::MonitorRun)
             MonWin::instance();
-        SendUserText(window, UserText::SendClip, u"10 PRINT 1\n20 PRINT 2\n30 PRINT 3"_qs);
-        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("10 PRINT 1"), TermWinBench::kWaitMs);
+        // Lines longer than a chunk: the second road is pressed inside the first.
+        SendUserText(window, UserText::SendClip, kClip);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("10 PRINT "), TermWinBench::kWaitMs);
         switch (second) {
         case Second::PanelList:
             window->Navi()->CmdFnCC()->CmdBB(5)->click();
@@ -133,8 +136,7 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 2 * TermWinBench::kWaitMs);
         QVERIFY(bench.settled());
-        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), "10 PRINT 1\n20 PRINT 2\n30 PRINT 3\n" + added,
-                                  TermWinBench::kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), Listed(kClip) + added, TermWinBench::kWaitMs);
         QCOMPARE(bench.board.lostBytes(), 0);
         if (editor)
             editor->close();
