@@ -183,10 +183,9 @@ private slots:
         const QByteArray emptyRow = BoardBench::EmptyRow();
         QVERIFY(mBench.waitForBytes(emptyRow.size() + 8));
         QCOMPARE(mBench.sim.received(), emptyRow + QByteArray("LRUN227\n"));
-        const int typedFromMs = int((emptyRow.size() + BoardBench::kEmptyingPieceBytes - 1)
-                                    / BoardBench::kEmptyingPieceBytes)
-                                * TerminalCore::kHidePauseMs;
-        QVERIFY(mBench.arrivedNoSooner(BoardBench::Emptying(emptyRow.size(), 0) + BoardBench::Typed(8, typedFromMs)));
+        // The command follows the emptying's last piece at once.
+        const QList<int> emptying = BoardBench::Emptying(emptyRow.size(), 0);
+        QVERIFY(mBench.arrivedNoSooner(emptying + BoardBench::Typed(8, emptying.last())));
         monitor->RunPU()->setCurrentIndex(0);
         QCOMPARE(monitor->RunBB()->text(), u"RUN"_qs);
         monitor->RunPU()->setCurrentIndex(0);

@@ -28,11 +28,11 @@ const QByteArray kBreak = BoardBreak::kBreak + BoardBench::PromptRow();
 
 // The offsets of a caption command on IchigoJam BASIC: the break's four
 // bytes 20 ms apart, the steps to an empty row (in one piece) after the
-// last one's pause, the caption from 120 ms on (140 ms with the monitor open).
+// last one's pause, the caption from 100 ms on (120 ms with the monitor open).
 QList<int> IchigoJamOffsets(qsizetype captionBytes, bool monitorOpen = false)
 {
     return QList<int>{0, 20, 40, 60} + BoardBench::Emptying(BoardBench::PromptRow().size(), 80)
-           + BoardBench::Typed(captionBytes, monitorOpen ? 140 : 120);
+           + BoardBench::Typed(captionBytes, monitorOpen ? 120 : 100);
 }
 
 void Press(CommandPanel& panel, int index)
@@ -214,15 +214,14 @@ private slots:
         const QByteArray expected = lines.join();
         QVERIFY(bench.waitForBytes(expected.size()));
         QCOMPARE(bench.sim.received(), expected);
-        // What empties the line goes hidden, a few bytes each 20 ms; the
-        // keys typed, a byte each 10 ms.
+        // What empties the line goes hidden, a few bytes each 20 ms, and
+        // the keys after it at once; the keys typed, a byte each 10 ms.
         QList<int> offsets;
         int next = 0;
         for (const QByteArray& part : lines) {
             if (part == BoardBench::EmptyRow() || part == BoardBench::PromptRow()) {
                 offsets += BoardBench::Emptying(part.size(), next);
-                next += int((part.size() + BoardBench::kEmptyingPieceBytes - 1) / BoardBench::kEmptyingPieceBytes)
-                        * TerminalCore::kHidePauseMs;
+                next = offsets.last();
             } else {
                 offsets += BoardBench::Typed(part.size(), next);
                 next += int(part.size()) * 10;

@@ -83,7 +83,8 @@ public:
         return QByteArray(23, '\x1f') + QByteArray(32, '\b') + "\x0c\x1f" + QByteArray(32, '\b');
     }
     // The earliest offsets of the bytes of such a step from firstMs on: they
-    // go a few at a time, the hidden send's pause after each few.
+    // go a few at a time, the hidden send's pause after each few but the
+    // last, which what is typed next follows at once.
     static QList<int> Emptying(qsizetype count, int firstMs)
     {
         QList<int> offsets;

@@ -172,9 +172,11 @@ private slots:
             reads << emptyRow.mid(at, BoardBench::kEmptyingPieceBytes);
         reads << "10 PRINT " << "1\r\n" << "20 GOTO 1" << "0\r\n";
         QCOMPARE(bench.pty.reads(), reads);
+        // The hidden send's pause after each piece of the emptying but the
+        // last, which the first chunk follows at once.
         const int emptyingPieces = int(emptyRow.size() + BoardBench::kEmptyingPieceBytes - 1)
                                    / BoardBench::kEmptyingPieceBytes;
-        QVERIFY(bench.lastReadAfter(emptyingPieces * TerminalCore::kHidePauseMs
+        QVERIFY(bench.lastReadAfter((emptyingPieces - 1) * TerminalCore::kHidePauseMs
                                     + 3 * TerminalCore::kProgramPeriodMs));
         bench.core.textView().flush();
         QCOMPARE(bench.core.textView().text(), PacedPieces::EchoOf("10 PRINT 1\n20 GOTO 10\n"));
