@@ -178,6 +178,20 @@ qint64 WordLoaded(const QMap<qint64, quint8>& memory)
     return -1;
 }
 
+// A conversion refused at address, since the link laid the code out for a
+// word boundary: the report says so and offers the starts offered, and no
+// BASIC is made.
+void VerifyRefusedAt(const Bin2PokeRun::Outcome& outcome, const QString& address, const QString& offered)
+{
+    const QString& report = outcome.result.report;
+    QVERIFY2(report.contains(QStringLiteral("Error... The code cannot run from %1: the link laid it out for a "
+                                            "start on a multiple of 4 bytes")
+                                 .arg(address)),
+             qPrintable(report));
+    QVERIFY2(report.contains(offered), qPrintable(report));
+    QVERIFY(outcome.result.basic.isEmpty());
+}
+
 } // namespace
 
 class TestB2PMemory : public QObject {
@@ -342,12 +356,7 @@ void TestB2PMemory::handWrittenLoadsRunFromAWordBoundary()
         QCOMPARE(memory.firstKey(), B2PModule::ConvIJStr(address));
         QCOMPARE(FirstConstant(memory), constant);
     } else {
-        QVERIFY2(report.contains(QStringLiteral("Error... The code cannot run from %1: the link laid it out for a "
-                                                "start on a multiple of 4 bytes")
-                                     .arg(address)),
-                 qPrintable(report));
-        QVERIFY2(report.contains(offered), qPrintable(report));
-        QVERIFY(outcome.result.basic.isEmpty());
+        VerifyRefusedAt(outcome, address, offered);
     }
     QVERIFY2(report.contains(kAssemblerWarning), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("loads relative to the program counter (ldr r0, [pc, #")),
@@ -398,12 +407,7 @@ void TestB2PMemory::handWrittenCopiesOfTheProgramCounterRunFromAWordBoundary()
         QCOMPARE(memory.firstKey(), B2PModule::ConvIJStr(address));
         QCOMPARE(WordLoaded(memory), qint64(12345));
     } else {
-        QVERIFY2(report.contains(QStringLiteral("Error... The code cannot run from %1: the link laid it out for a "
-                                                "start on a multiple of 4 bytes")
-                                     .arg(address)),
-                 qPrintable(report));
-        QVERIFY2(report.contains(offered), qPrintable(report));
-        QVERIFY(outcome.result.basic.isEmpty());
+        VerifyRefusedAt(outcome, address, offered);
     }
 }
 
