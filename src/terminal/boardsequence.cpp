@@ -239,7 +239,8 @@ void BoardSequence::takeBoardStep(const BoardStep& step)
         return;
     }
     case BoardStep::Kind::CommandDone:
-        if (mToProgram || !screenEditor) {
+        // Only a board that answers here can say it has run the line.
+        if (mToProgram || !screenEditor || !mCore.sendPath().reachesBoard()) {
             nextStep();
             return;
         }
@@ -250,6 +251,10 @@ void BoardSequence::takeBoardStep(const BoardStep& step)
         return;
     case BoardStep::Kind::Stopped:
         mToProgram = false;
+        if (!mCore.sendPath().reachesBoard()) {
+            nextStep();
+            return;
+        }
         mState = State::AwaitingBoard;
         mStopQuiet.start();
         checkBoard();

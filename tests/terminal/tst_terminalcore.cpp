@@ -298,6 +298,20 @@ private slots:
         QVERIFY(messages.messages.isEmpty());
     }
 
+    // With only the UDP peer at the other end, whose answers never come
+    // back here, no command line of a text waits for the board's answer.
+    void aTextForTheUdpPeerAloneWaitsForNoAnswer()
+    {
+        RecordingMessageService messages;
+        TerminalCore core;
+        QByteArray datagrams;
+        core.sendPath().setDatagramSink([&datagrams](const QByteArray& bytes) { datagrams += bytes; });
+        QVERIFY(core.DoSend(u"CLS\n?1\n?2"_qs, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(!core.IsTyping(), 10000);
+        QVERIFY(datagrams.endsWith("?2\n"));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
     // The glyph of code 10 or 13 in a string or comment would end the line
     // the board is typing, and the rest would run as a command: every road
     // that types text refuses it, naming the line, and nothing goes.
