@@ -239,8 +239,7 @@ void BoardSequence::takeBoardStep(const BoardStep& step)
         return;
     }
     case BoardStep::Kind::CommandDone:
-        // Only a board that answers here can say it has run the line.
-        if (mToProgram || !screenEditor || !mCore.sendPath().reachesBoard()) {
+        if (mToProgram || !screenEditor) {
             nextStep();
             return;
         }
@@ -251,10 +250,6 @@ void BoardSequence::takeBoardStep(const BoardStep& step)
         return;
     case BoardStep::Kind::Stopped:
         mToProgram = false;
-        if (!mCore.sendPath().reachesBoard()) {
-            nextStep();
-            return;
-        }
         mState = State::AwaitingBoard;
         mStopQuiet.start();
         checkBoard();

@@ -21,12 +21,6 @@ bool SendPath::canDeliver() const
     return SendRules::TargetsFor(SendRoute::Default, conditions()).delivers();
 }
 
-bool SendPath::reachesBoard() const
-{
-    const SendTargets targets = SendRules::TargetsFor(SendRoute::Default, conditions());
-    return targets.serial || targets.emulator;
-}
-
 void SendPath::SendData(const QByteArray& bytes, SendRoute route)
 {
     send(bytes, route, [this](const QByteArray& line) { mLink.write(line); });

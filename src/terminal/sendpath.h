@@ -42,9 +42,6 @@ public:
     SendConditions conditions() const;
     // Whether a piece sent by the default route reaches anything.
     bool canDeliver() const;
-    // Whether it reaches something that answers: the port or the emulator
-    // application (the UDP peer's answers never come back here).
-    bool reachesBoard() const;
 
     // Sends one piece; reports nothing (a piece with nowhere to go is dropped).
     void SendData(const QByteArray& bytes, SendRoute route = SendRoute::Default);
