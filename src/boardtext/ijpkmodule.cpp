@@ -1,7 +1,7 @@
 #include "boardtext/ijpkmodule.h"
 
 #include "boardtext/ijpktables.h"
-#include "boardtext/linetokens.h"
+#include "boardtext/linereadings.h"
 #include "boardtext/zentohan.h"
 #include "services/appmodule.h"
 
@@ -26,27 +26,39 @@ char16_t* Units(QString& text) { return reinterpret_cast<char16_t*>(text.data())
 // Gives the control codes of a line that stand in a string or a comment
 // their glyphs: in code they stay as themselves. `chars` are the characters
 // the line's units were made from, one a unit, read as the board reads the
-// line (linetokens.h). A CR or LF that stays itself (a lone one in bytes
-// with CR LF line ends) ends a line once the text is display text, so the
-// reading starts anew after it, as it will then.
+// line, in every run it may make of it (linereadings.h: a false IF runs on
+// after the ELSE behind a label statement after THEN, which prints
+// "IF 0 THEN @A ELSE ?\"<code>\""'s string). A CR or LF that stays itself (a
+// lone one in bytes with CR LF line ends) ends a line once the text is
+// display text, so the reading starts anew after it, as it will then.
 void GlyphQuotedControls(QStringView chars, char16_t* units)
 {
     const auto isLineEnd = [](char16_t unit) { return unit == kCR || unit == kLF; };
-    LineTokenReader reader(chars, 0, true);
-    for (LineToken token; reader.next(token);) {
-        if (token.kind == LineToken::String || token.kind == LineToken::Comment) {
+    for (qsizetype from = 0; from < chars.size();) {
+        // Where the run from the line's start meets a line end that stays.
+        qsizetype end = chars.size();
+        LineTokenReader reader(chars, from, true);
+        for (LineToken token; end == chars.size() && reader.next(token);) {
+            if (token.kind == LineToken::String || token.kind == LineToken::Comment)
+                continue;
             for (qsizetype i = token.start; i < token.end; ++i) {
-                if (IsControl(units[i]))
-                    units[i] += BoardText::kGlyphOffset;
-            }
-            continue;
-        }
-        for (qsizetype i = token.start; i < token.end; ++i) {
-            if (isLineEnd(units[i])) {
-                reader = LineTokenReader(chars, i + 1, true);
-                break;
+                if (isLineEnd(units[i])) {
+                    end = i;
+                    break;
+                }
             }
         }
+        const QStringView line = chars.sliced(from, end - from);
+        char16_t* const lineUnits = units + from;
+        LineReadings::ForEach(line, [&](const LineToken& token, LineReadings::Mode mode, qsizetype) {
+            if (mode != LineReadings::Run || (token.kind != LineToken::String && token.kind != LineToken::Comment))
+                return;
+            for (qsizetype i = token.start; i < token.end; ++i) {
+                if (IsControl(lineUnits[i]))
+                    lineUnits[i] += BoardText::kGlyphOffset;
+            }
+        });
+        from = end + 1;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "syntax/numberselection.h"
 
+#include "boardtext/linestretches.h"
 #include "boardtext/numbernotation.h"
 #include "boardtext/readalikerewrites.h"
 #include "syntax/boardtokens.h"
@@ -78,6 +79,7 @@ public:
     void convert(QStringView line, qsizetype selectionStart, qsizetype selectionEnd)
     {
         ReadLineTokens(line, mTokens);
+        IJPKModule::ReadLineStretches(line, mStretches);
         mRewrites.clear();
         for (qsizetype index = 0; index < mTokens.size(); ++index) {
             const LineToken& token = mTokens[index];
@@ -91,6 +93,8 @@ public:
                 continue;
             } else if (token.start < selectionStart || token.end > selectionEnd) {
                 mLeft.append({line, number, LeftNumber::PartlySelected});
+            } else if (!IJPKModule::IsCodeInEveryRun(mStretches, token.start, token.end)) {
+                mLeft.append({line, number, LeftNumber::ReadDifferently});
             } else {
                 const bool mayTakeIn = index > 0 && IJPKModule::MayTakeInADigit(line, mTokens[index - 1]);
                 mRewrites.append({token.start, *token.number, *rewritten, mayTakeIn});
@@ -108,6 +112,7 @@ private:
     QString& mOut;
     QList<LeftNumber>& mLeft;
     QList<LineToken> mTokens;
+    IJPKModule::LineStretches mStretches;
     QList<NumberRewrite> mRewrites;
 };
 

@@ -134,6 +134,7 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
     }
 
     RenumResult result;
+    QString problem;
     // Once numbers go, a jump that computes its line finds none.
     const bool numbersGo = !firstOfNumber.isEmpty();
     QStringList lines;
@@ -148,6 +149,8 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
             const auto found = target.label.isEmpty() && !target.computedOnly() ? labelOfNumber.constFind(target.number)
                                                                                : labelOfNumber.cend();
             const QString replacement = found == labelOfNumber.cend() ? QString() : LabelInPlace(*found, content, target);
+            if (target.textToOtherRuns && !replacement.isNull() && problem.isEmpty())
+                problem = TextToOtherRunsProblem(target, entry.line.number);
             if (target.computed() && numbersGo)
                 NoteComputed(result, target, entry.line.number, replacement);
             if (found == labelOfNumber.cend() && target.label.isEmpty() && !target.computed())
@@ -163,6 +166,8 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
         const bool commentLabel = entry.label.kind == LineLabel::Comment && entry.label.pure;
         lines << (commentLabel ? rewritten.sliced(1) : rewritten);
     }
+    if (!problem.isEmpty())
+        return Refused(text, problem);
     return Finished(result, lines);
 }
 

@@ -275,6 +275,22 @@ private slots:
         QTest::newRow("removal names a line after an IF by a label the ELSE search passes over")
             << "DENUM" << "10" << "10 A=0:IF A GOTO 30 ELSE ?\"ELSE\"\n20 END\n30 @LIFE\n40 ?\"L\""
             << "A=0:IF A GOTO @LV0030 ELSE ?\"ELSE\"\nEND\n@LV0030\n@LIFE\n?\"L\"\n" << QStringList();
+        // Both print Y, and B: a false IF runs on after the ELSE behind a
+        // label statement after THEN (renumbered as it was, the first
+        // stopped at "Line error in 100").
+        QTest::newRow("a jump after the ELSE behind a label statement after THEN")
+            << "RENUM" << "100" << "10 IF 0 THEN @A ELSE GOTO 30\n20 ?\"X\":END\n30 ?\"Y\""
+            << "100 IF 0 THEN @A ELSE GOTO 120\n110 ?\"X\":END\n120 ?\"Y\"\n" << QStringList();
+        QTest::newRow("a label jumped to after the ELSE behind a label statement after THEN")
+            << "RENUM" << "100" << "10 IF 0 THEN @A ELSE GOTO @B\n20 ?\"X\":END\n30 @B:?\"B\""
+            << "100 IF 0 THEN @A ELSE GOTO 120\n110 ?\"X\":END\n120 ?\"B\"\n" << QStringList();
+        // The board prints 1:GOTO 20: and N, and where A holds it jumps to
+        // line 20 and prints T: renumbered, the first would print
+        // 1:GOTO 120:.
+        QTest::newRow("a jump that a false IF prints in a string is not renumbered")
+            << "RENUM" << "100" << "10 IF A THEN @L ELSE ?\"1:GOTO 20:\"\n15 ?\"N\":END\n20 ?\"T\""
+            << "10 IF A THEN @L ELSE ?\"1:GOTO 20:\"\n15 ?\"N\":END\n20 ?\"T\"\n"
+            << QStringList{"GOTO 20 in line 10"};
         // The board stops at "Syntax error" (GOSUB @AB lands on @A); the
         // result prints AB.
         QTest::newRow("a jump the board lands on an earlier label is told")
@@ -335,6 +351,14 @@ private slots:
         QTest::newRow("labels twinned by case, lower case")
             << u"10 GOTO @zed\n20 @ZED:?1:END\n30 @zed:?2"_qs << u"EditLowercase"_qs
             << u"10 goto @zed\n20 @ZED:?1:end\n30 @zed:?2\n"_qs;
+        // Both print B: the board passes over a label statement up to the
+        // colon, the apostrophe in it too, and lands GOTO @b on @b.
+        QTest::newRow("an apostrophe in a label statement, lower case")
+            << u"10 @A'main:GOTO @B\n20 ?\"X\":END\n30 @B:?\"B\""_qs << u"EditLowercase"_qs
+            << u"10 @a'main:goto @b\n20 ?\"X\":end\n30 @b:?\"B\"\n"_qs;
+        // Both print Ab.
+        QTest::newRow("a string after an apostrophe in a label statement, lower case")
+            << u"10 @Ab'x:?\"Ab\""_qs << u"EditLowercase"_qs << u"10 @ab'x:?\"Ab\"\n"_qs;
     }
 
     void theCaseItemsKeepWhereEveryLabelLands()
@@ -509,6 +533,11 @@ private slots:
             << left
                    + "10 in line 10: written anew, it would change how the board reads the line\n"
                      "10 in line 10: written anew, it would change how the board reads the line";
+        // Both print 1:2 (with 2 written #2 the board printed 1:#2): the
+        // false IF prints the string the run from the line's start reads 2 in.
+        QTest::newRow("to HEX leaves a number that another run reads in a string")
+            << "EdittoHEX" << "10 IF A THEN @L ELSE ?\"1:2\"" << "#A IF A THEN @L ELSE ?\"1:2\""
+            << left + "2 in line 10: written anew, it would change how the board reads the line";
         QTest::newRow("to HEX leaves a number only partly selected")
             << "EdittoHEX" << "1 «0 PRINT 1 0»" << "1 0 PRINT #A"
             << left + "1 0 in line 10: only part of it is selected";
