@@ -291,6 +291,11 @@ private slots:
             << "RENUM" << "100" << "10 IF A THEN @L ELSE ?\"1:GOTO 20:\"\n15 ?\"N\":END\n20 ?\"T\""
             << "10 IF A THEN @L ELSE ?\"1:GOTO 20:\"\n15 ?\"N\":END\n20 ?\"T\"\n"
             << QStringList{"GOTO 20 in line 10"};
+        // Both print LOOP: the board lands GOTO @Loop on the earlier @L,
+        // so removal names line 30 by a label of its own.
+        QTest::newRow("removal names a line by its label only where the board lands there")
+            << "DENUM" << "10" << "10 GOTO 30\n20 @L:?\"L\":END\n30 @Loop:?\"LOOP\""
+            << "GOTO @MA0030\n@L:?\"L\":END\n@MA0030\n@Loop:?\"LOOP\"\n" << QStringList();
         // The board stops at "Syntax error" (GOSUB @AB lands on @A); the
         // result prints AB.
         QTest::newRow("a jump the board lands on an earlier label is told")
