@@ -2,6 +2,8 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
+#include <numeric>
 #include <optional>
 
 namespace IJPKModule {
@@ -74,8 +76,12 @@ bool MayTakeInADigit(QStringView line, const LineToken& token)
     }
 }
 
-QList<qsizetype> RewriteReadingAlike(QStringView line, const QList<LineToken>& tokens,
-                                     const QList<NumberRewrite>& rewrites, QString& out)
+namespace {
+
+// One pass of RewriteReadingAlike: each rewrite where the line, with those
+// kept before it and as it stands after it, still reads as it did.
+QList<qsizetype> RewriteOnce(QStringView line, const QList<LineToken>& tokens, const QList<NumberRewrite>& rewrites,
+                             QString& out)
 {
     std::optional<LineReading> before;
     const auto readsAsLine = [&](QStringView text) {
@@ -109,6 +115,65 @@ QList<qsizetype> RewriteReadingAlike(QStringView line, const QList<LineToken>& t
     }
     out += line.sliced(done);
     return left;
+}
+
+} // namespace
+
+QList<qsizetype> RewriteReadingAlike(QStringView line, const QList<LineToken>& tokens,
+                                     const QList<NumberRewrite>& rewrites, QString& out)
+{
+    // A number left as written for what stood after it may go once what
+    // stood after it is rewritten ("`120" to hexadecimal: `1 before 20 would
+    // read as #120, before #14 it reads as #1), so the line is written again
+    // while a pass leaves some and makes others: then the result, rewritten
+    // once more, stays as it is.
+    QString written;
+    QList<qsizetype> left = RewriteOnce(line, tokens, rewrites, written);
+    // The indexes, in `rewrites`, of the rewrites a pass was given.
+    QList<qsizetype> given(rewrites.size());
+    std::iota(given.begin(), given.end(), 0);
+    QList<NumberRewrite> again = rewrites;
+    while (!left.isEmpty() && left.size() < again.size()) {
+        // Where each rewrite left stands in the line as written now.
+        qsizetype shift = 0;
+        qsizetype next = 0;
+        QList<NumberRewrite> lefts;
+        QList<qsizetype> leftGiven;
+        for (qsizetype i = 0; i < again.size(); ++i) {
+            if (next < left.size() && left[next] == i) {
+                NumberRewrite moved = again[i];
+                moved.start += shift;
+                lefts << moved;
+                leftGiven << given[i];
+                ++next;
+            } else {
+                shift += qsizetype(again[i].text.view().size()) - (again[i].number.textEnd - again[i].start);
+            }
+        }
+        QList<LineToken> writtenTokens;
+        ReadLineTokens(written, writtenTokens);
+        // Each is read anew where it now stands, as is what stands before
+        // it (the line reads as it did: each is a number there still).
+        for (NumberRewrite& rewrite : lefts) {
+            const auto token = std::find_if(writtenTokens.cbegin(), writtenTokens.cend(),
+                                            [&](const LineToken& read) { return read.start == rewrite.start; });
+            Q_ASSERT(token != writtenTokens.cend() && token->number);
+            rewrite.number = *token->number;
+            rewrite.mayTakeInADigit =
+                token != writtenTokens.cbegin() && MayTakeInADigit(written, *std::prev(token));
+        }
+        QString rewritten;
+        const QList<qsizetype> stillLeft = RewriteOnce(written, writtenTokens, lefts, rewritten);
+        written = rewritten;
+        again = lefts;
+        given = leftGiven;
+        left = stillLeft;
+    }
+    out += written;
+    QList<qsizetype> leftInRewrites;
+    for (const qsizetype i : left)
+        leftInRewrites << given[i];
+    return leftInRewrites;
 }
 
 } // namespace IJPKModule

@@ -538,6 +538,11 @@ private slots:
             << left
                    + "10 in line 10: written anew, it would change how the board reads the line\n"
                      "10 in line 10: written anew, it would change how the board reads the line";
+        // The board reads `1, then 20: `1 written #1 before 20 would read as
+        // #120, before #14 it does not. Each program stores line 10 as
+        // `1 20 does.
+        QTest::newRow("to HEX writes a number anew where what follows is written anew too")
+            << "EdittoHEX" << "10`120" << "#A#1#14" << QString();
         // Both print 1:2 (with 2 written #2 the board printed 1:#2): the
         // false IF prints the string the run from the line's start reads 2 in.
         QTest::newRow("to HEX leaves a number that another run reads in a string")
@@ -571,6 +576,31 @@ private slots:
         for (const MessageRequest& request : mFixture->messages.messages)
             shown << request.message;
         QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
+    // A conversion of its own result changes nothing: a number left as
+    // written once is left again.
+    void aNumberConversionOfItsOwnResultChangesNothing_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("to HEX") << "EdittoHEX" << "10`120:?1 0 2,`1 #2";
+        QTest::newRow("to DEC") << "EdittoDEC" << "10`120:?#1 0 2,`1 #2";
+        QTest::newRow("to BIN") << "EdittoBIN" << "10 #A 1:?12AB,20ELSE";
+        QTest::newRow("to MIX (Hex)") << "EdittoMIXH" << "10 ?`1 255,#1 0";
+    }
+
+    void aNumberConversionOfItsOwnResultChangesNothing()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, program);
+        EditWin* editor = mFixture->Make(1, program, mFixture->Path("t.txt"));
+        editor->ListEF->selectAll();
+        Pick(editor, item);
+        const QString once = editor->ProgramText();
+        editor->ListEF->selectAll();
+        Pick(editor, item);
+        QCOMPARE(editor->ProgramText(), once);
     }
 
     void copyAsMicroBitPutsTheJavaScriptOnTheClipboardAndShowsIt()
