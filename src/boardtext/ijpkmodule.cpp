@@ -34,31 +34,46 @@ char16_t* Units(QString& text) { return reinterpret_cast<char16_t*>(text.data())
 void GlyphQuotedControls(QStringView chars, char16_t* units)
 {
     const auto isLineEnd = [](char16_t unit) { return unit == kCR || unit == kLF; };
-    for (qsizetype from = 0; from < chars.size();) {
-        // Where the run from the line's start meets a line end that stays.
-        qsizetype end = chars.size();
-        LineTokenReader reader(chars, from, true);
-        for (LineToken token; end == chars.size() && reader.next(token);) {
-            if (token.kind == LineToken::String || token.kind == LineToken::Comment)
-                continue;
-            for (qsizetype i = token.start; i < token.end; ++i) {
-                if (isLineEnd(units[i])) {
-                    end = i;
-                    break;
-                }
-            }
+    const auto glyph = [units](const LineToken& token) {
+        for (qsizetype i = token.start; i < token.end; ++i) {
+            if (IsControl(units[i]))
+                units[i] += BoardText::kGlyphOffset;
         }
-        const QStringView line = chars.sliced(from, end - from);
-        char16_t* const lineUnits = units + from;
-        LineReadings::ForEach(line, [&](const LineToken& token, LineReadings::Mode mode, qsizetype) {
-            if (mode != LineReadings::Run || (token.kind != LineToken::String && token.kind != LineToken::Comment))
-                return;
-            for (qsizetype i = token.start; i < token.end; ++i) {
-                if (IsControl(lineUnits[i]))
-                    lineUnits[i] += BoardText::kGlyphOffset;
-            }
-        });
+    };
+    // The line end that stays itself after `token` of the run from a line's
+    // start, if any.
+    const auto lineEndIn = [&](const LineToken& token) {
+        for (qsizetype i = token.start; i < token.end; ++i) {
+            if (isLineEnd(units[i]))
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    // Other runs than the one from the line's start read otherwise only
+    // where a label statement or a label's name holds an ELSE.
+    const bool otherRuns = chars.contains(u'@');
+    LineTokenReader reader(chars, 0, true);
+    qsizetype from = 0; // where the line under way begins
+    for (LineToken token;;) {
+        const bool read = reader.next(token);
+        const bool stringOrComment = read && (token.kind == LineToken::String || token.kind == LineToken::Comment);
+        const qsizetype end = !read ? chars.size() : stringOrComment ? -1 : lineEndIn(token);
+        if (!otherRuns && stringOrComment)
+            glyph(token);
+        if (end < 0)
+            continue;
+        if (otherRuns) {
+            const QStringView line = chars.sliced(from, end - from);
+            LineReadings::ForEach(line, [&](const LineToken& lineToken, LineReadings::Mode mode, qsizetype) {
+                if (mode == LineReadings::Run
+                    && (lineToken.kind == LineToken::String || lineToken.kind == LineToken::Comment))
+                    glyph({lineToken.kind, lineToken.word, from + lineToken.start, from + lineToken.end});
+            });
+        }
+        if (!read)
+            break;
         from = end + 1;
+        reader = LineTokenReader(chars, from, true);
     }
 }
 

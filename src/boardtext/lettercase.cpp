@@ -2,6 +2,7 @@
 
 #include "boardtext/boardlabels.h"
 #include "boardtext/linestretches.h"
+#include "boardtext/unitlanes.h"
 
 #include <QList>
 #include <QSet>
@@ -36,6 +37,13 @@ void WriteCommentText(const char16_t* codes, qsizetype from, qsizetype to, char1
 {
     bool quoted = false;
     for (qsizetype at = from; at < to; ++at) {
+        // Four at a time outside quotes while no quote or apostrophe comes.
+        for (quint64 four; !quoted && at + 4 <= to && !AnyFrom128(four = Four(codes + at))
+                           && !(LanesOf(four | (kLanes * 0x05), u'\''));
+             at += 4)
+            WriteFour(out + at, TurnFour(four, upper ? u'a' : u'A'));
+        if (at == to)
+            return;
         const char16_t unit = codes[at];
         if (unit == u'\'' && !quoted) {
             std::copy(codes + at, codes + to, out + at);
@@ -64,6 +72,8 @@ QStringView WriteLine(QStringView line, LineStretches& read, char16_t* out, bool
                        [](QChar unit) { return QChar(Plain(unit.unicode())); });
         line = plain;
     }
+    if (!read.afterRem)
+        return line;
     const auto* codes = reinterpret_cast<const char16_t*>(line.data());
     for (const LineStretch& stretch : read.stretches) {
         if (stretch.kind == LineStretch::Comment && codes[stretch.start] != u'\'')
@@ -80,17 +90,20 @@ struct LabelText {
     QStringView written;
 };
 
-// A line with labels, as board codes, and where it starts in the text.
+// A line that defines a label or refers to one.
 struct LabelLine {
-    QStringView codes;
-    qsizetype start = 0;
+    QStringView codes;       // its board codes
+    qsizetype start = 0;     // where it starts in the text, and in the result
+    qsizetype defined = -1;  // where the label it begins with stands, if any
+    qsizetype definedEnd = -1;
+    qsizetype firstReference = 0, references = 0; // of ProgramLabels::references
 };
 
-// The labels of a program, in the order of their lines, and its references.
+// The lines of a program that define labels or refer to them, in order.
 struct ProgramLabels {
-    std::vector<LabelText> defined;
-    std::vector<LabelText> referred;
-    QList<QString> codesOfLines; // lines with glyphs, as board codes
+    std::vector<LabelLine> lines;
+    std::vector<qsizetype> references; // where each reference's "@" stands in its line, line by line
+    QList<QString> codesOfLines;       // lines with glyphs, as board codes
 };
 
 // A program's labels by their letters in one case: a reference's text, read
@@ -135,7 +148,10 @@ public:
                 hash = Step(hash, codes[length - 1].unicode());
                 if (!(mLengths & LengthBit(length)))
                     continue;
-                const Group* group = find(hash, codes.first(length));
+                // Where no two labels share a hash, the hash alone finds
+                // the group; the one that lands the reference is checked
+                // below.
+                const Group* group = mSharedHash ? find(hash, codes.first(length)) : find(hash);
                 if (group && (first < 0 || group->firstLine < first)) {
                     first = group->firstLine;
                     firstGroup = group;
@@ -144,6 +160,8 @@ public:
             if (!firstGroup)
                 return false;
             const QStringView label = mVariants[size_t(FirstVariant(*firstGroup))].label.codes;
+            if (!SameInOneCase(label, codes.first(qMin(label.size(), codes.size()))))
+                return landsElsewhereAsWritten(reference);
             return label != codes.first(label.size());
         }
         return landsElsewhereAsWritten(reference);
@@ -167,10 +185,11 @@ private:
         qsizetype firstLine = 0;
         qsizetype firstVariant = -1; // the last added, whose chain ends with the first
     };
-    // A place of the table of groups by hash: most lookups end here.
+    // A place of the table of groups by hash, small so that the table
+    // stays in the cache: most lookups end here, on the hash's high half.
     struct Slot {
-        quint64 hash = 0;
-        qsizetype group = -1; // none
+        quint32 high = 0;
+        qint32 group = -1; // none
     };
 
     bool WrittenInOneCase(const LabelText& label) const
@@ -232,6 +251,21 @@ private:
         return true;
     }
 
+    // The first group of the hash.
+    const Group* find(quint64 hash) const
+    {
+        if (mSlots.empty())
+            return nullptr;
+        const size_t mask = mSlots.size() - 1;
+        for (size_t slot = size_t(hash >> 7) & mask;; slot = (slot + 1) & mask) {
+            const Slot& taken = mSlots[slot];
+            if (taken.group < 0)
+                return nullptr;
+            if (taken.high == quint32(hash >> 32) && mGroups[size_t(taken.group)].hash == hash)
+                return &mGroups[size_t(taken.group)];
+        }
+    }
+
     const Group* find(quint64 hash, QStringView label) const
     {
         if (mSlots.empty())
@@ -242,7 +276,8 @@ private:
             if (taken.group < 0)
                 return nullptr;
             const Group& group = mGroups[size_t(taken.group)];
-            if (taken.hash == hash && SameInOneCase(mVariants[size_t(group.firstVariant)].label.codes, label))
+            if (taken.high == quint32(hash >> 32) && group.hash == hash
+                && SameInOneCase(mVariants[size_t(group.firstVariant)].label.codes, label))
                 return &group;
         }
     }
@@ -254,6 +289,7 @@ private:
             hash = Step(hash, unit.unicode());
         if (const Group* group = find(hash, label))
             return const_cast<Group&>(*group);
+        mSharedHash = mSharedHash || find(hash);
         // The slots stay at most half full.
         if (2 * (mGroups.size() + 1) > mSlots.size()) {
             mSlots.assign(qNextPowerOfTwo(quint64(4 * (mGroups.size() + 1))), Slot());
@@ -271,7 +307,7 @@ private:
         size_t slot = size_t(hash >> 7) & mask;
         while (mSlots[slot].group >= 0)
             slot = (slot + 1) & mask;
-        mSlots[slot] = {hash, index};
+        mSlots[slot] = {quint32(hash >> 32), qint32(index)};
     }
 
     std::vector<Group> mGroups;
@@ -281,18 +317,31 @@ private:
     qsizetype mLines = 0;
     bool mUpper = true;
     bool mNamesOnly = true; // every label is a name alone ("@A+" is not)
+    bool mSharedHash = false; // two labels of other letters share a hash
 };
 
 // Whether what the case items wrote lands some reference on another label
 // line than the program as it was.
-bool CaseMovesALanding(const ProgramLabels& labels, bool upper)
+bool CaseMovesALanding(const ProgramLabels& labels, const QString& result, bool upper)
 {
     LabelsInOneCase labelsInOneCase;
     labelsInOneCase.setCase(upper);
-    for (const LabelText& label : labels.defined)
-        labelsInOneCase.add(label);
-    return std::any_of(labels.referred.cbegin(), labels.referred.cend(),
-                       [&](const LabelText& reference) { return labelsInOneCase.landsElsewhere(reference); });
+    for (const LabelLine& line : labels.lines) {
+        if (line.defined < 0)
+            continue;
+        const qsizetype length = line.definedEnd - line.defined;
+        labelsInOneCase.add(
+            {line.codes.sliced(line.defined, length), QStringView(result).sliced(line.start + line.defined, length)});
+    }
+    for (const LabelLine& line : labels.lines) {
+        const QStringView written = QStringView(result).sliced(line.start, line.codes.size());
+        for (qsizetype r = line.firstReference; r < line.firstReference + line.references; ++r) {
+            const qsizetype at = labels.references[size_t(r)];
+            if (labelsInOneCase.landsElsewhere({line.codes.sliced(at), written.sliced(at)}))
+                return true;
+        }
+    }
+    return false;
 }
 
 // The units with their ASCII letters in lower case.
@@ -307,18 +356,21 @@ QString AsciiFolded(QStringView units)
 // Writes the lines with labels anew, every label as written, and each
 // reference as written as far as any label could match it in some letter
 // case: then every label meets the same text as before.
-void WriteKeepingLabels(const ProgramLabels& labels, const std::vector<LabelLine>& lines, char16_t* out, bool upper)
+void WriteKeepingLabels(const ProgramLabels& labels, char16_t* out, bool upper)
 {
     QSet<QString> folded;
     QList<qsizetype> lengths;
-    for (const LabelText& label : labels.defined) {
-        folded.insert(AsciiFolded(label.codes));
-        if (!lengths.contains(label.codes.size()))
-            lengths.append(label.codes.size());
+    for (const LabelLine& line : labels.lines) {
+        if (line.defined < 0)
+            continue;
+        folded.insert(AsciiFolded(line.codes.sliced(line.defined, line.definedEnd - line.defined)));
+        if (!lengths.contains(line.definedEnd - line.defined))
+            lengths.append(line.definedEnd - line.defined);
     }
     LineStretches read;
-    for (const auto& [codes, start] : lines) {
-        char16_t* const lineOut = out + start;
+    for (const LabelLine& line : labels.lines) {
+        const QStringView codes = line.codes;
+        char16_t* const lineOut = out + line.start;
         QString plain;
         WriteLine(codes, read, lineOut, upper, true, plain);
         for (const qsizetype at : read.references) {
@@ -340,7 +392,6 @@ QString IJUppercase(const QString& text, bool upper)
     QString result(text.size(), Qt::Uninitialized);
     char16_t* const out = reinterpret_cast<char16_t*>(result.data());
     ProgramLabels labels;
-    std::vector<LabelLine> labelLines;
     LineStretches read;
     for (qsizetype start = 0;;) {
         qsizetype end = text.indexOf(u'\n', start);
@@ -353,14 +404,9 @@ QString IJUppercase(const QString& text, bool upper)
         if (read.glyphs && (read.defined >= 0 || !read.references.empty()))
             labels.codesOfLines.append(plain);
         if (read.defined >= 0 || !read.references.empty()) {
-            const QStringView written = QStringView(result).sliced(start, end - start);
-            if (read.defined >= 0) {
-                const qsizetype length = read.definedEnd - read.defined;
-                labels.defined.push_back({codes.sliced(read.defined, length), written.sliced(read.defined, length)});
-            }
-            for (const qsizetype at : read.references)
-                labels.referred.push_back({codes.sliced(at), written.sliced(at)});
-            labelLines.push_back({codes, start});
+            labels.lines.push_back({codes, start, read.defined, read.definedEnd, qsizetype(labels.references.size()),
+                                    qsizetype(read.references.size())});
+            labels.references.insert(labels.references.end(), read.references.begin(), read.references.end());
         }
         if (end == text.size())
             break;
@@ -369,8 +415,8 @@ QString IJUppercase(const QString& text, bool upper)
     }
     // The board matches labels in exact case: where a reference would land
     // on another label line, every label keeps its letters.
-    if (!labels.referred.empty() && CaseMovesALanding(labels, upper))
-        WriteKeepingLabels(labels, labelLines, out, upper);
+    if (!labels.references.empty() && CaseMovesALanding(labels, result, upper))
+        WriteKeepingLabels(labels, out, upper);
     return result;
 }
 

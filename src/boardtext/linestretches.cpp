@@ -3,6 +3,7 @@
 #include "boardtext/boardlabels.h"
 #include "boardtext/boardnumber.h"
 #include "boardtext/linereadings.h"
+#include "boardtext/unitlanes.h"
 
 #include <QVarLengthArray>
 
@@ -62,6 +63,8 @@ bool MaySpellElse(const char16_t* units, qsizetype size, qsizetype at, qsizetype
 {
     constexpr std::u16string_view kElse = u"else";
     for (qsizetype from = at; from < end; ++from) {
+        if (Folded(units[from]) != u'e')
+            continue;
         qsizetype matched = 0;
         while (matched < 4 && from + matched < end && Folded(units[from + matched]) == kElse[size_t(matched)])
             ++matched;
@@ -79,7 +82,7 @@ bool MaySpellElse(const char16_t* units, qsizetype size, qsizetype at, qsizetype
 }
 
 // Adds the stretch, joined to the last where they are of one kind.
-void Add(LineStretches& read, LineStretch::Kind kind, qsizetype start, qsizetype end)
+inline void Add(LineStretches& read, LineStretch::Kind kind, qsizetype start, qsizetype end)
 {
     if (start >= end)
         return;
@@ -111,9 +114,19 @@ constexpr std::array<char16_t, 128> kUnitsToUpper = MakeUnits(u'a');
 constexpr std::array<char16_t, 128> kUnitsToLower = MakeUnits(u'A');
 
 // Whether the signs stand before a value: "@" refers to a label there.
-constexpr bool BeforeValue(char16_t unit)
+constexpr std::array<bool, 128> MakeSignsBeforeValues()
 {
-    return std::u16string_view(u"=+-*/%(,;<>&|^?[!~").find(unit) != std::u16string_view::npos;
+    std::array<bool, 128> before{};
+    for (const char sign : std::string_view("=+-*/%(,;<>&|^?[!~"))
+        before[size_t(sign)] = true;
+    return before;
+}
+
+constexpr std::array<bool, 128> kSignsBeforeValues = MakeSignsBeforeValues();
+
+bool BeforeValue(char16_t unit)
+{
+    return unit < 128 && kSignsBeforeValues[unit];
 }
 
 // Where the last unit but a blank before `at` stands, from `from` on; -1 for
@@ -157,6 +170,16 @@ bool IfBefore(const char16_t* units, const LineStretches& read, qsizetype at)
     return false;
 }
 
+// Whether four units are codes below 128 of which none turns the reading
+// (a quote, an apostrophe, "@") or may end REM (an M). Three looks take
+// them all in, and "#" and "&" with the quotes: those four are then read
+// one by one.
+inline bool PlainCode(quint64 four)
+{
+    return !AnyFrom128(four)
+        && !(LanesOf(four | (kLanes * 0x05), u'\'') | LanesOf(four, u'@') | LanesOf(four | (kLanes * 0x20), u'm'));
+}
+
 // Reads the line in one pass where its form leaves no doubt how every
 // reading reads it, and false where it does not. Such a line holds no "@"
 // but where the text it stores begins (the label it begins with, whose
@@ -173,6 +196,7 @@ bool ReadInOnePass(QStringView codes, LineStretches& read, const LineCopy& copy)
     const auto* units = reinterpret_cast<const char16_t*>(codes.data());
     char16_t* const out = copy.out;
     const char16_t* const table = copy.upper ? kUnitsToUpper.data() : kUnitsToLower.data();
+    const char16_t otherA = copy.upper ? u'a' : u'A';
     const auto copyAsWritten = [&](qsizetype from, qsizetype to) {
         if constexpr (kCopy)
             std::copy(units + from, units + to, out + from);
@@ -180,11 +204,12 @@ bool ReadInOnePass(QStringView codes, LineStretches& read, const LineCopy& copy)
     // Text read as written to its end, but where a glyph stands in it.
     const auto readAsWritten = [&](qsizetype from, qsizetype to) {
         for (qsizetype at = from; at < to; ++at) {
-            if (IsGlyphOfCode(units[at]))
+            while (at + 4 <= to && !LanesFrom256(Four(units + at)))
+                at += 4;
+            if (at < to && IsGlyphOfCode(units[at]))
                 return false;
-            if constexpr (kCopy)
-                out[at] = units[at];
         }
+        copyAsWritten(from, to);
         return true;
     };
     const auto copyLabel = [&](qsizetype from, qsizetype to) {
@@ -200,6 +225,12 @@ bool ReadInOnePass(QStringView codes, LineStretches& read, const LineCopy& copy)
         // The code up to what turns the reading, REM looked for.
         qsizetype at = codeStart;
         for (; at < size; ++at) {
+            for (quint64 four; at + 4 <= size && PlainCode(four = Four(units + at)); at += 4) {
+                if constexpr (kCopy)
+                    WriteFour(out + at, TurnFour(four, otherA));
+            }
+            if (at == size)
+                break;
             const char16_t unit = units[at];
             if (unit >= 128) {
                 // A glyph of a code from 32 to 127 is read as the code, in full.
@@ -226,6 +257,7 @@ bool ReadInOnePass(QStringView codes, LineStretches& read, const LineCopy& copy)
                 return false;
             Add(read, LineStretch::Code, codeStart, at + 1);
             Add(read, LineStretch::Comment, at + 1, size);
+            read.afterRem = true;
             return true;
         }
         Add(read, LineStretch::Code, codeStart, at);
@@ -235,10 +267,13 @@ bool ReadInOnePass(QStringView codes, LineStretches& read, const LineCopy& copy)
         const char16_t unit = units[at];
         if (unit == u'"') {
             qsizetype end = at + 1;
-            while (end < size && units[end] != u'"') {
+            for (;; ++end) {
+                while (end + 4 <= size && !(LanesOf(Four(units + end), u'"') | LanesFrom256(Four(units + end))))
+                    end += 4;
+                if (end >= size || units[end] == u'"')
+                    break;
                 if (IsGlyphOfCode(units[end]))
                     return false;
-                ++end;
             }
             end = qMin(end + 1, size);
             Add(read, LineStretch::String, at, end);
@@ -262,7 +297,7 @@ bool ReadInOnePass(QStringView codes, LineStretches& read, const LineCopy& copy)
             read.definedEnd = LabelDefinitionEnd(codes, at);
             const qsizetype colon = codes.indexOf(u':', read.definedEnd);
             const qsizetype end = colon < 0 ? size : colon;
-            if (std::any_of(units + at, units + end, IsGlyphOfCode))
+            if (std::any_of(units + at, units + end, [](char16_t unit) { return IsGlyphOfCode(unit); }))
                 return false;
             Add(read, LineStretch::Label, at, read.definedEnd);
             Add(read, LineStretch::Skipped, read.definedEnd, end);
@@ -280,7 +315,7 @@ bool ReadInOnePass(QStringView codes, LineStretches& read, const LineCopy& copy)
         if (!BeforeValue(previous) && !afterJump)
             return false;
         const qsizetype end = LabelNameEnd(codes, at);
-        if (std::any_of(units + at, units + end, IsGlyphOfCode)
+        if (std::any_of(units + at, units + end, [](char16_t unit) { return IsGlyphOfCode(unit); })
             || (MaySpellElse(units, size, at, end) && IfBefore(units, read, at)))
             return false;
         Add(read, LineStretch::Label, at, end);
@@ -298,6 +333,7 @@ void ReadLineStretchesInFull(QStringView line, LineStretches& read, LineCopy cop
     read.stretches.clear();
     read.references.clear();
     read.defined = read.definedEnd = -1;
+    read.afterRem = false;
     read.glyphs = std::any_of(line.begin(), line.end(), [](QChar unit) { return IsGlyphOfCode(unit.unicode()); });
     QString plain;
     if (read.glyphs) {
@@ -341,6 +377,7 @@ void ReadLineStretchesInFull(QStringView line, LineStretches& read, LineCopy cop
                 const qsizetype text = ReadBoardKeyword(codes, token.start)->end;
                 mark(token.start, text, LineStretch::Code);
                 mark(text, token.end, LineStretch::Comment);
+                read.afterRem = read.afterRem || mode == LineReadings::Run;
             }
             return;
         case LineToken::Label:
@@ -404,6 +441,7 @@ void ReadLineStretches(QStringView line, LineStretches& read, LineCopy copy)
     read.references.clear();
     read.defined = read.definedEnd = -1;
     read.glyphs = false;
+    read.afterRem = false;
     const bool readInOnePass =
         copy.out ? ReadInOnePass<true>(line, read, copy) : ReadInOnePass<false>(line, read, copy);
     if (!readInOnePass)

@@ -30,6 +30,7 @@ struct LineStretch {
 struct LineStretches {
     std::vector<LineStretch> stretches; // in line order, end to end
     bool glyphs = false;       // the line holds glyphs of codes 32..127
+    bool afterRem = false;     // a comment of the line follows REM (not "'")
     qsizetype defined = -1;    // where the label its text begins with stands, if any
     qsizetype definedEnd = -1; // and its end (LabelDefinitionEnd)
     std::vector<qsizetype> references; // where each reference's "@" stands, in line order

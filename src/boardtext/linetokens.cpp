@@ -121,10 +121,8 @@ void ReadLineTokens(QStringView line, QList<LineToken>& tokens)
 {
     tokens.clear();
     LineReadState state;
-    // Each token is read into its place in the list.
-    while (ReadLineToken(line, state, tokens.emplace_back())) {
-    }
-    tokens.removeLast();
+    for (LineToken token; ReadLineToken(line, state, token);)
+        tokens.append(token);
 }
 
 } // namespace IJPKModule

@@ -20,11 +20,15 @@ void ConvertLine(QStringView line, int mode, QList<LineToken>& tokens, LineStret
                  QList<NumberRewrite>& rewrites, QString& out)
 {
     ReadLineTokens(line, tokens);
-    ReadLineStretches(line, stretches);
+    // Other runs than the one from the line's start read otherwise only
+    // where a label statement or a label's name holds an ELSE.
+    const bool otherRuns = line.contains(u'@');
+    if (otherRuns)
+        ReadLineStretches(line, stretches);
     rewrites.clear();
     for (qsizetype index = 0; index < tokens.size(); ++index) {
         const LineToken& token = tokens[index];
-        if (!token.number || !IsCodeInEveryRun(stretches, token.start, token.end))
+        if (!token.number || (otherRuns && !IsCodeInEveryRun(stretches, token.start, token.end)))
             continue;
         const std::optional<WrittenNumber> written = NumberIn(*token.number, mode);
         if (written && QLatin1StringView(written->view()) != line.sliced(token.start, token.end - token.start)) {

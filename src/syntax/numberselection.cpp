@@ -79,7 +79,11 @@ public:
     void convert(QStringView line, qsizetype selectionStart, qsizetype selectionEnd)
     {
         ReadLineTokens(line, mTokens);
-        IJPKModule::ReadLineStretches(line, mStretches);
+        // Other runs than the one from the line's start read otherwise only
+        // where a label statement or a label's name holds an ELSE.
+        const bool otherRuns = line.contains(u'@');
+        if (otherRuns)
+            IJPKModule::ReadLineStretches(line, mStretches);
         mRewrites.clear();
         for (qsizetype index = 0; index < mTokens.size(); ++index) {
             const LineToken& token = mTokens[index];
@@ -93,7 +97,7 @@ public:
                 continue;
             } else if (token.start < selectionStart || token.end > selectionEnd) {
                 mLeft.append({line, number, LeftNumber::PartlySelected});
-            } else if (!IJPKModule::IsCodeInEveryRun(mStretches, token.start, token.end)) {
+            } else if (otherRuns && !IJPKModule::IsCodeInEveryRun(mStretches, token.start, token.end)) {
                 mLeft.append({line, number, LeftNumber::ReadDifferently});
             } else {
                 const bool mayTakeIn = index > 0 && IJPKModule::MayTakeInADigit(line, mTokens[index - 1]);

@@ -184,8 +184,11 @@ QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels, QList
     // search finds, also in what a label statement skips).
     QList<JumpTarget> targets;
     QList<LabelValue> found;
-    const IJPKModule::LineReadings::Starts starts = IJPKModule::LineReadings::StartsOf(units);
-    for (const qsizetype from : starts.runs) {
+    // Other runs than the one from the line's start read otherwise only
+    // where a label statement or a label's name holds an ELSE.
+    const bool otherRuns = units.contains(u'@');
+    const auto starts = otherRuns ? IJPKModule::LineReadings::StartsOf(units).runs : QVarLengthArray<qsizetype, 4>{0};
+    for (const qsizetype from : starts) {
         LineTokenReader reader(units, from, true);
         // A run from elsewhere than the line's start follows a false IF.
         bool afterIf = from > 0;
@@ -208,11 +211,13 @@ QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels, QList
             targets.append(*target);
         }
     }
-    IJPKModule::LineStretches stretches;
-    IJPKModule::ReadLineStretches(units, stretches);
-    for (JumpTarget& target : targets)
-        target.textToOtherRuns =
-            IJPKModule::HoldsText(stretches, target.start, target.start + qMax<qsizetype>(target.length, 1));
+    if (otherRuns) {
+        IJPKModule::LineStretches stretches;
+        IJPKModule::ReadLineStretches(units, stretches);
+        for (JumpTarget& target : targets)
+            target.textToOtherRuns =
+                IJPKModule::HoldsText(stretches, target.start, target.start + qMax<qsizetype>(target.length, 1));
+    }
     // Each target once, in line order; where runs read a place otherwise,
     // the first run's reading holds.
     std::stable_sort(targets.begin(), targets.end(),

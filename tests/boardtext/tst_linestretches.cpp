@@ -105,6 +105,7 @@ private slots:
                      qPrintable(line + u'\n' + Kinds(fast, line.size()) + u'\n' + Kinds(full, line.size())));
             QVERIFY2(fast.defined == full.defined && fast.definedEnd == full.definedEnd, qPrintable(line));
             QVERIFY2(References(fast) == References(full), qPrintable(line));
+            QVERIFY2(fast.afterRem == full.afterRem, qPrintable(line));
             QVERIFY2(fastCopy == fullCopy, qPrintable(line));
         }
     }
