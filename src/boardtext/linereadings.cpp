@@ -84,6 +84,15 @@ void LineReadings::readOn(qsizetype index, QStringView line, bool complete, Visi
         if (!complete && !Settled(line, token)) {
             reading.hasTail = true;
             reading.tail = token;
+            // What begins the token may end an IF's condition for good,
+            // though the token goes on ("IF 0 @LABELSE" ends it at "@"):
+            // the search for ELSE reads on from there in the meantime.
+            // Letters may still turn out to be AND, OR or MOD.
+            if (!search && reading.searchAtConditionEnd && !after.condition
+                && !IsAsciiLetter(line[token.start].unicode())) {
+                reading.searchAtConditionEnd = false;
+                addSearch(token.start);
+            }
             break;
         }
         reading.state = after;
