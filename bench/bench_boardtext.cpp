@@ -2,6 +2,7 @@
 // whole editor text), on every byte the board sends, and on whole programs
 // copied, case-converted or rewritten in another number notation. Each must handle at
 // least 100 MB of program text per second; the serial line brings 0.0115. The
+// case items must handle 400 MB/s, at 4 MiB as at 1 MiB. The
 // number notation, a menu command rather than work on every keystroke, reads
 // every number as the board does and checks that the line still reads so:
 // 50 MB/s, a whole 1 MB text in 20 ms.
@@ -18,6 +19,7 @@
 #include <QTextStream>
 
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -25,10 +27,17 @@ constexpr qsizetype kProgramBytes = 1 << 20;
 constexpr double kTargetMBPerSecond = 100.0;
 constexpr double kNumberNotationTargetMBPerSecond = 50.0;
 constexpr int kRounds = 15;
+// The case items read each line as the board does, as fast as their former
+// plain scan of quotes and apostrophes.
+constexpr double kCaseTargetMBPerSecond = 400.0;
+constexpr qsizetype kLongProgramBytes = 4 << 20;
+constexpr double kLinearGrowthSlack = 2.0;
 
-// Serial bytes of a program with strings, comments, labels, kana and graphic
-// codes.
-QByteArray ProgramBytes()
+// Serial bytes of a program of `size` bytes with strings, comments, labels,
+// kana and graphic codes. Every sixth line is a label line that jumps back to
+// an earlier one: every other one defines a label of its own, the others one
+// label again and again (the board lands on its first line).
+QByteArray ProgramBytes(qsizetype size = kProgramBytes)
 {
     const QByteArray lines[] = {
         "CLS:LC 3,5:PRINT \"\xBD\xBA\xB1\";S:IF INKEY()=28 X=X-1 '\xCB\xC0\xDE\xD8",
@@ -36,12 +45,18 @@ QByteArray ProgramBytes()
         "LED1:WAIT 30:LED0:PRINT CHR$(#E0);\"\xE0\xE1\x80\x8F \x07\"",
         "REM \xBC\xDE\xAC\xDD\xCC\xDF \"quoted\" AND MORE",
         "A=RND(32):B=ABS(A-16)*2+#FF:GOSUB 200",
-        "@LOOP:IF A GOSUB @DRAW ELSE R=@Back:GOTO @LOOP",
+        "@Loop%1:IF A GOSUB @DRAW ELSE R=@Back:GOTO @Loop%2",
     };
     QByteArray bytes;
-    for (int number = 10; bytes.size() < kProgramBytes; number += 10)
-        bytes += QByteArray::number(number) + ' ' + lines[number / 10 % 5] + '\n';
-    bytes.truncate(kProgramBytes);
+    for (int number = 10; bytes.size() < size; number += 10) {
+        const int label = number / 60;
+        const QByteArray own = label % 2 ? QByteArray::number(label) : QByteArray();
+        bytes += QByteArray::number(number) + ' ';
+        QByteArray line = lines[number / 10 % std::size(lines)];
+        bytes += line.replace("%1", own).replace("%2", QByteArray::number(label / 2));
+        bytes += '\n';
+    }
+    bytes.truncate(size);
     return bytes;
 }
 
@@ -62,8 +77,9 @@ QString TypedText(const QString& display)
     return typed;
 }
 
-// The best rate of several rounds; 0 when a round gave an empty result.
-double BestMBPerSecond(const std::function<qsizetype()>& run)
+// The best rate of several rounds over `bytes` of program; 0 when a round
+// gave an empty result.
+double BestMBPerSecond(const std::function<qsizetype()>& run, qsizetype bytes = kProgramBytes)
 {
     qint64 bestNs = std::numeric_limits<qint64>::max();
     for (int round = 0; round < kRounds; ++round) {
@@ -74,7 +90,7 @@ double BestMBPerSecond(const std::function<qsizetype()>& run)
         if (resultSize == 0)
             return 0;
     }
-    return (double(kProgramBytes) / 1e6) / (double(qMax<qint64>(bestNs, 1)) / 1e9);
+    return (double(bytes) / 1e6) / (double(qMax<qint64>(bestNs, 1)) / 1e9);
 }
 
 } // namespace
@@ -103,7 +119,10 @@ int main()
         {"MakeSendData of typed text", [&] { return RbtModule::MakeSendData(typed).size(); }},
         {"HexToZenKana of display text", [&] { return RbtModule::HexToZenKana(display).size(); }},
         {"U8toClip of display text", [&] { return IJPKModule::U8toClip(display).size(); }},
-        {"IJUppercase of display text", [&] { return IJPKModule::IJUppercase(display, true).size(); }},
+        {"IJUppercase of display text", [&] { return IJPKModule::IJUppercase(display, true).size(); },
+         kCaseTargetMBPerSecond},
+        {"IJUppercase of display text to lower case", [&] { return IJPKModule::IJUppercase(display, false).size(); },
+         kCaseTargetMBPerSecond},
         {"ConvertNumType of display text to hex",
          [&] { return IJPKModule::ConvertNumType(display, IJPKModule::kToHex).size(); },
          kNumberNotationTargetMBPerSecond},
@@ -117,5 +136,17 @@ int main()
         allMeetTarget = allMeetTarget && meets;
         out << QString::asprintf("%-54s %8.0f MB/s  %s\n", c.name, rate, meets ? "ok" : "BELOW TARGET");
     }
+
+    // The case items read every line as the board does, labels included:
+    // a text four times longer keeps the rate (within kLinearGrowthSlack).
+    const QString longDisplay =
+        IJPKModule::U16toU8(IJPKModule::ASCIItoIJPK(ProgramBytes(kLongProgramBytes), true), true);
+    const double shortRate = BestMBPerSecond([&] { return IJPKModule::IJUppercase(display, false).size(); });
+    const double longRate =
+        BestMBPerSecond([&] { return IJPKModule::IJUppercase(longDisplay, false).size(); }, kLongProgramBytes);
+    const bool linear = longRate * kLinearGrowthSlack >= shortRate;
+    allMeetTarget = allMeetTarget && linear;
+    out << QString::asprintf("%-54s %8.0f MB/s  %s\n", "IJUppercase of a 4 MiB display text", longRate,
+                             linear ? "ok" : "GROWS FASTER THAN THE TEXT");
     return allMeetTarget ? 0 : 1;
 }

@@ -2,9 +2,8 @@
 
 #include "boardtext/boardnumber.h"
 
-#include <QList>
-
-#include <array>
+#include <iterator>
+#include <string_view>
 
 namespace IJPKModule {
 namespace {
@@ -12,7 +11,8 @@ namespace {
 // The words of the board's BASIC that begin with a letter, each with the
 // signs the board reads as part of it ("RND(" is one word). Where letters
 // run together the board splits them into these words and one-letter
-// variables, so "OR E MOD" is OR, E and MOD, not a comment.
+// variables, so "OR E MOD" is OR, E and MOD, not a comment. In the order
+// of their first letters, as the table below looks them up.
 constexpr const char* kWords[] = {
     "ABS(",  "AND",     "ANA(",  "ASC(",  "BEEP",   "BIN$(",   "BPS",    "BTN(",   "CHR$(",  "CLEAR",
     "CLK",   "CLO",     "CLP",   "CLS",   "CLT",    "CLV",     "CONT",   "COPY",   "COS(",   "DEC$(",
@@ -31,7 +31,7 @@ constexpr char16_t AsciiLower(char16_t ch)
     return ch >= u'A' && ch <= u'Z' ? char16_t(ch + 0x20) : ch;
 }
 
-BoardKeyword::Kind KindOf(QLatin1StringView word)
+constexpr BoardKeyword::Kind KindOf(std::string_view word)
 {
     if (word == "REM")
         return BoardKeyword::Comment;
@@ -45,27 +45,52 @@ BoardKeyword::Kind KindOf(QLatin1StringView word)
         return BoardKeyword::Else;
     if (word == "AND" || word == "OR" || word == "MOD")
         return BoardKeyword::Operator;
+    if (word == "LEFT" || word == "RIGHT" || word == "UP" || word == "DOWN" || word == "SPACE" || word == "FREE()"
+        || word == "FILE()" || word == "LINE()" || word == "IOT.IN()")
+        return BoardKeyword::Value;
     return BoardKeyword::Other;
 }
 
+constexpr qsizetype kLongestWord = 8;
+
+// A word in lower case, as the units are compared with it.
 struct Word {
-    QLatin1StringView text; // in capitals
-    BoardKeyword::Kind kind;
+    char text[kLongestWord] = {};
+    qsizetype size = 0;
+    BoardKeyword::Kind kind = BoardKeyword::Other;
 };
 
-// The words by their first letter.
-const std::array<QList<Word>, 26>& WordsByLetter()
+constexpr qsizetype kWordCount = std::size(kWords);
+
+// The words in the order of kWords, which is by their first letter, and
+// where each letter's words begin: every token that begins with a letter is
+// looked up here, so the table is built once, at compile time.
+struct WordTable {
+    Word words[kWordCount];
+    qsizetype firstOfLetter[27] = {};
+};
+
+constexpr WordTable MakeWordTable()
 {
-    static const std::array<QList<Word>, 26> byLetter = [] {
-        std::array<QList<Word>, 26> words;
-        for (const char* word : kWords) {
-            const QLatin1StringView text(word);
-            words[text.front().toLatin1() - 'A'].append({text, KindOf(text)});
-        }
-        return words;
-    }();
-    return byLetter;
+    WordTable table;
+    for (qsizetype i = 0; i < kWordCount; ++i) {
+        const std::string_view word = kWords[i];
+        Word& entry = table.words[i];
+        entry.size = qsizetype(word.size());
+        for (qsizetype k = 0; k < entry.size; ++k)
+            entry.text[k] = char(AsciiLower(char16_t(word[size_t(k)])));
+        entry.kind = KindOf(word);
+    }
+    qsizetype i = 0;
+    for (int letter = 0; letter <= 26; ++letter) {
+        while (i < kWordCount && std::string_view(kWords[i])[0] - 'A' < letter)
+            ++i;
+        table.firstOfLetter[letter] = i;
+    }
+    return table;
 }
+
+constexpr WordTable kWordTable = MakeWordTable();
 
 // How `word` matches at `at`, blanks skipped before each of its characters.
 struct Match {
@@ -73,25 +98,34 @@ struct Match {
     bool cutShort = false; // the units end before the word does, all of it matching so far
 };
 
-Match MatchWord(QStringView units, qsizetype at, QLatin1StringView word)
+inline Match MatchWord(const char16_t* units, qsizetype size, qsizetype at, const Word& word)
 {
-    for (const char character : word) {
-        at = SkipBlanks(units, at);
-        if (at >= units.size())
+    for (qsizetype k = 0; k < word.size; ++k) {
+        while (at < size && units[at] == kBlank)
+            ++at;
+        if (at >= size)
             return {-1, true};
-        if (AsciiLower(units[at].unicode()) != AsciiLower(char16_t(character)))
+        if (AsciiLower(units[at]) != char16_t(word.text[k]))
             return {};
         ++at;
     }
     return {at, false};
 }
 
-// The words that may begin at `at`: none when no letter stands there.
-const QList<Word>* WordsAt(QStringView units, qsizetype at)
+// The words that may begin at `at`, as a range of the table: empty when no
+// letter stands there.
+struct Words {
+    const Word* begin = nullptr;
+    const Word* end = nullptr;
+};
+
+inline Words WordsAt(QStringView units, qsizetype at)
 {
     if (at >= units.size() || !IsAsciiLetter(units[at].unicode()))
-        return nullptr;
-    return &WordsByLetter()[AsciiLower(units[at].unicode()) - u'a'];
+        return {};
+    const int letter = AsciiLower(units[at].unicode()) - u'a';
+    const Word* const words = kWordTable.words;
+    return {words + kWordTable.firstOfLetter[letter], words + kWordTable.firstOfLetter[letter + 1]};
 }
 
 } // namespace
@@ -99,13 +133,12 @@ const QList<Word>* WordsAt(QStringView units, qsizetype at)
 std::optional<BoardKeyword> ReadBoardKeyword(QStringView units, qsizetype at)
 {
     const qsizetype start = SkipBlanks(units, at);
-    const QList<Word>* words = WordsAt(units, start);
-    if (!words)
-        return std::nullopt;
-    for (const Word& word : *words) {
-        const Match match = MatchWord(units, start, word.text);
+    const Words words = WordsAt(units, start);
+    const auto* data = reinterpret_cast<const char16_t*>(units.data());
+    for (const Word* word = words.begin; word != words.end; ++word) {
+        const Match match = MatchWord(data, units.size(), start, *word);
         if (match.end >= 0)
-            return BoardKeyword{word.kind, match.end};
+            return BoardKeyword{word->kind, match.end};
     }
     return std::nullopt;
 }
@@ -113,11 +146,10 @@ std::optional<BoardKeyword> ReadBoardKeyword(QStringView units, qsizetype at)
 bool KeywordCutShort(QStringView units, qsizetype at)
 {
     const qsizetype start = SkipBlanks(units, at);
-    const QList<Word>* words = WordsAt(units, start);
-    if (!words)
-        return false;
-    for (const Word& word : *words) {
-        if (MatchWord(units, start, word.text).cutShort)
+    const Words words = WordsAt(units, start);
+    const auto* data = reinterpret_cast<const char16_t*>(units.data());
+    for (const Word* word = words.begin; word != words.end; ++word) {
+        if (MatchWord(data, units.size(), start, *word).cutShort)
             return true;
     }
     return false;

@@ -26,6 +26,7 @@ struct BoardKeyword {
         Then,     // THEN: a statement follows
         Else,     // ELSE: a statement follows
         Operator, // AND, OR, MOD: an expression goes on
+        Value,    // a value whole in itself, as a number is (LEFT, FREE())
     };
     Kind kind = Other;
     qsizetype end = 0;

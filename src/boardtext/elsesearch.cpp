@@ -1,41 +1,23 @@
 #include "boardtext/elsesearch.h"
 
-#include "boardtext/boardkeywords.h"
-#include "boardtext/boardnumber.h"
+#include "boardtext/linetokens.h"
 
 namespace IJPKModule {
 
 ElseSearch SearchForElse(QStringView line, qsizetype from)
 {
-    qsizetype at = from;
-    for (;;) {
-        at = SkipBlanks(line, at);
-        if (at >= line.size())
-            return {};
-        const char16_t unit = line[at].unicode();
-        if (unit == u'\'')
+    LineReadState state{from, false, false, false};
+    for (LineToken token; ReadLineToken(line, state, token, true);) {
+        if (token.kind == LineToken::Comment)
             return {ElseSearch::Ended};
-        if (unit == u'"') {
-            const qsizetype close = line.indexOf(u'"', at + 1);
-            at = close < 0 ? line.size() : close + 1;
+        if (token.kind != LineToken::Word)
             continue;
-        }
-        if (MayStartNumber(unit)) {
-            const std::optional<BoardNumber> number = ReadBoardNumber(line, at);
-            at = number ? number->end : at + 1;
-            continue;
-        }
-        if (const std::optional<BoardKeyword> keyword = ReadBoardKeyword(line, at)) {
-            if (keyword->kind == BoardKeyword::Else)
-                return {ElseSearch::Else, keyword->end};
-            if (keyword->kind == BoardKeyword::If || keyword->kind == BoardKeyword::Comment)
-                return {ElseSearch::Ended};
-            at = keyword->end;
-            continue;
-        }
-        // A variable, a sign, "@" or a colon: one unit.
-        ++at;
+        if (token.word == BoardKeyword::Else)
+            return {ElseSearch::Else, token.end};
+        if (token.word == BoardKeyword::If)
+            return {ElseSearch::Ended};
     }
+    return {};
 }
 
 bool ElseSearchPassesOver(QStringView text)

@@ -1,7 +1,7 @@
 #include "boardtext/ijpkmodule.h"
 
 #include "boardtext/ijpktables.h"
-#include "boardtext/linetokens.h"
+#include "boardtext/linereadings.h"
 #include "boardtext/zentohan.h"
 #include "services/appmodule.h"
 
@@ -26,27 +26,54 @@ char16_t* Units(QString& text) { return reinterpret_cast<char16_t*>(text.data())
 // Gives the control codes of a line that stand in a string or a comment
 // their glyphs: in code they stay as themselves. `chars` are the characters
 // the line's units were made from, one a unit, read as the board reads the
-// line (linetokens.h). A CR or LF that stays itself (a lone one in bytes
-// with CR LF line ends) ends a line once the text is display text, so the
-// reading starts anew after it, as it will then.
+// line, in every run it may make of it (linereadings.h: a false IF runs on
+// after the ELSE behind a label statement after THEN, which prints
+// "IF 0 THEN @A ELSE ?\"<code>\""'s string). A CR or LF that stays itself (a
+// lone one in bytes with CR LF line ends) ends a line once the text is
+// display text, so the reading starts anew after it, as it will then.
 void GlyphQuotedControls(QStringView chars, char16_t* units)
 {
     const auto isLineEnd = [](char16_t unit) { return unit == kCR || unit == kLF; };
-    LineTokenReader reader(chars, 0, true);
-    for (LineToken token; reader.next(token);) {
-        if (token.kind == LineToken::String || token.kind == LineToken::Comment) {
-            for (qsizetype i = token.start; i < token.end; ++i) {
-                if (IsControl(units[i]))
-                    units[i] += BoardText::kGlyphOffset;
-            }
-            continue;
-        }
+    const auto glyph = [units](const LineToken& token) {
         for (qsizetype i = token.start; i < token.end; ++i) {
-            if (isLineEnd(units[i])) {
-                reader = LineTokenReader(chars, i + 1, true);
-                break;
-            }
+            if (IsControl(units[i]))
+                units[i] += BoardText::kGlyphOffset;
         }
+    };
+    // The line end that stays itself after `token` of the run from a line's
+    // start, if any.
+    const auto lineEndIn = [&](const LineToken& token) {
+        for (qsizetype i = token.start; i < token.end; ++i) {
+            if (isLineEnd(units[i]))
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    // Other runs than the one from the line's start read otherwise only
+    // where a label statement or a label's name holds an ELSE.
+    const bool otherRuns = chars.contains(u'@');
+    LineTokenReader reader(chars, 0, true);
+    qsizetype from = 0; // where the line under way begins
+    for (LineToken token;;) {
+        const bool read = reader.next(token);
+        const bool stringOrComment = read && (token.kind == LineToken::String || token.kind == LineToken::Comment);
+        const qsizetype end = !read ? chars.size() : stringOrComment ? -1 : lineEndIn(token);
+        if (!otherRuns && stringOrComment)
+            glyph(token);
+        if (end < 0)
+            continue;
+        if (otherRuns) {
+            const QStringView line = chars.sliced(from, end - from);
+            LineReadings::ForEach(line, [&](const LineToken& lineToken, LineReadings::Mode mode, qsizetype) {
+                if (mode == LineReadings::Run
+                    && (lineToken.kind == LineToken::String || lineToken.kind == LineToken::Comment))
+                    glyph({lineToken.kind, lineToken.word, from + lineToken.start, from + lineToken.end});
+            });
+        }
+        if (!read)
+            break;
+        from = end + 1;
+        reader = LineTokenReader(chars, from, true);
     }
 }
 

@@ -7,77 +7,122 @@
 namespace IJPKModule {
 namespace {
 
-// Reads the token at or after `at` into `token` and moves `at` on to where
-// the reading goes on; statementStart tells whether a statement begins
-// there. False at the line end.
-inline bool ReadToken(QStringView line, qsizetype& at, bool& statementStart, LineToken& token)
+// Whether what stands at `at` after a value in an IF's condition ends the
+// condition: the board's expression goes on only with an operator (or a
+// closing bracket or a comma, which no statement begins with).
+bool EndsCondition(QStringView line, qsizetype at)
 {
-    at = SkipBlanks(line, at);
-    if (at >= line.size())
+    const char16_t unit = line[at].unicode();
+    switch (unit) {
+    case u':':
+    case u'"':
+    case u'\'':
+    case u'@':
+    case u'?':
+    case u'[':
+        return true;
+    default:
+        break;
+    }
+    if (MayStartNumber(unit))
+        return true;
+    if (!IsAsciiLetter(unit))
         return false;
-    const qsizetype start = at;
-    const auto read = [&](LineToken::Kind kind, qsizetype end) {
-        token.kind = kind;
-        token.start = start;
-        token.end = end;
-        token.number.reset();
-        token.word = BoardKeyword::Other;
-        at = end;
-        return true;
-    };
-    const char16_t unit = line[start].unicode();
-    if (unit == u':') {
-        statementStart = true;
-        return read(LineToken::Sign, start + 1);
-    }
-    const bool atStatementStart = std::exchange(statementStart, false);
-    if (unit == u'"') {
-        const qsizetype close = line.indexOf(u'"', start + 1);
-        return read(LineToken::String, close < 0 ? line.size() : close + 1);
-    }
-    if (unit == u'\'')
-        return read(LineToken::Comment, line.size());
-    if (unit == u'@') {
-        return atStatementStart ? read(LineToken::LabelStatement, LabelStatementEnd(line, start))
-                                : read(LineToken::Label, LabelNameEnd(line, start));
-    }
-    if (const std::optional<BoardNumber> number =
-            MayStartNumber(unit) ? ReadBoardNumber(line, start) : std::nullopt) {
-        read(LineToken::Number, number->textEnd);
-        token.number = number;
-        at = number->end;
-        // A number where a statement begins is the line's number: the
-        // line's content follows it.
-        statementStart = atStatementStart;
-        return true;
-    }
-    if (const std::optional<BoardKeyword> keyword = ReadBoardKeyword(line, start)) {
-        if (keyword->kind == BoardKeyword::Comment)
-            return read(LineToken::Comment, line.size());
-        statementStart = keyword->startsStatement();
-        read(LineToken::Word, keyword->end);
-        token.word = keyword->kind;
-        return true;
-    }
-    return read(IsAsciiLetter(unit) ? LineToken::Variable : LineToken::Sign, start + 1);
+    const std::optional<BoardKeyword> keyword = ReadBoardKeyword(line, at);
+    return !keyword || keyword->kind != BoardKeyword::Operator;
 }
 
 } // namespace
 
-bool LineTokenReader::next(LineToken& token)
+bool ReadLineToken(QStringView line, LineReadState& state, LineToken& token, bool elseSearch)
 {
-    return ReadToken(mLine, mAt, mStatementStart, token);
+    const qsizetype start = SkipBlanks(line, state.at);
+    state.at = start;
+    if (start >= line.size())
+        return false;
+    if (state.condition && state.afterValue && EndsCondition(line, start)) {
+        state.condition = false;
+        state.statementStart = true;
+    }
+    const bool begins = std::exchange(state.statementStart, false);
+    state.afterValue = false;
+    token.start = start;
+    token.beginsStatement = begins;
+    token.number.reset();
+    token.word = BoardKeyword::Other;
+    const auto read = [&](LineToken::Kind kind, qsizetype end) {
+        token.kind = kind;
+        token.end = end;
+        state.at = end;
+        return true;
+    };
+    const char16_t unit = line[start].unicode();
+    switch (unit) {
+    case u':':
+        state.statementStart = true;
+        state.condition = false;
+        return read(LineToken::Sign, start + 1);
+    case u'"': {
+        const qsizetype close = line.indexOf(u'"', start + 1);
+        state.afterValue = true;
+        return read(LineToken::String, close < 0 ? line.size() : close + 1);
+    }
+    case u'\'':
+        state.condition = false;
+        return read(LineToken::Comment, line.size());
+    case u'@':
+        if (elseSearch)
+            return read(LineToken::Sign, start + 1);
+        if (begins)
+            return read(LineToken::LabelStatement, LabelStatementEnd(line, start));
+        state.afterValue = true;
+        return read(LineToken::Label, LabelNameEnd(line, start));
+    case u')':
+    case u']':
+        state.afterValue = true;
+        return read(LineToken::Sign, start + 1);
+    default:
+        break;
+    }
+    if (const std::optional<BoardNumber> number = MayStartNumber(unit) ? ReadBoardNumber(line, start) : std::nullopt) {
+        read(LineToken::Number, number->textEnd);
+        token.number = number;
+        state.at = number->end;
+        // A number where a statement begins is the line's number: the
+        // line's content follows it.
+        state.statementStart = begins;
+        state.afterValue = !begins;
+        return true;
+    }
+    const std::optional<BoardKeyword> keyword = IsAsciiLetter(unit) ? ReadBoardKeyword(line, start) : std::nullopt;
+    if (keyword) {
+        if (keyword->kind == BoardKeyword::Comment) {
+            state.condition = false;
+            return read(LineToken::Comment, line.size());
+        }
+        read(LineToken::Word, keyword->end);
+        token.word = keyword->kind;
+        state.statementStart = keyword->startsStatement();
+        state.afterValue = keyword->kind == BoardKeyword::Value;
+        if (keyword->kind == BoardKeyword::If)
+            state.condition = true;
+        else if (keyword->startsStatement())
+            state.condition = false;
+        return true;
+    }
+    if (IsAsciiLetter(unit)) {
+        state.afterValue = true;
+        return read(LineToken::Variable, start + 1);
+    }
+    return read(LineToken::Sign, start + 1);
 }
 
 void ReadLineTokens(QStringView line, QList<LineToken>& tokens)
 {
     tokens.clear();
-    qsizetype at = 0;
-    bool statementStart = true;
-    // Each token is read into its place in the list.
-    while (ReadToken(line, at, statementStart, tokens.emplace_back())) {
-    }
-    tokens.removeLast();
+    LineReadState state;
+    for (LineToken token; ReadLineToken(line, state, token);)
+        tokens.append(token);
 }
 
 } // namespace IJPKModule

@@ -21,13 +21,22 @@ namespace IJPKModule {
 // - a string runs from '"' to the next '"' or the line end, a comment from
 //   "'" or the keyword REM to the line end ("OREM" is OR, E and M: no
 //   comment);
-// - where a statement begins (the line's start, after its number, after a
-//   colon, THEN or ELSE) "@" begins a label statement, which the board passes
-//   over up to the next colon (boardlabels.h): "@L1 10:?1" holds no number;
+// - a statement begins at the line's start, after its number, after a colon,
+//   THEN or ELSE, and where an IF's condition ends without THEN: after a
+//   value, at what only begins a statement (a number, a letter other than a
+//   keyword that carries an expression on, a string, "@", "?", "[", a comment
+//   or a colon), so "IF A=1 @L:?1" and "IF AB=1" run "@L" and "B=1" when A
+//   holds;
+// - where a statement begins "@" begins a label statement, which the board
+//   passes over up to the next colon (boardlabels.h): "@L1 10:?1" holds no
+//   number, nor "IF 1 THEN @A ELSE GOTO 30" a jump it runs while A holds;
 // - elsewhere "@" refers to a label, read as far as its name as written
 //   goes (boardlabels.h): the 1 of "GOSUB @L1" is part of the name;
 // - keywords match as ReadBoardKeyword matches them ("I2CR(" is one word);
 //   any other ASCII letter is a variable, and every other unit a sign.
+// A false IF reads the rest of its line otherwise, looking for ELSE
+// (elsesearch.h): there "@" is a sign like any other and the letters after
+// it keywords and variables, and no label statement is passed over.
 struct LineToken {
     // A Label refers to a label; a LabelStatement is the text the board
     // skips where a statement begins with "@".
@@ -37,7 +46,23 @@ struct LineToken {
     qsizetype start = 0;
     qsizetype end = 0; // a number's blanks after it left out
     std::optional<BoardNumber> number; // for a Number
+    bool beginsStatement = false; // the board runs a statement from it
 };
+
+// How far a line is read, and what the next token's reading depends on.
+struct LineReadState {
+    qsizetype at = 0;
+    bool statementStart = true; // a statement begins at the next token
+    bool condition = false;     // an IF's condition is under way
+    bool afterValue = false;    // a value, such as a number or a variable, stands last
+
+    bool operator==(const LineReadState&) const = default;
+};
+
+// Reads the token at or after state.at into `token`, blanks before it
+// skipped, and moves the state on past it; false at the line end. With
+// elseSearch, the line is read as a false IF looks for ELSE in it.
+bool ReadLineToken(QStringView line, LineReadState& state, LineToken& token, bool elseSearch = false);
 
 // A line read token by token. A caller that reads on elsewhere than after
 // the token it had (after a jump's target, as the board does) moves the
@@ -46,19 +71,25 @@ class LineTokenReader {
 public:
     // Reads from `at`, where a statement begins or not.
     LineTokenReader(QStringView line, qsizetype at, bool statementStart) :
-        mLine(line), mAt(at), mStatementStart(statementStart)
+        mLine(line), mState{at, statementStart, false, false}
     {
     }
 
     // Reads the next token into `token`, blanks before it skipped; false at
     // the line end.
-    bool next(LineToken& token);
-    void moveTo(qsizetype at) { mAt = at; }
+    bool next(LineToken& token) { return ReadLineToken(mLine, mState, token); }
+    // Reads on at `at`, in the statement under way, after a value (a
+    // jump's target) or not.
+    void moveTo(qsizetype at, bool afterValue)
+    {
+        mState.at = at;
+        mState.statementStart = false;
+        mState.afterValue = afterValue;
+    }
 
 private:
     QStringView mLine;
-    qsizetype mAt;
-    bool mStatementStart;
+    LineReadState mState;
 };
 
 // The tokens of the line in `tokens`, which is cleared first: a caller that

@@ -1,6 +1,7 @@
 #include "boardtext/numbernotation.h"
 
 #include "boardtext/ijpkmodule.h"
+#include "boardtext/linestretches.h"
 #include "boardtext/readalikerewrites.h"
 
 #include <QList>
@@ -13,14 +14,21 @@ constexpr char kBinaryPrefix = '`';
 constexpr char kDigits[] = "0123456789ABCDEF";
 
 // Appends the line to `out` with its numbers in the notation of mode;
-// `tokens` and `rewrites` are room for the line's tokens and rewrites.
-void ConvertLine(QStringView line, int mode, QList<LineToken>& tokens, QList<NumberRewrite>& rewrites, QString& out)
+// `tokens`, `stretches` and `rewrites` are room for the line's tokens,
+// stretches and rewrites.
+void ConvertLine(QStringView line, int mode, QList<LineToken>& tokens, LineStretches& stretches,
+                 QList<NumberRewrite>& rewrites, QString& out)
 {
     ReadLineTokens(line, tokens);
+    // Other runs than the one from the line's start read otherwise only
+    // where a label statement or a label's name holds an ELSE.
+    const bool otherRuns = line.contains(u'@');
+    if (otherRuns)
+        ReadLineStretches(line, stretches);
     rewrites.clear();
     for (qsizetype index = 0; index < tokens.size(); ++index) {
         const LineToken& token = tokens[index];
-        if (!token.number)
+        if (!token.number || (otherRuns && !IsCodeInEveryRun(stretches, token.start, token.end)))
             continue;
         const std::optional<WrittenNumber> written = NumberIn(*token.number, mode);
         if (written && QLatin1StringView(written->view()) != line.sliced(token.start, token.end - token.start)) {
@@ -98,13 +106,14 @@ QByteArray ConvertNumType(QByteArrayView bytes, int mode)
     result.reserve(units.size() + units.size() / 2);
     // Numbers end at a line end, so each line reads on its own.
     QList<LineToken> tokens;
+    LineStretches stretches;
     QList<NumberRewrite> rewrites;
     qsizetype start = 0;
     while (start <= units.size()) {
         qsizetype end = units.indexOf(u'\n', start);
         if (end < 0)
             end = units.size();
-        ConvertLine(QStringView(units).sliced(start, end - start), mode, tokens, rewrites, result);
+        ConvertLine(QStringView(units).sliced(start, end - start), mode, tokens, stretches, rewrites, result);
         if (end < units.size())
             result += u'\n';
         start = end + 1;

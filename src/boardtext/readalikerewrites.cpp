@@ -2,7 +2,10 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
+#include <numeric>
 #include <optional>
+#include <utility>
 
 namespace IJPKModule {
 namespace {
@@ -74,8 +77,12 @@ bool MayTakeInADigit(QStringView line, const LineToken& token)
     }
 }
 
-QList<qsizetype> RewriteReadingAlike(QStringView line, const QList<LineToken>& tokens,
-                                     const QList<NumberRewrite>& rewrites, QString& out)
+namespace {
+
+// One pass of RewriteReadingAlike: each rewrite where the line, with those
+// kept before it and as it stands after it, still reads as it did.
+QList<qsizetype> RewriteOnce(QStringView line, const QList<LineToken>& tokens, const QList<NumberRewrite>& rewrites,
+                             QString& out)
 {
     std::optional<LineReading> before;
     const auto readsAsLine = [&](QStringView text) {
@@ -109,6 +116,82 @@ QList<qsizetype> RewriteReadingAlike(QStringView line, const QList<LineToken>& t
     }
     out += line.sliced(done);
     return left;
+}
+
+} // namespace
+
+QList<qsizetype> RewriteReadingAlike(QStringView line, const QList<LineToken>& tokens,
+                                     const QList<NumberRewrite>& rewrites, QString& out)
+{
+    const qsizetype lineStart = out.size();
+    QList<qsizetype> left = RewriteOnce(line, tokens, rewrites, out);
+    // A number left as written for what stood next to it may go once that
+    // is written anew ("`120" to hexadecimal: `1 before 20 would read as
+    // #120, before #14 it reads as #1), so the line is written again while a
+    // pass leaves one next to one it wrote anew: then the result, written
+    // once more, stays as it is.
+    const auto nextToRewritten = [](QStringView text, const QList<NumberRewrite>& tried,
+                                    const QList<qsizetype>& leftOut) {
+        for (const qsizetype i : leftOut) {
+            const bool before = i > 0 && !leftOut.contains(i - 1)
+                                && SkipBlanks(text, tried[i - 1].number.textEnd) == tried[i].start;
+            const bool after = i + 1 < tried.size() && !leftOut.contains(i + 1)
+                               && SkipBlanks(text, tried[i].number.textEnd) == tried[i + 1].start;
+            if (before || after)
+                return true;
+        }
+        return false;
+    };
+    if (left.isEmpty() || left.size() == rewrites.size() || !nextToRewritten(line, rewrites, left))
+        return left;
+    // The indexes, in `rewrites`, of the rewrites a pass was given, and the
+    // line that pass read.
+    QList<qsizetype> given(rewrites.size());
+    std::iota(given.begin(), given.end(), 0);
+    QList<NumberRewrite> tried = rewrites;
+    QString read = line.toString();
+    QString written = out.sliced(lineStart);
+    out.truncate(lineStart);
+    do {
+        // Where each rewrite left stands in the line as written now.
+        qsizetype shift = 0;
+        qsizetype next = 0;
+        QList<NumberRewrite> lefts;
+        QList<qsizetype> leftGiven;
+        for (qsizetype i = 0; i < tried.size(); ++i) {
+            if (next < left.size() && left[next] == i) {
+                NumberRewrite moved = tried[i];
+                moved.start += shift;
+                lefts << moved;
+                leftGiven << given[i];
+                ++next;
+            } else {
+                shift += qsizetype(tried[i].text.view().size()) - (tried[i].number.textEnd - tried[i].start);
+            }
+        }
+        QList<LineToken> writtenTokens;
+        ReadLineTokens(written, writtenTokens);
+        // Each is read anew where it now stands, as is what stands before
+        // it (the line reads as it did: each is a number there still).
+        for (NumberRewrite& rewrite : lefts) {
+            const auto token = std::find_if(writtenTokens.cbegin(), writtenTokens.cend(),
+                                            [&](const LineToken& number) { return number.start == rewrite.start; });
+            Q_ASSERT(token != writtenTokens.cend() && token->number);
+            rewrite.number = *token->number;
+            rewrite.mayTakeInADigit =
+                token != writtenTokens.cbegin() && MayTakeInADigit(written, *std::prev(token));
+        }
+        QString rewritten;
+        left = RewriteOnce(written, writtenTokens, lefts, rewritten);
+        read = std::exchange(written, rewritten);
+        tried = lefts;
+        given = leftGiven;
+    } while (!left.isEmpty() && left.size() < tried.size() && nextToRewritten(read, tried, left));
+    out += written;
+    QList<qsizetype> leftInRewrites;
+    for (const qsizetype i : left)
+        leftInRewrites << given[i];
+    return leftInRewrites;
 }
 
 } // namespace IJPKModule

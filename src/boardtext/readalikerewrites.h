@@ -36,7 +36,9 @@ bool MayTakeInADigit(QStringView line, const LineToken& token);
 // the same number and reads on at the same place, only what stands before it
 // can read differently, and only when the new form begins with a digit that
 // it may take in: there the whole line is read again, token by token, and
-// must give the same tokens, numbers by their value.
+// must give the same tokens, numbers by their value. A rewrite left out for
+// what stood after it is tried again once that is rewritten, so that the
+// result, given again, stays as it is.
 QList<qsizetype> RewriteReadingAlike(QStringView line, const QList<LineToken>& tokens,
                                      const QList<NumberRewrite>& rewrites, QString& out);
 

@@ -3,20 +3,21 @@
 // code. The board runs a typed line statement by statement, and a number
 // where a statement begins makes the rest of the line a program line, stored
 // under that number (ReadTypedLineNumber reads it from there on): "?1:10 ?2"
-// prints 1 and stores line 10 as "?2". A statement begins at the line's
-// start and, in code, after a colon and after THEN or ELSE ("IF 1 THEN10 ?2"
-// and "IF 0 ?1 ELSE 10 ?2" store line 10); blanks and colons before it
-// change nothing. The line is read as the board reads it, token by token
-// (linetokens.h): a keyword with blanks between its letters is that keyword
-// ("IF 1 T HEN10 ?2" stores line 10, "R E M:10 ?2" is a comment), letters
-// that run together are keywords and variables ("IF 1OREM=5:10 ?2" holds no
-// comment and stores line 10), a string or a comment holds no statement,
-// and a label statement is skipped up to the next colon whatever it holds
-// ("@L'A:10 ?2" and "@L\"A:10 ?2" store line 10). Whether the board runs on
-// to it (an error, END or a false condition ends the line first) shows only
-// as it runs the line, so each such place may begin one. An IF's condition
-// can also end without THEN (with A not 0, "IF A 10 ?2" stores line 10);
-// where it ends takes reading the expression, which this does not.
+// prints 1 and stores line 10 as "?2". The line is read as the board reads
+// it, by the one token reader, in every reading the board may make of it
+// (linereadings.h): a statement begins at the line's start, after a colon,
+// THEN or ELSE and where an IF's condition ends ("IF 1 THEN10 ?2",
+// "IF 0 ?1 ELSE 10 ?2" and, with A not 0, "IF A 10 ?2" store line 10), a
+// keyword with blanks between its letters is that keyword ("IF 1 T HEN10 ?2"
+// stores line 10, "R E M:10 ?2" is a comment), a string or a comment holds
+// no statement, a label statement is passed over up to the next colon
+// whatever it holds ("@L'A:10 ?2" and "@L\"A:10 ?2" store line 10), and a
+// false IF's search for ELSE reads on through a label statement ("IF 0 THEN
+// @A ELSE 10 ?2" stores line 10). Whether the board runs on to a place (an
+// error, END or a condition ends the line first) shows only as it runs the
+// line, so each such place may begin one.
+
+#include "boardtext/linereadings.h"
 
 #include <QString>
 
@@ -25,7 +26,7 @@ namespace IJPKModule {
 class StatementStarts {
 public:
     // Whether a statement may begin at the next code of the line.
-    bool atStart() const { return mPlace == Place::Code && mPending.isEmpty() && mStatementStart; }
+    bool atStart() const;
     // Reads the next code of the line (the line end excluded): a tab types
     // two blanks.
     void read(uchar code);
@@ -33,23 +34,9 @@ public:
     void reset();
 
 private:
-    enum class Place { Code, String, Comment, LabelStatement, LabelName };
-
-    // Reads a unit of code.
-    void readCode(char16_t unit);
-    // Reads on in the token under way, which mPending holds, as far as the
-    // units so far decide it.
-    void settlePending();
-    // The token under way has ended before the given units: they are read
-    // anew.
-    void readAgain(const QString& units);
-
-    Place mPlace = Place::Code;
-    bool mStatementStart = true; // the next token of code begins a statement
-    // The units of a token that what comes next may still change: a
-    // keyword's letters so far, or a number that may read on, runs of
-    // blanks in it kept as one (the board reads both across blanks).
-    QString mPending;
+    // The units typed so far; atStart tries a digit after them.
+    mutable QString mLine;
+    LineReadings mReadings;
 };
 
 } // namespace IJPKModule

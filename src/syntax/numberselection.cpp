@@ -1,5 +1,6 @@
 #include "syntax/numberselection.h"
 
+#include "boardtext/linestretches.h"
 #include "boardtext/numbernotation.h"
 #include "boardtext/readalikerewrites.h"
 #include "syntax/boardtokens.h"
@@ -78,6 +79,11 @@ public:
     void convert(QStringView line, qsizetype selectionStart, qsizetype selectionEnd)
     {
         ReadLineTokens(line, mTokens);
+        // Other runs than the one from the line's start read otherwise only
+        // where a label statement or a label's name holds an ELSE.
+        const bool otherRuns = line.contains(u'@');
+        if (otherRuns)
+            IJPKModule::ReadLineStretches(line, mStretches);
         mRewrites.clear();
         for (qsizetype index = 0; index < mTokens.size(); ++index) {
             const LineToken& token = mTokens[index];
@@ -91,6 +97,8 @@ public:
                 continue;
             } else if (token.start < selectionStart || token.end > selectionEnd) {
                 mLeft.append({line, number, LeftNumber::PartlySelected});
+            } else if (otherRuns && !IJPKModule::IsCodeInEveryRun(mStretches, token.start, token.end)) {
+                mLeft.append({line, number, LeftNumber::ReadDifferently});
             } else {
                 const bool mayTakeIn = index > 0 && IJPKModule::MayTakeInADigit(line, mTokens[index - 1]);
                 mRewrites.append({token.start, *token.number, *rewritten, mayTakeIn});
@@ -108,6 +116,7 @@ private:
     QString& mOut;
     QList<LeftNumber>& mLeft;
     QList<LineToken> mTokens;
+    IJPKModule::LineStretches mStretches;
     QList<NumberRewrite> mRewrites;
 };
 

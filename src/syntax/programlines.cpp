@@ -2,6 +2,10 @@
 
 #include "boardtext/elsesearch.h"
 #include "boardtext/ijpkmodule.h"
+#include "boardtext/linereadings.h"
+#include "boardtext/linestretches.h"
+
+#include <algorithm>
 
 namespace RegModule {
 namespace {
@@ -175,26 +179,70 @@ QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels, QList
 {
     // Token by token, as the board reads a line, so that no jump word is
     // read inside a string, a comment, a label's name, what the board skips
-    // after a label statement, a number or another keyword.
+    // after a label statement, a number or another keyword; in every run the
+    // board may make of the line (a false IF runs on after the ELSE its
+    // search finds, also in what a label statement skips).
     QList<JumpTarget> targets;
-    LineTokenReader reader(units, 0, true);
-    bool afterIf = false;
-    for (LineToken token; reader.next(token);) {
-        afterIf = afterIf || (token.kind == LineToken::Word && token.word == BoardKeyword::If);
-        if (values && token.kind == LineToken::Label)
-            values->append({token.start, units.sliced(token.start, token.end - token.start).toString()});
-        if (token.kind != LineToken::Word || token.word != BoardKeyword::Jump)
-            continue;
-        std::optional<JumpTarget> target = TargetAfter(units, token.end, labels);
-        if (!target)
-            continue;
-        target->word = units.sliced(token.start, token.end - token.start).toString();
-        target->afterIf = afterIf;
-        // The board reads on after a number or label as code.
-        reader.moveTo(target->computedOnly() ? target->start : target->start + target->length);
-        targets.append(*target);
+    QList<LabelValue> found;
+    // Other runs than the one from the line's start read otherwise only
+    // where a label statement or a label's name holds an ELSE.
+    const bool otherRuns = units.contains(u'@');
+    const auto starts = otherRuns ? IJPKModule::LineReadings::StartsOf(units).runs : QVarLengthArray<qsizetype, 4>{0};
+    for (const qsizetype from : starts) {
+        LineTokenReader reader(units, from, true);
+        // A run from elsewhere than the line's start follows a false IF.
+        bool afterIf = from > 0;
+        for (LineToken token; reader.next(token);) {
+            afterIf = afterIf || (token.kind == LineToken::Word && token.word == BoardKeyword::If);
+            if (token.kind == LineToken::Label)
+                found.append({token.start, units.sliced(token.start, token.end - token.start).toString()});
+            if (token.kind != LineToken::Word || token.word != BoardKeyword::Jump)
+                continue;
+            std::optional<JumpTarget> target = TargetAfter(units, token.end, labels);
+            if (!target)
+                continue;
+            target->word = units.sliced(token.start, token.end - token.start).toString();
+            target->afterIf = afterIf;
+            // The board reads on after a number or label as code.
+            if (target->computedOnly())
+                reader.moveTo(target->start, false);
+            else
+                reader.moveTo(target->start + target->length, true);
+            targets.append(*target);
+        }
     }
-    return targets;
+    if (otherRuns) {
+        IJPKModule::LineStretches stretches;
+        IJPKModule::ReadLineStretches(units, stretches);
+        for (JumpTarget& target : targets)
+            target.textToOtherRuns =
+                IJPKModule::HoldsText(stretches, target.start, target.start + qMax<qsizetype>(target.length, 1));
+    }
+    // Each target once, in line order; where runs read a place otherwise,
+    // the first run's reading holds.
+    std::stable_sort(targets.begin(), targets.end(),
+                     [](const JumpTarget& a, const JumpTarget& b) { return a.start < b.start; });
+    QList<JumpTarget> ordered;
+    for (const JumpTarget& target : targets) {
+        const JumpTarget* const last = ordered.isEmpty() ? nullptr : &ordered.constLast();
+        if (!last || target.start >= last->start + qMax<qsizetype>(last->length, 1))
+            ordered.append(target);
+    }
+    if (values) {
+        // A label that some run reads as a jump's target alone is no value.
+        const auto inTarget = [&ordered](qsizetype at) {
+            return std::any_of(ordered.cbegin(), ordered.cend(), [at](const JumpTarget& target) {
+                return !target.computed() && at >= target.start && at < target.start + target.length;
+            });
+        };
+        std::stable_sort(found.begin(), found.end(),
+                         [](const LabelValue& a, const LabelValue& b) { return a.start < b.start; });
+        for (const LabelValue& value : found) {
+            if ((values->isEmpty() || values->constLast().start != value.start) && !inTarget(value.start))
+                values->append(value);
+        }
+    }
+    return ordered;
 }
 
 bool ElseSearchesAlike(QStringView before, QStringView after, const QList<TargetRewrite>& rewrites)
@@ -216,13 +264,17 @@ bool ElseSearchesAlike(QStringView before, QStringView after, const QList<Target
         }
         return at - shift;
     };
-    LineTokenReader reader(before, 0, true);
-    for (LineToken token; reader.next(token);) {
-        if (token.kind != LineToken::Word || token.word != BoardKeyword::If)
-            continue;
-        const IJPKModule::ElseSearch was = IJPKModule::SearchForElse(before, ExpressionEnd(before, token.end));
-        const IJPKModule::ElseSearch is =
-            IJPKModule::SearchForElse(after, ExpressionEnd(after, forward(token.end)));
+    // Every false IF, in every run of the line, looks for ELSE from where
+    // its condition ends.
+    const auto searchesWere = IJPKModule::LineReadings::StartsOf(before).searches;
+    const auto searchesAre = IJPKModule::LineReadings::StartsOf(after).searches;
+    if (searchesWere.size() != searchesAre.size())
+        return false;
+    for (qsizetype i = 0; i < searchesWere.size(); ++i) {
+        if (forward(searchesWere[i]) != searchesAre[i])
+            return false;
+        const IJPKModule::ElseSearch was = IJPKModule::SearchForElse(before, searchesWere[i]);
+        const IJPKModule::ElseSearch is = IJPKModule::SearchForElse(after, searchesAre[i]);
         const bool alike = was.runsNothing() ? is.runsNothing() : !is.runsNothing() && back(is.resume) == was.resume;
         if (!alike)
             return false;

@@ -43,10 +43,14 @@ namespace RegModule {
 //   after that label as code (GOTO @XELSEGOTO @Y landed on @X reads on from
 //   ELSE);
 // - a label where a statement starts (at the line's start, after ":",
-//   THEN or ELSE) makes the board skip everything up to the next ":", so
-//   "@SKIP PRINT 1" prints nothing and "@L'NOTE:PRINT 1" prints 1;
+//   THEN or ELSE, and where an IF's condition ends, linetokens.h) makes the
+//   board skip everything up to the next ":", so "@SKIP PRINT 1" prints
+//   nothing and "@L'NOTE:PRINT 1" prints 1;
 // - a false IF looks for ELSE through the rest of its line token by token,
-//   reading the letters of a label as keywords too (elsesearch.h).
+//   reading the letters of a label as keywords too (elsesearch.h), and
+//   runs on after the ELSE it finds, also where that ELSE stands in what a
+//   label statement skips: "IF 0 THEN @A ELSE GOTO 30" jumps to 30
+//   (linereadings.h).
 // Deliberately not as the board: line 0 stays a line, as the editor has it;
 // a jump word and its target may stand apart by tabs too.
 
@@ -98,7 +102,9 @@ LineLabel LabelOf(QStringView content);
 // lands the jump on, the name as written when it lands nowhere; the rest is
 // code. A number written as zero is no target. Jump words inside string
 // literals, comments and labels ("@GSB1" is a name), and in the text the
-// board skips after a label statement, are no jumps.
+// board skips after a label statement where no false IF runs on after an
+// ELSE in it, are no jumps. The targets are those of every run the board
+// may make of the line, each once, in line order.
 struct JumpTarget {
     qsizetype start = 0;  // of the target, in the text searched
     qsizetype length = 0;
@@ -113,6 +119,11 @@ struct JumpTarget {
     bool boardLandsElsewhere = false; // a label target the board lands on
                                       // another label line (labelindex.h)
     bool afterIf = false; // an IF stands before it in its line
+    // Another run the board may make of the line reads the target in a
+    // string or a comment ("IF A THEN @L ELSE ?\"1:GOTO 20\"" jumps to
+    // 20 where A holds, and prints GOTO 20 where it does not): written anew,
+    // it would change that text.
+    bool textToOtherRuns = false;
 
     bool computed() const { return !expression.isEmpty(); }
     // An expression that begins with no number or label: nothing to rewrite.

@@ -20,14 +20,23 @@ struct Entry {
     QString newLabelLine;      // a label line to write in front of the line
 };
 
-// The label that names a line that is already a label: a label statement,
-// or a comment label with nothing after it. A false IF looks for ELSE
-// through the letters of a label written after it (elsesearch.h), so where
-// such a jump names the line, only a label whose letters it passes over
-// will do ("@LIFE" holds an IF).
-QString OwnLabel(const LineLabel& label, bool namedAfterIf)
+// Whether the line's label makes it a label line once numbers go: a label
+// statement, or a comment label with nothing after it.
+bool IsLabelLine(const LineLabel& label)
 {
-    if (label.kind != LineLabel::Statement && !(label.kind == LineLabel::Comment && label.pure))
+    return label.kind == LineLabel::Statement || (label.kind == LineLabel::Comment && label.pure);
+}
+
+// The label that names the line of index `line`, which is already a label
+// line, where the board lands a jump to that label there: the first label
+// line whose label begins the jump's text is where it goes, so an earlier
+// "@L" takes GOTO @LOOP (`labelLines` holds the program's label lines). A
+// false IF looks for ELSE through the letters of a label written after it
+// (elsesearch.h), so where such a jump names the line, only a label whose
+// letters it passes over will do ("@LIFE" holds an IF).
+QString OwnLabel(const LineLabel& label, qsizetype line, const LabelIndex& labelLines, bool namedAfterIf)
+{
+    if (!IsLabelLine(label) || labelLines.find(label.label).boardLine != line)
         return {};
     if (namedAfterIf && !IJPKModule::ElseSearchPassesOver(label.label))
         return {};
@@ -76,6 +85,7 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
     QList<Entry> entries;
     RemovalLabels labels;
     LabelIndex programLabels;
+    LabelIndex labelLines; // the label lines once numbers go (new ones begin none of them)
     QHash<qint64, qsizetype> firstOfNumber;
     for (const ProgramLine& line : programLines) {
         if (line.units.isEmpty())
@@ -87,6 +97,8 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
             labels.take(entry.label.label);
             programLabels.add(entry.label.label, entries.size());
         }
+        if (IsLabelLine(entry.label))
+            labelLines.add(entry.label.label, entries.size());
         if (line.numbered() && !firstOfNumber.contains(line.number))
             firstOfNumber.insert(line.number, entries.size());
         entries.append(entry);
@@ -115,9 +127,10 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
             if (!target.label.isEmpty() || found == firstOfNumber.cend() || labelOfNumber.contains(target.number))
                 continue;
             Entry& named = entries[*found];
-            QString label = OwnLabel(named.label, namedAfterIf.contains(target.number));
+            const bool afterIf = namedAfterIf.contains(target.number);
+            QString label = OwnLabel(named.label, *found, labelLines, afterIf);
             if (label.isEmpty() && *found > 0 && LeftByEarlierRemoval(entries[*found - 1].label, target.number))
-                label = entries[*found - 1].label.label;
+                label = OwnLabel(entries[*found - 1].label, *found - 1, labelLines, afterIf);
             if (label.isEmpty()) {
                 label = labels.choose(target.number);
                 if (label.isEmpty()) {
@@ -134,6 +147,7 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
     }
 
     RenumResult result;
+    QString problem;
     // Once numbers go, a jump that computes its line finds none.
     const bool numbersGo = !firstOfNumber.isEmpty();
     QStringList lines;
@@ -148,6 +162,8 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
             const auto found = target.label.isEmpty() && !target.computedOnly() ? labelOfNumber.constFind(target.number)
                                                                                : labelOfNumber.cend();
             const QString replacement = found == labelOfNumber.cend() ? QString() : LabelInPlace(*found, content, target);
+            if (target.textToOtherRuns && !replacement.isNull() && problem.isEmpty())
+                problem = TextToOtherRunsProblem(target, entry.line.number);
             if (target.computed() && numbersGo)
                 NoteComputed(result, target, entry.line.number, replacement);
             if (found == labelOfNumber.cend() && target.label.isEmpty() && !target.computed())
@@ -163,6 +179,8 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
         const bool commentLabel = entry.label.kind == LineLabel::Comment && entry.label.pure;
         lines << (commentLabel ? rewritten.sliced(1) : rewritten);
     }
+    if (!problem.isEmpty())
+        return Refused(text, problem);
     return Finished(result, lines);
 }
 

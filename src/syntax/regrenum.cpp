@@ -36,6 +36,7 @@ RenumResult RegRenum(const QString& text, int step)
 
     RenumResult result;
     QStringList written;
+    QString problem;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringView content = lines[i].content();
         QList<LabelValue> values;
@@ -47,6 +48,8 @@ RenumResult RegRenum(const QString& text, int step)
                                                                                : newNumbers.cend();
             const QString replacement =
                 found == newNumbers.cend() || *found == target.number ? QString() : QString::number(*found);
+            if (target.textToOtherRuns && !replacement.isNull() && problem.isEmpty())
+                problem = TextToOtherRunsProblem(target, lines[i].number);
             if (target.computed() && linesMove)
                 NoteComputed(result, target, lineNumbers[i], replacement);
             if (found == newNumbers.cend() && target.label.isEmpty() && !target.computed())
@@ -60,6 +63,8 @@ RenumResult RegRenum(const QString& text, int step)
         }
         written << (lines[i].numbered() ? NumberedLine(lineNumbers[i], rewritten) : rewritten);
     }
+    if (!problem.isEmpty())
+        return Refused(text, problem);
     return Finished(result, written);
 }
 

@@ -212,6 +212,7 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
     }
 
     RenumResult result;
+    QString problem;
     const bool linesMove = LinesMove(entries);
     QStringList lines;
     for (const Entry& entry : entries) {
@@ -224,6 +225,9 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
             content, entry.targets,
             [&](const JumpTarget& target) {
                 const QString replacement = Replacement(target, jumps, labelMode);
+                if (target.textToOtherRuns && !replacement.isNull() && replacement != target.text
+                    && problem.isEmpty())
+                    problem = TextToOtherRunsProblem(target, entry.line.number);
                 if (target.computed() && linesMove)
                     NoteComputed(result, target, entry.newNumber, replacement);
                 if (target.computedOnly())
@@ -254,6 +258,8 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
         lines << NumberedLine(entry.newNumber,
                               labelMode ? rewritten : NumberModeContent(rewritten, removeLabels, entry.valued));
     }
+    if (!problem.isEmpty())
+        return Refused(text, problem);
     return Finished(result, lines);
 }
 

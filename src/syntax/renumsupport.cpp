@@ -71,6 +71,15 @@ QString JumpInLine(const JumpTarget& target, qint64 lineNumber)
 
 } // namespace
 
+QString TextToOtherRunsProblem(const JumpTarget& target, qint64 lineNumber)
+{
+    return QCoreApplication::translate("RegModule",
+                                       "%1 is a jump where the line runs from its start, and the text of a string "
+                                       "or a comment where a false IF runs on after ELSE: written anew, it would "
+                                       "change that text. The program is unchanged.")
+        .arg(JumpInLine(target, lineNumber));
+}
+
 void NoteDangling(RenumResult& result, const JumpTarget& target, qint64 lineNumber)
 {
     result.danglingJumps << JumpInLine(target, lineNumber);

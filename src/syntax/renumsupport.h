@@ -22,6 +22,11 @@ QString BoardOrderProblem(const QList<ProgramLine>& lines, qint64 sortedFrom = 0
 // The refusal when a new line number would pass kLargestLineNumber.
 RenumResult RefusedAsTooLarge(const QString& text);
 
+// Why a jump target is not written anew, in the line numbered `lineNumber`
+// (-1 for a line without a number): another run of the line reads it in a
+// string or a comment (JumpTarget::textToOtherRuns).
+QString TextToOtherRunsProblem(const JumpTarget& target, qint64 lineNumber);
+
 // Notes a jump that names no line, in the line numbered `lineNumber` (-1 for
 // a line without a number).
 void NoteDangling(RenumResult& result, const JumpTarget& target, qint64 lineNumber);

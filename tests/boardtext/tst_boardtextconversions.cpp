@@ -96,6 +96,10 @@ private slots:
             << u"\"'\u0007\"\u0007"_qs << QList<int>{'"', '\'', 7 + kGlyph, '"', 7};
         QTest::newRow("REM in a string stays in the string")
             << u"\"REM\"\u0007"_qs << QList<int>{'"', 'R', 'E', 'M', '"', 7};
+        // A false IF runs on after the ELSE behind a label statement after
+        // THEN and prints the string.
+        QTest::newRow("control in a string after the ELSE behind a label statement")
+            << u"IF 0 THEN @A ELSE ?\"\u0007\""_qs << AsciiUnits("IF 0 THEN @A ELSE ?\"", {7 + kGlyph, '"'});
         QTest::newRow("line end returns to code")
             << u"\"A\n\u0007"_qs << QList<int>{'"', 'A', 10, 7};
         QTest::newRow("half-width kana") << u"ｱ"_qs << QList<int>{433};

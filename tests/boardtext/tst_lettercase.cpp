@@ -50,6 +50,28 @@ private slots:
         QTest::newRow("a label value keeps its landing")
             << u"10 r=@zed:goto r\n20 @ZED:?1\n30 @zed:?2"_qs << true
             << u"10 R=@zed:GOTO R\n20 @ZED:?1\n30 @zed:?2"_qs;
+        // Read as the board reads each line (each program prints the same
+        // before and after): a label statement is passed over up to the next
+        // colon, an apostrophe or a quote in it begins nothing, and what
+        // follows the colon is code.
+        QTest::newRow("an apostrophe in a label statement begins no comment")
+            << u"10 @A'main:GOTO @B\n20 ?\"X\":END\n30 @B:?\"B\""_qs << false
+            << u"10 @a'main:goto @b\n20 ?\"X\":end\n30 @b:?\"B\""_qs;
+        QTest::newRow("a string after an apostrophe in a label statement stays")
+            << u"10 @Ab'x:?\"Ab\""_qs << false << u"10 @ab'x:?\"Ab\""_qs;
+        QTest::newRow("a quote in a label statement opens no string")
+            << u"10 @L\"x:?\"Ab\":b=1"_qs << false << u"10 @l\"x:?\"Ab\":b=1"_qs;
+        QTest::newRow("a quote in a comment closes nothing")
+            << u"10 a=1 'say \"hi\" now"_qs << true << u"10 A=1 'say \"hi\" now"_qs;
+        // A false IF runs on after the ELSE that a label statement after
+        // THEN holds; a true one passes over the label statement.
+        QTest::newRow("the ELSE behind a label statement after THEN")
+            << u"10 if 0 then @a else goto 30:?\"e\"\n30 ?\"t\""_qs << true
+            << u"10 IF 0 THEN @A ELSE GOTO 30:?\"e\"\n30 ?\"t\""_qs;
+        QTest::newRow("a label statement where an IF's condition ends")
+            << u"10 if 1 @a\"x:?\"Ab\":b=1"_qs << true << u"10 IF 1 @A\"x:?\"Ab\":B=1"_qs;
+        QTest::newRow("a label statement the runs pass over stays as written")
+            << u"10 ?1:@skip print 1:?2"_qs << true << u"10 ?1:@skip print 1:?2"_qs;
     }
 
     void cases()

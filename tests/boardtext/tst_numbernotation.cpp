@@ -70,6 +70,14 @@ private slots:
         QTest::newRow("binary to hex") << u"`101E"_qs << int(kToHex) << QByteArray("`101E");
         QTest::newRow("other letters are fine") << u"20GOTO"_qs << int(kToHex) << QByteArray("#14GOTO");
         QTest::newRow("a digit given back to L") << u"#14E LSE"_qs << int(kToDecimal) << QByteArray("20 LSE");
+        // `1 before 20 would read as #120 in hexadecimal, but not before
+        // #14: both numbers go, and a second conversion changes nothing.
+        QTest::newRow("a number before one rewritten too") << u"10`120"_qs << int(kToHex) << QByteArray("#A#1#14");
+        // The run from the line's start passes over the label statement to
+        // the colon in the string and reads 2 as a number; the false IF runs
+        // on after ELSE and prints it in the string.
+        QTest::newRow("a number that another run reads in a string")
+            << u"10 IF A THEN @L ELSE ?\"1:2\""_qs << int(kToHex) << QByteArray("#A IF A THEN @L ELSE ?\"1:2\"");
     }
 
     void rewrites()

@@ -275,6 +275,27 @@ private slots:
         QTest::newRow("removal names a line after an IF by a label the ELSE search passes over")
             << "DENUM" << "10" << "10 A=0:IF A GOTO 30 ELSE ?\"ELSE\"\n20 END\n30 @LIFE\n40 ?\"L\""
             << "A=0:IF A GOTO @LV0030 ELSE ?\"ELSE\"\nEND\n@LV0030\n@LIFE\n?\"L\"\n" << QStringList();
+        // Both print Y, and B: a false IF runs on after the ELSE behind a
+        // label statement after THEN (renumbered as it was, the first
+        // stopped at "Line error in 100").
+        QTest::newRow("a jump after the ELSE behind a label statement after THEN")
+            << "RENUM" << "100" << "10 IF 0 THEN @A ELSE GOTO 30\n20 ?\"X\":END\n30 ?\"Y\""
+            << "100 IF 0 THEN @A ELSE GOTO 120\n110 ?\"X\":END\n120 ?\"Y\"\n" << QStringList();
+        QTest::newRow("a label jumped to after the ELSE behind a label statement after THEN")
+            << "RENUM" << "100" << "10 IF 0 THEN @A ELSE GOTO @B\n20 ?\"X\":END\n30 @B:?\"B\""
+            << "100 IF 0 THEN @A ELSE GOTO 120\n110 ?\"X\":END\n120 ?\"B\"\n" << QStringList();
+        // The board prints 1:GOTO 20: and N, and where A holds it jumps to
+        // line 20 and prints T: renumbered, the first would print
+        // 1:GOTO 120:.
+        QTest::newRow("a jump that a false IF prints in a string is not renumbered")
+            << "RENUM" << "100" << "10 IF A THEN @L ELSE ?\"1:GOTO 20:\"\n15 ?\"N\":END\n20 ?\"T\""
+            << "10 IF A THEN @L ELSE ?\"1:GOTO 20:\"\n15 ?\"N\":END\n20 ?\"T\"\n"
+            << QStringList{"GOTO 20 in line 10"};
+        // Both print LOOP: the board lands GOTO @Loop on the earlier @L,
+        // so removal names line 30 by a label of its own.
+        QTest::newRow("removal names a line by its label only where the board lands there")
+            << "DENUM" << "10" << "10 GOTO 30\n20 @L:?\"L\":END\n30 @Loop:?\"LOOP\""
+            << "GOTO @MA0030\n@L:?\"L\":END\n@MA0030\n@Loop:?\"LOOP\"\n" << QStringList();
         // The board stops at "Syntax error" (GOSUB @AB lands on @A); the
         // result prints AB.
         QTest::newRow("a jump the board lands on an earlier label is told")
@@ -335,6 +356,14 @@ private slots:
         QTest::newRow("labels twinned by case, lower case")
             << u"10 GOTO @zed\n20 @ZED:?1:END\n30 @zed:?2"_qs << u"EditLowercase"_qs
             << u"10 goto @zed\n20 @ZED:?1:end\n30 @zed:?2\n"_qs;
+        // Both print B: the board passes over a label statement up to the
+        // colon, the apostrophe in it too, and lands GOTO @b on @b.
+        QTest::newRow("an apostrophe in a label statement, lower case")
+            << u"10 @A'main:GOTO @B\n20 ?\"X\":END\n30 @B:?\"B\""_qs << u"EditLowercase"_qs
+            << u"10 @a'main:goto @b\n20 ?\"X\":end\n30 @b:?\"B\"\n"_qs;
+        // Both print Ab.
+        QTest::newRow("a string after an apostrophe in a label statement, lower case")
+            << u"10 @Ab'x:?\"Ab\""_qs << u"EditLowercase"_qs << u"10 @ab'x:?\"Ab\"\n"_qs;
     }
 
     void theCaseItemsKeepWhereEveryLabelLands()
@@ -509,6 +538,16 @@ private slots:
             << left
                    + "10 in line 10: written anew, it would change how the board reads the line\n"
                      "10 in line 10: written anew, it would change how the board reads the line";
+        // The board reads `1, then 20: `1 written #1 before 20 would read as
+        // #120, before #14 it does not. Each program stores line 10 as
+        // `1 20 does.
+        QTest::newRow("to HEX writes a number anew where what follows is written anew too")
+            << "EdittoHEX" << "10`120" << "#A#1#14" << QString();
+        // Both print 1:2 (with 2 written #2 the board printed 1:#2): the
+        // false IF prints the string the run from the line's start reads 2 in.
+        QTest::newRow("to HEX leaves a number that another run reads in a string")
+            << "EdittoHEX" << "10 IF A THEN @L ELSE ?\"1:2\"" << "#A IF A THEN @L ELSE ?\"1:2\""
+            << left + "2 in line 10: written anew, it would change how the board reads the line";
         QTest::newRow("to HEX leaves a number only partly selected")
             << "EdittoHEX" << "1 «0 PRINT 1 0»" << "1 0 PRINT #A"
             << left + "1 0 in line 10: only part of it is selected";
@@ -537,6 +576,31 @@ private slots:
         for (const MessageRequest& request : mFixture->messages.messages)
             shown << request.message;
         QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
+    // A conversion of its own result changes nothing: a number left as
+    // written once is left again.
+    void aNumberConversionOfItsOwnResultChangesNothing_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("to HEX") << "EdittoHEX" << "10`120:?1 0 2,`1 #2";
+        QTest::newRow("to DEC") << "EdittoDEC" << "10`120:?#1 0 2,`1 #2";
+        QTest::newRow("to BIN") << "EdittoBIN" << "10 #A 1:?12AB,20ELSE";
+        QTest::newRow("to MIX (Hex)") << "EdittoMIXH" << "10 ?`1 255,#1 0";
+    }
+
+    void aNumberConversionOfItsOwnResultChangesNothing()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, program);
+        EditWin* editor = mFixture->Make(1, program, mFixture->Path("t.txt"));
+        editor->ListEF->selectAll();
+        Pick(editor, item);
+        const QString once = editor->ProgramText();
+        editor->ListEF->selectAll();
+        Pick(editor, item);
+        QCOMPARE(editor->ProgramText(), once);
     }
 
     void copyAsMicroBitPutsTheJavaScriptOnTheClipboardAndShowsIt()

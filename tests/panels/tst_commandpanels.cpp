@@ -355,6 +355,21 @@ private slots:
         QVERIFY(messages.messages.isEmpty());
     }
 
+    void renumFollowsTheELSEBehindALabelStatementAfterTHEN()
+    {
+        // A false IF runs on after the ELSE that a label statement after
+        // THEN holds: the program and its result print Y (renumbered as it
+        // was, it stopped at "Line error in 100").
+        RecordingMessageService messages;
+        ComFunkCC panel;
+        QPlainTextEdit program(u"10 IF 0 THEN @A ELSE GOTO 30\n20 ?\"X\":END\n30 ?\"Y\""_qs);
+        panel.SetEF(&program);
+        panel.StepEF()->setText(u"100"_qs);
+        Press(panel, CommandPanel::kRenumButton);
+        QCOMPARE(program.toPlainText(), u"100 IF 0 THEN @A ELSE GOTO 300\n200 ?\"X\":END\n300 ?\"Y\"\n"_qs);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
     void renumTellsAComputedJumpByItsLine()
     {
         // The board prints 9; renumbered, it stops at "Line error in 10".

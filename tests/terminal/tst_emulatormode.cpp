@@ -383,6 +383,11 @@ private slots:
                 << fromBoard << QByteArray("@L\"A:10 ?\"AB\x08" "C\"\n") << QByteArray("@L\"A:\n");
             QTest::addRow("%s, a number after a label statement with REM in it", way)
                 << fromBoard << QByteArray("@L REM:10 ?\"AB\x08" "C\"\n") << QByteArray("@L REM:\n");
+            // A false IF runs on after the ELSE behind a label statement
+            // after THEN: "IF 0 THEN @A ELSE 10 ?\"AB<8>C\"" stores 10 ?"AC".
+            QTest::addRow("%s, a number after the ELSE behind a label statement after THEN", way)
+                << fromBoard << QByteArray("IF 0 THEN @A ELSE 10 ?\"AB\x08" "C\"\n")
+                << QByteArray("IF 0 THEN @A ELSE\n");
         }
     }
 

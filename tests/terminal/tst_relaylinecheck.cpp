@@ -70,6 +70,21 @@ private slots:
         QTest::newRow("a number after a label statement behind THEN")
             << QByteArrayList{"IF 1 THEN @L'A:50 'A\x08\n"} << QByteArrayList{"IF 1 THEN @L'A:\n"}
             << QByteArrayList{"50:8"};
+        // A false IF looks for ELSE through a label statement after THEN
+        // and runs on after it: "IF 0 THEN @A ELSE 10 ?\"A<8>B\"" stores
+        // 10 ?"B".
+        QTest::newRow("a number after the ELSE behind a label statement after THEN")
+            << QByteArrayList{"IF 0 THEN @A ELSE 10 ?\"A\x08" "B\"\n"} << QByteArrayList{"IF 0 THEN @A ELSE\n"}
+            << QByteArrayList{"10:8"};
+        // A false IF's search for ELSE reads a label's letters as keywords:
+        // "IF 0 @LABELSE10 ?\"A<8>B\"" stores 10 ?"B".
+        QTest::newRow("a number after the ELSE in a label's letters")
+            << QByteArrayList{"IF 0 @LABELSE10 'A\x08\n"} << QByteArrayList{"IF 0 @LABELSE\n"}
+            << QByteArrayList{"10:8"};
+        // Where an IF's condition ends without THEN a statement begins:
+        // with A not 0, "IF A 10 ?\"A<8>B\"" stores 10 ?"B".
+        QTest::newRow("a number where an IF's condition ends")
+            << QByteArrayList{"IF A 10 'A\x08\n"} << QByteArrayList{"IF A\n"} << QByteArrayList{"10:8"};
         QTest::newRow("a label that is no statement skips nothing")
             << QByteArrayList{"?@L'A:10 'A\x08\n"} << QByteArrayList{"?@L'A:10 'A\x08\n"} << QByteArrayList{};
         QTest::newRow("a program line after a statement, whole at its end")
