@@ -328,45 +328,38 @@ private slots:
         QVERIFY(!core.IsTyping());
     }
 
-    void renumReadsLineNumbersAsTheBoardDoes()
+    // Each program and its result run alike on the board.
+    void renumReadsLinesAsTheBoardDoes_data()
     {
-        // The board reads "11 9" as line 119 and 65655 as 119 in 16 bits.
-        RecordingMessageService messages;
-        ComFunkCC panel;
-        QPlainTextEdit program(u"11 9?\"X\"\n120 GOTO 65655"_qs);
-        panel.SetEF(&program);
-        panel.StepEF()->setText(u"10"_qs);
-        Press(panel, CommandPanel::kRenumButton);
-        QCOMPARE(program.toPlainText(), u"10 ?\"X\"\n20 GOTO 10\n"_qs);
-        QVERIFY(messages.messages.isEmpty());
-    }
-
-    void renumFollowsAJumpAfterTheELSEOfALabelJump()
-    {
-        // The board lands GOTO @XELSEGOTO on @X and reads on from ELSE: the
-        // program and its result print 4.
-        RecordingMessageService messages;
-        ComFunkCC panel;
-        QPlainTextEdit program(u"1 IF A GOTO @XELSEGOTO 4\n2 @X\n3 END\n4 PRINT 4"_qs);
-        panel.SetEF(&program);
-        panel.StepEF()->setText(u"10"_qs);
-        Press(panel, CommandPanel::kRenumButton);
-        QCOMPARE(program.toPlainText(), u"10 IF A GOTO @XELSEGOTO 40\n20 @X\n30 END\n40 PRINT 4\n"_qs);
-        QVERIFY(messages.messages.isEmpty());
-    }
-
-    void renumFollowsTheELSEBehindALabelStatementAfterTHEN()
-    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("renumbered");
+        QTest::newRow("\"11 9\" is line 119, and 65655 is 119 in 16 bits")
+            << u"11 9?\"X\"\n120 GOTO 65655"_qs << u"10"_qs << u"10 ?\"X\"\n20 GOTO 10\n"_qs;
+        // GOTO @XELSEGOTO lands on @X, and a false IF reads on from ELSE:
+        // both print 4.
+        QTest::newRow("a jump after the ELSE of a label jump")
+            << u"1 IF A GOTO @XELSEGOTO 4\n2 @X\n3 END\n4 PRINT 4"_qs << u"10"_qs
+            << u"10 IF A GOTO @XELSEGOTO 40\n20 @X\n30 END\n40 PRINT 4\n"_qs;
         // A false IF runs on after the ELSE that a label statement after
-        // THEN holds: the program and its result print Y (renumbered as it
-        // was, it stopped at "Line error in 100").
+        // THEN holds: both print Y.
+        QTest::newRow("the ELSE behind a label statement after THEN")
+            << u"10 IF 0 THEN @A ELSE GOTO 30\n20 ?\"X\":END\n30 ?\"Y\""_qs << u"100"_qs
+            << u"100 IF 0 THEN @A ELSE GOTO 300\n200 ?\"X\":END\n300 ?\"Y\"\n"_qs;
+    }
+
+    void renumReadsLinesAsTheBoardDoes()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, step);
+        QFETCH(QString, renumbered);
         RecordingMessageService messages;
         ComFunkCC panel;
-        QPlainTextEdit program(u"10 IF 0 THEN @A ELSE GOTO 30\n20 ?\"X\":END\n30 ?\"Y\""_qs);
-        panel.SetEF(&program);
-        panel.StepEF()->setText(u"100"_qs);
+        QPlainTextEdit edit(program);
+        panel.SetEF(&edit);
+        panel.StepEF()->setText(step);
         Press(panel, CommandPanel::kRenumButton);
-        QCOMPARE(program.toPlainText(), u"100 IF 0 THEN @A ELSE GOTO 300\n200 ?\"X\":END\n300 ?\"Y\"\n"_qs);
+        QCOMPARE(edit.toPlainText(), renumbered);
         QVERIFY(messages.messages.isEmpty());
     }
 
