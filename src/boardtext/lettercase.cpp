@@ -2,7 +2,7 @@
 
 #include "boardtext/boardlabels.h"
 #include "boardtext/linestretches.h"
-#include "boardtext/unitlanes.h"
+#include "boardtext/unitvectors.h"
 
 #include <QList>
 #include <QSet>
@@ -37,11 +37,11 @@ void WriteCommentText(const char16_t* codes, qsizetype from, qsizetype to, char1
 {
     bool quoted = false;
     for (qsizetype at = from; at < to; ++at) {
-        // Four at a time outside quotes while no quote or apostrophe comes.
-        for (quint64 four; !quoted && at + 4 <= to && !AnyFrom128(four = Four(codes + at))
-                           && !(LanesOf(four | (kLanes * 0x05), u'\''));
-             at += 4)
-            WriteFour(out + at, TurnFour(four, upper ? u'a' : u'A'));
+        // Eight at a time outside quotes while no quote or apostrophe comes.
+        for (Eight eight; !quoted && at + kEightLanes <= to
+                          && !AnyLane(LanesFrom128(eight = EightFrom(codes + at)) | (eight == u'"') | (eight == u'\''));
+             at += kEightLanes)
+            WriteEight(out + at, TurnEight(eight, upper ? u'a' : u'A'));
         if (at == to)
             return;
         const char16_t unit = codes[at];
