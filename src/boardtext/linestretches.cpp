@@ -212,8 +212,15 @@ bool ReadInOnePass(QStringView codes, LineStretches& read, const LineCopy& copy)
     };
     const auto copyLabel = [&](qsizetype from, qsizetype to) {
         if constexpr (kCopy) {
-            for (qsizetype at = from; at < to; ++at)
-                out[at] = copy.labels && units[at] < 128 ? units[at] ^ (table[units[at]] & 0xFF) : units[at];
+            if (!copy.labels) {
+                copyAsWritten(from, to);
+                return;
+            }
+            qsizetype at = from;
+            for (; at + kEightLanes <= to; at += kEightLanes)
+                WriteEight(out + at, TurnEight(EightFrom(units + at), otherA));
+            for (; at < to; ++at)
+                out[at] = units[at] < 128 ? units[at] ^ (table[units[at]] & 0xFF) : units[at];
         }
     };
     const qsizetype size = codes.size();
