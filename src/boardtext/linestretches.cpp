@@ -3,7 +3,7 @@
 #include "boardtext/boardlabels.h"
 #include "boardtext/boardnumber.h"
 #include "boardtext/linereadings.h"
-#include "boardtext/unitlanes.h"
+#include "boardtext/unitvectors.h"
 
 #include <QVarLengthArray>
 
@@ -170,14 +170,11 @@ bool IfBefore(const char16_t* units, const LineStretches& read, qsizetype at)
     return false;
 }
 
-// Whether four units are codes below 128 of which none turns the reading
-// (a quote, an apostrophe, "@") or may end REM (an M). Three looks take
-// them all in, and "#" and "&" with the quotes: those four are then read
-// one by one.
-inline bool PlainCode(quint64 four)
+// Where a lane holds a unit that turns the reading (a quote, an apostrophe,
+// "@"), may end REM (an M) or is no code below 128: those are read one by one.
+inline EightMask LanesToRead(Eight eight)
 {
-    return !AnyFrom128(four)
-        && !(LanesOf(four | (kLanes * 0x05), u'\'') | LanesOf(four, u'@') | LanesOf(four | (kLanes * 0x20), u'm'));
+    return LanesFrom128(eight) | (eight == u'"') | (eight == u'\'') | (eight == u'@') | ((eight | 0x20) == u'm');
 }
 
 // Reads the line in one pass where its form leaves no doubt how every
@@ -203,19 +200,27 @@ bool ReadInOnePass(QStringView codes, LineStretches& read, const LineCopy& copy)
     };
     // Text read as written to its end, but where a glyph stands in it.
     const auto readAsWritten = [&](qsizetype from, qsizetype to) {
-        for (qsizetype at = from; at < to; ++at) {
-            while (at + 4 <= to && !LanesFrom256(Four(units + at)))
-                at += 4;
-            if (at < to && IsGlyphOfCode(units[at]))
+        qsizetype at = from;
+        for (; at + kEightLanes <= to; at += kEightLanes) {
+            if (AnyLane(GlyphLanes(EightFrom(units + at))))
                 return false;
         }
+        if (std::any_of(units + at, units + to, IsGlyphOfCode))
+            return false;
         copyAsWritten(from, to);
         return true;
     };
     const auto copyLabel = [&](qsizetype from, qsizetype to) {
         if constexpr (kCopy) {
-            for (qsizetype at = from; at < to; ++at)
-                out[at] = copy.labels && units[at] < 128 ? units[at] ^ (table[units[at]] & 0xFF) : units[at];
+            if (!copy.labels) {
+                copyAsWritten(from, to);
+                return;
+            }
+            qsizetype at = from;
+            for (; at + kEightLanes <= to; at += kEightLanes)
+                WriteEight(out + at, TurnEight(EightFrom(units + at), otherA));
+            for (; at < to; ++at)
+                out[at] = units[at] < 128 ? units[at] ^ (table[units[at]] & 0xFF) : units[at];
         }
     };
     const qsizetype size = codes.size();
@@ -225,9 +230,17 @@ bool ReadInOnePass(QStringView codes, LineStretches& read, const LineCopy& copy)
         // The code up to what turns the reading, REM looked for.
         qsizetype at = codeStart;
         for (; at < size; ++at) {
-            for (quint64 four; at + 4 <= size && PlainCode(four = Four(units + at)); at += 4) {
+            for (; at + kEightLanes <= size; at += kEightLanes) {
+                const Eight eight = EightFrom(units + at);
+                // The lanes from one read one by one on are written anew as
+                // they are read.
                 if constexpr (kCopy)
-                    WriteFour(out + at, TurnFour(four, otherA));
+                    WriteEight(out + at, TurnEight(eight, otherA));
+                const int toRead = FirstLane(LanesToRead(eight));
+                if (toRead < kEightLanes) {
+                    at += toRead;
+                    break;
+                }
             }
             if (at == size)
                 break;
@@ -268,8 +281,14 @@ bool ReadInOnePass(QStringView codes, LineStretches& read, const LineCopy& copy)
         if (unit == u'"') {
             qsizetype end = at + 1;
             for (;; ++end) {
-                while (end + 4 <= size && !(LanesOf(Four(units + end), u'"') | LanesFrom256(Four(units + end))))
-                    end += 4;
+                for (; end + kEightLanes <= size; end += kEightLanes) {
+                    const Eight eight = EightFrom(units + end);
+                    const int stop = FirstLane((eight == u'"') | GlyphLanes(eight));
+                    if (stop < kEightLanes) {
+                        end += stop;
+                        break;
+                    }
+                }
                 if (end >= size || units[end] == u'"')
                     break;
                 if (IsGlyphOfCode(units[end]))
