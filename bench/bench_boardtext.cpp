@@ -2,7 +2,7 @@
 // whole editor text), on every byte the board sends, and on whole programs
 // copied, case-converted or rewritten in another number notation. Each must handle at
 // least 100 MB of program text per second; the serial line brings 0.0115. The
-// case items must handle 440 MB/s, at 4 MiB as at 1 MiB. The
+// case items must handle 460 MB/s, at 4 MiB as at 1 MiB. The
 // number notation, a menu command rather than work on every keystroke, reads
 // every number as the board does and checks that the line still reads so:
 // 50 MB/s, a whole 1 MB text in 20 ms.
@@ -31,7 +31,7 @@ constexpr int kRounds = 15;
 // faster than their former plain scan of quotes and apostrophes, eight units
 // at a step; a label line, read and then checked for where its references
 // land, costs several plain lines.
-constexpr double kCaseTargetMBPerSecond = 440.0;
+constexpr double kCaseTargetMBPerSecond = 460.0;
 constexpr qsizetype kLongProgramBytes = 4 << 20;
 constexpr double kLinearGrowthSlack = 2.0;
 

@@ -29,56 +29,41 @@ char16_t Cased(char16_t plain, bool upper)
     return plain;
 }
 
-// Writes the comment text after REM, which the board reads not at all, from
-// `from` to `to` in the case asked for but for what stands between quotes
-// or after an apostrophe, as the case items always wrote it.
-void WriteCommentText(const char16_t* codes, qsizetype from, qsizetype to, char16_t* out, bool upper)
-{
-    bool quoted = false;
-    for (qsizetype at = from; at < to; ++at) {
-        // Eight at a time outside quotes while no quote or apostrophe comes.
-        for (Eight eight; !quoted && at + kEightLanes <= to
-                          && !AnyLane(LanesFrom128(eight = EightFrom(codes + at)) | (eight == u'"') | (eight == u'\''));
-             at += kEightLanes)
-            WriteEight(out + at, TurnEight(eight, upper ? u'a' : u'A'));
-        if (at == to)
-            return;
-        const char16_t unit = codes[at];
-        if (unit == u'\'' && !quoted) {
-            std::copy(codes + at, codes + to, out + at);
-            return;
-        }
-        if (unit == u'"')
-            quoted = !quoted;
-        out[at] = quoted || unit == u'"' ? unit : Cased(unit, upper);
-    }
-}
-
 // Writes a line with its code in the case asked for, and its labels unless
-// they keep theirs: the stretch reader writes it as it reads it, and the
-// text of a comment after REM then goes as WriteCommentText writes it.
-// Strings, comments from "'" and what a label statement passes over stay
-// as written.
+// they keep theirs, as the stretch reader reads it; the text of a comment
+// after REM, which the board reads not at all, as the case items always
+// wrote it: as code but for what stands between quotes or after an
+// apostrophe. Strings, comments from "'" and what a label statement passes
+// over stay as written.
 // Returns the line's board codes: the line, or `plain` made of it where it
 // holds glyphs of codes.
 QStringView WriteLine(QStringView line, LineStretches& read, char16_t* out, bool upper, bool keepLabels,
                       QString& plain)
 {
-    ReadLineStretches(line, read, {out, upper, !keepLabels});
-    if (read.glyphs) {
-        plain.resize(line.size());
-        std::transform(line.begin(), line.end(), plain.begin(),
-                       [](QChar unit) { return QChar(Plain(unit.unicode())); });
-        line = plain;
-    }
-    if (!read.afterRem)
+    ReadLineStretches(line, read, {out, upper, !keepLabels, true});
+    if (!read.glyphs)
         return line;
-    const auto* codes = reinterpret_cast<const char16_t*>(line.data());
-    for (const LineStretch& stretch : read.stretches) {
-        if (stretch.kind == LineStretch::Comment && codes[stretch.start] != u'\'')
-            WriteCommentText(codes, stretch.start, stretch.end, out, upper);
+    plain.resize(line.size());
+    std::transform(line.begin(), line.end(), plain.begin(), [](QChar unit) { return QChar(Plain(unit.unicode())); });
+    return plain;
+}
+
+// Where the line from `start` ends: its line feed, or the text's end. Eight
+// units at a step, in line: most lines are a few dozen units, too short for
+// a call to a general search to pay.
+qsizetype LineEnd(const QString& text, qsizetype start)
+{
+    const auto* units = reinterpret_cast<const char16_t*>(text.data());
+    const qsizetype size = text.size();
+    qsizetype at = start;
+    for (; at + kEightLanes <= size; at += kEightLanes) {
+        const int feed = FirstLane(EightFrom(units + at) == u'\n');
+        if (feed < kEightLanes)
+            return at + feed;
     }
-    return line;
+    while (at < size && units[at] != u'\n')
+        ++at;
+    return at;
 }
 
 // A line that defines a label or refers to one.
@@ -170,9 +155,7 @@ QString IJUppercase(const QString& text, bool upper)
     ProgramLabels labels;
     LineStretches read;
     for (qsizetype start = 0;;) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0)
-            end = text.size();
+        const qsizetype end = LineEnd(text, start);
         QString plain;
         const QStringView codes =
             WriteLine(QStringView(text).sliced(start, end - start), read, out + start, upper, false, plain);

@@ -177,6 +177,45 @@ inline EightMask LanesToRead(Eight eight)
     return LanesFrom128(eight) | (eight == u'"') | (eight == u'\'') | (eight == u'@') | ((eight | 0x20) == u'm');
 }
 
+// Writes the text of a comment after REM, from `from` to `to`, as code but
+// for what stands between quotes or after an apostrophe; false where a
+// glyph of a code stands in it, which only the reading in full reads.
+bool WriteRemText(const char16_t* units, qsizetype from, qsizetype to, char16_t* out, bool upper)
+{
+    const char16_t otherA = upper ? u'a' : u'A';
+    bool quoted = false;
+    for (qsizetype at = from; at < to; ++at) {
+        // Eight at a time up to the next quote, apostrophe or glyph; the
+        // lanes from that one on are written anew as they are read.
+        for (; at + kEightLanes <= to; at += kEightLanes) {
+            const Eight eight = EightFrom(units + at);
+            const EightMask toRead = quoted ? (eight == u'"') | GlyphLanes(eight)
+                                            : (eight == u'"') | (eight == u'\'') | GlyphLanes(eight);
+            WriteEight(out + at, quoted ? eight : TurnEight(eight, otherA));
+            const int stop = FirstLane(toRead);
+            if (stop < kEightLanes) {
+                at += stop;
+                break;
+            }
+        }
+        if (at == to)
+            return true;
+        const char16_t unit = units[at];
+        if (IsGlyphOfCode(unit))
+            return false;
+        if (unit == u'\'' && !quoted) {
+            if (std::any_of(units + at, units + to, IsGlyphOfCode))
+                return false;
+            std::copy(units + at, units + to, out + at);
+            return true;
+        }
+        if (unit == u'"')
+            quoted = !quoted;
+        out[at] = quoted || unit == u'"' || char16_t(unit - otherA) >= 26 ? unit : char16_t(unit ^ 0x20);
+    }
+    return true;
+}
+
 // Reads the line in one pass where its form leaves no doubt how every
 // reading reads it, and false where it does not. Such a line holds no "@"
 // but where the text it stores begins (the label it begins with, whose
@@ -266,7 +305,12 @@ bool ReadInOnePass(QStringView codes, LineStretches& read, const LineCopy& copy)
             const qsizetype before = LastBefore(units, 0, r);
             if ((before >= codeStart || (before >= 0 && afterName)) && IsAsciiLetter(units[before]))
                 return false;
-            if (!readAsWritten(at + 1, size))
+            bool textRead = false;
+            if constexpr (kCopy)
+                textRead = copy.remText ? WriteRemText(units, at + 1, size, out, copy.upper) : readAsWritten(at + 1, size);
+            else
+                textRead = readAsWritten(at + 1, size);
+            if (!textRead)
                 return false;
             Add(read, LineStretch::Code, codeStart, at + 1);
             Add(read, LineStretch::Comment, at + 1, size);
@@ -432,6 +476,8 @@ void ReadLineStretchesInFull(QStringView line, LineStretches& read, LineCopy cop
             const char16_t unit = codes[at].unicode();
             copy.out[at] = turned && unit < 128 ? unit ^ (table[unit] & 0xFF) : unit;
         }
+        if (copy.remText && read.afterRem && stretch.kind == LineStretch::Comment && codes[stretch.start] != u'\'')
+            WriteRemText(codes.utf16(), stretch.start, stretch.end, copy.out, copy.upper);
     }
 }
 

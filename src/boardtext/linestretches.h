@@ -38,11 +38,15 @@ struct LineStretches {
 
 // Where a line is written out as it is read: its board codes, the letters
 // of its code (its Code stretches), and of its labels where asked, in upper
-// or lower case.
+// or lower case. Where asked, the text of a comment after REM is written as
+// code too, but for what stands between quotes or after an apostrophe in it
+// (once a run of the line reads REM, in every Comment stretch that does not
+// begin with an apostrophe).
 struct LineCopy {
     char16_t* out = nullptr; // room for the line's units; none for no copy
     bool upper = true;
     bool labels = false;
+    bool remText = false;
 };
 
 // The stretches of a line of display text, and its labels: a glyph of a

@@ -99,8 +99,8 @@ private slots:
             QString fastCopy(line.size(), u'.');
             QString fullCopy(line.size(), u'.');
             const bool upper = i % 2;
-            ReadLineStretches(line, fast, {reinterpret_cast<char16_t*>(fastCopy.data()), upper, i % 3 == 0});
-            ReadLineStretchesInFull(line, full, {reinterpret_cast<char16_t*>(fullCopy.data()), upper, i % 3 == 0});
+            ReadLineStretches(line, fast, {reinterpret_cast<char16_t*>(fastCopy.data()), upper, i % 3 == 0, i % 4 < 2});
+            ReadLineStretchesInFull(line, full, {reinterpret_cast<char16_t*>(fullCopy.data()), upper, i % 3 == 0, i % 4 < 2});
             QVERIFY2(Kinds(fast, line.size()) == Kinds(full, line.size()),
                      qPrintable(line + u'\n' + Kinds(fast, line.size()) + u'\n' + Kinds(full, line.size())));
             QVERIFY2(fast.defined == full.defined && fast.definedEnd == full.definedEnd, qPrintable(line));
