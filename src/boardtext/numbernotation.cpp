@@ -17,16 +17,27 @@ constexpr char kHexPrefix = '#';
 constexpr char kBinaryPrefix = '`';
 constexpr char kDigits[] = "0123456789ABCDEF";
 
-// The labels of the program's label lines, without their "@", sorted. A
-// line without a number counts as well: renumbering makes it a line.
-QStringList LabelLineLabels(QStringView units)
+// The labels of the program's label lines that hold a unit no name holds,
+// without their "@", sorted: only such a label can run on into a number
+// after a reference's name ("@A+1", "@A#1"). A line without a number counts
+// as well: renumbering makes it a line.
+QStringList LabelsBeyondNames(QStringView units)
 {
     QStringList labels;
-    for (const QStringView line : units.tokenize(u'\n')) {
+    for (qsizetype at = units.indexOf(u'@'); at >= 0;) {
+        const qsizetype lineStart = units.lastIndexOf(u'\n', at) + 1;
+        qsizetype lineEnd = units.indexOf(u'\n', at);
+        if (lineEnd < 0)
+            lineEnd = units.size();
+        const QStringView line = units.sliced(lineStart, lineEnd - lineStart);
         const std::optional<TypedLineNumber> typed = ReadTypedLineNumber(line);
-        const qsizetype at = typed ? typed->textStart : 0;
-        if (at < line.size() && line[at] == u'@')
-            labels.append(line.sliced(at + 1, LabelDefinitionEnd(line, at) - at - 1).toString());
+        const qsizetype textStart = typed ? typed->textStart : 0;
+        if (textStart < line.size() && line[textStart] == u'@') {
+            const QStringView label = line.sliced(textStart + 1, LabelDefinitionEnd(line, textStart) - textStart - 1);
+            if (!std::all_of(label.begin(), label.end(), [](QChar unit) { return IsLabelNameUnit(unit.unicode()); }))
+                labels.append(label.toString());
+        }
+        at = lineEnd < units.size() ? units.indexOf(u'@', lineEnd) : -1;
     }
     labels.sort();
     return labels;
@@ -57,7 +68,7 @@ bool MayBeInALabel(QStringView line, qsizetype referenceAt, qsizetype start, con
 }
 
 // Appends the line to `out` with its numbers in the notation of mode;
-// `labels` are the program's (LabelLineLabels); `tokens`, `stretches` and
+// `labels` are the program's (LabelsBeyondNames); `tokens`, `stretches` and
 // `rewrites` are room for the line's tokens, stretches and rewrites.
 void ConvertLine(QStringView line, int mode, const QStringList& labels, QList<LineToken>& tokens,
                  LineStretches& stretches, QList<NumberRewrite>& rewrites, QString& out)
@@ -76,7 +87,7 @@ void ConvertLine(QStringView line, int mode, const QStringList& labels, QList<Li
             referenceAt = token.start;
         if (!token.number || (otherRuns && !IsCodeInEveryRun(stretches, token.start, token.end)))
             continue;
-        if (referenceAt >= 0 && MayBeInALabel(line, referenceAt, token.start, labels))
+        if (referenceAt >= 0 && !labels.isEmpty() && MayBeInALabel(line, referenceAt, token.start, labels))
             continue;
         const std::optional<WrittenNumber> written = NumberIn(*token.number, mode);
         if (written && QLatin1StringView(written->view()) != line.sliced(token.start, token.end - token.start)) {
@@ -156,7 +167,7 @@ QByteArray ConvertNumType(QByteArrayView bytes, int mode)
     QList<LineToken> tokens;
     LineStretches stretches;
     QList<NumberRewrite> rewrites;
-    const QStringList labels = units.contains(u'@') ? LabelLineLabels(units) : QStringList();
+    const QStringList labels = LabelsBeyondNames(units);
     qsizetype start = 0;
     while (start <= units.size()) {
         qsizetype end = units.indexOf(u'\n', start);
