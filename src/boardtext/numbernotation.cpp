@@ -67,6 +67,22 @@ bool MayBeInALabel(QStringView line, qsizetype referenceAt, qsizetype start, con
     return SomeLabelRunsOnFrom(labels, between);
 }
 
+// Whether a label of `labels` (sorted) stands at the start of `text` and
+// runs on past its first `nameLength` units: a reference there may land on it
+// and read on after it, otherwise than its name as written shows.
+bool SomeLabelLandsBeyond(const QStringList& labels, QStringView text, qsizetype nameLength)
+{
+    // A label holds no colon.
+    const qsizetype colon = text.indexOf(u':');
+    const qsizetype end = colon < 0 ? text.size() : colon;
+    for (qsizetype length = nameLength + 1; length <= end; ++length) {
+        if (std::binary_search(labels.cbegin(), labels.cend(), text.first(length),
+                               [](const auto& a, const auto& b) { return QStringView(a) < QStringView(b); }))
+            return true;
+    }
+    return false;
+}
+
 // Appends the line to `out` with its numbers in the notation of mode;
 // `labels` are the program's (LabelsBeyondNames); `tokens`, `stretches` and
 // `rewrites` are room for the line's tokens, stretches and rewrites.
@@ -83,8 +99,13 @@ void ConvertLine(QStringView line, int mode, const QStringList& labels, QList<Li
     qsizetype referenceAt = -1;
     for (qsizetype index = 0; index < tokens.size(); ++index) {
         const LineToken& token = tokens[index];
-        if (token.kind == LineToken::Label)
+        if (token.kind == LineToken::Label) {
             referenceAt = token.start;
+            // What follows such a reference stays as written.
+            if (!labels.isEmpty()
+                && SomeLabelLandsBeyond(labels, line.sliced(token.start + 1), token.end - token.start - 1))
+                break;
+        }
         if (!token.number || (otherRuns && !IsCodeInEveryRun(stretches, token.start, token.end)))
             continue;
         if (referenceAt >= 0 && !labels.isEmpty() && MayBeInALabel(line, referenceAt, token.start, labels))

@@ -52,7 +52,10 @@ std::optional<WrittenNumber> NumberIn(const BoardNumber& number, int mode);
 // would change how the board reads the line ("12AB" to hexadecimal would
 // read as #CAB), where a label line's label could take it in (the 1 of
 // "?@A+1" with the label line "@A+1", which a reference matches by its
-// characters as written), or its value passes 64 bits.
+// characters as written), or its value passes 64 bits. After a reference
+// that may land on a label line's label running on past its name ("?@A\"q"
+// with the label line "@A\"q"), the board reads on after that label, so the
+// rest of the line stays as written.
 QByteArray ConvertNumType(const QString& text, int mode);
 // The same on serial bytes.
 QByteArray ConvertNumType(QByteArrayView bytes, int mode);

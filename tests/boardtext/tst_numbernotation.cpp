@@ -91,6 +91,10 @@ private slots:
             << u"10 ?@A+#1\n20 @A+1"_qs << int(kToDecimal) << QByteArray("10 ?@A+#1\n20 @A+1");
         QTest::newRow("a label ends before the number")
             << u"10 ?@A+1\n20 @A:?2"_qs << int(kToHex) << QByteArray("#A ?@A+#1\n#14 @A:?#2");
+        // The board reads on after the label it lands on: with @A"q the
+        // quote is the label's, so "10" is a string that ?@A"q:?"10" prints.
+        QTest::newRow("a reference read on after its label")
+            << u"10 ?@A\"q:?\"10\"\n20 @A\"q"_qs << int(kToHex) << QByteArray("#A ?@A\"q:?\"10\"\n#14 @A\"q");
         QTest::newRow("a label without a line number")
             << u"?@A+1\n@A+1"_qs << int(kToHex) << QByteArray("?@A+1\n@A+1");
     }
