@@ -78,6 +78,25 @@ private slots:
         // on after ELSE and prints it in the string.
         QTest::newRow("a number that another run reads in a string")
             << u"10 IF A THEN @L ELSE ?\"1:2\""_qs << int(kToHex) << QByteArray("#A IF A THEN @L ELSE ?\"1:2\"");
+        // A label line's label runs to a colon, apostrophe or blank, and a
+        // reference lands on it by the characters as written: ?@A+1 prints
+        // 20 with the label line @A+1, and ?@A+#1 would find no line. A
+        // number that a label line's label could take in stays; one no label
+        // reaches is a number like any other.
+        QTest::newRow("a label's digits in a reference")
+            << u"10 ?@A+1\n20 @A+1"_qs << int(kToHex) << QByteArray("#A ?@A+1\n#14 @A+1");
+        QTest::newRow("a label's digits in brackets")
+            << u"10 D=@x(1)\n20 @x(1)'c"_qs << int(kToBinary) << QByteArray("`1010 D=@x(1)\n`10100 @x(1)'c");
+        QTest::newRow("a reference that a new form would make land")
+            << u"10 ?@A+#1\n20 @A+1"_qs << int(kToDecimal) << QByteArray("10 ?@A+#1\n20 @A+1");
+        QTest::newRow("a label ends before the number")
+            << u"10 ?@A+1\n20 @A:?2"_qs << int(kToHex) << QByteArray("#A ?@A+#1\n#14 @A:?#2");
+        // The board reads on after the label it lands on: with @A"q the
+        // quote is the label's, so "10" is a string that ?@A"q:?"10" prints.
+        QTest::newRow("a reference read on after its label")
+            << u"10 ?@A\"q:?\"10\"\n20 @A\"q"_qs << int(kToHex) << QByteArray("#A ?@A\"q:?\"10\"\n#14 @A\"q");
+        QTest::newRow("a label without a line number")
+            << u"?@A+1\n@A+1"_qs << int(kToHex) << QByteArray("?@A+1\n@A+1");
     }
 
     void rewrites()
