@@ -30,8 +30,9 @@ constexpr int kRounds = 15;
 // The case items read each line as the board does: lines without labels
 // faster than their former plain scan of quotes and apostrophes, eight units
 // at a step; a label line, read and then checked for where its references
-// land, costs several plain lines.
-constexpr double kCaseTargetMBPerSecond = 460.0;
+// land (and for labels that take in what follows a reference's name), costs
+// several plain lines.
+constexpr double kCaseTargetMBPerSecond = 420.0;
 constexpr qsizetype kLongProgramBytes = 4 << 20;
 constexpr double kLinearGrowthSlack = 2.0;
 

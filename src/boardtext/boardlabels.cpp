@@ -5,12 +5,8 @@ namespace IJPKModule {
 qsizetype LabelDefinitionEnd(QStringView units, qsizetype at)
 {
     qsizetype end = at + 1;
-    while (end < units.size()) {
-        const char16_t unit = units[end].unicode();
-        if (unit == u':' || unit == u'\'' || unit == u' ' || unit == u'\t')
-            break;
+    while (end < units.size() && !EndsLabel(units[end].unicode()))
         ++end;
-    }
     return end;
 }
 

@@ -30,6 +30,13 @@ constexpr bool IsLabelNameUnit(char16_t unit)
     return IsAsciiLetter(unit) || (unit >= u'0' && unit <= u'9') || unit == u'_' || unit >= 0x80;
 }
 
+// Whether a unit ends a label line's label: a reference's name followed by
+// any other unit may land on a label that runs on past the name.
+constexpr bool EndsLabel(char16_t unit)
+{
+    return unit == u':' || unit == u'\'' || unit == u' ' || unit == u'\t';
+}
+
 // The end of the label a label line defines, its "@" at `at`.
 qsizetype LabelDefinitionEnd(QStringView units, qsizetype at);
 

@@ -1,5 +1,7 @@
 #include "boardtext/lettercase.h"
 
+#include "boardtext/boardlabels.h"
+#include "boardtext/labelsbeyondnames.h"
 #include "boardtext/labelsinonecase.h"
 #include "boardtext/linestretches.h"
 #include "boardtext/unitvectors.h"
@@ -146,6 +148,33 @@ void WriteKeepingLabels(const ProgramLabels& labels, char16_t* out, bool upper)
     }
 }
 
+// Where the rest of a line stays as written, from where to where in the
+// text: after a reference that may land on a label running on past its
+// name, the board reads on after that label, which the line as written does
+// not show ("?@A\"q:?\"x\"" with the label line "@A\"q" prints x).
+std::vector<std::pair<qsizetype, qsizetype>> TailsAfterLabelsBeyondNames(const ProgramLabels& labels)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> tails;
+    LabelsBeyondNames labelsBeyondNames;
+    for (const LabelLine& line : labels.lines) {
+        if (line.defined >= 0)
+            labelsBeyondNames.add(line.codes.sliced(line.defined + 1, line.definedEnd - line.defined - 1));
+    }
+    labelsBeyondNames.finish();
+    if (labelsBeyondNames.isEmpty())
+        return tails;
+    for (const LabelLine& line : labels.lines) {
+        for (qsizetype r = line.firstReference; r < line.firstReference + line.references; ++r) {
+            const qsizetype at = labels.references[size_t(r)];
+            if (labelsBeyondNames.someLandsBeyond(line.codes.sliced(at + 1), LabelNameEnd(line.codes, at) - at - 1)) {
+                tails.emplace_back(line.start + at, line.start + line.codes.size());
+                break;
+            }
+        }
+    }
+    return tails;
+}
+
 } // namespace
 
 QString IJUppercase(const QString& text, bool upper)
@@ -154,6 +183,7 @@ QString IJUppercase(const QString& text, bool upper)
     char16_t* const out = reinterpret_cast<char16_t*>(result.data());
     ProgramLabels labels;
     LineStretches read;
+    bool referencesRunOn = false;
     for (qsizetype start = 0;;) {
         const qsizetype end = LineEnd(text, start);
         QString plain;
@@ -162,6 +192,7 @@ QString IJUppercase(const QString& text, bool upper)
         // Glyphs of codes 32..127 are written as the codes, and read so.
         if (read.glyphs && (read.defined >= 0 || !read.references.empty()))
             labels.codesOfLines.append(plain);
+        referencesRunOn = referencesRunOn || read.referenceRunsOn;
         if (read.defined >= 0 || !read.references.empty()) {
             labels.lines.push_back({codes, start, read.defined, read.definedEnd, qsizetype(labels.references.size()),
                                     qsizetype(read.references.size())});
@@ -172,10 +203,15 @@ QString IJUppercase(const QString& text, bool upper)
         out[end] = u'\n';
         start = end + 1;
     }
+    const auto tails = referencesRunOn ? TailsAfterLabelsBeyondNames(labels)
+                                       : std::vector<std::pair<qsizetype, qsizetype>>();
     // The board matches labels in exact case: where a reference would land
-    // on another label line, every label keeps its letters.
-    if (!labels.references.empty() && CaseMovesALanding(labels, result, upper))
+    // on another label line, or where what follows a reference is read
+    // only once it lands, every label keeps its letters.
+    if (!labels.references.empty() && (!tails.empty() || CaseMovesALanding(labels, result, upper)))
         WriteKeepingLabels(labels, out, upper);
+    for (const auto& [from, to] : tails)
+        std::copy(text.utf16() + from, text.utf16() + to, out + from);
     return result;
 }
 

@@ -384,6 +384,8 @@ bool ReadInOnePass(QStringView codes, LineStretches& read, const LineCopy& copy)
         Add(read, LineStretch::Label, at, end);
         copyLabel(at, end);
         read.references.push_back(at);
+        if (end < size && !EndsLabel(units[end]))
+            read.referenceRunsOn = true;
         codeStart = end;
         afterName = true;
     }
@@ -397,6 +399,7 @@ void ReadLineStretchesInFull(QStringView line, LineStretches& read, LineCopy cop
     read.references.clear();
     read.defined = read.definedEnd = -1;
     read.afterRem = false;
+    read.referenceRunsOn = false;
     read.glyphs = std::any_of(line.begin(), line.end(), [](QChar unit) { return IsGlyphOfCode(unit.unicode()); });
     QString plain;
     if (read.glyphs) {
@@ -446,6 +449,8 @@ void ReadLineStretchesInFull(QStringView line, LineStretches& read, LineCopy cop
         case LineToken::Label:
             mark(token.start, token.end, LineStretch::Label);
             read.references.push_back(token.start);
+            if (token.end < codes.size() && !EndsLabel(codes[token.end].unicode()))
+                read.referenceRunsOn = true;
             return;
         case LineToken::LabelStatement:
             mark(token.start, token.end, LineStretch::Skipped);
@@ -507,6 +512,7 @@ void ReadLineStretches(QStringView line, LineStretches& read, LineCopy copy)
     read.defined = read.definedEnd = -1;
     read.glyphs = false;
     read.afterRem = false;
+    read.referenceRunsOn = false;
     const bool readInOnePass =
         copy.out ? ReadInOnePass<true>(line, read, copy) : ReadInOnePass<false>(line, read, copy);
     if (!readInOnePass)

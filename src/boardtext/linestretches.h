@@ -34,6 +34,10 @@ struct LineStretches {
     qsizetype defined = -1;    // where the label its text begins with stands, if any
     qsizetype definedEnd = -1; // and its end (LabelDefinitionEnd)
     std::vector<qsizetype> references; // where each reference's "@" stands, in line order
+    // Some reference's name is followed by a unit a label line's label may
+    // hold (EndsLabel): the board may land it on a label running on past
+    // the name, and read on after that label.
+    bool referenceRunsOn = false;
 };
 
 // Where a line is written out as it is read: its board codes, the letters

@@ -1,12 +1,11 @@
 #include "boardtext/numbernotation.h"
 
-#include "boardtext/boardlabels.h"
 #include "boardtext/ijpkmodule.h"
+#include "boardtext/labelsbeyondnames.h"
 #include "boardtext/linestretches.h"
 #include "boardtext/readalikerewrites.h"
 
 #include <QList>
-#include <QStringList>
 
 #include <algorithm>
 
@@ -17,76 +16,21 @@ constexpr char kHexPrefix = '#';
 constexpr char kBinaryPrefix = '`';
 constexpr char kDigits[] = "0123456789ABCDEF";
 
-// The labels of the program's label lines that hold a unit no name holds,
-// without their "@", sorted: only such a label can run on into a number
-// after a reference's name ("@A+1", "@A#1"). A line without a number counts
-// as well: renumbering makes it a line.
-QStringList LabelsBeyondNames(QStringView units)
-{
-    QStringList labels;
-    for (qsizetype at = units.indexOf(u'@'); at >= 0;) {
-        const qsizetype lineStart = units.lastIndexOf(u'\n', at) + 1;
-        qsizetype lineEnd = units.indexOf(u'\n', at);
-        if (lineEnd < 0)
-            lineEnd = units.size();
-        const QStringView line = units.sliced(lineStart, lineEnd - lineStart);
-        const std::optional<TypedLineNumber> typed = ReadTypedLineNumber(line);
-        const qsizetype textStart = typed ? typed->textStart : 0;
-        if (textStart < line.size() && line[textStart] == u'@') {
-            const QStringView label = line.sliced(textStart + 1, LabelDefinitionEnd(line, textStart) - textStart - 1);
-            if (!std::all_of(label.begin(), label.end(), [](QChar unit) { return IsLabelNameUnit(unit.unicode()); }))
-                labels.append(label.toString());
-        }
-        at = lineEnd < units.size() ? units.indexOf(u'@', lineEnd) : -1;
-    }
-    labels.sort();
-    return labels;
-}
-
-// Whether a label of `labels` (sorted) begins with `text` and runs on past it.
-bool SomeLabelRunsOnFrom(const QStringList& labels, QStringView text)
-{
-    auto found = std::lower_bound(labels.cbegin(), labels.cend(), text,
-                                  [](const QString& label, QStringView part) { return QStringView(label) < part; });
-    if (found != labels.cend() && QStringView(*found) == text)
-        ++found;
-    return found != labels.cend() && found->startsWith(text);
-}
-
 // Whether the number at `start` may be part of the label a reference lands
 // on: the board matches a label line's label against the characters after
 // the reference's "@" as written, so with the label line "@A+1" the 1 of
 // "?@A+1" belongs to the label, and "?@A+#1" would land elsewhere or nowhere.
-bool MayBeInALabel(QStringView line, qsizetype referenceAt, qsizetype start, const QStringList& labels)
+bool MayBeInALabel(QStringView line, qsizetype referenceAt, qsizetype start, const LabelsBeyondNames& labels)
 {
     const QStringView between = line.sliced(referenceAt + 1, start - referenceAt - 1);
-    for (const QChar unit : between) {
-        if (unit == u':' || unit == u'\'' || unit == u' ' || unit == u'\t')
-            return false;
-    }
-    return SomeLabelRunsOnFrom(labels, between);
-}
-
-// Whether a label of `labels` (sorted) stands at the start of `text` and
-// runs on past its first `nameLength` units: a reference there may land on it
-// and read on after it, otherwise than its name as written shows.
-bool SomeLabelLandsBeyond(const QStringList& labels, QStringView text, qsizetype nameLength)
-{
-    // A label holds no colon.
-    const qsizetype colon = text.indexOf(u':');
-    const qsizetype end = colon < 0 ? text.size() : colon;
-    for (qsizetype length = nameLength + 1; length <= end; ++length) {
-        if (std::binary_search(labels.cbegin(), labels.cend(), text.first(length),
-                               [](const auto& a, const auto& b) { return QStringView(a) < QStringView(b); }))
-            return true;
-    }
-    return false;
+    return std::none_of(between.begin(), between.end(), [](QChar unit) { return EndsLabel(unit.unicode()); })
+        && labels.someRunsOnFrom(between);
 }
 
 // Appends the line to `out` with its numbers in the notation of mode;
-// `labels` are the program's (LabelsBeyondNames); `tokens`, `stretches` and
+// `labels` are the program's labels beyond names; `tokens`, `stretches` and
 // `rewrites` are room for the line's tokens, stretches and rewrites.
-void ConvertLine(QStringView line, int mode, const QStringList& labels, QList<LineToken>& tokens,
+void ConvertLine(QStringView line, int mode, const LabelsBeyondNames& labels, QList<LineToken>& tokens,
                  LineStretches& stretches, QList<NumberRewrite>& rewrites, QString& out)
 {
     ReadLineTokens(line, tokens);
@@ -102,8 +46,7 @@ void ConvertLine(QStringView line, int mode, const QStringList& labels, QList<Li
         if (token.kind == LineToken::Label) {
             referenceAt = token.start;
             // What follows such a reference stays as written.
-            if (!labels.isEmpty()
-                && SomeLabelLandsBeyond(labels, line.sliced(token.start + 1), token.end - token.start - 1))
+            if (!labels.isEmpty() && labels.someLandsBeyond(line.sliced(token.start + 1), token.end - token.start - 1))
                 break;
         }
         if (!token.number || (otherRuns && !IsCodeInEveryRun(stretches, token.start, token.end)))
@@ -188,7 +131,7 @@ QByteArray ConvertNumType(QByteArrayView bytes, int mode)
     QList<LineToken> tokens;
     LineStretches stretches;
     QList<NumberRewrite> rewrites;
-    const QStringList labels = LabelsBeyondNames(units);
+    const LabelsBeyondNames labels = LabelsBeyondNames::Of(units);
     qsizetype start = 0;
     while (start <= units.size()) {
         qsizetype end = units.indexOf(u'\n', start);

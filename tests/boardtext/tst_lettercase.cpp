@@ -70,6 +70,13 @@ private slots:
             << u"10 IF 0 THEN @A ELSE GOTO 30:?\"e\"\n30 ?\"t\""_qs;
         QTest::newRow("a label statement where an IF's condition ends")
             << u"10 if 1 @a\"x:?\"Ab\":b=1"_qs << true << u"10 IF 1 @A\"x:?\"Ab\":B=1"_qs;
+        // The board lands ?@A"q on the label line @A"q and reads on after
+        // it: both print 20, then x1.
+        QTest::newRow("what follows a reference landing on a label beyond its name")
+            << u"10 a=1:?@A\"q:?\"x\";a\n20 @A\"q:b=2"_qs << true << u"10 A=1:?@A\"q:?\"x\";a\n20 @A\"q:B=2"_qs;
+        QTest::newRow("what follows a reference landing on a label beyond its name, to lower case")
+            << u"10 A=1:?@A\"Q:?\"X\";A\n20 @A\"Q:B=2"_qs << false
+            << u"10 a=1:?@A\"Q:?\"X\";A\n20 @A\"Q:b=2"_qs;
         QTest::newRow("a label statement the runs pass over stays as written")
             << u"10 ?1:@skip print 1:?2"_qs << true << u"10 ?1:@skip print 1:?2"_qs;
     }

@@ -106,6 +106,7 @@ private slots:
             QVERIFY2(fast.defined == full.defined && fast.definedEnd == full.definedEnd, qPrintable(line));
             QVERIFY2(References(fast) == References(full), qPrintable(line));
             QVERIFY2(fast.afterRem == full.afterRem, qPrintable(line));
+            QVERIFY2(fast.referenceRunsOn == full.referenceRunsOn, qPrintable(line));
             QVERIFY2(fastCopy == fullCopy, qPrintable(line));
         }
     }

@@ -364,6 +364,11 @@ private slots:
         // Both print Ab.
         QTest::newRow("a string after an apostrophe in a label statement, lower case")
             << u"10 @Ab'x:?\"Ab\""_qs << u"EditLowercase"_qs << u"10 @ab'x:?\"Ab\"\n"_qs;
+        // Both print 20, then x1: the board lands ?@A"q on the label line
+        // @A"q and reads on after it, where "x" is a string.
+        QTest::newRow("what follows a reference landing on a label beyond its name, upper case")
+            << u"10 a=1:?@A\"q:?\"x\";a\n20 @A\"q:b=2"_qs << u"EditUppercase"_qs
+            << u"10 A=1:?@A\"q:?\"x\";a\n20 @A\"q:B=2\n"_qs;
     }
 
     void theCaseItemsKeepWhereEveryLabelLands()
