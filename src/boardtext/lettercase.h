@@ -19,7 +19,10 @@ namespace IJPKModule {
 // plain, a glyph CR or LF inside a string would become a line end. The board
 // matches labels in exact case: where labels in one case would make a
 // reference land on another label line ("GOTO @zed" with "@ZED" before
-// "@zed"), every label and reference keeps its letters as written.
+// "@zed"), every label and reference keeps its letters as written. Where a
+// reference may land on a label running on past its name ("?@A\"q:?\"x\""
+// with the label line "@A\"q"), the board reads on after that label: the
+// rest of the line stays as written, and so do every label's letters.
 QString IJUppercase(const QString& text, bool upper);
 
 } // namespace IJPKModule
