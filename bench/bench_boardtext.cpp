@@ -12,6 +12,7 @@
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/lettercase.h"
 #include "boardtext/numbernotation.h"
+#include "boardtext/numberrewriting.h"
 #include "boardtext/rbtmodule.h"
 #include "boardtext/zentohan.h"
 

@@ -2,6 +2,7 @@
 
 #include "boardtext/leadinginteger.h"
 #include "boardtext/numbernotation.h"
+#include "boardtext/numberrewriting.h"
 
 #include <QStringList>
 

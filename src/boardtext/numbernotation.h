@@ -44,20 +44,4 @@ private:
 // value past 64 bits.
 std::optional<WrittenNumber> NumberIn(const BoardNumber& number, int mode);
 
-// The serial bytes of the text (U8toASCII) with every number rewritten in
-// the notation of mode; any other mode leaves the numbers as they are. The
-// numbers are those the board reads in each line (ReadLineTokens): "1 0" is
-// one number, 10, and "#14ELSE" is #14 and ELSE; strings, comments and
-// labels stay as they are. A number stays as written where its new form
-// would change how the board reads the line ("12AB" to hexadecimal would
-// read as #CAB), where a label line's label could take it in (the 1 of
-// "?@A+1" with the label line "@A+1", which a reference matches by its
-// characters as written), or its value passes 64 bits. After a reference
-// that may land on a label line's label running on past its name ("?@A\"q"
-// with the label line "@A\"q"), the board reads on after that label, so the
-// rest of the line stays as written.
-QByteArray ConvertNumType(const QString& text, int mode);
-// The same on serial bytes.
-QByteArray ConvertNumType(QByteArrayView bytes, int mode);
-
 } // namespace IJPKModule

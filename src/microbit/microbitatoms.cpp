@@ -1,6 +1,7 @@
 #include "microbit/microbitatoms.h"
 
 #include "boardtext/numbernotation.h"
+#include "boardtext/numberrewriting.h"
 #include "syntax/asciicase.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,7 @@
 #include "microbit/microbitstatement.h"
 
 #include "boardtext/numbernotation.h"
+#include "boardtext/numberrewriting.h"
 #include "microbit/microbittokens.h"
 #include "microbit/microbitvalues.h"
 

@@ -1,9 +1,7 @@
 #include "syntax/numberselection.h"
 
-#include "boardtext/linestretches.h"
-#include "boardtext/numbernotation.h"
-#include "boardtext/readalikerewrites.h"
-#include "syntax/boardtokens.h"
+#include "boardtext/boardnumber.h"
+#include "boardtext/numberrewriting.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -12,19 +10,15 @@
 namespace RegModule {
 namespace {
 
-using IJPKModule::NumberRewrite;
-
 bool IsLineEnd(QChar unit)
 {
     return unit == u'\n' || unit == u'\r';
 }
 
-// A number left as written, and why.
-struct LeftNumber {
-    enum Why { PartlySelected, TooLarge, ReadDifferently };
+// A number left as written, and why, with its line.
+struct LeftInLine {
     QStringView line;
-    QStringView number;
-    Why why;
+    IJPKModule::LeftNumber number;
 };
 
 // At most so many left numbers are named; a count tells of the rest.
@@ -36,89 +30,40 @@ QString WhereInProgram(QStringView line)
     const std::optional<IJPKModule::TypedLineNumber> number = IJPKModule::ReadTypedLineNumber(line);
     if (!number)
         return QCoreApplication::translate("RegModule", "in a line without number");
-    const bool boardLine = number->line >= 1 && number->line <= kLargestLineNumber;
+    const bool boardLine = number->line >= 1 && number->line <= IJPKModule::kLargestLineNumber;
     return QCoreApplication::translate("RegModule", "in line %1")
         .arg(boardLine ? QString::number(number->line)
                        : line.sliced(number->numberStart, number->numberEnd - number->numberStart).toString());
 }
 
-QString Why(LeftNumber::Why why)
+QString Why(IJPKModule::LeftNumber::Why why)
 {
     switch (why) {
-    case LeftNumber::PartlySelected:
+    case IJPKModule::LeftNumber::PartlySelected:
         return QCoreApplication::translate("RegModule", "only part of it is selected");
-    case LeftNumber::TooLarge:
+    case IJPKModule::LeftNumber::TooLarge:
         return QCoreApplication::translate("RegModule", "its value is too large to be written anew");
-    case LeftNumber::ReadDifferently:
+    case IJPKModule::LeftNumber::ReadDifferently:
         break;
     }
     return QCoreApplication::translate("RegModule", "written anew, it would change how the board reads the line");
 }
 
-QString LeftMessage(const QList<LeftNumber>& left)
+QString LeftMessage(const QList<LeftInLine>& left)
 {
     if (left.isEmpty())
         return {};
     QStringList named;
-    for (const LeftNumber& number : left.first(qMin(left.size(), kNamedLeftNumbers))) {
+    for (const LeftInLine& inLine : left.first(qMin(left.size(), kNamedLeftNumbers))) {
+        const IJPKModule::LeftNumber& number = inLine.number;
         named << QCoreApplication::translate("RegModule", "%1 %2: %3")
-                     .arg(number.number.toString(), WhereInProgram(number.line), Why(number.why));
+                     .arg(inLine.line.sliced(number.start, number.end - number.start).toString(),
+                          WhereInProgram(inLine.line), Why(number.why));
     }
     if (left.size() > kNamedLeftNumbers)
         named << QCoreApplication::translate("RegModule", "and %1 more").arg(left.size() - kNamedLeftNumbers);
     return QCoreApplication::translate("RegModule", "These numbers were left as they are:\n%1").arg(named.join(u'\n'));
 }
-
-// The lines of a selection with their numbers rewritten, one by one.
-class LineConversion {
-public:
-    LineConversion(int mode, QString& out, QList<LeftNumber>& left) : mMode(mode), mOut(out), mLeft(left) {}
-
-    // Appends the line to the text with the numbers of the selection
-    // [selectionStart, selectionEnd) (in the line's places) rewritten.
-    void convert(QStringView line, qsizetype selectionStart, qsizetype selectionEnd)
-    {
-        ReadLineTokens(line, mTokens);
-        // Other runs than the one from the line's start read otherwise only
-        // where a label statement or a label's name holds an ELSE.
-        const bool otherRuns = line.contains(u'@');
-        if (otherRuns)
-            IJPKModule::ReadLineStretches(line, mStretches);
-        mRewrites.clear();
-        for (qsizetype index = 0; index < mTokens.size(); ++index) {
-            const LineToken& token = mTokens[index];
-            if (!token.number || token.end <= selectionStart || token.start >= selectionEnd)
-                continue;
-            const QStringView number = line.sliced(token.start, token.end - token.start);
-            const std::optional<IJPKModule::WrittenNumber> rewritten = IJPKModule::NumberIn(*token.number, mMode);
-            if (!rewritten) {
-                mLeft.append({line, number, LeftNumber::TooLarge});
-            } else if (QLatin1StringView(rewritten->view()) == number) {
-                continue;
-            } else if (token.start < selectionStart || token.end > selectionEnd) {
-                mLeft.append({line, number, LeftNumber::PartlySelected});
-            } else if (otherRuns && !IJPKModule::IsCodeInEveryRun(mStretches, token.start, token.end)) {
-                mLeft.append({line, number, LeftNumber::ReadDifferently});
-            } else {
-                const bool mayTakeIn = index > 0 && IJPKModule::MayTakeInADigit(line, mTokens[index - 1]);
-                mRewrites.append({token.start, *token.number, *rewritten, mayTakeIn});
-            }
-        }
-        for (const qsizetype index : IJPKModule::RewriteReadingAlike(line, mTokens, mRewrites, mOut)) {
-            const NumberRewrite& rewrite = mRewrites[index];
-            mLeft.append({line, line.sliced(rewrite.start, rewrite.number.textEnd - rewrite.start),
-                          LeftNumber::ReadDifferently});
-        }
-    }
-
-private:
-    const int mMode;
-    QString& mOut;
-    QList<LeftNumber>& mLeft;
-    QList<LineToken> mTokens;
-    IJPKModule::LineStretches mStretches;
-    QList<NumberRewrite> mRewrites;
-};
 
 } // namespace
 
@@ -142,14 +87,18 @@ SelectedNumbers ConvertSelectedNumbers(const QString& program, qsizetype start, 
         ++last;
     QString converted;
     converted.reserve(last - first + (last - first) / 2);
-    QList<LeftNumber> left;
-    LineConversion lines(mode, converted, left);
+    IJPKModule::NumberRewriting rewriting(mode, IJPKModule::LabelsBeyondNames::Of(program));
+    QList<IJPKModule::LeftNumber> leftInLine;
+    QList<LeftInLine> left;
     for (qsizetype lineStart = first; lineStart <= last;) {
         qsizetype lineEnd = lineStart;
         while (lineEnd < last && !IsLineEnd(program[lineEnd]))
             ++lineEnd;
         const QStringView line = QStringView(program).sliced(lineStart, lineEnd - lineStart);
-        lines.convert(line, start - lineStart, end - lineStart);
+        rewriting.convert(line, start - lineStart, end - lineStart, converted, leftInLine);
+        for (const IJPKModule::LeftNumber& number : leftInLine)
+            left.append({line, number});
+        leftInLine.clear();
         if (lineEnd < last)
             converted += program[lineEnd];
         lineStart = lineEnd + 1;

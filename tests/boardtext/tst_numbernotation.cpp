@@ -1,6 +1,7 @@
 // Rewriting the numbers of a program in one notation.
 
 #include "boardtext/numbernotation.h"
+#include "boardtext/numberrewriting.h"
 #include "testmain.h"
 
 #include <QtTest>

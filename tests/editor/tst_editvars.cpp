@@ -553,6 +553,16 @@ private slots:
         QTest::newRow("to HEX leaves a number that another run reads in a string")
             << "EdittoHEX" << "10 IF A THEN @L ELSE ?\"1:2\"" << "#A IF A THEN @L ELSE ?\"1:2\""
             << left + "2 in line 10: written anew, it would change how the board reads the line";
+        // Both print 20: a reference matches a label line's label by its
+        // characters as written, and @A+#1 landed nowhere.
+        QTest::newRow("to HEX leaves a number a label line's label takes in")
+            << "EdittoHEX" << "10 ?@A+1\n20 @A+1" << "#A ?@A+1\n#14 @A+1"
+            << left + "1 in line 10: written anew, it would change how the board reads the line";
+        // Both print 20, then 10: the board lands ?@A"q on the label line
+        // @A"q and reads on after it, where "10" is a string.
+        QTest::newRow("to HEX keeps what follows a reference landing beyond its name")
+            << "EdittoHEX" << "10 ?@A\"q:?\"10\"\n20 @A\"q" << "#A ?@A\"q:?\"10\"\n#14 @A\"q"
+            << left + "10 in line 10: written anew, it would change how the board reads the line";
         QTest::newRow("to HEX leaves a number only partly selected")
             << "EdittoHEX" << "1 «0 PRINT 1 0»" << "1 0 PRINT #A"
             << left + "1 0 in line 10: only part of it is selected";

@@ -4,6 +4,7 @@
 // character that is no number as it was.
 
 #include "boardtext/numbernotation.h"
+#include "boardtext/numberrewriting.h"
 #include "syntax/numberselection.h"
 #include "syntax/renumfield.h"
 #include "testmain.h"
