@@ -101,7 +101,7 @@ bool LabelsInOneCase::landsElsewhere(const LabelText& reference) const
         // Where no two labels share a hash, the hash alone finds the group,
         // whose letters are then checked once.
         const QStringView beginning = codes.first(length);
-        const Group* longest = mSharedHash ? find(hashes[length], beginning) : find(hashes[length]);
+        const Group* longest = find(hashes[length], mSharedHash ? &beginning : nullptr);
         if (!longest)
             continue;
         if (!SameInOneCase(mVariants[size_t(longest->firstVariant)].label.codes, beginning))
@@ -130,7 +130,8 @@ bool LabelsInOneCase::landsElsewhereAsWritten(const LabelText& reference) const
         hash = Step(hash, codes[length - 1].unicode());
         if (!(lengths & LengthBit(length)))
             continue;
-        const Group* group = find(hash, codes.first(length));
+        const QStringView beginning = codes.first(length);
+        const Group* group = find(hash, &beginning);
         if (!group)
             continue;
         for (qsizetype index = group->lastVariant; index >= 0; index = mVariants[size_t(index)].next) {
@@ -161,22 +162,9 @@ quint64 LabelsInOneCase::lengthsThatMayBegin(QStringView codes) const
     return codes.size() < 2 ? lengthOne : lengthOne | mLengthsAfter[SecondUnitPlace(codes[1].unicode())];
 }
 
-// The first group of the hash.
-const LabelsInOneCase::Group* LabelsInOneCase::find(quint64 hash) const
-{
-    if (mSlots.empty())
-        return nullptr;
-    const size_t mask = mSlots.size() - 1;
-    for (size_t slot = size_t(hash >> 7) & mask;; slot = (slot + 1) & mask) {
-        const Slot& taken = mSlots[slot];
-        if (taken.group < 0)
-            return nullptr;
-        if (taken.high == quint32(hash >> 32) && mGroups[size_t(taken.group)].hash == hash)
-            return &mGroups[size_t(taken.group)];
-    }
-}
-
-const LabelsInOneCase::Group* LabelsInOneCase::find(quint64 hash, QStringView label) const
+// The first group of the hash; with a label, the group of its letters in
+// one case.
+const LabelsInOneCase::Group* LabelsInOneCase::find(quint64 hash, const QStringView* label) const
 {
     if (mSlots.empty())
         return nullptr;
@@ -187,7 +175,7 @@ const LabelsInOneCase::Group* LabelsInOneCase::find(quint64 hash, QStringView la
             return nullptr;
         const Group& group = mGroups[size_t(taken.group)];
         if (taken.high == quint32(hash >> 32) && group.hash == hash
-            && SameInOneCase(mVariants[size_t(group.firstVariant)].label.codes, label))
+            && (!label || SameInOneCase(mVariants[size_t(group.firstVariant)].label.codes, *label)))
             return &group;
     }
 }
@@ -199,9 +187,9 @@ qsizetype LabelsInOneCase::groupOf(QStringView label, qsizetype line)
     for (const QChar unit : label)
         hashes.append(Step(hashes.back(), unit.unicode()));
     const quint64 hash = hashes.back();
-    if (const Group* group = find(hash, label))
+    if (const Group* group = find(hash, &label))
         return group - mGroups.data();
-    mSharedHash = mSharedHash || find(hash);
+    mSharedHash = mSharedHash || find(hash, nullptr);
     const qsizetype index = qsizetype(mGroups.size());
     // The groups that begin this one's text and come later in the program
     // come after its first line too: the earliest of those before it is the
@@ -211,7 +199,8 @@ qsizetype LabelsInOneCase::groupOf(QStringView label, qsizetype line)
     for (qsizetype length = label.size() - 1; length > 0; --length) {
         if (!(lengths & LengthBit(length)))
             continue;
-        if (const Group* longest = find(hashes[length], label.first(length))) {
+        const QStringView beginning = label.first(length);
+        if (const Group* longest = find(hashes[length], &beginning)) {
             earliest = longest->earliest;
             break;
         }

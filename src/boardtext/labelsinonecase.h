@@ -58,8 +58,7 @@ private:
     bool landsElsewhereAsWritten(const LabelText& reference) const;
     bool writtenInOneCase(const LabelText& label) const;
     quint64 lengthsThatMayBegin(QStringView codes) const;
-    const Group* find(quint64 hash) const;
-    const Group* find(quint64 hash, QStringView label) const;
+    const Group* find(quint64 hash, const QStringView* label) const;
     qsizetype groupOf(QStringView label, qsizetype line);
     void place(quint64 hash, qsizetype index);
 

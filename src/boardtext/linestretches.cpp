@@ -395,11 +395,7 @@ bool ReadInOnePass(QStringView codes, LineStretches& read, const LineCopy& copy)
 
 void ReadLineStretchesInFull(QStringView line, LineStretches& read, LineCopy copy)
 {
-    read.stretches.clear();
-    read.references.clear();
-    read.defined = read.definedEnd = -1;
-    read.afterRem = false;
-    read.referenceRunsOn = false;
+    read.clear();
     read.glyphs = std::any_of(line.begin(), line.end(), [](QChar unit) { return IsGlyphOfCode(unit.unicode()); });
     QString plain;
     if (read.glyphs) {
@@ -507,12 +503,7 @@ bool HoldsText(const LineStretches& read, qsizetype start, qsizetype end)
 
 void ReadLineStretches(QStringView line, LineStretches& read, LineCopy copy)
 {
-    read.stretches.clear();
-    read.references.clear();
-    read.defined = read.definedEnd = -1;
-    read.glyphs = false;
-    read.afterRem = false;
-    read.referenceRunsOn = false;
+    read.clear();
     const bool readInOnePass =
         copy.out ? ReadInOnePass<true>(line, read, copy) : ReadInOnePass<false>(line, read, copy);
     if (!readInOnePass)

@@ -38,6 +38,15 @@ struct LineStretches {
     // hold (EndsLabel): the board may land it on a label running on past
     // the name, and read on after that label.
     bool referenceRunsOn = false;
+
+    // As before any line is read.
+    void clear()
+    {
+        stretches.clear();
+        glyphs = afterRem = referenceRunsOn = false;
+        defined = definedEnd = -1;
+        references.clear();
+    }
 };
 
 // Where a line is written out as it is read: its board codes, the letters
