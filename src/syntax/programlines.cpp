@@ -175,7 +175,30 @@ QString JumpTarget::written() const
     return word + QChar(kBlank) + (computed() ? expression : text);
 }
 
-QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels, QList<LabelValue>* values)
+namespace {
+
+// Whether the token is LINE(), the number of the line it stands in: the
+// board matches it in any letter case, with blanks between its characters.
+bool IsLineRead(QStringView units, const LineToken& token)
+{
+    if (token.kind != LineToken::Word || token.word != BoardKeyword::Value)
+        return false;
+    static constexpr QStringView kLineRead = u"LINE()";
+    qsizetype matched = 0;
+    for (const QChar unit : units.sliced(token.start, token.end - token.start)) {
+        if (unit == QChar(kBlank))
+            continue;
+        if (matched == kLineRead.size() || unit.toUpper() != kLineRead[matched])
+            return false;
+        ++matched;
+    }
+    return matched == kLineRead.size();
+}
+
+} // namespace
+
+QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels, QList<LabelValue>* values,
+                              QList<qsizetype>* lineReads)
 {
     // Token by token, as the board reads a line, so that no jump word is
     // read inside a string, a comment, a label's name, what the board skips
@@ -196,6 +219,8 @@ QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels, QList
             afterIf = afterIf || (token.kind == LineToken::Word && token.word == BoardKeyword::If);
             if (token.kind == LineToken::Label)
                 found.append({token.start, units.sliced(token.start, token.end - token.start).toString()});
+            if (lineReads && IsLineRead(units, token))
+                lineReads->append(token.start);
             if (token.kind != LineToken::Word || token.word != BoardKeyword::Jump)
                 continue;
             std::optional<JumpTarget> target = TargetAfter(units, token.end, labels);
@@ -227,6 +252,11 @@ QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels, QList
         const JumpTarget* const last = ordered.isEmpty() ? nullptr : &ordered.constLast();
         if (!last || target.start >= last->start + qMax<qsizetype>(last->length, 1))
             ordered.append(target);
+    }
+    if (lineReads) {
+        // Each once, though more than one run reads it.
+        std::sort(lineReads->begin(), lineReads->end());
+        lineReads->erase(std::unique(lineReads->begin(), lineReads->end()), lineReads->end());
     }
     if (values) {
         // A label that some run reads as a jump's target alone is no value.

@@ -138,8 +138,10 @@ struct LabelValue {
 };
 
 // The jump targets of the units; `values`, when given, takes the labels in
-// code that no jump target holds.
-QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels, QList<LabelValue>* values = nullptr);
+// code that no jump target holds, and `lineReads` where the code reads the
+// number of its own line (LINE()), which renumbering changes.
+QList<JumpTarget> JumpTargets(QStringView units, const LabelIndex& labels, QList<LabelValue>* values = nullptr,
+                              QList<qsizetype>* lineReads = nullptr);
 
 // A target written anew in a line: where it stood, and its new length.
 struct TargetRewrite {

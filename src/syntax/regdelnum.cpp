@@ -17,6 +17,7 @@ struct Entry {
     LineLabel label;
     QList<JumpTarget> targets; // the jumps in its content
     QList<LabelValue> values;  // the labels its content reads as values
+    QList<qsizetype> lineReads; // where its content reads its own line's number
     QString newLabelLine;      // a label line to write in front of the line
 };
 
@@ -108,7 +109,7 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
     // lands on it.
     QSet<qint64> namedAfterIf;
     for (Entry& entry : entries) {
-        entry.targets = JumpTargets(entry.line.content(), programLabels, &entry.values);
+        entry.targets = JumpTargets(entry.line.content(), programLabels, &entry.values, &entry.lineReads);
         for (const JumpTarget& target : entry.targets) {
             if (target.afterIf && target.label.isEmpty())
                 namedAfterIf.insert(target.number);
@@ -175,6 +176,8 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
             if (landing >= 0 && entries[landing].line.numbered())
                 NoteLabelValue(result, value, entry.line.number, entries[landing].line.number, -1);
         }
+        if (!entry.lineReads.isEmpty() && entry.line.numbered())
+            NoteLineRead(result, entry.line.number, -1);
         // A comment label alone becomes a label line.
         const bool commentLabel = entry.label.kind == LineLabel::Comment && entry.label.pure;
         lines << (commentLabel ? rewritten.sliced(1) : rewritten);

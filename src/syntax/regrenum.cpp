@@ -40,7 +40,8 @@ RenumResult RegRenum(const QString& text, int step)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringView content = lines[i].content();
         QList<LabelValue> values;
-        const QList<JumpTarget> targets = JumpTargets(content, labels, &values);
+        QList<qsizetype> lineReads;
+        const QList<JumpTarget> targets = JumpTargets(content, labels, &values, &lineReads);
         const QString rewritten = ReplaceTargets(content, targets, [&](const JumpTarget& target) {
             // Labels stay as they are here, and a line that keeps its
             // number keeps the target as written.
@@ -61,6 +62,8 @@ RenumResult RegRenum(const QString& text, int step)
             if (landing >= 0 && lineNumbers[landing] != lines[landing].number)
                 NoteLabelValue(result, value, lineNumbers[i], lines[landing].number, lineNumbers[landing]);
         }
+        if (!lineReads.isEmpty() && lines[i].numbered() && lineNumbers[i] != lines[i].number)
+            NoteLineRead(result, lines[i].number, lineNumbers[i]);
         written << (lines[i].numbered() ? NumberedLine(lineNumbers[i], rewritten) : rewritten);
     }
     if (!problem.isEmpty())

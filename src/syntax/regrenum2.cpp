@@ -21,6 +21,7 @@ struct Entry {
     LineLabel label;
     QList<JumpTarget> targets; // the jumps in its content
     QList<LabelValue> values;  // the labels its content reads as values
+    QList<qsizetype> lineReads; // where its content reads its own line's number
     bool below = false;        // keeps its number
     bool dropped = false;      // a label line that goes
     bool valued = false;       // a label statement that a label value lands on
@@ -171,7 +172,8 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
         return Refused(text, problem);
     const JumpMap jumps(entries);
     for (Entry& entry : entries)
-        entry.targets = JumpTargets(entry.line.content(), jumps.landingLabels(labelMode), &entry.values);
+        entry.targets =
+            JumpTargets(entry.line.content(), jumps.landingLabels(labelMode), &entry.values, &entry.lineReads);
     // A label the program reads as a value keeps its label statement.
     for (const Entry& entry : entries) {
         for (const LabelValue& value : entry.values) {
@@ -255,6 +257,8 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
                 NoteLabelValue(result, value, entry.newNumber, entries[landing].line.number,
                                entries[landing].newNumber);
         }
+        if (!entry.lineReads.isEmpty() && entry.newNumber != entry.line.number)
+            NoteLineRead(result, entry.line.number, entry.newNumber);
         lines << NumberedLine(entry.newNumber,
                               labelMode ? rewritten : NumberModeContent(rewritten, removeLabels, entry.valued));
     }

@@ -4,9 +4,9 @@
 // back. None ever loses a line or breaks a jump: every GOTO, GOSUB and GSB
 // target follows its line (one whose line keeps its number stays as
 // written, "#14" or "2 0" too), a target that names no line keeps what it says
-// and is reported, a jump that computes its line (GOTO A+20, GOTO 20+A) and
-// a label read as a value (A=@S) are reported when line numbers change or
-// go, numbers inside string literals and comments stay, and a renumbering
+// and is reported, a jump that computes its line (GOTO A+20, GOTO 20+A), a
+// label read as a value (A=@S) and a read of the line's own number (LINE())
+// are reported when line numbers change or go, numbers inside string literals and comments stay, and a renumbering
 // that would need a line number above 32767 is refused. Where a conversion
 // cannot keep how the board runs a line, it says so: a label jump the board
 // lands on an earlier label that begins its label, and a label written out
@@ -40,6 +40,10 @@ struct RenumResult {
     QStringList labelValues;   // each label read as a value whose line takes
                                // another number or loses it: "@S in line
                                // 100: line 30 is now line 110"
+    QStringList lineReads;     // each line that reads its own number with
+                               // LINE() and takes another number or loses
+                               // it: "LINE() in line 100: line 10 is now
+                               // line 100"
     QStringList ownLabelJumps; // each label jump that the board lands on an
                                // earlier label beginning its label, now going
                                // to its own label's line: "GOSUB @AB in line 100"

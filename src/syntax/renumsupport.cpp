@@ -117,6 +117,18 @@ void NoteLabelValue(RenumResult& result, const LabelValue& value, qint64 lineNum
     result.labelValues << QCoreApplication::translate("RegModule", "%1: %2 %3").arg(where, before, after);
 }
 
+void NoteLineRead(RenumResult& result, qint64 was, qint64 now)
+{
+    const qint64 line = now < 0 ? was : now;
+    const QString where = line < 0 ? QCoreApplication::translate("RegModule", "LINE() in a line without number")
+                                   : QCoreApplication::translate("RegModule", "LINE() in line %1").arg(line);
+    const QString before = was < 0 ? QCoreApplication::translate("RegModule", "a line without number")
+                                   : QCoreApplication::translate("RegModule", "line %1").arg(was);
+    const QString after = now < 0 ? QCoreApplication::translate("RegModule", "has no number now")
+                                  : QCoreApplication::translate("RegModule", "is now line %1").arg(now);
+    result.lineReads << QCoreApplication::translate("RegModule", "%1: %2 %3").arg(where, before, after);
+}
+
 QString NumberedLine(qint64 number, QStringView content)
 {
     const qsizetype first = SkipBlanks(content, 0);
@@ -140,6 +152,8 @@ RenumResult Finished(RenumResult result, const QStringList& lines)
         {result.labelValues,
          QCoreApplication::translate("RegModule", "These labels are read as values, which are the numbers of their "
                                                   "lines, and those numbers changed:")},
+        {result.lineReads,
+         QCoreApplication::translate("RegModule", "These read the number of the line they stand in, which changed:")},
         {result.ownLabelJumps,
          QCoreApplication::translate("RegModule", "The board takes these jumps to an earlier label that begins their "
                                                   "label; they now go to the line of their own label:")},

@@ -48,6 +48,10 @@ void NoteElseSearch(RenumResult& result, const JumpTarget& target, qint64 lineNu
 // and is now numbered `now` (-1 for none).
 void NoteLabelValue(RenumResult& result, const LabelValue& value, qint64 lineNumber, qint64 was, qint64 now);
 
+// Notes a line that reads its own number (LINE()) and was numbered `was` (-1 for none) and is
+// now numbered `now` (-1 for none).
+void NoteLineRead(RenumResult& result, qint64 was, qint64 now);
+
 // A line numbered `number` with `content` after it and the blank between.
 // Where the content begins with a digit (after blanks), which the board would
 // read on into a decimal number, the number is written in binary: binary

@@ -301,6 +301,10 @@ private slots:
         QTest::newRow("a jump the board lands on an earlier label is told")
             << "RENUM" << "10" << "10 GOSUB @AB\n20 END\n30 @A:?\"A\":RETURN\n40 @AB:?\"AB\":RETURN"
             << "10 GOSUB 40\n20 END\n30 ?\"A\":RETURN\n40 ?\"AB\":RETURN\n" << QStringList{"GOSUB @AB in line 10"};
+        // The board prints 10; the result prints 100.
+        QTest::newRow("a read of the line's own number is told")
+            << "RENUM" << "100" << "10 ?LINE()\n20 END" << "100 ?LINE()\n110 END\n"
+            << QStringList{"LINE() in line 100: line 10 is now line 100"};
     }
 
     void theRenumberBarRunsLabelProgramsAsTheBoard()

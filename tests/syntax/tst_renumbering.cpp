@@ -110,6 +110,8 @@ private slots:
     void labelsAreReadAsTheBoardReadsThem();
     void labelsReadAsValuesKeepTheirLinesAndAreNamed_data();
     void labelsReadAsValuesKeepTheirLinesAndAreNamed();
+    void readsOfTheLinesOwnNumberAreNamed_data();
+    void readsOfTheLinesOwnNumberAreNamed();
     void aFalseIfThatWouldLookForElseOtherwiseIsNamed_data();
     void aFalseIfThatWouldLookForElseOtherwiseIsNamed();
     void aJumpTheBoardLandsOnAnotherLabelIsNamed_data();
@@ -1007,6 +1009,38 @@ void TstRenumbering::labelsReadAsValuesKeepTheirLinesAndAreNamed()
     QFETCH(QString, after);
     QFETCH(QStringList, named);
     CheckNamed(operation, before, after, &RenumResult::labelValues, named);
+}
+
+// ?LINE() printed 10; renumbered, it prints the new number.
+void TstRenumbering::readsOfTheLinesOwnNumberAreNamed_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("named");
+    const QString read = Program({"10 ?LINE():A=l i n e ( )", "20 END"});
+    QTest::newRow("number mode") << "number mode" << read << Program({"100 ?LINE():A=l i n e ( )", "110 END"})
+                                 << QStringList{"LINE() in line 100: line 10 is now line 100"};
+    QTest::newRow("label mode") << "label mode" << read << Program({"100 ?LINE():A=l i n e ( )", "110 END"})
+                                << QStringList{"LINE() in line 100: line 10 is now line 100"};
+    QTest::newRow("plain") << "plain" << Program({"5 ?LINE()", "20 END"}) << Program({"10 ?LINE()", "20 END"})
+                           << QStringList{"LINE() in line 10: line 5 is now line 10"};
+    QTest::newRow("removal") << "removal" << read << Program({"?LINE():A=l i n e ( )", "END"})
+                             << QStringList{"LINE() in line 10: line 10 has no number now"};
+    QTest::newRow("a line that keeps its number")
+        << "plain" << Program({"10 ?LINE()", "20 END"}) << Program({"10 ?LINE()", "20 END"}) << QStringList();
+    QTest::newRow("LINE() in a string or a comment reads nothing")
+        << "number mode" << Program({"10 ?\"LINE()\" 'LINE()"}) << Program({"100 ?\"LINE()\" 'LINE()"})
+        << QStringList();
+}
+
+void TstRenumbering::readsOfTheLinesOwnNumberAreNamed()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QStringList, named);
+    CheckNamed(operation, before, after, &RenumResult::lineReads, named);
 }
 
 void TstRenumbering::aFalseIfThatWouldLookForElseOtherwiseIsNamed_data()
