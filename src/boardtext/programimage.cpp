@@ -3,6 +3,8 @@
 #include "boardtext/boardnumber.h"
 #include "services/localize.h"
 
+#include <QSet>
+
 #include <map>
 
 namespace IJPKModule {
@@ -216,11 +218,23 @@ ImageCheck CheckMemImage(const QByteArray& data, qint64 slot)
 
 qsizetype FirstLineTooLongToType(const QByteArray& text)
 {
+    return FirstLineMadeTooLongToType({}, text);
+}
+
+qsizetype FirstLineMadeTooLongToType(const QByteArray& before, const QByteArray& after)
+{
+    const auto typedPart = [](QByteArrayView line) { return line.endsWith(kCR) ? line.chopped(1) : line; };
+    QSet<QByteArrayView> tooLongBefore;
+    ForEachLine(before, [&](qsizetype, QByteArrayView line) {
+        line = typedPart(line);
+        if (line.size() > kLongestTypedLine)
+            tooLongBefore.insert(line);
+        return true;
+    });
     qsizetype found = -1;
-    ForEachLine(text, [&](qsizetype index, QByteArrayView line) {
-        if (line.endsWith(kCR))
-            line.chop(1);
-        if (line.size() <= kLongestTypedLine)
+    ForEachLine(after, [&](qsizetype index, QByteArrayView line) {
+        line = typedPart(line);
+        if (line.size() <= kLongestTypedLine || tooLongBefore.contains(line))
             return true;
         found = index + 1;
         return false;

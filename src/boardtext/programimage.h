@@ -95,6 +95,12 @@ ImageCheck CheckMemImage(const QByteArray& data, qint64 slot);
 // can be typed.
 qsizetype FirstLineTooLongToType(const QByteArray& text);
 
+// The first line of `after` (its place in the text, 1 for the first line)
+// that is too long to be typed and stands nowhere in `before` as it is: a
+// change of the program (a conversion, a renumbering) made it too long. -1
+// where there is none.
+qsizetype FirstLineMadeTooLongToType(const QByteArray& before, const QByteArray& after);
+
 // The warning given before a program is typed into the board line by line
 // when line `line` (its place in the text) is too long to be typed.
 QString TooLongToTypeWarning(qsizetype line);

@@ -2,6 +2,8 @@
 
 #include "boardtext/boardnumber.h"
 #include "boardtext/numberrewriting.h"
+#include "boardtext/programimage.h"
+#include "boardtext/rbtmodule.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -106,7 +108,14 @@ SelectedNumbers ConvertSelectedNumbers(const QString& program, qsizetype start, 
     // Every rewrite lies inside the selection: the text around it in its
     // first and last lines is as it was.
     result.text = converted.sliced(start - first, converted.size() - (start - first) - (last - end));
-    result.message = LeftMessage(left);
+    QStringList told{LeftMessage(left)};
+    const QString after = program.first(start) + result.text + program.sliced(end);
+    if (const qsizetype line = IJPKModule::FirstLineMadeTooLongToType(RbtModule::MakeSendData(program),
+                                                                     RbtModule::MakeSendData(after));
+        line >= 0)
+        told << IJPKModule::TooLongToTypeWarning(line);
+    told.removeAll(QString());
+    result.message = told.join(QStringLiteral("\n\n"));
     return result;
 }
 

@@ -184,7 +184,7 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
     }
     if (!problem.isEmpty())
         return Refused(text, problem);
-    return Finished(result, lines);
+    return Finished(result, lines, text);
 }
 
 } // namespace RegModule

@@ -68,7 +68,7 @@ RenumResult RegRenum(const QString& text, int step)
     }
     if (!problem.isEmpty())
         return Refused(text, problem);
-    return Finished(result, written);
+    return Finished(result, written, text);
 }
 
 } // namespace RegModule

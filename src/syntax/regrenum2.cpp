@@ -264,7 +264,7 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
     }
     if (!problem.isEmpty())
         return Refused(text, problem);
-    return Finished(result, lines);
+    return Finished(result, lines, text);
 }
 
 } // namespace RegModule

@@ -1,5 +1,8 @@
 #include "syntax/renumsupport.h"
 
+#include "boardtext/programimage.h"
+#include "boardtext/rbtmodule.h"
+
 #include <QCoreApplication>
 #include <QSet>
 
@@ -137,7 +140,7 @@ QString NumberedLine(qint64 number, QStringView content)
     return written + QChar(kBlank) + content.toString();
 }
 
-RenumResult Finished(RenumResult result, const QStringList& lines)
+RenumResult Finished(RenumResult result, const QStringList& lines, const QString& before)
 {
     result.text = WriteProgramLines(lines);
     const struct {
@@ -167,6 +170,10 @@ RenumResult Finished(RenumResult result, const QStringList& lines)
         if (!part.told.isEmpty())
             message << part.heading + u'\n' + part.told.join(u'\n');
     }
+    if (const qsizetype line = IJPKModule::FirstLineMadeTooLongToType(RbtModule::MakeSendData(before),
+                                                                     RbtModule::MakeSendData(result.text));
+        line >= 0)
+        message << IJPKModule::TooLongToTypeWarning(line);
     result.message = message.join(QStringLiteral("\n\n"));
     return result;
 }

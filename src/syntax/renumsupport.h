@@ -58,7 +58,9 @@ void NoteLineRead(RenumResult& result, qint64 was, qint64 now);
 // digits end before 2 to 9, and a line's content can begin with no other.
 QString NumberedLine(qint64 number, QStringView content);
 
-// The finished result of `lines`, with the message about the jumps noted.
-RenumResult Finished(RenumResult result, const QStringList& lines);
+// The finished result of `lines` made of the program `before`, with the
+// message about the jumps noted and about a line it made too long to be
+// typed into the board.
+RenumResult Finished(RenumResult result, const QStringList& lines, const QString& before);
 
 } // namespace RegModule

@@ -46,6 +46,8 @@ private slots:
     void whatASlotHolds();
     void linesTooLongToType_data();
     void linesTooLongToType();
+    void linesMadeTooLongToType_data();
+    void linesMadeTooLongToType();
     void tooLongToTypeWarningNamesTheLine();
     void slotSelection_data();
     void slotSelection();
@@ -378,6 +380,26 @@ void TestProgramImage::linesTooLongToType()
     QFETCH(QByteArray, program);
     QFETCH(qsizetype, line);
     QCOMPARE(FirstLineTooLongToType(program), line);
+}
+
+void TestProgramImage::linesMadeTooLongToType_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<qsizetype>("line");
+    const QByteArray tooLong = "10 " + QByteArray(198, 'A');
+    QTest::newRow("a line grown past 200 characters")
+        << "5 A\n10 " + QByteArray(197, 'A') << "50 A\n100 " + QByteArray(197, 'A') << qsizetype(2);
+    QTest::newRow("a line too long before, moved") << "5 A\n" + tooLong << tooLong + "\n50 A" << qsizetype(-1);
+    QTest::newRow("a line too long before, changed") << tooLong << tooLong + 'B' << qsizetype(1);
+}
+
+void TestProgramImage::linesMadeTooLongToType()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(qsizetype, line);
+    QCOMPARE(FirstLineMadeTooLongToType(before, after), line);
 }
 
 void TestProgramImage::tooLongToTypeWarningNamesTheLine()

@@ -301,6 +301,13 @@ private slots:
         QTest::newRow("a jump the board lands on an earlier label is told")
             << "RENUM" << "10" << "10 GOSUB @AB\n20 END\n30 @A:?\"A\":RETURN\n40 @AB:?\"AB\":RETURN"
             << "10 GOSUB 40\n20 END\n30 ?\"A\":RETURN\n40 ?\"AB\":RETURN\n" << QStringList{"GOSUB @AB in line 10"};
+        // Renumbered, line 1 takes 201 characters: typed, the board
+        // answers "Too long" and does not store it.
+        const QString longLine = u"10 GOTO 20:?\""_qs + QString(186, u'A') + u'"';
+        QTest::newRow("a line made too long to be typed is told")
+            << "RENUM" << "100" << longLine + u"\n20 END"_qs
+            << u"100 GOTO 110:?\""_qs + QString(186, u'A') + u"\"\n110 END\n"_qs
+            << QStringList{"Line 1 is longer than the board takes when it is typed"};
         // The board prints 10; the result prints 100.
         QTest::newRow("a read of the line's own number is told")
             << "RENUM" << "100" << "10 ?LINE()\n20 END" << "100 ?LINE()\n110 END\n"
@@ -567,6 +574,13 @@ private slots:
         QTest::newRow("to HEX keeps what follows a reference landing beyond its name")
             << "EdittoHEX" << "10 ?@A\"q:?\"10\"\n20 @A\"q" << "#A ?@A\"q:?\"10\"\n#14 @A\"q"
             << left + "10 in line 10: written anew, it would change how the board reads the line";
+        // In binary the line takes more than 200 characters: typed, the
+        // board answers "Too long" and does not store it.
+        QTest::newRow("to BIN tells of a line made too long to be typed")
+            << "EdittoBIN" << u"10 ?"_qs + QString(u"255,"_qs).repeated(40) + u"1"_qs
+            << u"`1010 ?"_qs + QString(u"`11111111,"_qs).repeated(40) + u"`1"_qs
+            << u"Line 1 is longer than the board takes when it is typed (200 characters): the board will answer "
+               "\"Too long\"."_qs;
         QTest::newRow("to HEX leaves a number only partly selected")
             << "EdittoHEX" << "1 «0 PRINT 1 0»" << "1 0 PRINT #A"
             << left + "1 0 in line 10: only part of it is selected";
