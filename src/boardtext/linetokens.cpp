@@ -117,6 +117,21 @@ bool ReadLineToken(QStringView line, LineReadState& state, LineToken& token, boo
     return read(LineToken::Sign, start + 1);
 }
 
+bool TokenSpells(QStringView line, const LineToken& token, QStringView word)
+{
+    if (token.kind != LineToken::Word)
+        return false;
+    qsizetype matched = 0;
+    for (const QChar unit : line.sliced(token.start, token.end - token.start)) {
+        if (unit == QChar(kBlank))
+            continue;
+        if (matched == word.size() || unit.toUpper() != word[matched])
+            return false;
+        ++matched;
+    }
+    return matched == word.size();
+}
+
 void ReadLineTokens(QStringView line, QList<LineToken>& tokens)
 {
     tokens.clear();

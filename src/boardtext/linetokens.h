@@ -96,4 +96,8 @@ private:
 // reads many lines keeps one list, and its room, for all of them.
 void ReadLineTokens(QStringView line, QList<LineToken>& tokens);
 
+// Whether a word token of the line spells `word` (in upper case) as the
+// board matches it: in any letter case, blanks between its characters.
+bool TokenSpells(QStringView line, const LineToken& token, QStringView word);
+
 } // namespace IJPKModule

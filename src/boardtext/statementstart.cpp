@@ -25,6 +25,18 @@ void StatementStarts::read(uchar code)
     mReadings.readOn(mLine);
 }
 
+bool MayStoreALine(QStringView line)
+{
+    StatementStarts starts;
+    for (const QChar unit : line) {
+        const char16_t code = unit.unicode();
+        if (code >= u'0' && code <= u'9' && starts.atStart())
+            return true;
+        starts.read(uchar(code));
+    }
+    return false;
+}
+
 void StatementStarts::reset()
 {
     mLine.clear();

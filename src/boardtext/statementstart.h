@@ -39,4 +39,10 @@ private:
     LineReadings mReadings;
 };
 
+// Whether a number may begin a statement of the typed line in some run the
+// board makes of it: the board then stores the rest of the line as a
+// program line, and ends the line without an "OK" ("?1:10 ?2" prints 1 and
+// stores line 10; "CLS:20" deletes line 20).
+bool MayStoreALine(QStringView line);
+
 } // namespace IJPKModule

@@ -177,22 +177,10 @@ QString JumpTarget::written() const
 
 namespace {
 
-// Whether the token is LINE(), the number of the line it stands in: the
-// board matches it in any letter case, with blanks between its characters.
+// Whether the token is LINE(), the number of the line it stands in.
 bool IsLineRead(QStringView units, const LineToken& token)
 {
-    if (token.kind != LineToken::Word || token.word != BoardKeyword::Value)
-        return false;
-    static constexpr QStringView kLineRead = u"LINE()";
-    qsizetype matched = 0;
-    for (const QChar unit : units.sliced(token.start, token.end - token.start)) {
-        if (unit == QChar(kBlank))
-            continue;
-        if (matched == kLineRead.size() || unit.toUpper() != kLineRead[matched])
-            return false;
-        ++matched;
-    }
-    return matched == kLineRead.size();
+    return token.word == BoardKeyword::Value && IJPKModule::TokenSpells(units, token, u"LINE()");
 }
 
 } // namespace

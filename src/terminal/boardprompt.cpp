@@ -2,6 +2,8 @@
 
 #include "boardtext/boardmessages.h"
 #include "boardtext/boardnumber.h"
+#include "boardtext/quietanswers.h"
+#include "boardtext/statementstart.h"
 
 #include <utility>
 
@@ -29,10 +31,19 @@ void BoardPrompt::lineEntered(const QByteArray& line, bool cursorMoved)
         mEchoes.removeFirst();
     if (mState == State::Running)
         return;  // a key for the program that runs
-    if (cursorMoved)
+    const QString typed = QString::fromLatin1(line);
+    if (cursorMoved) {
         mState = State::Unknown;
-    else if (IJPKModule::RunsAsCommand(QString::fromLatin1(line)))
-        mState = State::Running;
+    } else if (IJPKModule::RunsAsCommand(typed)) {
+        // The board may end such a line without a word: at its OK statement,
+        // where a number begins a statement (the rest is a program line), or
+        // at every line once OK2 has quieted it.
+        const std::optional<bool> quiet = IJPKModule::QuietAfter(typed);
+        const bool endsSilently = quiet || mQuiet || IJPKModule::MayStoreALine(typed);
+        if (quiet)
+            mQuiet = *quiet;
+        mState = endsSilently ? State::Unknown : State::Running;
+    }
 }
 
 void BoardPrompt::boardSaid(const QByteArray& bytes)

@@ -6,7 +6,10 @@
 // for keys (INPUT, INKEY()): what is typed meanwhile goes to that program,
 // not to the prompt. The echo of a typed line is never taken for such an
 // ending. While a program runs, what it printed last tells whether it may be
-// waiting for an answer to INPUT. The board reached anew, or a line entered
+// waiting for an answer to INPUT. A line the board may end without a word
+// (at an OK statement, where a number begins a statement and the rest is
+// stored, or any line once OK2 has quieted its answers) leaves it unknown
+// until the board next ends a command. The board reached anew, or a line entered
 // where a cursor key had moved (onto a listed line, say), leave it unknown
 // until the board next ends a command.
 
@@ -45,4 +48,5 @@ private:
     QByteArray mLine;            // what the board has said since its last line end
     int mLocateArguments = 0;    // the codes of a LOCATE still to come in its output
     QList<QByteArray> mEchoes;   // typed lines whose echo may still come
+    bool mQuiet = false;         // OK2 has quieted the board's answers
 };

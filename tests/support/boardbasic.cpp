@@ -104,7 +104,8 @@ int BoardBasic::textAddress() const
 void BoardBasic::finish()
 {
     mState.screen().revealCursor();
-    mState.print("OK" + kLineEnd);
+    if (!mQuiet)
+        mState.print("OK" + kLineEnd);
     mRunning = false;
     mAnswerVariable = -1;
 }
@@ -119,7 +120,8 @@ void BoardBasic::fail(const char* error)
         const QByteArray number = QByteArray::number(mAt.line);
         message += " in " + number + kLineEnd + number + ' ' + lines().value(mAt.line);
     }
-    mState.print(message + kLineEnd);
+    if (!mQuiet)
+        mState.print(message + kLineEnd);
     mRunning = false;
 }
 
@@ -158,6 +160,21 @@ bool BoardBasic::execute(BoardLineReader& reader)
 {
     if (reader.atStatementEnd())
         return true;
+    if (mAt.line == 0 && reader.atDigit()) {
+        storeRest(reader);
+        return false;
+    }
+    if (reader.word("OK")) {
+        // OK2 quiets the board's answers; OK, OK0 and OK1 let it answer
+        // again. A typed line ends there without a word.
+        mQuiet = !reader.atStatementEnd() && reader.expression() == 2;
+        if (mAt.line == 0 && !reader.error()) {
+            mState.screen().revealCursor();
+            mRunning = false;
+            return false;
+        }
+        return true;
+    }
     if (reader.word("IF"))
         return ifThen(reader);
     if (reader.word("FOR")) {
@@ -195,6 +212,17 @@ bool BoardBasic::execute(BoardLineReader& reader)
         finish();  // the running program is gone
     }
     return true;
+}
+
+void BoardBasic::storeRest(BoardLineReader& reader)
+{
+    const QByteArray rest = mText.mid(reader.position());
+    if (const std::optional<IJPKModule::TypedLineNumber> number =
+            IJPKModule::ReadTypedLineNumber(QString::fromLatin1(rest)))
+        enterProgramLine(*number, rest.mid(number->textStart));
+    mState.screen().revealCursor();
+    mRunning = false;
+    mAnswerVariable = -1;
 }
 
 bool BoardBasic::ifThen(BoardLineReader& reader)

@@ -54,6 +54,9 @@ private:
     // A typed line that begins with a number: stored, or deleted when its text is empty.
     void enterProgramLine(const IJPKModule::TypedLineNumber& number, const QByteArray& text);
     void statement();
+    // A number where a statement of the typed command begins: the rest of
+    // the line is a program line, stored without an "OK" ("?1:10 ?2").
+    void storeRest(BoardLineReader& reader);
     bool execute(BoardLineReader& reader);
     bool endStatement(BoardLineReader& reader);
     bool ifThen(BoardLineReader& reader);
@@ -81,4 +84,6 @@ private:
     bool mRunning = false;
     bool mJumped = false;
     int mAnswerVariable = -1;  // the variable a waiting INPUT gives its answer to
+    bool mQuiet = false;       // OK2 ran: no "OK" and no error message is said
+                               // (a typed line ends at its OK without a word)
 };

@@ -82,6 +82,7 @@ private slots:
     void echoCanBeTurnedOff();
     void commandsAnswerOkAndErrorsTheirName_data();
     void commandsAnswerOkAndErrorsTheirName();
+    void ok2QuietsEveryAnswerUntilOkAgain();
     void programLinesSplitNumberAndText_data();
     void programLinesSplitNumberAndText();
     void linesStayInOrderAndTheLastTypedWins();
@@ -212,6 +213,14 @@ void TestBoardSim::commandsAnswerOkAndErrorsTheirName_data()
     QTest::newRow("free memory") << QByteArray("?FREE()") << QByteArray("1024\r\nOK\r\n");
     QTest::newRow("characters by code") << QByteArray("?CHR$(#41,66)") << QByteArray("AB\r\nOK\r\n");
     QTest::newRow("an empty line") << QByteArray("") << QByteArray();
+    // A number where a statement begins makes the rest a program line,
+    // stored without an OK.
+    QTest::newRow("a number where a statement begins") << QByteArray("?1:10 ?2") << QByteArray("1\r\n");
+    QTest::newRow("a number alone deletes its line") << QByteArray("CLS:10") << QByteArray();
+    // A typed line ends at its OK statement without a word.
+    QTest::newRow("OK ends a typed line") << QByteArray("OK1:?1") << QByteArray();
+    QTest::newRow("OK in an expression is no statement") << QByteArray("?LOOK")
+                                                         << QByteArray("0Syntax error\r\n");
     QTest::newRow("an unknown command") << QByteArray("HELLO") << QByteArray("Syntax error\r\n");
     QTest::newRow("a broken expression") << QByteArray("?(1") << QByteArray("Syntax error\r\n");
     QTest::newRow("division by zero") << QByteArray("?1/0") << QByteArray("Divide by 0\r\n");
@@ -257,6 +266,20 @@ void TestBoardSim::commandsAnswerOkAndErrorsTheirName()
     OPEN(bench);
     BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
     QCOMPARE(bench.answer(command), answer);
+}
+
+// As the firmware answers: after OK2 no "OK" and no error message, until
+// OK (or OK0, OK1) lets the board answer again.
+void TestBoardSim::ok2QuietsEveryAnswerUntilOkAgain()
+{
+    Bench bench;
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QCOMPARE(bench.answer("OK2"), QByteArray());
+    QCOMPARE(bench.answer("?1"), QByteArray("1\r\n"));
+    QCOMPARE(bench.answer("X"), QByteArray());
+    QCOMPARE(bench.answer("OK"), QByteArray());
+    QCOMPARE(bench.answer("?1"), QByteArray("1\r\nOK\r\n"));
 }
 
 void TestBoardSim::programLinesSplitNumberAndText_data()

@@ -52,6 +52,16 @@ private slots:
             << QList{Typed("RUN"), Said("RUN\r\nBreak in 20\r\n20 GOTO 20\r\n")} << State::AtPrompt << false;
         QTest::newRow("a line too long ends it") << QList{Typed("?1"), Said("Too long\r\n")} << State::AtPrompt
                                                  << false;
+        // The board ends these lines without a word (firmware).
+        QTest::newRow("a number where a statement begins stores the rest")
+            << QList{Typed("?1:10 ?2"), Said("?1:10 ?2\r\n1\r\n")} << State::Unknown << false;
+        QTest::newRow("an OK statement ends a typed line") << QList{Typed("OK1"), Said("OK1\r\n")} << State::Unknown
+                                                           << false;
+        QTest::newRow("OK2 quiets every answer after it")
+            << QList{Typed("OK2"), Said("OK2\r\n"), Typed("?1"), Said("?1\r\n1\r\n")} << State::Unknown << false;
+        QTest::newRow("OK1 lets the board answer again")
+            << QList{Typed("OK2"), Typed("OK 1"), Typed("?1"), Said("OK2\r\nOK 1\r\n?1\r\n1\r\n")}
+            << State::Running << false;
         QTest::newRow("the echo of a line ending in OK is no end")
             << QList{Typed("?LOOK"), Said("?LOOK\r\n")} << State::Running << false;
         QTest::newRow("the screen's codes in the output")

@@ -81,6 +81,39 @@ private slots:
         QTRY_VERIFY(!editor);
     }
 
+    // The board ends some command lines without a word: the lines after
+    // one go on at once, as the board takes them.
+    void theLinesAfterOneTheBoardEndsSilentlyGoOn_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("program");
+        QTest::newRow("a number where a statement begins stores the rest")
+            << u"?1:10 PRINT 1\n30 PRINT 3\n"_qs << QByteArray("10 PRINT 1\n30 PRINT 3\n");
+        QTest::newRow("a number alone deletes its line")
+            << u"10 PRINT 1\n20 PRINT 2\nCLS:20\n30 PRINT 3\n"_qs << QByteArray("10 PRINT 1\n30 PRINT 3\n");
+        // OK at the end lets the board answer LIST for the check.
+        QTest::newRow("OK2 quiets every answer")
+            << u"OK2\n?1\n30 PRINT 3\nOK\n"_qs << QByteArray("30 PRINT 3\n");
+        QTest::newRow("OK1 lets the board answer again")
+            << u"OK2\nOK1\n?1\n30 PRINT 3\n"_qs << QByteArray("30 PRINT 3\n");
+    }
+
+    void theLinesAfterOneTheBoardEndsSilentlyGoOn()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, program);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
+        SendUserText(window, UserText::SendClip, text);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 2 * TermWinBench::kWaitMs);
+        QVERIFY(bench.settled());
+        QCOMPARE(bench.told(), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), program, TermWinBench::kWaitMs);
+    }
+
     // A panel's command, a user command, another editor's send and the
     // monitors' run buttons, pressed while a Send Clip types, go after it.
     void aSecondRoadWaitsForTheClipBeingTyped_data()
