@@ -148,8 +148,7 @@ void EditWin::StartTransfer(int index, int totalBytes)
     if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
         mTransferTerminal = terminal.window();
     if (mTransferTerminal)
-        connect(mTransferTerminal, &QObject::destroyed, this, [this] { EndTransfer(); },
-                Qt::UniqueConnection);
+        mTransferTerminalGone = connect(mTransferTerminal, &QObject::destroyed, this, [this] { EndTransfer(); });
 }
 
 void EditWin::ShowSendProgress(qsizetype sentBytes)
