@@ -121,7 +121,12 @@ QList<SendPiece> TypedOnEmptyLines(const QString& text, int pauseMs, int boardTy
         lastEnded);
 }
 
-QList<SendPiece> TypedBytesOnEmptyLines(const QByteArray& bytes, int pauseMs, int boardType)
+namespace {
+
+// The lines of bytes (every line end one LF) each typed by type, given the
+// line with its line end, on an empty line of the board of boardType.
+QList<SendPiece> BytesOnEmptyLines(const QByteArray& bytes, int boardType,
+                                   const std::function<QList<SendPiece>(const QByteArray& line)>& type)
 {
     QList<QByteArray> lines = OneLineEnd(bytes).split('\n');
     const bool lastEnded = lines.last().isEmpty();
@@ -130,10 +135,22 @@ QList<SendPiece> TypedBytesOnEmptyLines(const QByteArray& bytes, int pauseMs, in
     const qsizetype count = lines.size();
     return OnEmptyLines(
         lines, boardType,
-        [&lines, pauseMs, lastEnded, count](qsizetype i) {
-            return TypedBytes(i + 1 < count || lastEnded ? lines[i] + '\n' : lines[i], pauseMs);
+        [&lines, &type, lastEnded, count](qsizetype i) {
+            return type(i + 1 < count || lastEnded ? lines[i] + '\n' : lines[i]);
         },
         lastEnded);
+}
+
+} // namespace
+
+QList<SendPiece> TypedBytesOnEmptyLines(const QByteArray& bytes, int pauseMs, int boardType)
+{
+    return BytesOnEmptyLines(bytes, boardType, [pauseMs](const QByteArray& line) { return TypedBytes(line, pauseMs); });
+}
+
+QList<SendPiece> HiddenOnEmptyLines(const QByteArray& bytes, int pauseMs, int boardType)
+{
+    return BytesOnEmptyLines(bytes, boardType, [pauseMs](const QByteArray& line) { return Hidden(line, pauseMs); });
 }
 
 SendPiece Step(std::function<void()> action, int pauseMs)

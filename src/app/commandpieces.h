@@ -55,9 +55,10 @@ QList<SendPiece> BreakIn(int pauseMs);
 // changes nothing.
 QList<SendPiece> OnEmptyLines(const QList<QByteArray>& lines, int boardType,
                               const std::function<QList<SendPiece>(qsizetype index)>& typeLine, bool lastEnded = true);
-// Typed and TypedBytes so, line by line.
+// Typed, TypedBytes and Hidden so, line by line.
 QList<SendPiece> TypedOnEmptyLines(const QString& text, int pauseMs, int boardType);
 QList<SendPiece> TypedBytesOnEmptyLines(const QByteArray& bytes, int pauseMs, int boardType);
+QList<SendPiece> HiddenOnEmptyLines(const QByteArray& bytes, int pauseMs, int boardType);
 
 // A step with no bytes: the action (none for a pause alone), then pauseMs.
 SendPiece Step(std::function<void()> action, int pauseMs);

@@ -28,7 +28,7 @@ constexpr int kBasicBoard = 1;
 constexpr int kLatteBoard = 2;
 constexpr int kQuestBoard = 3;
 constexpr int kSendAll = 0;
-const QByteArray kNew = QByteArrayLiteral("NEW");
+const QByteArray kNew = QByteArrayLiteral("NEW\n");
 const QByteArray kLatteUpload = QByteArrayLiteral("cat uart > .\n");
 const QByteArray kLatteEndOfFile(1, RbtModule::kLatteEndOfFile);
 
@@ -109,9 +109,7 @@ void EditWin::SendBB_Action(int index)
         // joins them.
         pieces = CommandPieces::BreakIn(kBreakPauseMs);
         if (index == kSendAll)
-            pieces += CommandPieces::OnEmptyLines({kNew}, kBasicBoard, [](qsizetype) {
-                return CommandPieces::Hidden(kNew + '\n', kBreakPauseMs);
-            });
+            pieces += CommandPieces::HiddenOnEmptyLines(kNew, kBreakPauseMs, kBasicBoard);
         pieces += PacedPieces::OnEmptyLines(bytes, periodMs, RbtModule::gSSize, kBasicBoard, progress);
     } else if (mTargetOS == kLatteBoard) {
         // The shell reads the file up to code 4, which closes it once the
@@ -148,8 +146,7 @@ void EditWin::StartTransfer(int index, int totalBytes)
     if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
         mTransferTerminal = terminal.window();
     if (mTransferTerminal)
-        connect(mTransferTerminal, &QObject::destroyed, this, [this] { EndTransfer(); },
-                Qt::UniqueConnection);
+        mTransferTerminalGone = connect(mTransferTerminal, &QObject::destroyed, this, [this] { EndTransfer(); });
 }
 
 void EditWin::ShowSendProgress(qsizetype sentBytes)

@@ -23,7 +23,7 @@
 namespace {
 constexpr int kBreakPauseMs = 20;
 constexpr int kIchigoJam = 1;
-const QByteArray kNew("NEW");
+const QByteArray kNew("NEW\n");
 
 } // namespace
 
@@ -64,8 +64,7 @@ void RAVarWin::RAVarSendTimer_Action(const QString& address)
     // on an empty line of the board, so nothing left on its screen joins them.
     const qint64 total = program.size();
     QList<SendPiece> pieces = CommandPieces::BreakIn(kBreakPauseMs);
-    pieces += CommandPieces::OnEmptyLines({kNew}, kIchigoJam,
-                                          [](qsizetype) { return CommandPieces::Hidden(kNew + '\n', kBreakPauseMs); });
+    pieces += CommandPieces::HiddenOnEmptyLines(kNew, kBreakPauseMs, kIchigoJam);
     const QString lineEnd = QString::fromLatin1(terminal->ReturnCode());
     QList<SendPiece> lines = PacedPieces::OnEmptyLines(program, mSSpeedPU->currentData().toInt(), RbtModule::gSSize,
                                                        kIchigoJam, [self, total](qsizetype sent) {

@@ -279,7 +279,6 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(messages.messages.size(), 3);
         QVERIFY(!core.IsTyping());
-        QVERIFY(!core.IsTyping());
         core.textView().flush();
         QVERIFY(core.textView().text().isEmpty());
     }
@@ -349,7 +348,6 @@ private slots:
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages[0].message, message);
         QVERIFY(!core.IsTyping());
-        QVERIFY(!core.IsTyping());
         QTest::qWait(20);
         QCOMPARE(board.received(), QByteArray());
     }
@@ -364,7 +362,6 @@ private slots:
         QTRY_VERIFY(bench.pty.received().contains("10 ?1"));
         bench.pty.unplug();
         QTRY_COMPARE(bench.core.MySerial().state(), SerialLink::State::Closed);
-        QVERIFY(!bench.core.IsTyping());
         QVERIFY(!bench.core.IsTyping());
         QCOMPARE(lost.size(), 1);
     }
