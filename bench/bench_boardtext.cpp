@@ -2,7 +2,7 @@
 // whole editor text), on every byte the board sends, and on whole programs
 // copied, case-converted or rewritten in another number notation. Each must handle at
 // least 100 MB of program text per second; the serial line brings 0.0115. The
-// case items must handle 460 MB/s, at 4 MiB as at 1 MiB. The
+// case items must handle 420 MB/s, at 4 MiB as at 1 MiB, and on one long line. The
 // number notation, a menu command rather than work on every keystroke, reads
 // every number as the board does and checks that the line still reads so:
 // 50 MB/s, a whole 1 MB text in 20 ms.
@@ -36,6 +36,7 @@ constexpr int kRounds = 15;
 constexpr double kCaseTargetMBPerSecond = 420.0;
 constexpr qsizetype kLongProgramBytes = 4 << 20;
 constexpr double kLinearGrowthSlack = 2.0;
+constexpr qsizetype kLongLineUnits = 1 << 16;
 
 // Serial bytes of a program of `size` bytes with strings, comments, labels,
 // kana and graphic codes. Every sixth line is a label line that jumps back to
@@ -152,5 +153,24 @@ int main()
     allMeetTarget = allMeetTarget && linear;
     out << QString::asprintf("%-54s %8.0f MB/s  %s\n", "IJUppercase of a 4 MiB display text", longRate,
                              linear ? "ok" : "GROWS FASTER THAN THE TEXT");
+
+    // One long line of statements and references, which every reading of
+    // the line goes through: a line four times longer keeps the rate too.
+    const auto longLine = [](qsizetype size) {
+        QString text = QStringLiteral("@A+1\n10 ");
+        while (text.size() < size)
+            text += QStringLiteral("?@A+@B:@L:A=1:");
+        return text;
+    };
+    const QString line = longLine(kLongLineUnits);
+    const QString lineFourTimes = longLine(4 * kLongLineUnits);
+    const double lineRate =
+        BestMBPerSecond([&] { return IJPKModule::IJUppercase(line, false).size(); }, line.size());
+    const double lineFourTimesRate =
+        BestMBPerSecond([&] { return IJPKModule::IJUppercase(lineFourTimes, false).size(); }, lineFourTimes.size());
+    const bool lineLinear = lineFourTimesRate * kLinearGrowthSlack >= lineRate;
+    allMeetTarget = allMeetTarget && lineLinear;
+    out << QString::asprintf("%-54s %8.0f MB/s  %s\n", "IJUppercase of one line four times longer", lineFourTimesRate,
+                             lineLinear ? "ok" : "GROWS FASTER THAN THE LINE");
     return allMeetTarget ? 0 : 1;
 }

@@ -28,10 +28,14 @@ LabelsBeyondNames LabelsBeyondNames::Of(QStringView text)
 void LabelsBeyondNames::finish()
 {
     mLabels.sort();
+    for (const QString& label : std::as_const(mLabels))
+        mLongest = qMax(mLongest, label.size());
 }
 
 bool LabelsBeyondNames::someRunsOnFrom(QStringView text) const
 {
+    if (text.size() >= mLongest)
+        return false;
     auto found = std::lower_bound(mLabels.cbegin(), mLabels.cend(), text,
                                   [](const QString& label, QStringView part) { return QStringView(label) < part; });
     if (found != mLabels.cend() && QStringView(*found) == text)
@@ -41,9 +45,10 @@ bool LabelsBeyondNames::someRunsOnFrom(QStringView text) const
 
 bool LabelsBeyondNames::someLandsBeyond(QStringView text, qsizetype nameLength) const
 {
-    // A label holds no colon.
-    const qsizetype colon = text.indexOf(u':');
-    const qsizetype end = colon < 0 ? text.size() : colon;
+    // A label holds no colon, and none is longer than the longest.
+    const QStringView within = text.first(qMin(text.size(), mLongest));
+    const qsizetype colon = within.indexOf(u':');
+    const qsizetype end = colon < 0 ? within.size() : colon;
     for (qsizetype length = nameLength + 1; length <= end; ++length) {
         if (std::binary_search(mLabels.cbegin(), mLabels.cend(), text.first(length),
                                [](const auto& a, const auto& b) { return QStringView(a) < QStringView(b); }))

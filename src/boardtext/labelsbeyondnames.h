@@ -44,6 +44,7 @@ public:
 
 private:
     QStringList mLabels; // sorted
+    qsizetype mLongest = 0;
 };
 
 } // namespace IJPKModule

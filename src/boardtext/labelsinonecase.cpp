@@ -126,7 +126,7 @@ bool LabelsInOneCase::landsElsewhereAsWritten(const LabelText& reference) const
     const QStringView codes = reference.codes;
     const quint64 lengths = lengthsThatMayBegin(codes);
     quint64 hash = kSeed;
-    for (qsizetype length = 1; length <= codes.size(); ++length) {
+    for (qsizetype length = 1; length <= qMin(codes.size(), mLongest); ++length) {
         hash = Step(hash, codes[length - 1].unicode());
         if (!(lengths & LengthBit(length)))
             continue;
@@ -214,6 +214,7 @@ qsizetype LabelsInOneCase::groupOf(QStringView label, qsizetype line)
     mGroups.push_back({hash, line, -1, -1, earliest});
     place(hash, index);
     mLengths |= LengthBit(label.size());
+    mLongest = qMax(mLongest, label.size());
     if (label.size() >= 2)
         mLengthsAfter[SecondUnitPlace(label[1].unicode())] |= LengthBit(label.size());
     return index;

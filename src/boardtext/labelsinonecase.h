@@ -67,6 +67,7 @@ private:
     std::vector<Slot> mSlots;
     quint64 mLengths = 0;          // a bit for each length some label is of
     quint64 mLengthsAfter[64] = {}; // the same for labels of two units on, by their second unit
+    qsizetype mLongest = 0;         // the length of the longest label: no longer text is looked up
     qsizetype mLines = 0;
     bool mUpper = true;
     bool mNamesOnly = true;   // every label is a name alone ("@A+" is not), written in one case

@@ -112,7 +112,7 @@ void LineReadings::readOn(qsizetype index, QStringView line, bool complete, Visi
             }
             if (token.kind == LineToken::Word && token.word == BoardKeyword::If)
                 reading.searchAtConditionEnd = true;
-            if (Afresh(after) && !takeRunPlace(after.at) && index > 0)
+            if (Afresh(after) && !mRunPlaces.take(after.at) && index > 0)
                 reading.ended = true;
         }
         if (reading.ended)
@@ -171,7 +171,7 @@ bool LineReadings::numberBeginsStatement(QStringView line, qsizetype at) const
 
 void LineReadings::addRun(qsizetype at)
 {
-    if (!takeRunPlace(at))
+    if (!mRunPlaces.take(at))
         return;
     Reading run;
     run.from = at;
@@ -181,22 +181,13 @@ void LineReadings::addRun(qsizetype at)
 
 void LineReadings::addSearch(qsizetype at)
 {
-    if (mSearches.contains(at))
+    if (!mSearches.take(at))
         return;
-    mSearches.append(at);
     Reading search;
     search.mode = ElseSearch;
     search.from = at;
     search.state = {at, false, false, false};
     mReadings.append(search);
-}
-
-bool LineReadings::takeRunPlace(qsizetype at)
-{
-    if (mRunPlaces.contains(at))
-        return false;
-    mRunPlaces.append(at);
-    return true;
 }
 
 } // namespace IJPKModule

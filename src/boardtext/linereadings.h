@@ -78,13 +78,34 @@ private:
     bool keepsTail(const Reading& reading, QStringView line) const;
     void addRun(qsizetype at);
     void addSearch(qsizetype at);
-    // Notes that a run begins a statement at `at`; false when another did.
-    bool takeRunPlace(qsizetype at);
+
+    // Places of a line, one bit each: a line of many statements notes as
+    // many, and each is looked up in constant time.
+    class Places {
+    public:
+        Places() = default;
+        explicit Places(qsizetype first) { take(first); }
+        // Notes the place; false where it was noted before.
+        bool take(qsizetype at)
+        {
+            const qsizetype word = at / 64;
+            while (mBits.size() <= word)
+                mBits.append(0);
+            const quint64 bit = quint64(1) << (at % 64);
+            if (mBits[word] & bit)
+                return false;
+            mBits[word] |= bit;
+            return true;
+        }
+
+    private:
+        QVarLengthArray<quint64, 4> mBits;
+    };
 
     QVarLengthArray<Reading, 4> mReadings{Reading()};
-    QVarLengthArray<qsizetype, 16> mRunPlaces{0}; // where a run begins a statement afresh
-    QVarLengthArray<qsizetype, 4> mSearches;      // where a search starts
-    qsizetype mSeen = 0;                          // the units read on so far
+    Places mRunPlaces{0}; // where a run begins a statement afresh: take() is false where another did
+    Places mSearches;     // where a search starts
+    qsizetype mSeen = 0;  // the units read on so far
 };
 
 } // namespace IJPKModule

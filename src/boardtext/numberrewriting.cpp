@@ -16,8 +16,8 @@ namespace {
 bool MayBeInALabel(QStringView line, qsizetype referenceAt, qsizetype start, const LabelsBeyondNames& labels)
 {
     const QStringView between = line.sliced(referenceAt + 1, start - referenceAt - 1);
-    return std::none_of(between.begin(), between.end(), [](QChar unit) { return EndsLabel(unit.unicode()); })
-        && labels.someRunsOnFrom(between);
+    return labels.someRunsOnFrom(between)
+        && std::none_of(between.begin(), between.end(), [](QChar unit) { return EndsLabel(unit.unicode()); });
 }
 
 } // namespace
