@@ -55,6 +55,9 @@ public:
     virtual ~MessageService() = default;
     virtual MessageAnswer show(const MessageRequest& request) = 0;
     virtual FileChoice openFile(const FileDialogRequest& request) = 0;
+    // The name as the user typed it; the dialog asks about no file there
+    // (the file written, and the question before it is replaced, come
+    // after it: savedfile.h).
     virtual FileChoice saveFile(const FileDialogRequest& request) = 0;
     virtual QString chooseFolder(const FileDialogRequest& request) = 0;
     // The program's about box, until the user closes it.

@@ -29,11 +29,13 @@ bool Occupied(const QString& path)
 bool ReplaceAccepted(const QString& typed, const QString& written)
 {
     const QFileInfo file(written);
+    const QString explanation =
+        written == typed ? QString()
+                         : QCoreApplication::translate("AppModule", "The name \"%1\" is saved with the ending of its type, .%2.")
+                               .arg(QFileInfo(typed).fileName(), file.suffix());
     return AppModule::AskYesNo(
-        QCoreApplication::translate("AppModule", "\"%1\" already exists. Do you want to replace it?")
-            .arg(file.fileName()),
-        QCoreApplication::translate("AppModule", "The name \"%1\" is saved with the ending of its type, .%2.")
-            .arg(QFileInfo(typed).fileName(), file.suffix()));
+        QCoreApplication::translate("AppModule", "\"%1\" already exists. Do you want to replace it?").arg(file.fileName()),
+        explanation);
 }
 
 } // namespace
@@ -49,7 +51,7 @@ FileChoice AskForSavedFile(const FileDialogRequest& request,
         if (choice.isCancelled())
             return choice;
         const QString written = WithChosenExtension(choice.path, ChosenNameFilter(request, choice.filter));
-        if (written == choice.path || !Occupied(written) || ReplaceAccepted(choice.path, written)) {
+        if (!Occupied(written) || ReplaceAccepted(choice.path, written)) {
             choice.path = written;
             return choice;
         }

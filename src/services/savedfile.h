@@ -1,9 +1,9 @@
 #pragma once
 // The file a save dialog's answer names as it will really be written: a name
 // typed without an ending takes the ending of the type chosen, so that the
-// file is known by its type when opened again. The dialog asked only about
-// the name as typed; before the fuller name replaces a file, the user is
-// asked here.
+// file is known by its type when opened again. The dialog itself asks about
+// no file (it knows only the name as typed); before the file really written
+// replaces one, the user is asked here, once.
 
 #include "services/messageservice.h"
 
@@ -12,8 +12,8 @@
 namespace AppModule {
 
 // Shows the save dialog (showDialog, with request) until the user cancels or
-// names a file that may be written: one that does not exist, one the dialog
-// itself asked about (the name as typed), or one the user agrees to replace.
+// names a file that may be written: one that does not exist, or one the user
+// agrees to replace.
 // Refused, the dialog comes again in the folder the name was typed in, with
 // that name. The result's path is the file to write, empty when cancelled;
 // its filter is the dialog's.

@@ -59,13 +59,16 @@ FileChoice WidgetMessageService::saveFile(const FileDialogRequest& request)
 {
     QFileDialog dialog(nullptr, request.title, request.startFolder(), request.filters.join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog knows only the name as typed, not the file written: the
+    // question before a file is replaced is asked about that (savedfile.h).
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setLabelText(QFileDialog::FileName, request.prompt.isEmpty() ? dialog.labelText(QFileDialog::FileName) : request.prompt);
     if (!request.suggestedName.isEmpty())
         dialog.selectFile(request.suggestedName);
     FileChoice choice;
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        // The name as typed: the ending of the chosen type is added, and
-        // asked about, for every service alike (savedfile.h).
+        // The name as typed: the ending of the chosen type is added for
+        // every service alike (savedfile.h).
         choice.filter = dialog.selectedNameFilter();
         choice.path = dialog.selectedFiles().constFirst();
     }

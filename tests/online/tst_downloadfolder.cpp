@@ -537,6 +537,7 @@ private slots:
                 mMessages->saveChoices.enqueue({file, QString()});
                 QVERIFY(ChooseFromMenu(editor, "FileMenu", "FileSaveAs"));
                 QVERIFY(mMessages->saveChoices.isEmpty());
+                QVERIFY(TakeReplaceQuestion(file));
             }
         }
         QCOMPARE(FileBytes(file), saved);
@@ -637,6 +638,7 @@ private slots:
             mMessages->saveChoices.enqueue({file, QString()});
             QVERIFY(ChooseFromMenu(editor, "FileMenu", "FileSaveAs"));
             QVERIFY(mMessages->saveChoices.isEmpty());
+            QVERIFY(TakeReplaceQuestion(file));
         }
 
         QVERIFY(editor->close());
@@ -797,6 +799,15 @@ private:
                 return editor;
         }
         return nullptr;
+    }
+
+    // Save As onto the editor's own file asked, once, whether to replace
+    // it; the question is taken from those recorded.
+    bool TakeReplaceQuestion(const QString& file)
+    {
+        const QString question =
+            QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(QFileInfo(file).fileName());
+        return mMessages->messages.size() == 1 && mMessages->messages.takeFirst().message == question;
     }
 
     std::unique_ptr<PreferClass> mPref;

@@ -26,8 +26,8 @@ private slots:
     void aNameWithoutItsEndingTakesTheChosenTypes();
     void theFileWithTheEndingIsAskedAboutBeforeItIsReplaced_data();
     void theFileWithTheEndingIsAskedAboutBeforeItIsReplaced();
-    void whatTheDialogAskedAboutIsNotAskedAgain_data();
-    void whatTheDialogAskedAboutIsNotAskedAgain();
+    void aFileIsAskedAboutOnceByTheNameWritten_data();
+    void aFileIsAskedAboutOnceByTheNameWritten();
     void everySaveDialogGivesTheFileWithItsEnding();
 };
 
@@ -173,33 +173,41 @@ void TestSaveDialog::theFileWithTheEndingIsAskedAboutBeforeItIsReplaced()
     QVERIFY(!QFileInfo::exists(typed));
 }
 
-// The dialog itself asks about the name as typed: a name with an ending of
-// its own, and a name of a type without one, are not asked about again;
-// neither is a file that stands at the name as typed alone.
-void TestSaveDialog::whatTheDialogAskedAboutIsNotAskedAgain_data()
+// The dialog asks about no file; the file written is asked about once, by
+// its own name: a name with an ending of its own, and a name of a type
+// without one, with nothing more to say. A file that stands at the name as
+// typed alone, which nothing writes, is not asked about.
+void TestSaveDialog::aFileIsAskedAboutOnceByTheNameWritten_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("existing");
     QTest::addColumn<QString>("written");
-    QTest::newRow("its own ending") << "prog.txt" << "TXTBASIC" << "prog.txt" << "prog.txt";
-    QTest::newRow("an ending of another type") << "prog.html" << "TXTBASIC" << "prog.html" << "prog.html";
-    QTest::newRow("a type without an ending") << "esptool" << "AnyType" << "esptool" << "esptool";
-    QTest::newRow("the name as typed stands alone") << "prog" << "TXTBASIC" << "prog" << "prog.txt";
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("its own ending") << "prog.txt" << "TXTBASIC" << "prog.txt" << "prog.txt" << true;
+    QTest::newRow("an ending of another type") << "prog.html" << "TXTBASIC" << "prog.html" << "prog.html" << true;
+    QTest::newRow("a type without an ending") << "esptool" << "AnyType" << "esptool" << "esptool" << true;
+    QTest::newRow("the name as typed stands alone") << "prog" << "TXTBASIC" << "prog" << "prog.txt" << false;
 }
 
-void TestSaveDialog::whatTheDialogAskedAboutIsNotAskedAgain()
+void TestSaveDialog::aFileIsAskedAboutOnceByTheNameWritten()
 {
     QFETCH(QString, typed);
     QFETCH(QString, filter);
     QFETCH(QString, existing);
     QFETCH(QString, written);
+    QFETCH(bool, asked);
     RecordingMessageService rec;
     QTemporaryDir dir;
     QVERIFY(TestFiles::WriteAll(dir.filePath(existing), "mine"));
     rec.saveChoices.enqueue({dir.filePath(typed), filter});
+    rec.answers.enqueue(MessageAnswer::Action);
     QCOMPARE(Ask(QString(), filter).path, dir.filePath(written));
-    QVERIFY(rec.messages.isEmpty());
+    QCOMPARE(rec.messages.size(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(rec.messages[0].message, QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(written));
+        QVERIFY(rec.messages[0].explanation.isEmpty());
+    }
     QCOMPARE(rec.fileDialogs.size(), 1);
 }
 

@@ -342,7 +342,9 @@ void TestDataWin::stackPutsTheFirstChosenProgramInSlotZeroAndOpensIt()
     QCOMPARE(written.right(1024), Image("10 PRINT \"A\"\n"));
     QCOMPARE(written.left(1024), Image("10 PRINT \"B\"\n"));
     QCOMPARE(mPalette->calls, QStringList{"DoFileOpen " + stackPath});
-    QVERIFY(mMessages->messages.isEmpty());
+    // The file chosen stood there: asked about before it was replaced.
+    QCOMPARE(mMessages->messages.size(), 1);
+    QCOMPARE(mMessages->messages.first().message, QStringLiteral("\"out.bin\" already exists. Do you want to replace it?"));
 }
 
 void TestDataWin::stackNamedBasWhileBasIsTextReopensAsAnImage()
@@ -378,8 +380,10 @@ void TestDataWin::refusedStackWritesNothing()
     mPalette->calls.clear();
     mWin->StackBB_Action();
     QCOMPARE(TestFiles::ReadAll(stackPath), QByteArray("kept"));
-    QCOMPARE(mMessages->messages.size(), 1);
-    QVERIFY(mMessages->messages.first().message.contains(QStringLiteral("long.txt")));
+    // Asked whether to replace the file chosen, then told why nothing was.
+    QCOMPARE(mMessages->messages.size(), 2);
+    QCOMPARE(mMessages->messages.first().message, QStringLiteral("\"keep.bin\" already exists. Do you want to replace it?"));
+    QVERIFY(mMessages->messages.last().message.contains(QStringLiteral("long.txt")));
     QVERIFY(mPalette->calls.isEmpty());
 
     // Nothing that qualifies: no file, no message.
@@ -388,7 +392,7 @@ void TestDataWin::refusedStackWritesNothing()
     mMessages->saveChoices.enqueue({nothing, QStringLiteral("Memoy TYPE")});
     mWin->StackBB_Action();
     QVERIFY(!QFileInfo::exists(nothing));
-    QCOMPARE(mMessages->messages.size(), 1);
+    QCOMPARE(mMessages->messages.size(), 2);
 }
 
 // The stack's name typed without its ending is saved with it: an existing
@@ -447,8 +451,10 @@ void TestDataWin::aLineTheImageWouldChangeRefusesTheStack()
     QVERIFY(mWin->StackBB()->isEnabled());
     mWin->StackBB()->click();
     QCOMPARE(TestFiles::ReadAll(stackPath), QByteArray("kept"));
-    QCOMPARE(mMessages->messages.size(), 1);
-    const QString told = mMessages->messages.first().message;
+    // Asked whether to replace the file chosen, then told why nothing was.
+    QCOMPARE(mMessages->messages.size(), 2);
+    QCOMPARE(mMessages->messages.first().message, QStringLiteral("\"keep.bin\" already exists. Do you want to replace it?"));
+    const QString told = mMessages->messages.last().message;
     QVERIFY2(told.contains(QStringLiteral("\"cut.txt\"")) && told.contains(Localize::kLineEndInImage().arg(2).arg(code)),
              qPrintable(told));
     QVERIFY(mPalette->calls.isEmpty());

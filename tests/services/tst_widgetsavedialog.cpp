@@ -1,0 +1,164 @@
+// The program's own save dialog, as the user meets it: a name typed into the
+// file dialog, and the questions asked before a file is replaced.
+#include "services/savedialog.h"
+#include "services/widgetmessageservice.h"
+#include "testfiles.h"
+#include "testmain.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+class TestWidgetSaveDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void eachFileWrittenIsAskedAboutOnceByItsName_data();
+    void eachFileWrittenIsAskedAboutOnceByItsName();
+};
+
+namespace {
+
+// The file dialog's button that accepts the name, whose caption says Save.
+QAbstractButton* AcceptingButton(QFileDialog* dialog)
+{
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (!buttons)
+        return nullptr;
+    for (QAbstractButton* button : buttons->buttons()) {
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            return button;
+    }
+    return nullptr;
+}
+
+// Does what the user does once this timer's turn has ended: a dialog it
+// opens runs an event loop of its own, in which the timer fires again.
+template <class Action>
+void Later(QObject* context, Action action)
+{
+    QTimer::singleShot(0, context, action);
+}
+
+// Whether the dialog was answered already (it stays until the press comes);
+// marks it answered.
+bool Answered(QWidget* dialog)
+{
+    const char* const kAnswered = "answered";
+    const bool answered = dialog->property(kAnswered).toBool();
+    dialog->setProperty(kAnswered, true);
+    return answered;
+}
+
+// Plays the user at the dialogs that open: types name into the first file
+// dialog and presses its Save button, cancels any file dialog after it, and
+// answers every question with its Yes, keeping what each question said.
+class User : public QObject {
+public:
+    explicit User(QString name) : mName(std::move(name))
+    {
+        connect(&mTimer, &QTimer::timeout, this, [this] { act(); });
+        mTimer.start(20);
+    }
+
+    QStringList questions;
+    int fileDialogs = 0;
+
+private:
+    void act()
+    {
+        // A message box stands over the file dialog that asked it.
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box && box->isVisible() && !Answered(box)) {
+                questions.append(box->text());
+                for (QAbstractButton* button : box->buttons()) {
+                    const QMessageBox::ButtonRole role = box->buttonRole(button);
+                    if (role == QMessageBox::YesRole || role == QMessageBox::AcceptRole) {
+                        Later(button, [button] { button->click(); });
+                        return;
+                    }
+                }
+            }
+        }
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            if (!dialog || !dialog->isVisible() || Answered(dialog))
+                continue;
+            if (++fileDialogs > 1) {
+                Later(dialog, [dialog] { dialog->reject(); });
+                return;
+            }
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QAbstractButton* save = AcceptingButton(dialog);
+            if (!edit || !save) {
+                dialog->reject();
+                QFAIL("The file dialog shows no name field or no Save button");
+            }
+            // Typed and pressed at once: the name's completions, shown a
+            // moment later, would hold the button back.
+            Later(dialog, [edit, save, name = mName] {
+                edit->clear();
+                QTest::keyClicks(edit, name);
+                save->click();
+            });
+            return;
+        }
+    }
+
+    QString mName;
+    QTimer mTimer;
+};
+
+} // namespace
+
+// A name typed without an ending is written with the chosen type's: the
+// user is asked once, about that file, when it stands there, and never
+// about a file of the name as typed, which nothing writes. A name typed
+// with its ending is asked about as well.
+void TestWidgetSaveDialog::eachFileWrittenIsAskedAboutOnceByItsName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QStringList>("askedAbout");
+    QTest::newRow("both the name as typed and the one written")
+        << "game" << QStringList{"game", "game.txt"} << QStringList{"game.txt"};
+    QTest::newRow("the name as typed alone") << "game" << QStringList{"game"} << QStringList{};
+    QTest::newRow("the name written alone") << "game" << QStringList{"game.txt"} << QStringList{"game.txt"};
+    QTest::newRow("typed with its ending") << "game.txt" << QStringList{"game", "game.txt"}
+                                           << QStringList{"game.txt"};
+    QTest::newRow("nothing there") << "game" << QStringList{} << QStringList{};
+}
+
+void TestWidgetSaveDialog::eachFileWrittenIsAskedAboutOnceByItsName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, askedAbout);
+    QTemporaryDir dir;
+    for (const QString& name : existing)
+        QVERIFY(TestFiles::WriteAll(dir.filePath(name), "mine"));
+    WidgetMessageService service([] { return std::unique_ptr<QDialog>(); });
+    AppModule::SetMessageService(&service);
+    User user(typed);
+    const FileChoice choice =
+        AppModule::MySaveAsDialog(dir.path(), QString(), QStringLiteral("Untitled"), QString(), QStringLiteral("TXTBASIC"));
+    AppModule::SetMessageService(nullptr);
+    QCOMPARE(choice.path, dir.filePath(QStringLiteral("game.txt")));
+    QCOMPARE(user.fileDialogs, 1);
+    QCOMPARE(user.questions.size(), askedAbout.size());
+    for (qsizetype at = 0; at < askedAbout.size(); ++at)
+        QVERIFY2(QString(user.questions[at]).remove(u'"').startsWith(askedAbout[at] + QStringLiteral(" already exists")),
+                 qPrintable(user.questions[at]));
+    for (const QString& name : existing)
+        QCOMPARE(TestFiles::ReadAll(dir.filePath(name)), QByteArray("mine"));
+}
+
+HALVICK_TEST_MAIN(TestWidgetSaveDialog)
+#include "tst_widgetsavedialog.moc"
