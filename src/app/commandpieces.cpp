@@ -1,7 +1,6 @@
 #include "app/commandpieces.h"
 
 #include "boardtext/boardbreak.h"
-#include "boardtext/boardnumber.h"
 #include "boardtext/rbtmodule.h"
 
 namespace CommandPieces {
@@ -59,10 +58,10 @@ QList<SendPiece> Hidden(const QByteArray& bytes, int pauseMs)
     return pieces;
 }
 
-SendPiece EmptyLine(int boardType)
+SendPiece EmptyLine(int boardType, qsizetype line)
 {
     SendPiece piece;
-    piece.boardStep = BoardStep{BoardStep::Kind::EmptyLine, boardType};
+    piece.boardStep = BoardStep{BoardStep::Kind::EmptyLine, boardType, line, {}};
     return piece;
 }
 
@@ -73,32 +72,21 @@ SendPiece Stopped()
     return piece;
 }
 
-SendPiece CommandDone(int boardType, qsizetype line)
-{
-    SendPiece piece;
-    piece.boardStep = BoardStep{BoardStep::Kind::CommandDone, boardType, line};
-    return piece;
-}
-
 QList<SendPiece> BreakIn(int pauseMs)
 {
     return Hidden(BoardBreak::kBreak, pauseMs) << Stopped();
 }
 
 QList<SendPiece> OnEmptyLines(const QList<QByteArray>& lines, int boardType,
-                              const std::function<QList<SendPiece>(qsizetype index)>& typeLine, bool lastEnded)
+                              const std::function<QList<SendPiece>(qsizetype index)>& typeLine,
+                              const QList<qsizetype>& lineNumbers, const WaitNotice& waits)
 {
     QList<SendPiece> pieces;
-    bool empty = true;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const bool last = i + 1 == lines.size();
-        if (empty)
-            pieces.append(EmptyLine(boardType));
+        SendPiece step = EmptyLine(boardType, i < lineNumbers.size() ? lineNumbers[i] : i + 1);
+        step.boardStep->waits = waits;
+        pieces.append(step);
         pieces += typeLine(i);
-        // A last line without its line end is not entered: the board runs nothing yet.
-        empty = (!last || lastEnded) && IJPKModule::RunsAsCommand(QString::fromLatin1(lines[i]));
-        if (empty)
-            pieces.append(CommandDone(boardType, i + 1));
     }
     return pieces;
 }
@@ -117,8 +105,7 @@ QList<SendPiece> TypedOnEmptyLines(const QString& text, int pauseMs, int boardTy
         boardLines, boardType,
         [&lines, pauseMs, lastEnded, count](qsizetype i) {
             return Typed(i + 1 < count || lastEnded ? lines[i] + u'\n' : lines[i], pauseMs);
-        },
-        lastEnded);
+        });
 }
 
 namespace {
@@ -137,8 +124,7 @@ QList<SendPiece> BytesOnEmptyLines(const QByteArray& bytes, int boardType,
         lines, boardType,
         [&lines, &type, lastEnded, count](qsizetype i) {
             return type(i + 1 < count || lastEnded ? lines[i] + '\n' : lines[i]);
-        },
-        lastEnded);
+        });
 }
 
 } // namespace

@@ -32,29 +32,29 @@ QList<SendPiece> TypedBytes(const QByteArray& bytes, int pauseMs);
 // Bytes one by one without echo, pauseMs after each; line ends as for Typed.
 QList<SendPiece> Hidden(const QByteArray& bytes, int pauseMs);
 
-// The board's line made empty for what is typed next (BoardStep::EmptyLine).
-SendPiece EmptyLine(int boardType);
+// The board's line made empty for what is typed next, line (counted from 1)
+// of a text (BoardStep::EmptyLine).
+SendPiece EmptyLine(int boardType, qsizetype line = 1);
 // After a break that stops what the board runs (BoardStep::Stopped).
 SendPiece Stopped();
-// After the command line typed as line (counted from 1) of a text
-// (BoardStep::CommandDone).
-SendPiece CommandDone(int boardType, qsizetype line);
 // The break (BoardBreak::kBreak) hidden, pauseMs after each byte, and the
 // wait until the board has stopped what it ran: a board that stops a
 // program drops the keys it was sent meanwhile.
 QList<SendPiece> BreakIn(int pauseMs);
 
+// Told of each line's wait for the board (BoardStep::waits).
+using WaitNotice = std::function<void(bool waiting, qsizetype line)>;
+
 // The lines (board bytes, without their line ends) typed by typeLine (given
-// a line's index, it types the line and its line end, which the last line
-// lacks unless lastEnded) each on an empty line
-// of the board of boardType: the line emptied before the first line and
-// after each line the board runs as a command (IJPKModule::RunsAsCommand),
-// which may leave its cursor anywhere on its screen (LOCATE, CLS, a
-// program's output, INPUT), once the board has run it (BoardStep). A
-// program line (a number starts it) the board only stores, and an empty line
-// changes nothing.
+// a line's index, it types the line and its line end, which the last line of
+// a text may lack) each on an empty line of the board of boardType,
+// worked out when its turn comes (BoardStep::EmptyLine): after a program
+// line the board stored nothing needs emptying, after a command the board
+// has first to finish it. lineNumbers, when given, are the lines' numbers in
+// the text they come from (blank lines left out of it); else 1, 2, ...
 QList<SendPiece> OnEmptyLines(const QList<QByteArray>& lines, int boardType,
-                              const std::function<QList<SendPiece>(qsizetype index)>& typeLine, bool lastEnded = true);
+                              const std::function<QList<SendPiece>(qsizetype index)>& typeLine,
+                              const QList<qsizetype>& lineNumbers = {}, const WaitNotice& waits = {});
 // Typed, TypedBytes and Hidden so, line by line.
 QList<SendPiece> TypedOnEmptyLines(const QString& text, int pauseMs, int boardType);
 QList<SendPiece> TypedBytesOnEmptyLines(const QByteArray& bytes, int pauseMs, int boardType);

@@ -1,6 +1,5 @@
 #include "app/pacedpieces.h"
 
-#include "app/commandpieces.h"
 #include "boardtext/ijpktables.h"
 #include "boardtext/rbtmodule.h"
 
@@ -27,19 +26,28 @@ QList<SendPiece> ChunksOf(const QByteArray& bytes, qsizetype from, qsizetype to,
 
 } // namespace
 
-QByteArray ProgramBytes(const QString& text)
+Program ProgramOf(const QString& text)
 {
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    QByteArray bytes;
+    Program program;
+    qsizetype number = 0;
     for (const QStringView line : QStringView(lines).split(u'\n')) {
+        ++number;
         // Blank lines are judged after the conversion: a line of characters
         // the board has no code for becomes empty and is left out as well.
         const QByteArray converted = RbtModule::MakeSendData(line.toString());
-        if (!converted.isEmpty() && RbtModule::LineEndCodeIn(converted) == 0)
-            bytes.append(converted).append('\n');
+        if (!converted.isEmpty() && RbtModule::LineEndCodeIn(converted) == 0) {
+            program.bytes.append(converted).append('\n');
+            program.lineNumbers.append(number);
+        }
     }
-    return bytes;
+    return program;
+}
+
+QByteArray ProgramBytes(const QString& text)
+{
+    return ProgramOf(text).bytes;
 }
 
 QString EchoOf(const QByteArray& chunk)
@@ -58,9 +66,10 @@ QList<SendPiece> Chunks(const QByteArray& bytes, int periodMs, int chunkLength, 
     return ChunksOf(bytes, 0, bytes.size(), periodMs, chunkLength, progress);
 }
 
-QList<SendPiece> OnEmptyLines(const QByteArray& bytes, int periodMs, int chunkLength, int boardType,
-                              const Progress& progress)
+QList<SendPiece> OnEmptyLines(const Program& program, int periodMs, int chunkLength, int boardType,
+                              const Progress& progress, const CommandPieces::WaitNotice& waits)
 {
+    const QByteArray& bytes = program.bytes;
     QList<QByteArray> lines;
     QList<qsizetype> starts;
     for (qsizetype at = 0; at < bytes.size();) {
@@ -72,11 +81,10 @@ QList<SendPiece> OnEmptyLines(const QByteArray& bytes, int periodMs, int chunkLe
         at = ended ? end + 1 : end;
     }
     starts.append(bytes.size());
-    const bool lastEnded = bytes.endsWith('\n');
     return CommandPieces::OnEmptyLines(
         lines, boardType,
         [&](qsizetype i) { return ChunksOf(bytes, starts[i], starts[i + 1], periodMs, chunkLength, progress); },
-        lastEnded);
+        program.lineNumbers, waits);
 }
 
 } // namespace PacedPieces

@@ -19,21 +19,21 @@
 // and answered before.
 struct BoardStep {
     enum class Kind {
-        // Leaves the board's line empty for what is typed next, on a board
-        // of boardType (nothing while a program runs, whose keys they would be).
+        // Leaves the board's line empty for the line typed next (line,
+        // counted from 1 in the text it is typed from), on a board of
+        // boardType; to a program's prompt, the line goes as the answer;
+        // while the board runs what it was typed before, waits until it has
+        // finished or shows a prompt (waits hears of it).
         EmptyLine,
-        // Waits until the board has run the command line just typed (line,
-        // counted from 1 in the text it was typed from) and waits at its
-        // prompt again. Should it not, nothing more of the turn goes and the
-        // user hears which line; unless nothing more was to be typed, when
-        // the turn just ends a while later and the board runs on.
-        CommandDone,
         // After a break: waits until the board has stopped what it ran.
         Stopped,
     };
     Kind kind = Kind::EmptyLine;
     int boardType = 1;
     qsizetype line = 0;
+    // Told when the step starts waiting for the board (true) and when that
+    // wait is over (false).
+    std::function<void(bool waiting, qsizetype line)> waits;
 };
 
 struct SendPiece {

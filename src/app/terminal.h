@@ -18,6 +18,7 @@
 #include <Qt>
 
 #include <functional>
+#include <optional>
 
 class QObject;
 
@@ -91,8 +92,14 @@ public:
     virtual void StopSendsFor(const QObject* owner, const QByteArray& closing) = 0;
     // A key typed where the board's keys go (the terminal's views, the
     // palette): true when it was the board's, so the widget must not use it.
-    // It goes at once.
+    // It goes as TypeKeys sends.
     virtual bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) = 0;
+    // Keys the user pressed (a key pad, character buttons), as bytes, with
+    // their echo when set: at once while nothing is being typed (or a turn
+    // waits for a program the board runs, whose keys they are), else after
+    // the turns asked for before them; ESC always at once. Nothing goes, and
+    // the user is told once, when nothing is at the other end.
+    virtual void TypeKeys(const QByteArray& bytes, const std::optional<QString>& echo) = 0;
     // An upload (an IchigoLatte file, an IchigonQuest program image), whose
     // bytes the board does not take as typed lines, starts or ends: a
     // connection that ends between the two is told of at the next one as an

@@ -14,6 +14,8 @@
 #include <QString>
 #include <Qt>
 
+#include <optional>
+
 class NaviTerminal;
 
 class TerminalLink : public QObject {
@@ -34,6 +36,9 @@ public:
     virtual bool SendPieces(const QList<SendPiece>& pieces) = 0;
     // A key typed where the board's keys go: true when it was the board's.
     virtual bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) = 0;
+    // Keys the user pressed, as bytes, with their echo when set: at once
+    // while nothing is being typed, else in their turn; ESC always at once.
+    virtual void TypeKeys(const QByteArray& bytes, const std::optional<QString>& echo) = 0;
     // The bytes that key sends to the board; empty when it is not the board's.
     virtual QByteArray KeyBytes(int key, Qt::KeyboardModifiers modifiers, const QString& text) const = 0;
     // The screen monitor's feed, set while it is open: the board's output,

@@ -19,6 +19,8 @@
 namespace BoardBreak {
 
 inline constexpr char kLineDelete = 24;
+// Stops a running program (and INPUT); ignored at the prompt.
+inline const QByteArray kEscape(1, '\x1b');
 
 // Deletes the line at the cursor, stops what runs, and leaves the cursor on
 // the empty start of the last row.

@@ -8,13 +8,13 @@
 void EditorKeys::DoSendHexAsc(const QByteArray& raw, const QString& display)
 {
     if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
-        terminal->SendPieces({{raw, display}});
+        terminal->TypeKeys(raw, display);
 }
 
 void EditorKeys::DoSendHex(const QByteArray& raw)
 {
     if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
-        terminal->SendPieces({{raw, QString()}});  // an empty echo: the hex view alone shows it
+        terminal->TypeKeys(raw, QString());  // an empty echo: the hex view alone shows it
 }
 
 bool EditorKeys::DoSendPlain(const QString& text)

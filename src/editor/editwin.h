@@ -19,6 +19,7 @@
 
 #include "app/programeditor.h"
 #include "app/questeditor.h"
+#include "app/sendpiece.h"
 #include "app/windowlink.h"
 #include "boardtext/programsave.h"
 #include "editor/programdocument.h"
@@ -27,6 +28,7 @@
 #include "syntax/syntaxforfind.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <array>
@@ -318,13 +320,24 @@ private:
     void LoadSlot(int slot);
     void SelectStackRow(int row);
     // editwinsend.cpp
-    // Makes the editor read-only for a send of totalBytes by the send button
-    // of index, and shows its progress and the stop button.
-    void StartTransfer(int index, int totalBytes);
+    // Makes the editor read-only for a send by the send button of index,
+    // shows that it waits for its turn and the stop button; the send's
+    // number, for the steps below. A send ends once all of its turn went
+    // (EndTransfer), and the editor shows sends under way until the last one
+    // has ended; Stop stops them all.
+    int StartTransfer(int index);
+    // The send's turn has come: its progress over totalBytes from here.
+    void TransferBegins(int transfer, int totalBytes);
     void ShowSendProgress(qsizetype sentBytes);
-    void EndTransfer();
+    // Whether the send waits for the board to finish what it runs, before
+    // line of the program.
+    void ShowBoardWait(bool waiting, qsizetype line);
+    void EndTransfer(int transfer);
+    void EndAllTransfers();
+    // The first piece of a send's turn: it tells the editor the turn has come.
+    SendPiece TransferBeginsStep(int transfer, int totalBytes);
     // editwinquest.cpp
-    void EndQuestTransfer();
+    void EndQuestTransfer(int transfer);
     // editwinvars.cpp
     void EnsureAnalysed();
     // editwintext.cpp
@@ -345,7 +358,9 @@ private:
     QWidget* mClient = nullptr;
     LockLayout* mLayout = nullptr;
     bool mClosed = false;
-    bool mSending = false;
+    // The sends under way or waiting for their turn, and the number of the next.
+    QSet<int> mTransfers;
+    int mNextTransfer = 0;
     // The terminal that types a send under way, while it lives, and the
     // connection that ends the send when it goes.
     QPointer<QWidget> mTransferTerminal;

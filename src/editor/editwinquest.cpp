@@ -232,12 +232,14 @@ void EditWin::SendToQuest()
         return;
     const QByteArray bytes = QuestProgram::ImageBytes(conversion.records);
     const QString title = windowTitle();
-    QList<SendPiece> pieces{CommandPieces::Step(
-        [title] {
-            if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
-                terminal->BeginUpload(title);
-        },
-        0)};
+    const int transfer = StartTransfer(1);
+    QList<SendPiece> pieces{TransferBeginsStep(transfer, int(bytes.size())),
+                            CommandPieces::Step(
+                                [title] {
+                                    if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
+                                        terminal->BeginUpload(title);
+                                },
+                                0)};
     for (qsizetype index = 0; index < bytes.size(); ++index) {
         SendPiece piece{bytes.mid(index, 1), RbtModule::HexToZenKana(uchar(bytes[index])), kQuestBytePauseMs};
         piece.route = SendRoute::Raw;
@@ -247,18 +249,19 @@ void EditWin::SendToQuest()
         };
         pieces.append(piece);
     }
-    StartTransfer(1, int(bytes.size()));
-    const bool sent = terminal->SendPiecesFor(this, pieces, [self](bool) {
+    const bool sent = terminal->SendPiecesFor(this, pieces, [self, transfer](bool) {
         if (self)
-            self->EndQuestTransfer();
+            self->EndQuestTransfer(transfer);
     });
     if (!sent)
-        EndQuestTransfer();
+        EndQuestTransfer(transfer);
 }
 
-void EditWin::EndQuestTransfer()
+void EditWin::EndQuestTransfer(int transfer)
 {
-    EndTransfer();
+    EndTransfer(transfer);
+    if (IsSending())
+        return;
     mSendProgST->setText(QStringLiteral("0%"));
     mSendProgST->hide();
 }

@@ -50,7 +50,7 @@ void UploadEnds()
 
 bool EditWin::IsSending() const
 {
-    return mSending;
+    return !mTransfers.isEmpty();
 }
 
 void EditWin::SendBB_Action(int index)
@@ -81,7 +81,8 @@ void EditWin::SendBB_Action(int index)
     const QPointer<EditWin> self(this);
     if (!terminal->ConnectForTransfer() || !self || !terminal)
         return;
-    const QByteArray bytes = PacedPieces::ProgramBytes(text);
+    const PacedPieces::Program program = PacedPieces::ProgramOf(text);
+    const QByteArray& bytes = program.bytes;
     // A character the editor keeps but the board has no code for reaches
     // neither board as it stands: the user hears of each, with its line, first.
     if (const QString warning = RbtModule::ChangedCharactersWarning(text); !warning.isEmpty())
@@ -90,6 +91,10 @@ void EditWin::SendBB_Action(int index)
     const auto progress = [self](qsizetype sentBytes) {
         if (self)
             self->ShowSendProgress(sentBytes);
+    };
+    const auto waits = [self](bool waiting, qsizetype line) {
+        if (self)
+            self->ShowBoardWait(waiting, line);
     };
     QList<SendPiece> pieces;
     if (mTargetOS == kBasicBoard) {
@@ -107,38 +112,48 @@ void EditWin::SendBB_Action(int index)
         // The break stops what runs; NEW and every line of the program are
         // typed on an empty line of the board, so nothing left on its screen
         // joins them.
-        pieces = CommandPieces::BreakIn(kBreakPauseMs);
+        pieces += CommandPieces::BreakIn(kBreakPauseMs);
         if (index == kSendAll)
             pieces += CommandPieces::HiddenOnEmptyLines(kNew, kBreakPauseMs, kBasicBoard);
-        pieces += PacedPieces::OnEmptyLines(bytes, periodMs, RbtModule::gSSize, kBasicBoard, progress);
+        pieces += PacedPieces::OnEmptyLines(program, periodMs, RbtModule::gSSize, kBasicBoard, progress, waits);
     } else if (mTargetOS == kLatteBoard) {
         // The shell reads the file up to code 4, which closes it once the
         // last line has gone; what the file holds is no line of the shell's.
         const QString title = windowTitle();
-        pieces = {CommandPieces::EmptyLine(kLatteBoard), {kLatteUpload, std::nullopt, 0},
-                  CommandPieces::Step([title] { UploadStarts(title); }, kLatteUploadPauseMs)};
+        pieces += {CommandPieces::EmptyLine(kLatteBoard), {kLatteUpload, std::nullopt, 0},
+                   CommandPieces::Step([title] { UploadStarts(title); }, kLatteUploadPauseMs)};
         pieces += PacedPieces::Chunks(bytes, periodMs, RbtModule::gSSize, progress);
         pieces += {CommandPieces::Step({}, kLatteUploadPauseMs), {kLatteEndOfFile, QString(), 0}};
     }
-    StartTransfer(index, int(bytes.size()));
-    const bool sent = terminal->SendPiecesFor(this, pieces, [self](bool) {
+    if (!self || !terminal)
+        return;  // closed while a warning was open
+    const int transfer = StartTransfer(index);
+    pieces.prepend(TransferBeginsStep(transfer, int(bytes.size())));
+    const bool sent = terminal->SendPiecesFor(this, pieces, [self, transfer](bool) {
         if (self)
-            self->EndTransfer();
+            self->EndTransfer(transfer);
     });
     if (!sent)
-        EndTransfer();
+        EndTransfer(transfer);
 }
 
-// The editor is read-only and its send buttons disabled while the program
-// goes, with the progress of it and the stop button; an editor whose
+// The editor is read-only and the pressed send button disabled while a
+// program goes, with the progress of it and the stop button; an editor whose
 // terminal goes meanwhile ends the transfer.
-void EditWin::StartTransfer(int index, int totalBytes)
+int EditWin::StartTransfer(int index)
 {
-    mSending = true;
+    const int transfer = ++mNextTransfer;
+    const bool first = mTransfers.isEmpty();
+    mTransfers.insert(transfer);
     mSendBB[size_t(index)]->setEnabled(false);
+    if (!first)
+        return transfer;
     ListEF->setReadOnly(true);
-    mSendProgBar->setRange(0, std::max(totalBytes, 1));
+    // Until its turn comes, the send waits for those asked for before it.
+    mSendProgBar->setRange(0, 1);
     mSendProgBar->setValue(0);
+    mSendProgBar->setFormat(QCoreApplication::translate("EditWin", "Waiting for the sends before it"));
+    mSendProgBar->setTextVisible(true);
     mSendProgBar->show();
     mSendProgST->setText(QStringLiteral("0%"));
     mSendProgST->show();
@@ -146,7 +161,29 @@ void EditWin::StartTransfer(int index, int totalBytes)
     if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
         mTransferTerminal = terminal.window();
     if (mTransferTerminal)
-        mTransferTerminalGone = connect(mTransferTerminal, &QObject::destroyed, this, [this] { EndTransfer(); });
+        mTransferTerminalGone = connect(mTransferTerminal, &QObject::destroyed, this, [this] { EndAllTransfers(); });
+    return transfer;
+}
+
+SendPiece EditWin::TransferBeginsStep(int transfer, int totalBytes)
+{
+    const QPointer<EditWin> self(this);
+    return CommandPieces::Step(
+        [self, transfer, totalBytes] {
+            if (self)
+                self->TransferBegins(transfer, totalBytes);
+        },
+        0);
+}
+
+void EditWin::TransferBegins(int transfer, int totalBytes)
+{
+    if (!mTransfers.contains(transfer))
+        return;
+    mSendProgBar->setTextVisible(false);
+    mSendProgBar->setRange(0, std::max(totalBytes, 1));
+    mSendProgBar->setValue(0);
+    mSendProgST->setText(QStringLiteral("0%"));
 }
 
 void EditWin::ShowSendProgress(qsizetype sentBytes)
@@ -156,34 +193,49 @@ void EditWin::ShowSendProgress(qsizetype sentBytes)
     mSendProgST->setText(QString::number(sentBytes * 100 / total) + u'%');
 }
 
+void EditWin::ShowBoardWait(bool waiting, qsizetype line)
+{
+    if (!IsSending())
+        return;
+    mSendProgBar->setFormat(
+        QCoreApplication::translate("EditWin", "Line %1 waits for the board to finish what it runs").arg(line));
+    mSendProgBar->setTextVisible(waiting);
+}
+
 void EditWin::StopSendBB_Action()
 {
-    if (!mSending)
+    if (!IsSending())
         return;
     // The board keeps a line when its line end comes, whatever went of it
     // before: the break deletes what went of the line under way before its
     // line ends, so no part of it becomes a line of its own. An IchigoLatte
     // upload is closed with code 4; an IchigonQuest upload is bytes of the
-    // program's image: it just stops.
+    // program's image: it just stops. Every send of the editor stops, the
+    // one under way and those waiting for their turn.
     const QByteArray closing = mTargetOS == kBasicBoard  ? BoardBreak::kBreakLines
                                : mTargetOS == kLatteBoard ? kLatteEndOfFile
                                                           : QByteArray();
     if (mTransferTerminal)
         if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
             terminal->StopSendsFor(this, closing);
-    EndTransfer();
+    EndAllTransfers();
+}
+
+void EditWin::EndTransfer(int transfer)
+{
+    if (mTransfers.remove(transfer) && mTransfers.isEmpty())
+        EndAllTransfers();
 }
 
 // The editor is writable again, both send buttons work, the progress goes.
 // An upload is over for the terminal once its last byte has gone.
-void EditWin::EndTransfer()
+void EditWin::EndAllTransfers()
 {
-    if (!mSending)
-        return;
-    mSending = false;
+    mTransfers.clear();
     ListEF->setReadOnly(false);
     for (TxBBB* button : mSendBB)
         button->setEnabled(true);
+    mSendProgBar->setTextVisible(false);
     mSendProgBar->hide();
     mStopSendBB->hide();
     const QPointer<QWidget> terminal = std::exchange(mTransferTerminal, nullptr);

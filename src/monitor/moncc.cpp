@@ -210,8 +210,22 @@ bool MonCC::ButtonMode() const
 
 void MonCC::monitorRefresh()
 {
-    Send(MonCommands::kRefresh);
-    mScreen.ResetDisplay();
+    // A turn of the board like any other send: what is typed before it ends
+    // first, and the monitor empties its screen when the board does.
+    const QPointer<MonCC> self(this);
+    const QList<SendPiece> pieces{{MonCommands::kRefreshStop, std::nullopt, 0},
+                                  CommandPieces::Stopped(),
+                                  CommandPieces::Step(
+                                      [self] {
+                                          if (self)
+                                              self->mScreen.ResetDisplay();
+                                      },
+                                      0),
+                                  {MonCommands::kRefreshClear, std::nullopt, 0}};
+    // Opening the monitor with nothing at the other end says nothing.
+    TerminalLink* terminal = mTermMonitor ? Terminal() : nullptr;
+    if (!terminal || !terminal->CanDeliver() || !terminal->SendPieces(pieces))
+        CommandPieces::RunActions(pieces);
 }
 
 void MonCC::DoESC()
@@ -352,7 +366,7 @@ void MonCC::Send(const QByteArray& bytes)
     if (!mTermMonitor)
         return;
     if (TerminalLink* terminal = Terminal())
-        terminal->SendData(bytes);
+        terminal->TypeKeys(bytes, std::nullopt);
 }
 
 void MonCC::PictureChanged(const QRect& pixels)

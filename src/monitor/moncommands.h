@@ -6,9 +6,11 @@
 
 namespace MonCommands {
 
-// The refresh: ESC, home, four cursor-lefts and clear to the end of the
-// screen, in one send; the board's screen empties as the monitor's does.
-inline const QByteArray kRefresh("\x1b\x13\x1c\x1c\x1c\x1c\x0c", 7);
+// The refresh: ESC, then, once the board has stopped what it ran (it drops
+// the keys it holds when a program stops), home, four cursor-lefts and clear
+// to the end of the screen; the board's screen empties as the monitor's does.
+inline const QByteArray kRefreshStop("\x1b", 1);
+inline const QByteArray kRefreshClear("\x13\x1c\x1c\x1c\x1c\x0c", 6);
 inline const QByteArray kEscape("\x1b", 1);
 // The board's insert key: switches its insert mode.
 inline const QByteArray kInsert("\x11", 1);

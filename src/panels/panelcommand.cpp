@@ -1,7 +1,6 @@
 #include "panels/panelcommand.h"
 
 #include "app/commandpieces.h"
-#include "boardtext/boardnumber.h"
 
 namespace PanelCommand {
 
@@ -18,8 +17,6 @@ QList<SendPiece> Caption(const QString& caption, bool breakFirst, int boardType,
         pieces += CommandPieces::Step({}, kCommandPauseMs);
     }
     pieces += CommandPieces::Typed(caption + u'\n', kTypePauseMs);
-    if (IJPKModule::RunsAsCommand(caption))
-        pieces += CommandPieces::CommandDone(boardType, 1);
     return pieces;
 }
 

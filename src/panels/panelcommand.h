@@ -5,10 +5,10 @@
 // wait until the board has stopped; the step that empties the board's line;
 // then, while the screen monitor is open, the monitor told that the board
 // stops and, for a run button, that it runs, each followed by its pause; one
-// more pause; then the caption typed with a line end, and the wait until the
-// board has run it. A turn of the board, a second press waits for the first,
-// and the monitor is told at its turn, never ahead of a command still being
-// typed.
+// more pause; then the caption typed with a line end. A turn of the board,
+// a second press waits for the first (and for the board to finish what the
+// first typed), and the monitor is told at its turn, never ahead of a
+// command still being typed.
 
 #include "app/sendpiece.h"
 #include "boardtext/boardbreak.h"
@@ -35,8 +35,7 @@ struct MonitorSteps {
 };
 
 // The caption typed as a command line on an empty line of the board of
-// boardType, after the break when breakFirst, and waited for until the
-// board has run it.
+// boardType, after the break when breakFirst.
 QList<SendPiece> Caption(const QString& caption, bool breakFirst, int boardType, const MonitorSteps& monitor);
 
 } // namespace PanelCommand

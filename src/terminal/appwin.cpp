@@ -232,10 +232,14 @@ bool AppWin::InputField_KeyDown(int key)
     if (const QString warning = RbtModule::ChangedCharactersWarning(line); !warning.isEmpty())
         AppModule::Message(warning);
     // The application runs the IchigoJam BASIC console: its screen editor.
-    // The line goes on an empty line of it, or as keys to a program it runs.
-    const QByteArray emptying = mTyped.emptyLine(kIchigoJam);
+    // The line goes on an empty line of it, or as keys to a program it runs;
+    // typed by the user, it does not wait for the program. Where nothing
+    // tells, the line is emptied as well for INPUT as for the prompt.
+    const BoardSide::LineStart start = mTyped.lineStart(kIchigoJam);
+    const bool unsure = start.kind == BoardSide::LineStart::Kind::Unsure;
+    const QByteArray emptying = unsure ? mTyped.emptyRow() : start.bytes;
     mTyped.take(emptying);
-    if (!emptying.isEmpty())
+    if (unsure || start.emptiesLine)
         mTyped.lineEmptied();
     const QByteArray typed = RbtModule::MakeSendData(line) + '\n';
     mTyped.take(typed);

@@ -9,6 +9,8 @@ namespace {
 constexpr char kBackspace = 8;
 constexpr char kClearOn = 12;   // clears from the cursor to the screen's end
 constexpr char kPageDown = 20;  // to the start of the last row
+constexpr char kPageUp = 19;    // to the start of the first row
+constexpr char kUp = 30;
 constexpr char kEnd = 23;
 constexpr char kLeft = 28;
 constexpr char kDown = 31;
@@ -75,30 +77,49 @@ void BoardLine::take(const QByteArray& bytes)
             // then its row: the cursor goes there.
             mLocateArguments = mLocateArguments == 2 && code >= kFirstPlaceCode ? 1 : 0;
             mErasable = false;
+            mMoved = true;
             continue;
         }
         if (code == kLocate)
             mLocateArguments = 2;
+        // Page up takes the cursor to the screen's start, where Left and Up
+        // leave it: a clear from there empties the whole screen, the line
+        // with it.
+        if (code == kPageUp) {
+            mAtScreenStart = true;
+            mErasable = false;
+            mMoved = true;
+            continue;
+        }
+        if (mAtScreenStart && code == kClearOn) {
+            const QByteArray typed = mTyped;
+            clear();
+            mTyped = typed;
+            continue;
+        }
+        if (code != kLeft && code != kUp)
+            mAtScreenStart = false;
         switch (effect) {
         case Effect::TypesCell:
-            ++mCells;
+            mHeld.append(byte);
             break;
         case Effect::TypesTwo:
-            mCells += 2;
+            mHeld.append("  ");
             break;
         case Effect::TakesBack:
             // At the line's start the board's Backspace does nothing: the row
             // above never ends in its last cell after a line end.
-            mCells = qMax(0, mCells - 1);
+            mHeld.chop(1);
             break;
         case Effect::ClearsLine:
             // The whole line goes, wherever the cursor stood on it.
-            mCells = 0;
+            mHeld.clear();
             mErasable = true;
             mKnown = true;
             break;
         case Effect::MovesCursor:
             mErasable = false;
+            mMoved = true;
             break;
         case Effect::Nothing:
         case Effect::EntersLine:
@@ -110,7 +131,9 @@ void BoardLine::take(const QByteArray& bytes)
 void BoardLine::clear()
 {
     mTyped.clear();
-    mCells = 0;
+    mHeld.clear();
+    mAtScreenStart = false;
+    mMoved = false;
     mErasable = true;
     mKnown = true;
     mLocateArguments = 0;
@@ -124,7 +147,7 @@ void BoardLine::forget()
 
 QByteArray BoardLine::erasure() const
 {
-    return mErasable ? QByteArray(mCells, kBackspace) : QByteArray();
+    return mErasable ? QByteArray(mHeld.size(), kBackspace) : QByteArray();
 }
 
 QByteArray BoardLine::knownErasure() const

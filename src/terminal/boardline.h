@@ -1,12 +1,14 @@
 #pragma once
 // The line the board is typing at its prompt, built from the bytes it took
 // as the board builds it on its screen: the cells typed since the line
-// started, and the bytes that typed them. The board enters a line on LF
+// started (what the board reads as the line at its line end), and the bytes
+// that typed them. The board enters a line on LF
 // alone, ignores CR and ESC there, takes a cell back for Backspace (code 8)
 // and types a tab (code 9) as two blanks; other codes either type a cell,
 // change nothing at the line's end, or move its cursor and edit its screen
 // elsewhere (the arrows, Home, page up and down, the line split), after which
-// no count of Backspaces is known to take the line back. LOCATE (code 21)
+// no count of Backspaces is known to take the line back, unless the screen
+// is cleared from its start (page up, then code 12), which empties it all. LOCATE (code 21)
 // takes the next one or two codes as its place, not as keys. What the line
 // held may not be known at all (a connection that just began): then only a
 // line end or the line delete (code 24) makes it known again.
@@ -28,11 +30,19 @@ public:
     void forget();
 
     // Nothing stands on the line: nothing typed, or all of it taken back.
-    bool isClear() const { return mErasable && mCells == 0; }
+    bool isClear() const { return mErasable && mHeld.isEmpty(); }
     // Whether Backspaces alone take the line back (nothing moved the cursor).
     bool isErasable() const { return mErasable; }
+    // Whether the cursor has stayed on the line's row since it started (the
+    // line delete makes a line erasable again wherever the cursor went).
+    bool stayedOnItsRow() const { return !mMoved; }
     // The bytes taken since the line started, as they came.
     QByteArray typed() const { return mTyped; }
+    // What the board's line editor holds of the line: the cells typed, with
+    // what Backspace and the line delete took back and a tab as its two
+    // blanks. It is what the board reads at the line end while the line is
+    // erasable; after a cursor key the board reads a line not known here.
+    QByteArray held() const { return mHeld; }
     // One Backspace for each cell on the line; empty when it is not erasable.
     QByteArray erasure() const;
     // What empties the line of a console without the board's screen editor
@@ -63,8 +73,10 @@ private:
     QByteArray locateFinished() const;
 
     QByteArray mTyped;
-    int mCells = 0;
+    QByteArray mHeld;
     bool mErasable = true;
     bool mKnown = true;
     int mLocateArguments = 0;  // the codes LOCATE still takes as its place
+    bool mAtScreenStart = false;  // page up left the cursor at the screen's start
+    bool mMoved = false;          // a code moved the cursor since the line started
 };

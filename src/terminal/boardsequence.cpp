@@ -2,6 +2,8 @@
 
 #include "app/commandpieces.h"
 #include "boardtext/boardbreak.h"
+#include "services/appmodule.h"
+#include "services/localize.h"
 #include "services/messageservice.h"
 #include "terminal/terminalcore.h"
 
@@ -21,15 +23,11 @@ BoardSequence::BoardSequence(TerminalCore& core, QObject* parent) : QObject(pare
     mSilence.setSingleShot(true);
     mStopQuiet.setSingleShot(true);
     mStopQuiet.setInterval(kStopQuietMs);
-    mLastCommand.setSingleShot(true);
-    mLastCommand.setInterval(kLastCommandMs);
     mCheck.setSingleShot(true);
     mCheck.setInterval(0);
     connect(&mPause, &QTimer::timeout, this, &BoardSequence::nextStep);
     connect(&mSilence, &QTimer::timeout, this, &BoardSequence::silenceOver);
     connect(&mStopQuiet, &QTimer::timeout, this, &BoardSequence::stopQuietOver);
-    // Nothing more to type: the board runs on, and the turn is done.
-    connect(&mLastCommand, &QTimer::timeout, this, [this] { end(true, QString(), mRestore); });
     connect(&mCheck, &QTimer::timeout, this, [this] {
         if (mState == State::Awaiting)
             checkAnswer();
@@ -54,12 +52,23 @@ QString BoardSequence::NoAnswerMessage()
     return QCoreApplication::translate("BoardSequence", "No complete answer came from the board.");
 }
 
-QString BoardSequence::StillRunningMessage(qsizetype line)
+QString BoardSequence::UnsureQuestion()
 {
-    return QCoreApplication::translate("BoardSequence",
-                                       "The board has not finished line %1, which it runs as a command: it may be "
-                                       "running a program. The lines after it were not sent.")
-        .arg(line);
+    return QCoreApplication::translate(
+        "BoardSequence",
+        "Halvick cannot tell whether the board waits at its prompt: it was connected anew, or a line was "
+        "entered that Halvick did not see whole. If a program runs on it that reads keys, lines typed now "
+        "reach that program, with the keys that empty the board's line before each.");
+}
+
+QString BoardSequence::TypeLinesCaption()
+{
+    return QCoreApplication::translate("BoardSequence", "Type Lines");
+}
+
+QString BoardSequence::TypeKeysCaption()
+{
+    return QCoreApplication::translate("BoardSequence", "Type as Keys");
 }
 
 BoardSequence& BoardSequence::add(Step step)
@@ -114,6 +123,7 @@ BoardSequence& BoardSequence::recordOnly()
 
 BoardSequence& BoardSequence::await(Check check, const QString& refusal)
 {
+    mReadsAnswers = true;
     return add({Kind::Await, {}, 0, std::move(check), refusal});
 }
 
@@ -155,12 +165,33 @@ void BoardSequence::stop(const QByteArray& closing)
     end(false, QString(), mState == State::Ready ? QByteArray() : closing);
 }
 
+void BoardSequence::typeAsKeys()
+{
+    if (!waitsForBoard())
+        return;
+    mToProgram = true;
+    setWaiting(false);
+    nextStep();
+}
+
+void BoardSequence::typeAsLines()
+{
+    if (!waitsForBoard())
+        return;
+    mUnsure = Unsure::Lines;
+    mCore.sendPath().boardNotRunning();
+    startLine(mSteps[mNext - 1].boardStep);
+}
+
 void BoardSequence::boardSent(const QByteArray& bytes)
 {
     if (mState == State::Ready || mState == State::Finished)
         return;
-    mAnswer.append(bytes);
-    if (mState == State::Restoring)
+    // Only a turn that waits for an answer keeps what the board said: a
+    // text's turn may wait as long as a program prints.
+    if (mReadsAnswers)
+        mAnswer.append(bytes);
+    if (mState == State::Restoring || mState == State::Asking)
         return;
     mSilence.start();
     if (mStopQuiet.isActive())
@@ -215,41 +246,11 @@ bool BoardSequence::type(const QList<SendPiece>& pieces)
 
 void BoardSequence::takeBoardStep(const BoardStep& step)
 {
-    const bool screenEditor = BoardBreak::HasScreenEditor(step.boardType);
     switch (step.kind) {
-    case BoardStep::Kind::EmptyLine: {
-        // What is typed to a program the board runs goes as its keys: no
-        // command line of it is waited for.
-        mToProgram = screenEditor && mCore.sendPath().promptState() == BoardPrompt::State::Running;
-        const QByteArray bytes = mCore.sendPath().emptyLine(step.boardType);
-        if (bytes.isEmpty()) {
-            nextStep();
-            return;
-        }
-        // The board holds what follows the last piece in its input buffer as well.
-        QList<SendPiece> pieces;
-        for (qsizetype at = 0; at < bytes.size(); at += kEmptyLinePieceBytes) {
-            const bool last = at + kEmptyLinePieceBytes >= bytes.size();
-            pieces.append({bytes.mid(at, kEmptyLinePieceBytes), std::nullopt, last ? 0 : TerminalCore::kHidePauseMs});
-        }
-        pieces.append(CommandPieces::Step([this] { mCore.sendPath().lineEmptied(); }, 0));
-        mState = State::Typing;
-        if (!type(pieces))
-            end(false, QString(), QByteArray());
-        return;
-    }
-    case BoardStep::Kind::CommandDone:
-        if (mToProgram || !screenEditor) {
-            nextStep();
-            return;
-        }
-        mState = State::AwaitingBoard;
-        if (!typesMore())
-            mLastCommand.start();
-        checkBoard();
+    case BoardStep::Kind::EmptyLine:
+        startLine(step);
         return;
     case BoardStep::Kind::Stopped:
-        mToProgram = false;
         mState = State::AwaitingBoard;
         mStopQuiet.start();
         checkBoard();
@@ -257,31 +258,123 @@ void BoardSequence::takeBoardStep(const BoardStep& step)
     }
 }
 
+void BoardSequence::startLine(const BoardStep& step)
+{
+    // What the user said goes keys to the program: the rest as written.
+    if (mToProgram) {
+        nextStep();
+        return;
+    }
+    BoardSide::LineStart start = mCore.sendPath().lineStart(step.boardType);
+    if (start.kind == BoardSide::LineStart::Kind::Unsure) {
+        if (!askWhenUnsure())
+            return;
+        if (mToProgram) {
+            nextStep();
+            return;
+        }
+        // The board may have said something meanwhile. Else the line is
+        // emptied whether the board waits at its prompt or in INPUT, and the
+        // board is taken to wait at its prompt from there, as the user said:
+        // a program that got the line as INPUT's answer shows itself again
+        // by what it prints.
+        start = mCore.sendPath().lineStart(step.boardType);
+        if (start.kind == BoardSide::LineStart::Kind::Unsure) {
+            start = {BoardSide::LineStart::Kind::Type, mCore.sendPath().emptyRow(), true};
+            mCore.sendPath().boardStopped();
+        }
+    }
+    if (start.kind == BoardSide::LineStart::Kind::AwaitBoard) {
+        waitForBoard(step.line);
+        return;
+    }
+    setWaiting(false);
+    if (start.bytes.isEmpty()) {
+        nextStep();
+        return;
+    }
+    // The board holds what follows the last piece in its input buffer as well.
+    QList<SendPiece> pieces;
+    const QByteArray& bytes = start.bytes;
+    for (qsizetype at = 0; at < bytes.size(); at += kEmptyLinePieceBytes) {
+        const bool last = at + kEmptyLinePieceBytes >= bytes.size();
+        pieces.append({bytes.mid(at, kEmptyLinePieceBytes), std::nullopt, last ? 0 : TerminalCore::kHidePauseMs});
+    }
+    if (start.emptiesLine)
+        pieces.append(CommandPieces::Step([this] { mCore.sendPath().lineEmptied(); }, 0));
+    mState = State::Typing;
+    if (!type(pieces))
+        end(false, QString(), QByteArray());
+}
+
+bool BoardSequence::askWhenUnsure()
+{
+    // Asked once a turn: the user's answer holds for the rest of it.
+    if (mUnsure == Unsure::NotAsked) {
+        MessageRequest question;
+        question.icon = MessageIcon::Caution;
+        question.message = UnsureQuestion();
+        question.actionCaption = TypeLinesCaption();
+        question.alternateCaption = TypeKeysCaption();
+        question.cancelCaption = Localize::kCancel();
+        mState = State::Asking;
+        mSilence.stop();
+        const QPointer<BoardSequence> self(this);
+        const MessageAnswer answer = AppModule::Messages().show(question);
+        if (!self || mState != State::Asking)
+            return false;  // stopped meanwhile
+        if (answer == MessageAnswer::Cancel) {
+            end(false, QString(), mRestore);
+            return false;
+        }
+        mUnsure = answer == MessageAnswer::Action ? Unsure::Lines : Unsure::Keys;
+    }
+    mToProgram = mUnsure == Unsure::Keys;
+    return true;
+}
+
+void BoardSequence::waitForBoard(qsizetype line)
+{
+    mState = State::AwaitingBoard;
+    mSilence.stop();
+    mWaitingLine = line;
+    setWaiting(true);
+}
+
+void BoardSequence::setWaiting(bool waiting)
+{
+    if (std::exchange(mWaiting, waiting) == waiting)
+        return;
+    if (mNext > 0 && mSteps[mNext - 1].kind == Kind::BoardStep) {
+        const BoardStep& step = mSteps[mNext - 1].boardStep;
+        if (step.waits)
+            step.waits(waiting, step.line);
+    }
+    emit boardWaitChanged(waiting);
+}
+
+bool BoardSequence::currentStepIsStop() const
+{
+    return mNext > 0 && mSteps[mNext - 1].kind == Kind::BoardStep
+           && mSteps[mNext - 1].boardStep.kind == BoardStep::Kind::Stopped;
+}
+
 void BoardSequence::checkBoard()
 {
     if (mState != State::AwaitingBoard)
         return;
     const BoardStep& step = mSteps[mNext - 1].boardStep;
-    const BoardPrompt::State board = mCore.sendPath().promptState();
-    if (step.kind == BoardStep::Kind::Stopped ? board == BoardPrompt::State::AtPrompt
-                                              : board != BoardPrompt::State::Running) {
+    if (step.kind == BoardStep::Kind::EmptyLine) {
+        // Anything but a wait again (the board has ended what it ran, or
+        // shows a prompt, or is not known any more) starts the line.
+        if (mCore.sendPath().lineStart(step.boardType).kind != BoardSide::LineStart::Kind::AwaitBoard)
+            startLine(step);
+        return;
+    }
+    if (mCore.sendPath().promptState() == BoardPrompt::State::AtPrompt) {
         mStopQuiet.stop();
-        mLastCommand.stop();
         nextStep();
     }
-}
-
-bool BoardSequence::typesMore() const
-{
-    for (qsizetype i = mNext; i < mSteps.size(); ++i) {
-        if (mSteps[i].kind == Kind::TypePieces) {
-            for (const SendPiece& piece : mSteps[i].pieces) {
-                if (!piece.bytes.isEmpty())
-                    return true;
-            }
-        }
-    }
-    return false;
 }
 
 void BoardSequence::stopQuietOver()
@@ -325,16 +418,14 @@ void BoardSequence::silenceOver()
     case State::Restoring:
         finish();
         return;
-    case State::AwaitingBoard: {
-        const BoardStep& step = mSteps[mNext - 1].boardStep;
-        if (step.kind == BoardStep::Kind::Stopped)
+    case State::AwaitingBoard:
+        // The board may run a program for as long as it likes: a clock
+        // alone gives up no wait for it.
+        if (currentStepIsStop())
             stopQuietOver();
-        else if (!typesMore())
-            end(true, QString(), mRestore);  // nothing more to type: the board runs on
-        else
-            end(false, StillRunningMessage(step.line), mRestore);
         return;
-    }
+    case State::Asking:
+        return;
     case State::Awaiting:
         if (!mAnswer.acceptsWithoutEcho()) {
             mAnswer.acceptWithoutEcho();
@@ -369,8 +460,8 @@ void BoardSequence::end(bool done, const QString& failure, const QByteArray& res
     mFailure = failure;
     mPause.stop();
     mStopQuiet.stop();
-    mLastCommand.stop();
     mCheck.stop();
+    setWaiting(false);
     if (std::exchange(mRecording, false))
         mCore.receiver().stopRecording();
     if (!restore.isEmpty() && mCore.sendPath().canDeliver()) {
@@ -388,7 +479,6 @@ void BoardSequence::finish()
     mPause.stop();
     mSilence.stop();
     mStopQuiet.stop();
-    mLastCommand.stop();
     mCheck.stop();
     const Ending ending = std::exchange(mEnding, {});
     emit finished();

@@ -3,23 +3,31 @@
 // types to the board (a command, a text line by line, a program, a fetch, a
 // recording), as steps run one after another on the event loop: hidden and
 // echoed typing, pauses, record-only mode, the board's line emptied before a
-// line, waits until the board has run a command line or stopped at a break,
-// and waits for the board's answer. The turns go one at a time in the order
-// they were asked for (CommandSequencer), which hands the running one what
-// the board sends meanwhile.
+// line, waits until the board has stopped at a break, and waits for the
+// board's answer. The turns go one at a time in the order they were asked
+// for (CommandSequencer), which hands the running one what the board sends
+// meanwhile.
 //
-// Every wait ends: when neither the board nor the typing has done anything
-// for the answer time-out, when the board's answer grows past all bounds, or
-// when the link closes, the turn fails. A wait that reaches the answer
-// time-out without the echo of the request it waits on first tries the
-// board's answer without it (a board program that does not echo what is
-// typed), and so does every later wait of the turn. A turn can be stopped
-// (stop), and ends when the window it was typed for goes. Ending, done or
-// failed, it leaves record-only mode, types its restoring commands, tells the
-// sequencer it is finished, says what went wrong (a failure of its own, never
-// one the send path has already reported), and only then runs its ending,
-// which delivers or reports to whoever waits: a delivery that opens a dialog
-// holds up nothing and no other turn.
+// Before each line it types at the board's prompt, a turn looks at what the
+// board showed (BoardSide::lineStart): at its prompt the line is emptied;
+// to a program's prompt the line goes as the answer; while the board runs a
+// command or a program that shows no prompt, the turn waits until it ends or
+// shows one, however long that takes, and says so (boardWaitChanged) so that
+// the user may stop the turn, or have the rest typed as keys for the
+// program; where nothing the board showed tells, the user is asked first.
+//
+// Every wait for an answer ends: when neither the board nor the typing has
+// done anything for the answer time-out, when the board's answer grows past
+// all bounds, or when the link closes, the turn fails. A wait that reaches
+// the answer time-out without the echo of the request it waits on first
+// tries the board's answer without it (a board program that does not echo
+// what is typed), and so does every later wait of the turn. A turn can be
+// stopped (stop), and ends when the window it was typed for goes. Ending,
+// done or failed, it leaves record-only mode, types its restoring commands,
+// tells the sequencer it is finished, says what went wrong (a failure of its
+// own, never one the send path has already reported), and only then runs its
+// ending, which delivers or reports to whoever waits: a delivery that opens a
+// dialog holds up nothing and no other turn.
 
 #include "app/sendpiece.h"
 #include "terminal/boardanswer.h"
@@ -44,10 +52,6 @@ public:
     // How long the board may stay quiet after a break before it counts as
     // stopped (a board at its prompt says nothing to a break).
     static constexpr int kStopQuietMs = 300;
-    // How long a turn waits for the board to finish the command line it
-    // typed last: the board may have started a program that runs on, which
-    // what comes after the turn then reaches as its keys.
-    static constexpr int kLastCommandMs = 1000;
 
     explicit BoardSequence(TerminalCore& core, QObject* parent = nullptr);
 
@@ -80,15 +84,29 @@ public:
     bool hasStarted() const { return mState != State::Ready; }
     // What the board sent while this turn runs.
     void boardSent(const QByteArray& bytes);
+    // Whether the turn waits for the board to finish what it runs before it
+    // types line waitingLine() (counted from 1 in the text it types).
+    bool waitsForBoard() const { return mState == State::AwaitingBoard && !currentStepIsStop(); }
+    qsizetype waitingLine() const { return mWaitingLine; }
+    // While it waits so: the rest of the turn goes at once, as written, as
+    // keys for the program the board runs; or the board is taken not to run
+    // anything any more (the user knows), and the line goes on an empty line
+    // whether the board waits at its prompt or in INPUT.
+    void typeAsKeys();
+    void typeAsLines();
 
     // Said when the board's answer does not come, or never ends.
     static QString NoAnswerMessage();
-    // Said when the board is still busy with a command line of a text, whose
-    // later lines are then not typed.
-    static QString StillRunningMessage(qsizetype line);
+    // Asked where nothing the board showed tells whether it waits at its
+    // prompt: the buttons type lines, type keys or cancel the turn.
+    static QString UnsureQuestion();
+    static QString TypeLinesCaption();
+    static QString TypeKeysCaption();
 
 signals:
     void finished();
+    // The turn starts or stops waiting for the board to finish what it runs.
+    void boardWaitChanged(bool waiting);
 
 private:
     enum class Kind { TypePieces, BoardStep, Pause, RecordOnly, Await };
@@ -100,21 +118,27 @@ private:
         QString refusal;
         BoardStep boardStep;
     };
-    enum class State { Ready, Typing, Pausing, Awaiting, AwaitingBoard, Restoring, Finished };
+    enum class State { Ready, Typing, Pausing, Awaiting, AwaitingBoard, Asking, Restoring, Finished };
+    // What the user said, once in a turn, where nothing told what the board does.
+    enum class Unsure { NotAsked, Lines, Keys };
 
     BoardSequence& add(Step step);
     void nextStep();
     // Queues pieces for typing; false when nothing is at the other end.
     bool type(const QList<SendPiece>& pieces);
     void takeBoardStep(const BoardStep& step);
+    // The board's line made ready for the step's line, or a wait for the board.
+    void startLine(const BoardStep& step);
+    bool askWhenUnsure();
+    void waitForBoard(qsizetype line);
+    void setWaiting(bool waiting);
     // Goes on when the board is where the board step waits for it to be.
     void checkBoard();
     void checkAnswer();
     void typingOver();
     void silenceOver();
     void stopQuietOver();
-    // Whether a later step of the turn types anything.
-    bool typesMore() const;
+    bool currentStepIsStop() const;
     void linkClosed();
     void end(bool done, const QString& failure, const QByteArray& restore);
     void finish();
@@ -129,13 +153,16 @@ private:
     QPointer<QObject> mOwner;
     bool mRecording = false;
     bool mDone = false;
-    // The lines go to a program the board ran before them, as its keys: no
-    // command line of them is waited for.
+    bool mReadsAnswers = false;  // the turn has a step that awaits the board's answer
+    bool mWaiting = false;
+    qsizetype mWaitingLine = 0;
+    // The lines go to a program the board runs, as its keys, as written:
+    // the user said so.
     bool mToProgram = false;
+    Unsure mUnsure = Unsure::NotAsked;
     QString mFailure;
     QTimer mPause;
     QTimer mSilence;
     QTimer mStopQuiet;
-    QTimer mLastCommand;
     QTimer mCheck;  // asks the check once the current read is through
 };

@@ -1,6 +1,7 @@
 #include "terminal/boardside.h"
 
 #include "boardtext/boardbreak.h"
+#include "boardtext/boardnumber.h"
 
 namespace {
 
@@ -10,35 +11,63 @@ constexpr char kClearOn = 12;  // clears the screen from the cursor on
 
 void BoardSide::take(const QByteArray& entered)
 {
-    // At each line end the board reads its line: whether it runs it depends
-    // on what was typed there.
+    // At each line end the board reads its line as its line editor holds it:
+    // whether it runs it depends on that.
     qsizetype from = 0;
     for (qsizetype end = entered.indexOf('\n'); end >= 0; end = entered.indexOf('\n', from)) {
-        mLine.take(entered.sliced(from, end - from));
-        mPrompt.lineEntered(mLine.typed(), !mLine.isErasable());
+        const QByteArray keys = entered.sliced(from, end - from);
+        mLine.take(keys);
+        mPrompt.keysTyped(keys);
+        const bool atPrompt = mPrompt.state() == BoardPrompt::State::AtPrompt;
+        const QByteArray held = mLine.held();
+        // A program line the board stores leaves the cursor at the start of
+        // the next row, which the board scrolls up empty on its last row.
+        mOnEmptyRow = mOnEmptyRow && atPrompt && mLine.isErasable() && mLine.stayedOnItsRow()
+                      && !IJPKModule::RunsAsCommand(QString::fromLatin1(held));
+        mPrompt.lineEntered(held, !mLine.isErasable());
         mLine.take("\n");
         from = end + 1;
     }
-    mLine.take(entered.sliced(from));
+    const QByteArray keys = entered.sliced(from);
+    mLine.take(keys);
+    mPrompt.keysTyped(keys);
+}
+
+void BoardSide::boardSaid(const QByteArray& bytes)
+{
+    if (mPrompt.boardSaid(bytes))
+        mOnEmptyRow = false;
 }
 
 void BoardSide::forget()
 {
     mLine.forget();
     mPrompt.forget();
+    mOnEmptyRow = false;
 }
 
-QByteArray BoardSide::emptyLine(int boardType) const
+void BoardSide::lineEmptied()
 {
+    mLine.clear();
+    mOnEmptyRow = true;
+}
+
+BoardSide::LineStart BoardSide::lineStart(int boardType) const
+{
+    using Kind = LineStart::Kind;
     if (!BoardBreak::HasScreenEditor(boardType))
-        return mLine.knownErasure();
+        return {Kind::Type, mLine.knownErasure(), false};
     switch (mPrompt.state()) {
     case BoardPrompt::State::AtPrompt:
-        return mLine.promptRow();
+        if (mOnEmptyRow && mLine.isClear() && mLine.stayedOnItsRow())
+            return {Kind::Type, QByteArray(), false};
+        return {Kind::Type, mLine.promptRow(), true};
     case BoardPrompt::State::Unknown:
-        return mLine.emptyRow();
+        return {Kind::Unsure, QByteArray(), false};
     case BoardPrompt::State::Running:
         break;
     }
-    return mPrompt.showsPrompt() ? QByteArray(1, kClearOn) : QByteArray();
+    if (mPrompt.showsPrompt())
+        return {Kind::Type, QByteArray(1, kClearOn), false};
+    return {Kind::AwaitBoard, QByteArray(), false};
 }

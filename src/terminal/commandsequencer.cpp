@@ -6,6 +6,7 @@ void CommandSequencer::enqueue(BoardSequence* sequence)
 {
     sequence->setParent(this);
     connect(sequence, &BoardSequence::finished, this, [this, sequence] { ended(sequence); });
+    connect(sequence, &BoardSequence::boardWaitChanged, this, &CommandSequencer::boardWaitChanged);
     mWaiting.append(sequence);
     if (!mRunning) {
         emit busyChanged(true);
@@ -41,6 +42,34 @@ void CommandSequencer::boardSent(const QByteArray& bytes)
 {
     if (mRunning)
         mRunning->boardSent(bytes);
+}
+
+bool CommandSequencer::waitsForBoard() const
+{
+    return mRunning && mRunning->waitsForBoard();
+}
+
+qsizetype CommandSequencer::waitingLine() const
+{
+    return waitsForBoard() ? mRunning->waitingLine() : 0;
+}
+
+void CommandSequencer::typeWaitingAsKeys()
+{
+    if (waitsForBoard())
+        mRunning->typeAsKeys();
+}
+
+void CommandSequencer::typeWaitingAsLines()
+{
+    if (waitsForBoard())
+        mRunning->typeAsLines();
+}
+
+void CommandSequencer::stopWaiting()
+{
+    if (waitsForBoard())
+        mRunning->stop();
 }
 
 void CommandSequencer::startNext()

@@ -13,8 +13,9 @@ class BoardSequence;
 class CommandSequencer : public QObject {
     Q_OBJECT
 public:
-    // How long a turn waits while neither the board nor its own typing does
-    // anything before it gives up.
+    // How long a turn waits for the board's answer to what it asked while
+    // neither the board nor its own typing does anything before it gives up
+    // (never a wait for the board to finish what it runs).
     static constexpr int kDefaultAnswerTimeoutMs = 3000;
 
     using QObject::QObject;
@@ -31,10 +32,21 @@ public:
     bool isBusy() const;
     // What the board sent, for the turn that runs.
     void boardSent(const QByteArray& bytes);
+    // Whether the turn that runs waits for the board to finish what it runs,
+    // and before which line of its text (BoardSequence::waitsForBoard).
+    bool waitsForBoard() const;
+    qsizetype waitingLine() const;
+    // That turn goes on with the rest typed as keys for the program, or with
+    // its line as the board takes it not running anything, or stops.
+    void typeWaitingAsKeys();
+    void typeWaitingAsLines();
+    void stopWaiting();
 
 signals:
     // A turn started while none ran (true), or the last one finished (false).
     void busyChanged(bool busy);
+    // The turn that runs starts or stops waiting for the board.
+    void boardWaitChanged(bool waiting);
 
 private:
     void startNext();

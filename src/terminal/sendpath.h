@@ -57,13 +57,15 @@ public:
     void boardSaid(const QByteArray& bytes, bool fromEmulator);
 
     // Of whatever the default route reaches: whether it waits at its
-    // prompt, what leaves its line empty for a board of the type
-    // (BoardSide::emptyLine), that those bytes have gone, that a break has
-    // stopped what it ran.
+    // prompt, how a line typed next starts on a board of the type
+    // (BoardSide::lineStart), what leaves its line empty whatever it does,
+    // that such bytes have gone, that a break has stopped what it ran.
     BoardPrompt::State promptState() const { return defaultSide().promptState(); }
-    QByteArray emptyLine(int boardType) const { return defaultSide().emptyLine(boardType); }
+    BoardSide::LineStart lineStart(int boardType) const { return defaultSide().lineStart(boardType); }
+    QByteArray emptyRow() const { return defaultSide().emptyRow(); }
     void lineEmptied() { defaultSide().lineEmptied(); }
     void boardStopped() { defaultSide().stopped(); }
+    void boardNotRunning() { defaultSide().notRunning(); }
 
 private:
     void send(const QByteArray& bytes, SendRoute route, const std::function<void(const QByteArray&)>& toPort);

@@ -13,6 +13,8 @@
 #include "terminal/keytranslation.h"
 #include "terminal/listingacquisition.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 // What the text view shows of a typed key: its characters, the line end as
@@ -151,8 +153,8 @@ bool TerminalCore::DoSend(const QString& text, int boardType)
     // The line is counted in the text as given, blank lines included.
     if (const qsizetype line = IJPKModule::FirstLineTooLongToType(RbtModule::MakeSendData(text)); line >= 0)
         AppModule::Message(IJPKModule::TooLongToTypeWarning(line));
-    return SendPieces(PacedPieces::OnEmptyLines(PacedPieces::ProgramBytes(text), kProgramPeriodMs,
-                                                RbtModule::gSSize, boardType));
+    return SendPieces(PacedPieces::OnEmptyLines(PacedPieces::ProgramOf(text), kProgramPeriodMs, RbtModule::gSSize,
+                                                boardType));
 }
 
 bool TerminalCore::SendHexField(const QString& fieldText)
@@ -184,11 +186,36 @@ bool TerminalCore::TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const Q
         return true;
     if (boardKey->bytes == "\x1b")
         MonitorDoESC();
-    if (boardKey->echo)
-        DoSendHexAsc(boardKey->bytes, KeyEcho(boardKey->bytes));
-    else
-        SendData(boardKey->bytes);
+    TypeKeys(boardKey->bytes, boardKey->echo ? std::optional<QString>(KeyEcho(boardKey->bytes)) : std::nullopt);
     return true;
+}
+
+void TerminalCore::TypeKeys(const QByteArray& bytes, const std::optional<QString>& echo)
+{
+    if (bytes.isEmpty())
+        return;
+    const SendPiece keys{bytes, echo};
+    // Keys held for their turn keep their order: later keys join them.
+    const bool held = mHeldTurn && !mHeldTurn->hasStarted();
+    if (bytes == BoardBreak::kEscape || mTypingForTurn
+        || (!held && (!mSequences.isBusy() || mSequences.waitsForBoard()))) {
+        sendPiece(keys);
+        return;
+    }
+    if (!held) {
+        auto heldKeys = std::make_shared<QList<SendPiece>>();
+        auto* sequence = new BoardSequence(*this);
+        sequence->typePieces({CommandPieces::Step(
+            [this, heldKeys] {
+                for (const SendPiece& piece : std::as_const(*heldKeys))
+                    sendPiece(piece);
+            },
+            0)});
+        mHeldKeys = heldKeys;
+        mHeldTurn = sequence;
+        mSequences.enqueue(sequence);
+    }
+    mHeldKeys->append(keys);
 }
 
 QByteArray TerminalCore::KeyBytes(int key, Qt::KeyboardModifiers modifiers, const QString& text) const
@@ -307,8 +334,11 @@ void TerminalCore::receiveFromLink(const QByteArray& bytes)
 
 void TerminalCore::sendPiece(const SendPiece& piece)
 {
-    if (piece.action)
+    if (piece.action) {
+        // Keys a turn's own step types are that turn's: they go at once.
+        const QScopedValueRollback inTurn(mTypingForTurn, true);
         piece.action();
+    }
     if (piece.bytes.isEmpty())
         return;
     if (piece.route == SendRoute::Raw)

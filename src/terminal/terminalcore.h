@@ -4,11 +4,13 @@
 // terminal window holds one, shows its views, passes on the user's switches
 // and keys, and reaches the link as MySerial().
 //
-// Whatever is typed to the board, but for the keys the user types, goes in
-// one order: each send is a turn of the board (BoardSequence) in one queue
-// (CommandSequencer), which starts when the turns before it have ended, so
-// that nothing another window, panel or the terminal types comes between
-// its bytes or lands in what the board answers it. Sends that stand for
+// Whatever is typed to the board goes in one order: each send is a turn of
+// the board (BoardSequence) in one queue (CommandSequencer), which starts
+// when the turns before it have ended, so that nothing another window, panel
+// or the terminal types comes between its bytes or lands in what the board
+// answers it. The user's keys (TypeKeys) go at once while no turn types, and
+// else wait for the turns before them; only ESC always goes at once, so
+// that it stops a running program whatever waits. Sends that stand for
 // something the user did (the turns, SendHexField, TermKeyDown) first check
 // that something is at the other end (the port, the emulator application or
 // the UDP peer); when nothing is, they send nothing and the user is told
@@ -37,6 +39,8 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class BoardSequence;
 
@@ -160,7 +164,15 @@ public:
     // board's, so the view must not use it. Its echo, with local echo on,
     // goes into the views here; the view inserts nothing itself. A key whose
     // text the board would take as a line end is not sent, with a message.
+    // It goes as the user's keys (TypeKeys).
     bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) override;
+    // Keys the user pressed (in a view, on the key pad, the character
+    // buttons, the screen monitor), with their echo when set (as a piece's):
+    // at once while no turn types, or while the turn that runs waits for the
+    // board to finish a program, whose keys they are then; else, and after
+    // keys still held, in a turn of their own after those asked for before.
+    // ESC alone goes at once, always.
+    void TypeKeys(const QByteArray& bytes, const std::optional<QString>& echo) override;
     QByteArray KeyBytes(int key, Qt::KeyboardModifiers modifiers, const QString& text) const override;
 
     // Command sequences, each a turn of the board, watching only what the
@@ -214,6 +226,10 @@ private:
         std::function<void(const QByteArray&)> watch;
     };
     QList<Watcher> mWatchers;
+    // The user's keys waiting for their turn, and that turn.
+    std::shared_ptr<QList<SendPiece>> mHeldKeys;
+    QPointer<BoardSequence> mHeldTurn;
+    bool mTypingForTurn = false;  // a step of the turn under way runs
     std::function<QByteArray(const QByteArray&)> mRelayFilter;
     bool mMonitorOpen = false;
     bool mAppLink = false;

@@ -6,13 +6,15 @@ TerminalNaviLink::TerminalNaviLink(TerminalCore& core) : mCore(core) {}
 
 void TerminalNaviLink::DoSendHexAsc(const QByteArray& raw, const QString& display)
 {
-    mCore.SendPieces({{raw, display}});
+    if (mCore.CheckCanSend())
+        mCore.TypeKeys(raw, display);
 }
 
 void TerminalNaviLink::DoSendHex(const QByteArray& raw)
 {
     // An empty echo: the hex view alone shows the bytes.
-    mCore.SendPieces({{raw, QString()}});
+    if (mCore.CheckCanSend())
+        mCore.TypeKeys(raw, QString());
 }
 
 bool TerminalNaviLink::DoSendPlain(const QString& text)

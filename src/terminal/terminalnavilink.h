@@ -1,9 +1,10 @@
 #pragma once
 // The terminal as the navigation panel sees it: the character buttons and
-// the special keys are things the user pressed, so a press with nothing at
-// the other end says "Not connected..." once and sends nothing; each press
-// goes as a turn of the board, after the sends asked for before it; the keys
-// that change the board's mode keep an open screen monitor in step.
+// the special keys are keys the user pressed, so a press with nothing at
+// the other end says "Not connected..." once and sends nothing; each goes as
+// the user's keys (TerminalCore::TypeKeys: ESC at once, the others once
+// nothing is being typed); the keys that change the board's mode keep an
+// open screen monitor in step.
 
 #include "app/naviterminal.h"
 

@@ -207,6 +207,12 @@ void TermWin::StopSendsFor(const QObject* owner, const QByteArray& closing)
     mCore.StopSendsFor(owner, closing);
 }
 
+void TermWin::TypeKeys(const QByteArray& bytes, const std::optional<QString>& echo)
+{
+    if (mCore.CheckCanSend())
+        mCore.TypeKeys(bytes, echo);
+}
+
 bool TermWin::TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     return mCore.TermKeyDown(key, modifiers, text);

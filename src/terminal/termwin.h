@@ -25,6 +25,7 @@
 
 #include <array>
 
+class BoardWaitBar;
 class NaviCC;
 class QCheckBox;
 class QCloseEvent;
@@ -93,6 +94,7 @@ public:
     bool SendPiecesFor(QObject* owner, const QList<SendPiece>& pieces, std::function<void(bool done)> ended) override;
     void StopSendsFor(const QObject* owner, const QByteArray& closing) override;
     bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) override;
+    void TypeKeys(const QByteArray& bytes, const std::optional<QString>& echo) override;
     QByteArray ReturnCode() const override { return mReturnCode; }
     bool DoAcquireList(const QString& slot, ReceiverRef<ListingReceiver> target = {}, int boardType = 0) override;
     bool GetRomList(ReceiverRef<SlotListReceiver> target) override;
@@ -161,6 +163,8 @@ public:
     TxBBB* AppLinkBB() const { return mAppLinkBB; }
     TxBBB* PanMonBB() const { return mPanMonBB; }
     TxBBB* MixJuiceBB() const { return mMixJuiceBB; }
+    // Shown while a send waits for the board to finish what it runs.
+    BoardWaitBar* WaitBar() const { return mBoardWaitBar; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -210,6 +214,7 @@ private:
     void ApplyLineSpacing();
     // termwinsending.cpp
     bool ViewKeyDown(QKeyEvent* key);
+    void ShowBoardWait(bool waiting);
     bool ViewInputMethod(QInputMethodEvent* input);
     bool ResEF_DragEvent(QEvent* event);
     void ResEF_DropObject(const QMimeData* data);
@@ -253,6 +258,7 @@ private:
     TxBBB* mAppLinkBB = nullptr;
     TxBBB* mPanMonBB = nullptr;
     TxBBB* mMixJuiceBB = nullptr;
+    BoardWaitBar* mBoardWaitBar = nullptr;
     TerminalViewBinding* mTextBinding = nullptr;
     TerminalViewBinding* mHexBinding = nullptr;
 };

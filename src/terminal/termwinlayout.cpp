@@ -13,6 +13,7 @@
 #include "panels/navicc.h"
 #include "services/imageset.h"
 #include "services/localize.h"
+#include "terminal/boardwaitbar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -212,6 +213,10 @@ void TermWin::createControls()
     mMixJuiceBB->setCheckable(true);
     layout->Place(mMixJuiceBB, QRect(159, 151, 43, 22), kLeftTop);
 
+    // Over the foot of the views, only while a send waits for the board.
+    mBoardWaitBar = new BoardWaitBar(c);
+    layout->Place(mBoardWaitBar, QRect(1, 448, 468, 26), kLeftBottom | LockEdge::Right);
+
     const QWidget* bar = outer->menuBar();
     const int menuBarHeight = bar ? bar->sizeHint().height() : 0;
     setMinimumSize(kMinimumSize.width(), kMinimumSize.height() + menuBarHeight);
@@ -246,6 +251,10 @@ void TermWin::createConnections()
     connect(mAppModeBB, &TxBBB::customContextMenuRequested, this, &TermWin::AppModeBB_Menu);
     connect(mAppLinkBB, &TxBBB::clicked, this, &TermWin::AppLinkBB_Action);
     connect(mResEF, &TextAreaEx::ClipboardPasted, this, &TermWin::DoSend);
+    connect(&mCore.sequences(), &CommandSequencer::boardWaitChanged, this, &TermWin::ShowBoardWait);
+    connect(mBoardWaitBar, &BoardWaitBar::typeAsLines, this, [this] { mCore.sequences().typeWaitingAsLines(); });
+    connect(mBoardWaitBar, &BoardWaitBar::typeAsKeys, this, [this] { mCore.sequences().typeWaitingAsKeys(); });
+    connect(mBoardWaitBar, &BoardWaitBar::stop, this, [this] { mCore.sequences().stopWaiting(); });
     for (QWidget* view : {static_cast<QWidget*>(mResEF), static_cast<QWidget*>(mHexEF)})
         view->installEventFilter(this);
     mResEF->viewport()->installEventFilter(this);

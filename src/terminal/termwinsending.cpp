@@ -20,6 +20,7 @@
 #include "services/appmodule.h"
 #include "services/filetypes.h"
 #include "services/messageservice.h"
+#include "terminal/boardwaitbar.h"
 #include "terminal/hexfield.h"
 
 #include <QDragEnterEvent>
@@ -102,6 +103,14 @@ bool TermWin::eventFilter(QObject* watched, QEvent* event)
     if (watched == mResEF->viewport())
         return ResEF_DragEvent(event);
     return QWidget::eventFilter(watched, event);
+}
+
+void TermWin::ShowBoardWait(bool waiting)
+{
+    if (waiting)
+        mBoardWaitBar->showWaiting(mCore.sequences().waitingLine());
+    else
+        mBoardWaitBar->hide();
 }
 
 bool TermWin::ViewKeyDown(QKeyEvent* key)

@@ -135,6 +135,8 @@ private:
     void EndPageStep(const QString& failure);
     void RAVarSendTimer_Action(const QString& address);
     void ShowSendProgress(qint64 sent, qint64 total);
+    // Whether the send waits for the board to finish what it runs, before line.
+    void ShowBoardWait(bool waiting, qsizetype line);
     // The send under way, if any, stops where it stands.
     void StopSend();
     void EndSend(const QString& failure = QString());

@@ -66,11 +66,16 @@ void RAVarWin::RAVarSendTimer_Action(const QString& address)
     QList<SendPiece> pieces = CommandPieces::BreakIn(kBreakPauseMs);
     pieces += CommandPieces::HiddenOnEmptyLines(kNew, kBreakPauseMs, kIchigoJam);
     const QString lineEnd = QString::fromLatin1(terminal->ReturnCode());
-    QList<SendPiece> lines = PacedPieces::OnEmptyLines(program, mSSpeedPU->currentData().toInt(), RbtModule::gSSize,
-                                                       kIchigoJam, [self, total](qsizetype sent) {
-                                                           if (self)
-                                                               self->ShowSendProgress(sent, total);
-                                                       });
+    const auto progress = [self, total](qsizetype sent) {
+        if (self)
+            self->ShowSendProgress(sent, total);
+    };
+    const auto waits = [self](bool waiting, qsizetype line) {
+        if (self)
+            self->ShowBoardWait(waiting, line);
+    };
+    QList<SendPiece> lines = PacedPieces::OnEmptyLines({program, {}}, mSSpeedPU->currentData().toInt(),
+                                                       RbtModule::gSSize, kIchigoJam, progress, waits);
     for (SendPiece& piece : lines) {
         if (!piece.boardStep)
             piece.echo = RAVarTransfer::ChunkDisplay(piece.bytes, lineEnd);
@@ -90,6 +95,12 @@ void RAVarWin::RAVarSendTimer_Action(const QString& address)
     });
     if (!sent)
         EndSend();
+}
+
+void RAVarWin::ShowBoardWait(bool waiting, qsizetype line)
+{
+    mSendProgBar->setFormat(tr("Line %1 waits for the board to finish what it runs").arg(line));
+    mSendProgBar->setTextVisible(waiting);
 }
 
 void RAVarWin::ShowSendProgress(qint64 sent, qint64 total)

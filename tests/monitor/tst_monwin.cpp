@@ -199,13 +199,14 @@ private slots:
         monitor->DoRUN();
         monitor->DoINS();
         monitor->ResetBB()->click();
+        // The screen empties when the board's does, once the board has stopped.
+        QVERIFY(mBench.waitForBytes(7));
         QCOMPARE(Rows(monitor->Screen().Vram()), QStringList());
         QCOMPARE(monitor->Screen().Vram().Xcp(), 0);
         QCOMPARE(monitor->Screen().Vram().Ycp(), 0);
         QVERIFY(!monitor->Cursor());
         QVERIFY(!monitor->Insert());
-        QVERIFY(mBench.waitForBytes(7));
-        QCOMPARE(mBench.sim.received(), MonCommands::kRefresh);
+        QCOMPARE(mBench.sim.received(), MonCommands::kRefreshStop + MonCommands::kRefreshClear);
     }
 
     void insSwitchesTheBoardsAndTheMonitorsInsertMode()
@@ -233,7 +234,7 @@ private slots:
 
         MonWin* window = MonWin::ShowMonitor();
         QVERIFY(mBench.waitForBytes(7));
-        QCOMPARE(mBench.sim.received(), MonCommands::kRefresh);
+        QCOMPARE(mBench.sim.received(), MonCommands::kRefreshStop + MonCommands::kRefreshClear);
         mBench.startClock();
         QCOMPARE(MonWin::ShowMonitor(), window);
         QTest::qWait(kNothingMs);
@@ -558,6 +559,9 @@ private slots:
         QTest::keyClick(window, Qt::Key_A);
         QTRY_COMPARE(Rows(monitor->Screen().Vram()), QStringList{u"a"_qs});
         QCOMPARE(mBench.sim.sent(), QByteArray("\x1b" "a"));
+        // The board's line as the tests after this one find it: empty.
+        QTest::keyClick(window, Qt::Key_Backspace);
+        QVERIFY(mBench.waitForBytes(3));
     }
 
     void theCursorBarHidesWhileTheCursorIsAboveTheScreen()

@@ -176,12 +176,12 @@ private slots:
             }
             return typed;
         };
-        QCOMPARE(typedByRun(), QByteArray("[EmptyLine 1]LRUN2\n[CommandDone 1]"));
+        QCOMPARE(typedByRun(), QByteArray("[EmptyLine 1]LRUN2\n"));
         emit popup->activated(132);
         QCOMPARE(window->RunBB()->text(), QStringLiteral("LRUN227"));
         emit popup->activated(0);
         QCOMPARE(window->RunBB()->text(), QStringLiteral("RUN"));
-        QCOMPARE(typedByRun(), QByteArray("[EmptyLine 1]RUN\n[CommandDone 1]"));
+        QCOMPARE(typedByRun(), QByteArray("[EmptyLine 1]RUN\n"));
     }
 
     void escDropsTheWaitingLinesAndSendsEscape()

@@ -18,14 +18,15 @@ namespace {
 
 // A piece list as text: bytes in hex, "step" for a step with an action,
 // "pause" for one without, each with its pause.
-// A board step as the tables name it: "empty line 1", "command done 1", "stopped".
+// A board step as the tables name it: "empty line 1" (board type 1, before
+// line 1 of the text), "empty line 1 before 3", "stopped".
 QString StepName(const BoardStep& step)
 {
     switch (step.kind) {
     case BoardStep::Kind::EmptyLine:
+        if (step.line != 1)
+            return u"empty line %1 before %2"_qs.arg(step.boardType).arg(step.line);
         return u"empty line %1"_qs.arg(step.boardType);
-    case BoardStep::Kind::CommandDone:
-        return u"command done %1"_qs.arg(step.boardType);
     case BoardStep::Kind::Stopped:
         break;
     }
@@ -138,23 +139,20 @@ private slots:
         const QStringList breakIn{u"18 20"_qs, u"1b 20"_qs, u"14 20"_qs, u"18 20"_qs, u"stopped"_qs};
         QTest::newRow("IchigoJam, monitor closed")
             << true << 1 << false << false
-            << breakIn + QStringList{u"empty line 1"_qs, u"pause 20"_qs} + typed + QStringList{u"command done 1"_qs};
+            << breakIn + QStringList{u"empty line 1"_qs, u"pause 20"_qs} + typed;
         QTest::newRow("IchigoJam, monitor open")
             << true << 1 << true << false
-            << breakIn + QStringList{u"empty line 1"_qs, u"step 20"_qs, u"pause 20"_qs} + typed
-                   + QStringList{u"command done 1"_qs};
+            << breakIn + QStringList{u"empty line 1"_qs, u"step 20"_qs, u"pause 20"_qs} + typed;
         QTest::newRow("IchigoJam run, monitor open")
             << true << 1 << true << true
-            << breakIn + QStringList{u"empty line 1"_qs, u"step 20"_qs, u"step 20"_qs} + typed
-                   + QStringList{u"command done 1"_qs};
+            << breakIn + QStringList{u"empty line 1"_qs, u"step 20"_qs, u"step 20"_qs} + typed;
         // Without the break, the board's line is emptied first.
         QTest::newRow("IchigoLatte, monitor closed")
             << false << 2 << false << false
-            << QStringList{u"empty line 2"_qs, u"pause 20"_qs} + typed + QStringList{u"command done 2"_qs};
+            << QStringList{u"empty line 2"_qs, u"pause 20"_qs} + typed;
         QTest::newRow("IchigoLatte run, monitor open")
             << false << 2 << true << true
-            << QStringList{u"empty line 2"_qs, u"step 20"_qs, u"step 20"_qs} + typed
-                   + QStringList{u"command done 2"_qs};
+            << QStringList{u"empty line 2"_qs, u"step 20"_qs, u"step 20"_qs} + typed;
     }
 
     void aCaptionCommandsPieces()
@@ -198,35 +196,29 @@ private slots:
         QCOMPARE(Described(pieces), Typed("A\nB\n"));
     }
 
-    // Each line starts on an empty line of the board where something may
-    // have moved its cursor: before the first line and after every line the
-    // board runs, once it has run it; a program line, which the board only
-    // stores, and an empty line, which changes nothing, need none after them.
-    // A last line without its line end is not run yet. Typed and paced sends
-    // alike.
+    // Before each line comes the step that works out, when its turn comes,
+    // how the line starts on the board (emptied, as an answer, or after a
+    // wait), named by the line's number in the text: blank lines count, also
+    // where the paced send leaves them out. A last line without its line end
+    // stays so in a typed send.
     void linesStartOnEmptyLinesAfterCommands_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("paced");  // blank lines left out, one line end at the end
         const QString empty = u"empty line 1"_qs;
-        const QString done = u"command done 1"_qs;
-        const QStringList programLines{empty, u"10 ?1\n"_qs, u"20 ?2\n"_qs};
+        const auto before = [](int line) { return u"empty line 1 before %1"_qs.arg(line); };
+        const QStringList programLines{empty, u"10 ?1\n"_qs, before(2), u"20 ?2\n"_qs};
         QTest::newRow("program lines") << u"10 ?1\n20 ?2\n"_qs << programLines << programLines;
         QTest::newRow("commands") << u"CLS\nLC 5,5\n10 ?1"_qs
-                                  << QStringList{empty, u"CLS\n"_qs, done, empty, u"LC 5,5\n"_qs, done, empty,
-                                                 u"10 ?1"_qs}
-                                  << QStringList{empty, u"CLS\n"_qs, done, empty, u"LC 5,5\n"_qs, done, empty,
+                                  << QStringList{empty, u"CLS\n"_qs, before(2), u"LC 5,5\n"_qs, before(3), u"10 ?1"_qs}
+                                  << QStringList{empty, u"CLS\n"_qs, before(2), u"LC 5,5\n"_qs, before(3),
                                                  u"10 ?1\n"_qs};
-        const QStringList numberFirst{empty, u" :10 ?1\n"_qs, u"RUN\n"_qs, done};
-        QTest::newRow("a number after blanks and colons") << u" :10 ?1\nRUN\n"_qs << numberFirst << numberFirst;
-        const QStringList commandFirst{empty, u"?1:10 ?2\n"_qs, done, empty, u"RUN\n"_qs, done};
-        QTest::newRow("a command before a number") << u"?1:10 ?2\nRUN\n"_qs << commandFirst << commandFirst;
-        QTest::newRow("an empty line") << u"NEW\n\nRUN"_qs
-                                       << QStringList{empty, u"NEW\n"_qs, done, empty, u"\n"_qs, u"RUN"_qs}
-                                       << QStringList{empty, u"NEW\n"_qs, done, empty, u"RUN\n"_qs, done};
-        const QStringList comment{empty, u"'A\n"_qs, u" ?1\n"_qs, done};
-        QTest::newRow("a comment line the board passes over") << u"'A\n ?1\n"_qs << comment << comment;
+        QTest::newRow("a blank line") << u"?1\n\nWAIT 300\n?2\n"_qs
+                                      << QStringList{empty, u"?1\n"_qs, before(2), u"\n"_qs, before(3),
+                                                     u"WAIT 300\n"_qs, before(4), u"?2\n"_qs}
+                                      << QStringList{empty, u"?1\n"_qs, before(3), u"WAIT 300\n"_qs, before(4),
+                                                     u"?2\n"_qs};
     }
 
     void linesStartOnEmptyLinesAfterCommands()
@@ -252,7 +244,7 @@ private slots:
             return lines;
         };
         QCOMPARE(described(CommandPieces::TypedOnEmptyLines(text, 10, 1)), typed);
-        QCOMPARE(described(PacedPieces::OnEmptyLines(PacedPieces::ProgramBytes(text), 50, 4, 1)), paced);
+        QCOMPARE(described(PacedPieces::OnEmptyLines(PacedPieces::ProgramOf(text), 50, 4, 1)), paced);
     }
 
     void hiddenBytesHaveNoEcho()

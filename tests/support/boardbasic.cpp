@@ -14,6 +14,7 @@ const char* const kTooLong = "Too long";
 const char* const kOutOfMemory = "Out of memory";
 const char* const kIllegalArgument = "Illegal argument";
 const QByteArray kLineEnd = "\r\n";
+constexpr int kFramesPerSecond = 60;
 
 constexpr int kDeepestNesting = 30;
 
@@ -44,6 +45,7 @@ void BoardBasic::typeLine(const QByteArray& line)
         return;
     mCommand = rest;
     mCommandOffset = int(start);
+    mStoppedOnError = false;
     mState.setCommand(line);
     mLoops.clear();
     mReturns.clear();
@@ -63,7 +65,7 @@ void BoardBasic::enterProgramLine(const IJPKModule::TypedLineNumber& number, con
 
 void BoardBasic::run(int statements)
 {
-    for (int done = 0; done < statements && mRunning && !isWaitingForAnswer(); ++done) {
+    for (int done = 0; done < statements && mRunning && !isWaitingForAnswer() && mWaitMs == 0; ++done) {
         if (mAt.pos >= mText.size())
             nextLine();
         else
@@ -123,6 +125,8 @@ void BoardBasic::fail(const char* error)
     if (!mQuiet)
         mState.print(message + kLineEnd);
     mRunning = false;
+    mStoppedOnError = true;
+    mWaitMs = 0;
 }
 
 void BoardBasic::statement()
@@ -199,6 +203,9 @@ bool BoardBasic::execute(BoardLineReader& reader)
         input(reader);
     } else if (reader.word("END")) {
         finish();
+    } else if (reader.word("WAIT")) {
+        // Its argument counts frames of the board's 60 Hz video.
+        mWaitMs = std::max(0, int(reader.expression())) * 1000 / kFramesPerSecond;
     } else if (reader.word("RUN")) {
         runFrom(0, reader);
     } else if (reader.word("LRUN")) {

@@ -14,6 +14,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <utility>
+
 class BoardBasic {
 public:
     // A longer typed line (its number included) gives "Too long".
@@ -26,8 +28,13 @@ public:
     void typeLine(const QByteArray& line);
     bool isRunning() const { return mRunning; }
     // Runs at most `statements` statements of the command or program; none
-    // while INPUT waits.
+    // while INPUT waits, nor after a WAIT, whose time is then taken (in ms)
+    // before the run goes on.
     void run(int statements);
+    int takeWaitMs() { return std::exchange(mWaitMs, 0); }
+    // Whether what ran last stopped on an error (a Break among them): the
+    // board then drops the keys it holds.
+    bool stoppedOnError() const { return mStoppedOnError; }
     // ESC: stops what runs, a waiting INPUT too.
     void interrupt();
     bool isWaitingForAnswer() const { return mAnswerVariable >= 0; }
@@ -86,4 +93,6 @@ private:
     int mAnswerVariable = -1;  // the variable a waiting INPUT gives its answer to
     bool mQuiet = false;       // OK2 ran: no "OK" and no error message is said
                                // (a typed line ends at its OK without a word)
+    int mWaitMs = 0;           // a WAIT's time, not yet taken
+    bool mStoppedOnError = false;
 };

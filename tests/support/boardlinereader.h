@@ -49,6 +49,13 @@ public:
     qint16 expression();
     // Passes the rest of the line, as REM does.
     void skipLine() { mPos = int(mText.size()); }
+    // Passes what comes before the next colon, whatever it holds, as the
+    // board passes over a label statement.
+    void skipToColon()
+    {
+        const qsizetype colon = mText.indexOf(':', mPos);
+        mPos = int(colon < 0 ? mText.size() : colon);
+    }
 
 private:
     void skipBlanks();

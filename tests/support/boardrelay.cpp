@@ -86,6 +86,11 @@ QString BoardRelay::Command()
     return named.isEmpty() ? qEnvironmentVariable(kDefaultCommandVariable).trimmed() : named;
 }
 
+bool BoardRelay::NamesBoardProgram()
+{
+    return !qEnvironmentVariable(kCommandVariable).trimmed().isEmpty();
+}
+
 BoardRelay::BoardRelay(bool echo, QObject* parent) : QObject(parent), mShowEcho(echo) {}
 
 BoardRelay::~BoardRelay()

@@ -36,6 +36,9 @@ public:
 
     // The command line the environment names; empty when it names none.
     static QString Command();
+    // Whether HALVICK_BOARD_COMMAND names the program (a board's console
+    // build), not the tests' stand-in.
+    static bool NamesBoardProgram();
 
     // echo: the simulator echoes what it takes (Options::echo).
     explicit BoardRelay(bool echo, QObject* parent = nullptr);

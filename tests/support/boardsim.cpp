@@ -43,6 +43,8 @@ BoardSim::BoardSim(const Options& options, QObject* parent)
     mLineTimer.setTimerType(Qt::PreciseTimer);
     connect(&mLineTimer, &QTimer::timeout, this, &BoardSim::lineDone);
     connect(&mRunTimer, &QTimer::timeout, this, &BoardSim::runSlice);
+    mWaitTimer.setSingleShot(true);
+    connect(&mWaitTimer, &QTimer::timeout, this, [this] { mRunTimer.start(0); });
     // A running program's INKEY() takes the keys typed meanwhile.
     mBasic.state().setKeySource([this] {
         if (mBuffer.isEmpty())
@@ -219,7 +221,11 @@ void BoardSim::readFromPc()
 void BoardSim::arrive(char byte, bool fromPc)
 {
     if (byte == kEscape && mBasic.isRunning()) {
-        mBreakAsked = true;  // the board watches for ESC while it runs
+        mBreakAsked = true;  // the board watches for ESC while it runs, a WAIT too
+        if (mWaitTimer.isActive()) {
+            mWaitTimer.stop();
+            mRunTimer.start(0);
+        }
         wakeWaitingProgram();
     } else if (!mBusy) {
         take(byte, fromPc);
@@ -284,9 +290,17 @@ void BoardSim::runSlice()
     writeToPc(mBasic.takeOutput());
     if (mBasic.isWaitingForAnswer() && mBuffer.isEmpty())
         mRunTimer.stop();  // until a key comes (wakeWaitingProgram)
+    if (const int waitMs = mBasic.takeWaitMs(); waitMs > 0) {
+        mRunTimer.stop();
+        mWaitTimer.start(waitMs);
+    }
     if (mBasic.isRunning())
         return;
     mRunTimer.stop();
+    // A command that stops on an error, a break among them, drops the keys
+    // the board holds.
+    if (mBasic.stoppedOnError())
+        mBuffer.clear();
     becomeIdle();
 }
 

@@ -14,7 +14,9 @@
 // the shell's prompt), stops a running
 // program at ESC ("Break in 10" and the line), gives a running program the
 // keys typed meanwhile through INKEY() and echoes those it left at its
-// prompt, and keeps its slots as 1024-byte program images that a test can
+// prompt, waits WAIT n's n sixtieths of a second (ESC cuts it short), drops
+// the keys it holds when a command stops on an error (a Break among them),
+// as the firmware does, and keeps its slots as 1024-byte program images that a test can
 // set and read, or as the files the board's console build keeps them in.
 //
 // It edits its whole text screen as the board's firmware does (BoardScreen),
@@ -56,6 +58,7 @@
 
 #include "boardbasic.h"
 #include "boardlatteshell.h"
+#include "boardrelay.h"
 #include "boardscreen.h"
 
 #include <QByteArray>
@@ -66,8 +69,16 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-class BoardRelay;
 class QSocketNotifier;
+
+// The board's console build reads a key only when a program asks (INKEY()
+// waits for one) and never stops a program on ESC: a test of a program that
+// reads keys while it goes on, or that ESC stops, skips there.
+#define BOARDSIM_SKIP_WHEN_KEYS_UNWATCHED(sim)                                                        \
+    do {                                                                                              \
+        if ((sim).isRelaying() && BoardRelay::NamesBoardProgram())                                     \
+            QSKIP("The board program HALVICK_BOARD_COMMAND names watches no keys while a program runs"); \
+    } while (false)
 
 #define BOARDSIM_SKIP_WHEN_RELAYING(sim)                                                                \
     do {                                                                                                \
@@ -203,6 +214,7 @@ private:
     QElapsedTimer mClock;
     QTimer mLineTimer;
     QTimer mRunTimer;
+    QTimer mWaitTimer;  // a program's WAIT
 
     QByteArray mReceived;
     QList<qint64> mReceivedTimes;

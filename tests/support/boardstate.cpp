@@ -78,6 +78,8 @@ BoardState::Outcome BoardState::execute(BoardLineReader& reader)
         return *outcome;
     if (reader.word("REM") || reader.symbol('\'')) {
         reader.skipLine();
+    } else if (reader.symbol('@')) {
+        reader.skipToColon();  // a label statement
     } else if (reader.word("PRINT") || reader.symbol('?')) {
         printItems(reader);
     } else if (reader.word("CLS")) {

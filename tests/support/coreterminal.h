@@ -83,6 +83,11 @@ public:
     {
         return core.TermKeyDown(key, modifiers, text);
     }
+    void TypeKeys(const QByteArray& bytes, const std::optional<QString>& echo) override
+    {
+        if (core.CheckCanSend())
+            core.TypeKeys(bytes, echo);
+    }
     QByteArray ReturnCode() const override { return AppModule::gRTR; }
     bool DoAcquireList(const QString& slot, ReceiverRef<ListingReceiver> target, int boardType) override
     {

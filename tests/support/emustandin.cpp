@@ -16,8 +16,11 @@
 // reads on, as a board busy with a line does (its echo of the next line
 // comes after the answer to the last). While a program waits in INPUT it
 // echoes each key but the line end, whose echo is the line end INPUT prints,
-// and ESC stops the program; INKEY() takes the next key that has come, or 0
-// when none has within a millisecond. Typed alone on a line, "QUIT" ends it and
+// and ESC stops the program. While a program runs it takes what comes as
+// a board does: ESC stops the program (WAIT too), other keys wait for
+// INKEY() (which takes the next one that has come, or 0 when none has within
+// a millisecond), INPUT or the prompt, and a program that stops on an error
+// (a Break among them) drops them. Typed alone on a line, "QUIT" ends it and
 // "CRASH" makes it crash, so tests can watch both ends.
 
 #include "boardbasic.h"
@@ -28,16 +31,21 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <thread>
 
 namespace {
 
 constexpr int kSlots = 4;
 constexpr int kEscape = 27;
-constexpr int kStatementsPerLine = 100000;
+// Statements a program runs between two looks at what has come.
+constexpr int kStatementsPerLook = 100;
+// How often a WAIT looks for ESC.
+constexpr int kWaitLookMs = 5;
 const QByteArray kBanner = "IchigoJam BASIC stand-in\nOK\n";
 
 void Write(QByteArray bytes)
@@ -58,8 +66,11 @@ void RecordArguments(int argc, char** argv)
         file.write(QByteArray(argv[i]) + '\n');
 }
 
+// The keys that came while a program ran, held as the board's key buffer holds them.
+std::deque<int> gHeld;
+
 // The next key from the standard input, a CR LF as one line end (LF); EOF at its end.
-int ReadKey()
+int ReadInput()
 {
     static bool afterCR = false;
     int read = std::getchar();
@@ -69,17 +80,59 @@ int ReadKey()
     return afterCR ? '\n' : read;
 }
 
+bool InputWaits(int timeoutMs)
+{
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return poll(&input, 1, timeoutMs) > 0;
+}
+
+// The next key: a held one first.
+int ReadKey()
+{
+    if (gHeld.empty())
+        return ReadInput();
+    const int key = gHeld.front();
+    gHeld.pop_front();
+    return key;
+}
+
+// Takes what has come while a program runs: true at an ESC, which stops it;
+// the other keys are held.
+bool EscapeCame()
+{
+    while (InputWaits(0)) {
+        const int key = ReadInput();
+        if (key == EOF)
+            std::exit(0);
+        if (key == kEscape)
+            return true;
+        gHeld.push_back(key);
+    }
+    return false;
+}
+
 // The next key for INKEY(): 0 when none comes within a millisecond, as a
 // board's key buffer holds none.
 int InkeyKey()
 {
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    if (poll(&input, 1, 1) <= 0)
+    if (gHeld.empty() && InputWaits(1))
+        EscapeCame();
+    if (gHeld.empty())
         return 0;
-    const int key = ReadKey();
-    if (key == EOF)
-        std::exit(0);
+    const int key = gHeld.front();
+    gHeld.pop_front();
     return key == 0 ? 256 : key;
+}
+
+// A WAIT of ms, cut short by ESC: false then.
+bool Wait(int ms)
+{
+    for (int waited = 0; waited < ms; waited += kWaitLookMs) {
+        if (EscapeCame())
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(kWaitLookMs, ms - waited)));
+    }
+    return true;
 }
 
 // Keys for a program waiting in INPUT, until its answer's line end or ESC.
@@ -111,14 +164,31 @@ void RunLine(BoardBasic& basic, const QByteArray& line, int lineMs, bool echo)
         std::this_thread::sleep_for(std::chrono::milliseconds(lineMs));
     }
     basic.typeLine(line);
-    for (int run = 0; basic.isRunning() && run < kStatementsPerLine; ++run) {
-        if (basic.isWaitingForAnswer())
+    for (int run = 1; basic.isRunning(); ++run) {
+        if (basic.isWaitingForAnswer()) {
             Answer(basic, echo);
-        else
-            basic.run(1);
+            continue;
+        }
+        basic.run(1);
+        const int waitMs = basic.takeWaitMs();
+        if (waitMs > 0) {
+            Write(basic.takeOutput());
+            std::fflush(stdout);
+        }
+        if ((waitMs > 0 && !Wait(waitMs)) || (run % kStatementsPerLook == 0 && EscapeCame()))
+            basic.interrupt();
+        if (run % kStatementsPerLook == 0) {
+            Write(basic.takeOutput());
+            std::fflush(stdout);
+        }
     }
-    if (basic.isRunning())
-        basic.interrupt();
+    // A command that stops on an error drops the keys the board holds.
+    if (basic.stoppedOnError()) {
+        gHeld.clear();
+        while (EscapeCame())
+            ;
+        gHeld.clear();
+    }
     Write(basic.takeOutput());
 }
 

@@ -94,7 +94,7 @@ public:
     }
     // Each piece's step runs and its bytes count as sent, at once: a call
     // a piece, "SendPiece 4142" and its echo after a blank when it has one,
-    // or the board step ("EmptyLine 1", "CommandDone 1", "Stopped").
+    // or the board step ("EmptyLine 1", "Stopped").
     bool SendPieces(const QList<SendPiece>& pieces) override
     {
         for (const SendPiece& piece : pieces) {
@@ -131,8 +131,6 @@ public:
         switch (step.kind) {
         case BoardStep::Kind::EmptyLine:
             return QStringLiteral("EmptyLine %1").arg(step.boardType);
-        case BoardStep::Kind::CommandDone:
-            return QStringLiteral("CommandDone %1").arg(step.boardType);
         case BoardStep::Kind::Stopped:
             break;
         }
@@ -142,6 +140,16 @@ public:
     {
         calls.append(QStringLiteral("TermKeyDown %1 %2 ").arg(key).arg(int(modifiers)) + text);
         return true;
+    }
+    // "TypeKeys 4142" and its echo after a blank when it has one.
+    void TypeKeys(const QByteArray& bytes, const std::optional<QString>& echo) override
+    {
+        QString call = QStringLiteral("TypeKeys %1").arg(QString::fromLatin1(bytes.toHex()));
+        if (echo)
+            call += u' ' + *echo;
+        calls.append(call);
+        if (connected)
+            sent += bytes;
     }
     QByteArray ReturnCode() const override { return QByteArrayLiteral("\n"); }
     bool DoAcquireList(const QString& slot, ReceiverRef<ListingReceiver> target, int boardType) override

@@ -15,49 +15,64 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QByteArray>("typed");
-        QTest::addColumn<int>("backspaces");
+        QTest::addColumn<QByteArray>("held");  // what the board reads at the line end
         QTest::addColumn<bool>("erasable");
-        QTest::newRow("nothing typed") << QByteArray() << QByteArray() << 0 << true;
+        QTest::newRow("nothing typed") << QByteArray() << QByteArray() << QByteArray() << true;
         QTest::newRow("a part line") << QByteArray("180 IF A>100 GOTO 1000:A=A+1:B=B*2:P")
-                                     << QByteArray("180 IF A>100 GOTO 1000:A=A+1:B=B*2:P") << 36 << true;
-        QTest::newRow("lines entered before it") << QByteArray("10 ?1\n20 ?2\n30 A") << QByteArray("30 A") << 4
-                                                 << true;
-        QTest::newRow("a whole line") << QByteArray("10 ?1\n") << QByteArray() << 0 << true;
-        QTest::newRow("a tab types two blanks") << QByteArray("10 A=1\tB") << QByteArray("10 A=1\tB") << 9 << true;
+                                     << QByteArray("180 IF A>100 GOTO 1000:A=A+1:B=B*2:P")
+                                     << QByteArray("180 IF A>100 GOTO 1000:A=A+1:B=B*2:P") << true;
+        QTest::newRow("lines entered before it") << QByteArray("10 ?1\n20 ?2\n30 A") << QByteArray("30 A")
+                                                 << QByteArray("30 A") << true;
+        QTest::newRow("a whole line") << QByteArray("10 ?1\n") << QByteArray() << QByteArray() << true;
+        QTest::newRow("a tab types two blanks") << QByteArray("10 A=1\tB") << QByteArray("10 A=1\tB")
+                                                << QByteArray("10 A=1  B") << true;
         QTest::newRow("Backspaces take cells back")
-            << QByteArray("10 AB\b\b") << QByteArray("10 AB\b\b") << 3 << true;
+            << QByteArray("10 AB\b\b") << QByteArray("10 AB\b\b") << QByteArray("10 ") << true;
+        QTest::newRow("a number taken back before a command")
+            << QByteArray("5\bRUN") << QByteArray("5\bRUN") << QByteArray("RUN") << true;
         QTest::newRow("Backspace at the line's start does nothing")
-            << QByteArray("\b\bA") << QByteArray("\b\bA") << 1 << true;
-        QTest::newRow("CR is no line end") << QByteArray("A\rB") << QByteArray("A\rB") << 2 << true;
-        QTest::newRow("CR LF ends the line") << QByteArray("10 ?1\r\nA") << QByteArray("A") << 1 << true;
-        QTest::newRow("ESC at the prompt changes nothing") << QByteArray("AB\x1b") << QByteArray("AB\x1b") << 2
-                                                           << true;
+            << QByteArray("\b\bA") << QByteArray("\b\bA") << QByteArray("A") << true;
+        QTest::newRow("CR is no line end") << QByteArray("A\rB") << QByteArray("A\rB") << QByteArray("AB") << true;
+        QTest::newRow("CR LF ends the line") << QByteArray("10 ?1\r\nA") << QByteArray("A") << QByteArray("A")
+                                             << true;
+        QTest::newRow("ESC at the prompt changes nothing")
+            << QByteArray("AB\x1b") << QByteArray("AB\x1b") << QByteArray("AB") << true;
         QTest::newRow("kana, insert, End, Delete, clear change nothing")
-            << QByteArray("AB\x0f\x11\x17\x7f\x0c") << QByteArray("AB\x0f\x11\x17\x7f\x0c") << 2 << true;
-        QTest::newRow("the line delete clears it") << QByteArray("10 PRI\x18") << QByteArray("10 PRI\x18") << 0
-                                                   << true;
+            << QByteArray("AB\x0f\x11\x17\x7f\x0c") << QByteArray("AB\x0f\x11\x17\x7f\x0c") << QByteArray("AB")
+            << true;
+        QTest::newRow("the line delete clears it") << QByteArray("10 PRI\x18") << QByteArray("10 PRI\x18")
+                                                   << QByteArray() << true;
+        QTest::newRow("the line delete, then a command")
+            << QByteArray("10 PRI\x18?1") << QByteArray("10 PRI\x18?1") << QByteArray("?1") << true;
         QTest::newRow("board characters are cells") << QByteArray("?\xb1\x80\x04") << QByteArray("?\xb1\x80\x04")
-                                                    << 4 << true;
+                                                    << QByteArray("?\xb1\x80\x04") << true;
         QTest::newRow("a line longer than a screen row")
-            << QByteArray(40, 'A') << QByteArray(40, 'A') << 40 << true;
+            << QByteArray(40, 'A') << QByteArray(40, 'A') << QByteArray(40, 'A') << true;
         QTest::newRow("the break's page down is undone by its line end")
-            << QByteArray("\x1b\n\x14\nA") << QByteArray("A") << 1 << true;
+            << QByteArray("\x1b\n\x14\nA") << QByteArray("A") << QByteArray("A") << true;
+        QTest::newRow("page up, then a clear from the screen's start")
+            << QByteArray("AB\x13\x1c\x1e\x0c?1") << QByteArray("AB\x13\x1c\x1e\x0c?1") << QByteArray("?1")
+            << true;
+        QTest::newRow("page up, a key, then a clear")
+            << QByteArray("\x13" "A\x0c") << QByteArray("\x13" "A\x0c") << QByteArray("A") << false;
     }
 
     void theLineFollowsTheBoardsScreen()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, typed);
-        QFETCH(int, backspaces);
+        QFETCH(QByteArray, held);
         QFETCH(bool, erasable);
         BoardLine line;
         // Taken in pieces of any size, the line comes out the same.
         for (qsizetype at = 0; at < bytes.size(); at += 3)
             line.take(bytes.mid(at, 3));
         QCOMPARE(line.typed(), typed);
-        QCOMPARE(line.erasure(), QByteArray(backspaces, '\b'));
         QCOMPARE(line.isErasable(), erasable);
-        QCOMPARE(line.isClear(), backspaces == 0);
+        if (erasable)
+            QCOMPARE(line.held(), held);
+        QCOMPARE(line.erasure(), erasable ? QByteArray(held.size(), '\b') : QByteArray());
+        QCOMPARE(line.isClear(), erasable && held.isEmpty());
     }
 
     // After a code that moves the board's cursor or edits its screen

@@ -105,6 +105,7 @@ private slots:
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
         QPointer<EditWin> editor;
         // The pieces of the text, each with its echo: not the hidden ones
         // that break in or empty the board's line.

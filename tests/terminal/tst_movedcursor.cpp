@@ -12,6 +12,7 @@
 #include "testmain.h"
 
 #include "boardtext/boardbreak.h"
+#include "terminal/boardsequence.h"
 #include "controls/ijlistef.h"
 #include "editor/editwin.h"
 #include "panels/comfunkcc.h"
@@ -188,7 +189,12 @@ private slots:
         // The program as the board lists it, by line number.
         const QByteArray program = kept.startsWith("1 ") ? kept + kStored : kStored + kept;
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), program, TermWinBench::kWaitMs);
-        QCOMPARE(bench.told(), QStringList());
+        // Where a line was entered that the terminal did not see whole, or
+        // the board was reached anew, nothing tells whether a program runs
+        // that reads keys: the user is asked first (and says to type lines).
+        const bool unsure = leftover == Leftover::ListedLineEntered || leftover == Leftover::LongLineEntered
+                            || leftover == Leftover::ReconnectMidLine;
+        QCOMPARE(bench.told(), unsure ? QStringList{BoardSequence::UnsureQuestion()} : QStringList());
     }
 
     // A program waiting in INPUT gets the pasted answer whole, also after
@@ -230,35 +236,6 @@ private slots:
         }
         SendUserText(window, road, u"21\n"_qs);
         QTRY_VERIFY_WITH_TIMEOUT(bench.textView().contains(u"A=21\n"_qs), TermWinBench::kWaitMs);
-    }
-
-    // Text given to a program that runs and reads keys reaches it as written:
-    // nothing of the board's line editor goes before it.
-    void aRunningProgramGetsTheTextAsWritten_data()
-    {
-        QTest::addColumn<UserText>("road");
-        for (const UserText road : kUserTextRoads)
-            QTest::addRow("%s", NameOf(road)) << road;
-    }
-
-    void aRunningProgramGetsTheTextAsWritten()
-    {
-        QFETCH(UserText, road);
-        TermWinBench bench;
-        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
-        TermWin* window = bench.terminal();
-        QVERIFY(bench.connect());
-        // It prints the keys once it has them all, after their echo.
-        QVERIFY(bench.typeLine(u"1 FOR I=0 TO 5"_qs));
-        QVERIFY(bench.typeLine(u"2 K=INKEY():IF K=0 GOTO 2"_qs));
-        QVERIFY(bench.typeLine(u"3 [I]=K:NEXT"_qs));
-        QVERIFY(bench.typeLine(u"4 FOR I=0 TO 5:?[I];\",\";:NEXT:?"_qs));
-        QTest::keyClicks(window->ResEF(), u"RUN"_qs);
-        QTest::keyClick(window->ResEF(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(bench.textView().endsWith(u"RUN\n"_qs), TermWinBench::kWaitMs);
-        SendUserText(window, road, u"HELLO\n"_qs);
-        QTRY_VERIFY2_WITH_TIMEOUT(bench.textView().contains(u"72,69,76,76,79,10,\nOK\n"_qs),
-                                  qPrintable(bench.textView()), TermWinBench::kWaitMs);
     }
 
     // The roads that break in first meet the same screens: the line the

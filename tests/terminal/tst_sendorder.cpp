@@ -13,10 +13,12 @@
 #include "pancake/panmonwin.h"
 #include "panels/comfunkcc.h"
 #include "panels/commandpanel.h"
+#include "panels/keytypea.h"
 #include "panels/navicc.h"
 #include "controls/ijlistef.h"
 
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 
 using namespace TermWinRoads;
@@ -175,6 +177,120 @@ private slots:
             editor->close();
         if (panCake)
             panCake->close();
+    }
+
+    // Keys typed in the terminal while a paste types wait for it: its lines
+    // reach the board whole, and the keys after them, in the order typed.
+    void keysTypedDuringAPasteWaitForIt()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
+        QStringList lines;
+        for (int line = 8000; line < 8060; line += 10)
+            lines << u"%1 PRINT \"FFF %1 0123456789ABCDEF\""_qs.arg(line);
+        SendUserText(window, UserText::Paste, lines.join(u'\n') + u'\n');
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("8010 PRI"), TermWinBench::kWaitMs);
+        QTest::keyClicks(window->ResEF(), u"XYZ"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("8030 PRI"), TermWinBench::kWaitMs);
+        QTest::keyClicks(window->ResEF(), u"?111"_qs);
+        QTest::keyClick(window->ResEF(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 4 * TermWinBench::kWaitMs);
+        QVERIFY(bench.settled());
+        QVERIFY2(bench.board.received().endsWith("8050 PRINT \"FFF 8050 0123456789ABCDEF\"\nXYZ?111\n"),
+                 bench.board.received().right(80).constData());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), Listed(lines.join(u'\n')), TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList());
+    }
+
+    // The screen monitor's Reset, pressed while a Send Clip types, waits
+    // for it: no line of the clip is lost.
+    void theMonitorsResetWaitsForTheClipBeingTyped()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
+        MonWin* monitor = MonWin::instance();
+        QVERIFY(bench.settled());
+        SendUserText(window, UserText::SendClip, kClip);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("10 PRINT "), TermWinBench::kWaitMs);
+        monitor->mcc()->ResetBB()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 2 * TermWinBench::kWaitMs);
+        QVERIFY(bench.settled());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), Listed(kClip), TermWinBench::kWaitMs);
+        QCOMPARE(bench.board.lostBytes(), 0);
+    }
+
+    // The key pad's ESC goes at once, while a paste waits for the program
+    // it started: the program stops there, and the paste goes on.
+    void theKeyPadsEscGoesAtOnce()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        BOARDSIM_SKIP_WHEN_KEYS_UNWATCHED(bench.board);
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
+        QVERIFY(bench.typeLine(u"10 FOR I=1 TO 12:WAIT 60:?I:NEXT"_qs));
+        SendUserText(window, UserText::SendClip, u"RUN\n?5\n"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.textView().contains(u"\n2\n"_qs), TermWinBench::kWaitMs);
+        window->Navi()->KeyTypeAc()->EcsBB()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(bench.textView().contains(u"Break in 10\n"_qs), TermWinBench::kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), TermWinBench::kWaitMs);
+        QVERIFY(bench.settled());
+        QVERIFY2(bench.textView().contains(u"\n5\nOK\n"_qs), qPrintable(bench.textView()));
+        QVERIFY2(!bench.textView().contains(u"\n12\n"_qs), qPrintable(bench.textView()));
+    }
+
+    // An editor shows its sends under way until the last one it asked for
+    // has ended, one that waits behind another send shows that it waits,
+    // and Stop stops them all.
+    void anEditorShowsEverySendItAskedFor()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
+        const QString program = LongProgram(6);
+        QPointer<EditWin> editor = Editor(1, program);
+        // Behind a Send Clip, the editor's send waits.
+        SendUserText(window, UserText::SendClip, kClip);
+        editor->SendBB(0)->click();
+        QVERIFY(editor->IsSending());
+        QVERIFY(editor->SendProgBar()->isTextVisible());
+        QVERIFY(!editor->SendProgBar()->text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("10 PRINT \"ABCDEF1\""), 2 * TermWinBench::kWaitMs);
+        QVERIFY(!editor->SendProgBar()->isTextVisible());
+        // Send Sel. behind Send All: under way until both have ended.
+        editor->ListEF->selectAll();
+        editor->SendBB(1)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().count("60 PRINT") == 1 && bench.board.received().endsWith("\n"),
+                                 4 * TermWinBench::kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().count("10 PRINT \"ABCDEF1\"") == 2, 2 * TermWinBench::kWaitMs);
+        QVERIFY(editor->IsSending());
+        QVERIFY(editor->StopSendBB()->isVisible());
+        QVERIFY(!editor->SendBB(1)->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSending(), 4 * TermWinBench::kWaitMs);
+        QVERIFY(!editor->StopSendBB()->isVisible());
+        QVERIFY(bench.settled());
+        // Stop during Send All stops the Send Sel. waiting behind it too.
+        bench.board.clearLogs();
+        editor->SendBB(0)->click();
+        editor->SendBB(1)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("20 PRINT"), 2 * TermWinBench::kWaitMs);
+        editor->StopSendBB()->click();
+        QVERIFY(!editor->IsSending());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 2 * TermWinBench::kWaitMs);
+        QVERIFY(bench.settled());
+        QCOMPARE(bench.board.received().count("10 PRINT \"ABCDEF1\""), 1);
+        QVERIFY(!bench.board.received().contains("60 PRINT"));
+        editor->close();
+        QTRY_VERIFY(!editor);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "ptypair.h"
 #include "recordingmessageservice.h"
 #include "boardtext/programimage.h"
+#include "terminal/boardsequence.h"
 #include "terminal/terminalcore.h"
 #include "testmain.h"
 
@@ -189,8 +190,10 @@ private slots:
         QVERIFY(bench.open);
         const QString longLine = u"20 ?\""_qs + QString(200, u'A') + u'"';
         QVERIFY(bench.core.DoSend(u"10 ?1\n\n"_qs + longLine, 1));
-        QTRY_COMPARE(messages.messages.size(), 1);
+        // Then, on a port just opened, the question whether to type lines.
+        QTRY_COMPARE(messages.messages.size(), 2);
         QCOMPARE(messages.messages[0].message, IJPKModule::TooLongToTypeWarning(3));
+        QCOMPARE(messages.messages[1].message, BoardSequence::UnsureQuestion());
         QTRY_VERIFY_WITH_TIMEOUT(!bench.core.IsTyping(), 10000);
         QTRY_VERIFY(bench.pty.received().contains(longLine.toLatin1()));
     }

@@ -213,6 +213,7 @@ private slots:
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
         QVERIFY(window->DoSend(u"10 ?1\n20 ?2\n30 ?3"_qs));
         bench.board.unplug();
         QVERIFY(bench.waitUntilLost());

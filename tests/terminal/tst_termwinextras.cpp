@@ -92,7 +92,7 @@ private slots:
         QVERIFY(WindowDirectory::Has<ScreenMonitor>());
         window->MonitorBB()->click();
         QVERIFY(window->TermMonitor());
-        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), MonCommands::kRefresh, TermWinBench::kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), MonCommands::kRefreshStop + MonCommands::kRefreshClear, TermWinBench::kWaitMs);
         bench.board.clearLogs();
         window->OptIchigoJamMonitorItem_Action();
         QTest::qWait(100);
@@ -100,7 +100,7 @@ private slots:
         MonWin::existing()->close();
         QTRY_VERIFY(!window->TermMonitor());
         window->MonitorBB()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), MonCommands::kRefresh, TermWinBench::kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), MonCommands::kRefreshStop + MonCommands::kRefreshClear, TermWinBench::kWaitMs);
     }
 
     // The board's output is drawn on the monitor, whichever of the two

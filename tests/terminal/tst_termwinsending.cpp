@@ -14,6 +14,7 @@
 
 #include "boardbench.h"
 #include "termwinbench.h"
+#include "terminal/boardsequence.h"
 #include "termwinroads.h"
 #include "testmain.h"
 
@@ -267,6 +268,7 @@ private slots:
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
         const QString text = u"10 IF 1\tGOTO 10\n20 ?\"A\tB\"\n"_qs;
         SendUserText(window, road, text);
         QCOMPARE(bench.messages.messages.size(), 1);
@@ -313,6 +315,7 @@ private slots:
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
         SendUserText(window, road, text);
         QCOMPARE(bench.messages.messages.size(), 1);
         QCOMPARE(bench.messages.messages[0].message, told);
@@ -497,9 +500,10 @@ private slots:
         auto* text = new QMimeData;
         text->setText(u"?5\n"_qs);
         Drop(window->ResEF()->viewport(), text);
-        // Typed on an empty row of the board's screen, which waits at its
-        // prompt since the break.
-        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), BoardBench::PromptRow() + "?5\n", TermWinBench::kWaitMs);
+        // Typed where the stored line left the board's cursor: at the start
+        // of the empty row the board scrolled up under it, which waits at
+        // its prompt since the break.
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), QByteArray("?5\n"), TermWinBench::kWaitMs);
 
         bench.board.clearLogs();
         auto* picture = new QMimeData;
@@ -688,7 +692,11 @@ private slots:
         }
         bench.pref.mUserCmd.at(0) = userCommand;
         panel->CmdBB(button)->click();
-        const QStringList expected = refusal.isEmpty() ? QStringList() : QStringList{refusal};
+        QStringList expected = refusal.isEmpty() ? QStringList() : QStringList{refusal};
+        // Right after connecting nothing tells whether a program runs that
+        // reads keys: a command typed without the break asks first.
+        if (sent.startsWith(BoardBench::EmptyRow()))
+            expected << BoardSequence::UnsureQuestion();
         QCOMPARE(bench.told(), expected);
         if (!sent.isEmpty())
             QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), sent, TermWinBench::kWaitMs);

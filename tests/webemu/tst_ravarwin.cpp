@@ -323,19 +323,20 @@ void TestRAVarWin::sendsTheProgramToTheBoardLineByLine()
             pieces << QStringLiteral("SendPiece %1").arg(QString::fromLatin1(QByteArray(1, byte).toHex()));
         return pieces;
     };
-    // The break stops the board; NEW and the program go each on an empty
-    // line, NEW once the board has run it.
+    // The break stops the board; NEW and each line of the program go each
+    // after the step that starts it on the board.
     const QStringList calls = mTerminal->calls;
     QStringList expected{QStringLiteral("ConnectForTransfer")};
     expected << hidden(BoardBreak::kBreak) << QStringLiteral("Stopped") << QStringLiteral("EmptyLine 1")
-             << hidden("NEW\n") << QStringLiteral("CommandDone 1") << QStringLiteral("EmptyLine 1");
+             << hidden("NEW\n") << QStringLiteral("EmptyLine 1");
     QCOMPARE(calls.mid(0, expected.size()), expected);
     const QStringList chunks = calls.mid(expected.size());
-    QCOMPARE(chunks.size(), 4);
+    QCOMPARE(chunks.size(), 5);
     QVERIFY(chunks.value(0).startsWith(sent("10 PRINT ")));
     QVERIFY(chunks.value(1).startsWith(sent("123456789")));
     QVERIFY(chunks.value(2).startsWith(sent("01\n")));
-    QVERIFY(chunks.value(3).startsWith(sent("20 END\n")));
+    QCOMPARE(chunks.value(3), QStringLiteral("EmptyLine 1"));
+    QVERIFY(chunks.value(4).startsWith(sent("20 END\n")));
     QCOMPARE(window->SendProgST()->text(), QStringLiteral("100%"));
     QVERIFY(chunks.value(0).endsWith(QString(QChar(u'1' + 256)) + QChar(u'0' + 256) + u' ' + QChar(u'P' + 256)
                                     + QChar(u'R' + 256) + QChar(u'I' + 256) + QChar(u'N' + 256)

@@ -1,0 +1,307 @@
+// What the board shows decides what the terminal types next, through the
+// real terminal window: a line corrected with Backspace or the line delete
+// is read as the board's line editor holds it; a program's words that look
+// like the board's own ending are not taken for it once the program goes on;
+// a slow command or program is waited for however long it takes, with the
+// line that waits shown and the user able to stop the send or have it typed
+// as keys; where nothing tells, the user is asked before anything is typed.
+
+#include "termwinbench.h"
+#include "termwinroads.h"
+#include "testmain.h"
+
+#include "terminal/boardsequence.h"
+#include "terminal/boardwaitbar.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace TermWinRoads;
+
+Q_DECLARE_METATYPE(MessageAnswer)
+
+namespace {
+
+// A program that gets INPUT's answer and prints it.
+const QString kInputProgram = u"10 INPUT \"N?\",A:?\"A=\";A"_qs;
+
+// A program that reads six keys with INKEY() and prints their codes.
+const QStringList kKeysProgram{u"1 FOR I=0 TO 5"_qs, u"2 K=INKEY():IF K=0 GOTO 2"_qs, u"3 [I]=K:NEXT"_qs,
+                               u"4 FOR I=0 TO 5:?[I];\",\";:NEXT:?"_qs};
+const QString kHelloCodes = u"72,69,76,76,79,10,\nOK\n"_qs;
+
+// Keys typed at the terminal's text view: Backspace as itself.
+void TypeKeys(TermWin* window, const QString& keys)
+{
+    for (const QChar key : keys) {
+        if (key == u'\b')
+            QTest::keyClick(window->ResEF(), Qt::Key_Backspace);
+        else if (key == u'\n')
+            QTest::keyClick(window->ResEF(), Qt::Key_Return);
+        else
+            QTest::keyClicks(window->ResEF(), QString(key));
+    }
+}
+
+bool TypeProgram(TermWinBench& bench, const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        if (!bench.typeLine(line))
+            return false;
+    }
+    return true;
+}
+
+// The board's program: the lines typed, then the text sent.
+QByteArray Program(const QStringList& lines)
+{
+    return lines.join(u'\n').toLatin1() + '\n';
+}
+
+} // namespace
+
+class TestBoardShows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TermWinBench::SetUpProgram(); }
+
+    // The line the board runs is the one its line editor holds at Return:
+    // a number or a line number taken back leaves a command, and a command
+    // taken back, or Backspaces where nothing stands, leave a program line.
+    void aCorrectedLineIsReadAsTheBoardHoldsIt_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<UserText>("road");
+        for (const UserText road : kUserTextRoads) {
+            QTest::addRow("5, Backspace, RUN; an answer by %s", NameOf(road)) << u"5\bRUN\n"_qs << road;
+            QTest::addRow("10 and three Backspaces, RUN; an answer by %s", NameOf(road))
+                << u"10 \b\b\bRUN\n"_qs << road;
+        }
+    }
+
+    void aCorrectedLineIsReadAsTheBoardHoldsIt()
+    {
+        QFETCH(QString, keys);
+        QFETCH(UserText, road);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(TypeProgram(bench, {u"NEW"_qs, kInputProgram}));
+        TypeKeys(window, keys);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.textView().endsWith(u"N?"_qs), TermWinBench::kWaitMs);
+        SendUserText(window, road, u"21\n"_qs);
+        QTRY_VERIFY2_WITH_TIMEOUT(bench.textView().contains(u"A=21\n"_qs), qPrintable(bench.textView()),
+                                  TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList());
+    }
+
+    // After a program that leaves its score on the last row, Backspaces at
+    // the start of the next line take nothing back: what is typed there is a
+    // program line, and the text sent after it lands on an empty line.
+    void backspacesAtTheLineStartLeaveAProgramLine()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        const QString score = u"1 CLS:LC 10,23:?\"SCORE\";:LC 0,0"_qs;
+        QVERIFY(TypeProgram(bench, {u"NEW"_qs, score, u"RUN"_qs}));
+        TypeKeys(window, u"\b\b20 ?2\n"_qs);
+        QVERIFY(bench.settled());
+        SendUserText(window, UserText::SendClip, u"30 PRINT \"HELLO WORLD\"\n"_qs);
+        QVERIFY(bench.settled());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(),
+                                  Program({score, u"20 ?2"_qs, u"30 PRINT \"HELLO WORLD\""_qs}), TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList());
+    }
+
+    // A program that prints the board's words and then asks with INPUT gets
+    // the answer as INPUT's: its prompt shows that it still runs.
+    void aProgramsWordsBeforeItsPromptAreNoEnding_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::newRow("OK") << u"OK"_qs;
+        QTest::newRow("a score ending in OK") << u"SCORE 10 OK"_qs;
+        QTest::newRow("an error's words") << u"Take a Break"_qs;
+        QTest::newRow("LOOK") << u"LOOK"_qs;
+    }
+
+    void aProgramsWordsBeforeItsPromptAreNoEnding()
+    {
+        QFETCH(QString, words);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(TypeProgram(bench, {u"NEW"_qs, u"1 ?\"%1\":INPUT \"N?\",A:?\"A=\";A"_qs.arg(words)}));
+        TypeKeys(window, u"RUN\n"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.textView().endsWith(u"N?"_qs), TermWinBench::kWaitMs);
+        SendUserText(window, UserText::SendClip, u"21\n"_qs);
+        QTRY_VERIFY2_WITH_TIMEOUT(bench.textView().contains(u"A=21\n"_qs), qPrintable(bench.textView()),
+                                  TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList());
+    }
+
+    // A listing whose line ends in OK goes on after it: the line sent after
+    // LIST waits for the listing's own end, and lands on an empty line.
+    void aListedLineEndingInOkIsNoEnding()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QStringList lines{u"NEW"_qs, u"100 REM OK"_qs};
+        for (int line = 110; line < 300; line += 10)
+            lines << u"%1 PRINT \"%2\""_qs.arg(line).arg(QString(20, u'L'));
+        QVERIFY(TypeProgram(bench, lines));
+        SendUserText(window, UserText::SendClip, u"LIST\n5 PRINT 5\n"_qs);
+        QVERIFY(bench.settled());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), Program(QStringList{u"5 PRINT 5"_qs} + lines.mid(1)),
+                                  TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList());
+    }
+
+    // The board keeps what is typed during a slow command: a paste that
+    // works typed by hand works pasted, however long the board takes.
+    void slowCommandsAreWaitedFor_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("program");
+        QTest::addColumn<QStringList>("shown");  // in the text view, in order
+        QTest::newRow("WAIT 300") << u"WAIT 300\n?2\n10 ?3\n"_qs << QByteArray("10 ?3\n")
+                                  << QStringList{u"\n2\nOK\n"_qs};
+        QTest::newRow("a silent loop") << u"FOR I=1 TO 3:WAIT 60:NEXT\n?2\n10 ?3\n"_qs << QByteArray("10 ?3\n")
+                                       << QStringList{u"\n2\nOK\n"_qs};
+        QTest::newRow("a program and the answer to its INPUT")
+            << u"10 INPUT A\n20 ?A*2\nRUN\n21\n?5\n"_qs << QByteArray("10 INPUT A\n20 ?A*2\n")
+            << QStringList{u"\n42\nOK\n"_qs, u"\n5\nOK\n"_qs};
+    }
+
+    void slowCommandsAreWaitedFor()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, program);
+        QFETCH(QStringList, shown);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
+        SendUserText(window, UserText::Paste, text);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 4 * TermWinBench::kWaitMs);
+        QVERIFY(bench.settled());
+        const auto inOrder = [&] {
+            qsizetype at = 0;
+            for (const QString& part : shown) {
+                at = bench.textView().indexOf(part, at);
+                if (at < 0)
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(inOrder(), qPrintable(bench.textView()), TermWinBench::kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), program, TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList());
+    }
+
+    // While the board runs a program, the send shows which of its lines
+    // waits (counted in the text, blank lines too), and Stop ends it there.
+    void theWaitShowsItsLineAndStops()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
+        SendUserText(window, UserText::SendClip, u"10 GOTO 10\n\nRUN\n20 ?2\n"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->WaitBar()->isVisible(), TermWinBench::kWaitMs);
+        QCOMPARE(window->WaitBar()->WaitST()->text(), BoardWaitBar::WaitingText(4));
+        window->WaitBar()->StopPB()->click();
+        QTRY_VERIFY(!window->core().IsTyping());
+        QVERIFY(!window->WaitBar()->isVisible());
+        // The program still runs: ESC stops it.
+        QTest::keyClick(window->ResEF(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.textView().contains(u"Break in 10\n"_qs), TermWinBench::kWaitMs);
+        QVERIFY(bench.settled());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 GOTO 10\n"), TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList());
+    }
+
+    // Text sent to a program that runs and shows no prompt waits; the user
+    // has it typed as keys, and the program reads it as written.
+    void aWaitingTextGoesAsKeysWhenTheUserSaysSo_data()
+    {
+        QTest::addColumn<UserText>("road");
+        QTest::addColumn<QString>("keys");
+        for (const UserText road : kUserTextRoads) {
+            QTest::addRow("%s after RUN", NameOf(road)) << road << u"RUN\n"_qs;
+            QTest::addRow("%s after 10, three Backspaces, RUN", NameOf(road)) << road << u"10 \b\b\bRUN\n"_qs;
+        }
+    }
+
+    void aWaitingTextGoesAsKeysWhenTheUserSaysSo()
+    {
+        QFETCH(UserText, road);
+        QFETCH(QString, keys);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(TypeProgram(bench, QStringList{u"NEW"_qs} + kKeysProgram));
+        TypeKeys(window, keys);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().endsWith("RUN\n"), TermWinBench::kWaitMs);
+        SendUserText(window, road, u"HELLO\n"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->WaitBar()->isVisible(), TermWinBench::kWaitMs);
+        QCOMPARE(window->WaitBar()->WaitST()->text(), BoardWaitBar::WaitingText(1));
+        window->WaitBar()->KeysPB()->click();
+        QTRY_VERIFY2_WITH_TIMEOUT(bench.textView().contains(kHelloCodes), qPrintable(bench.textView()),
+                                  TermWinBench::kWaitMs);
+        QVERIFY(!window->WaitBar()->isVisible());
+        QCOMPARE(bench.told(), QStringList());
+    }
+
+    // After a reconnect nothing tells whether a program runs that reads
+    // keys: the user is asked before anything is typed, and the answer
+    // decides (keys for the program, or nothing at all).
+    void afterAReconnectTheUserIsAskedFirst_data()
+    {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("typed as keys") << MessageAnswer::Alternate << kHelloCodes;
+        QTest::newRow("cancelled") << MessageAnswer::Cancel << QString();
+    }
+
+    void afterAReconnectTheUserIsAskedFirst()
+    {
+        QFETCH(MessageAnswer, answer);
+        QFETCH(QString, shown);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(TypeProgram(bench, QStringList{u"NEW"_qs} + kKeysProgram));
+        TypeKeys(window, u"RUN\n"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().endsWith("RUN\n"), TermWinBench::kWaitMs);
+        window->ConnectPB()->click();
+        QVERIFY(bench.connect());
+        bench.board.clearLogs();
+        QByteArray receivedWhenAsked;
+        bench.messages.whileShown = [&](const MessageRequest&) { receivedWhenAsked = bench.board.received(); };
+        bench.messages.answers.enqueue(answer);
+        SendUserText(window, UserText::SendClip, u"HELLO\n"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList{BoardSequence::UnsureQuestion()});
+        QCOMPARE(receivedWhenAsked, QByteArray());
+        if (shown.isEmpty()) {
+            QCOMPARE(bench.board.received(), QByteArray());
+        } else {
+            QTRY_VERIFY2_WITH_TIMEOUT(bench.textView().contains(shown), qPrintable(bench.textView()),
+                                      TermWinBench::kWaitMs);
+        }
+    }
+};
+
+HALVICK_TEST_MAIN(TestBoardShows)
+#include "tst_boardshows.moc"
