@@ -5,6 +5,7 @@
 // save that would not give the program back asked about first; and the
 // memory-stack menu's slots, Append, Insert and Delete, byte for
 // byte.
+#include "boardsaves.h"
 #include "editorfixture.h"
 #include "filesizelimit.h"
 #include "machinefiles.h"
@@ -38,6 +39,13 @@ QByteArray Image(const QByteArray& program)
 }
 
 const QByteArray kEmptySlot(1024, char(0xFF));
+
+// "10 PRINT \"HI\"", "20 END", "30 REM 0123456789" with its "1" and "2"
+// POKEd to 0 (machine code in a REM), as the board's SAVE wrote it: 40
+// bytes, which its LOAD loads and RUN runs.
+const QByteArray kBoardSavedRemCode = QByteArray::fromHex("0a000a5052494e542022484922001400"
+                                                          "04454e4400001e000e52454d20300000"
+                                                          "3334353637383900");
 
 constexpr int kBoardAnswerMs = 10000;
 
@@ -603,6 +611,82 @@ private slots:
         QCOMPARE(LoadedByTheBoard(SlotOf(written, slot)), QByteArray("10 PRINT ") + QByteArray::number(slot) + '\n');
         if (slot == 2)
             QCOMPARE(LoadedByTheBoard(SlotOf(written, 1)), QByteArray());
+        editor->close();
+    }
+
+    // A file the board's SAVE wrote opens as the program the board loads
+    // from it, without a word of damage, also with machine code and code 0
+    // in its REMs and strings; a Memory save into a slot above it asks
+    // nothing and keeps the board's program as slot 0, where the board's
+    // LOAD reads it as from its own file.
+    void aFileTheBoardSavedOpensWholeAndKeepsItsProgramUnderASlot_data()
+    {
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("machine code with code 0 in a REM") << kBoardSavedRemCode;
+        int withCode0 = 0;
+        qsizetype nextLength = 6;
+        for (const BoardSave& save : BoardSaves()) {
+            if (!save.loaded || save.file.isEmpty())
+                continue;
+            const bool code0 = IJPKModule::ConvertMemToBasic(save.file, 0).contains('\0');
+            if (save.file.size() >= nextLength || save.file.size() == 1024 || (code0 && withCode0 < 4)) {
+                withCode0 += code0 ? 1 : 0;
+                nextLength = save.file.size() + 200;
+                QTest::addRow("%lld bytes%s", qint64(save.file.size()), code0 ? ", code 0 in a line" : "")
+                    << save.file;
+            }
+        }
+    }
+    void aFileTheBoardSavedOpensWholeAndKeepsItsProgramUnderASlot()
+    {
+        QFETCH(QByteArray, saved);
+        const QString file = mFixture->Path(QStringLiteral("0.bin"));
+        QVERIFY(TestFiles::WriteAll(file, saved));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        ProgramEditor* opened = palette->DoFileOpen(file);
+        QVERIFY(opened);
+        auto* editor = static_cast<EditWin*>(opened->editorWindow());
+        RecordingMessageService& messages = mFixture->messages;
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.value(0).message));
+        QCOMPARE(editor->SaveTypePU()->currentIndex(), int(IJPKModule::kSaveMemory));
+        editor->StackPM()->setCurrentText(QStringLiteral("Append"));
+        QCOMPARE(editor->mProgNum, 1);
+        editor->SetProgramText(QStringLiteral("10 PRINT \"NEW\"\n"));
+        QVERIFY(ChooseFromMenu(editor, QStringLiteral("FileMenu"), QStringLiteral("FileSave")));
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.value(0).message));
+        const QByteArray written = TestFiles::ReadAll(file);
+        QCOMPARE(written.toHex(), (Image("10 PRINT \"NEW\"\n") + saved.leftJustified(1024, '\0')).toHex());
+        QCOMPARE(LoadedByTheBoard(SlotOf(written, 0)), LoadedByTheBoard(saved));
+        QCOMPARE(LoadedByTheBoard(SlotOf(written, 1)), QByteArray("10 PRINT \"NEW\"\n"));
+        editor->close();
+    }
+
+    // The board saves the empty program as a file of no bytes: a stack whose
+    // slot 0 is empty. A Memory save into slot 2 of it writes that slot and
+    // leaves the slots below empty.
+    void aMemorySaveIntoTheBoardsEmptySaveKeepsItAStack()
+    {
+        const QList<BoardSave> saves = BoardSaves();
+        QVERIFY(!saves.isEmpty() && saves[0].file.isEmpty() && saves[0].loaded);
+        const QString file = mFixture->Path(QStringLiteral("1.bin"));
+        QVERIFY(TestFiles::WriteAll(file, saves[0].file));
+        const QString three = mFixture->Path(QStringLiteral("three.bin"));
+        QVERIFY(TestFiles::WriteAll(three, Image("10 PRINT 2\n") + Image("10 PRINT 1\n") + Image("10 PRINT 0\n")));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        ProgramEditor* opened = palette->DoFileOpen(three);
+        QVERIFY(opened);
+        auto* editor = static_cast<EditWin*>(opened->editorWindow());
+        editor->StackPM()->setCurrentIndex(2);
+        mFixture->messages.saveChoices.enqueue({file, QStringLiteral("Memoy TYPE")});
+        QVERIFY(ChooseFromMenu(editor, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
+        const QByteArray written = TestFiles::ReadAll(file);
+        QCOMPARE(written.toHex(), (Image("10 PRINT 2\n") + kEmptySlot + kEmptySlot).toHex());
+        QCOMPARE(LoadedByTheBoard(SlotOf(written, 2)), QByteArray("10 PRINT 2\n"));
+        QCOMPARE(LoadedByTheBoard(SlotOf(written, 0)), LoadedByTheBoard(saves[0].file));
         editor->close();
     }
 
