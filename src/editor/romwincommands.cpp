@@ -170,7 +170,7 @@ void RomWin::SaveBB_Action()
     if (slot.isEmpty() || !ConnectionTest())
         return;
     const bool knownFree = Headline(mRlb->currentItem()).isEmpty() && mListedEmpty.contains(slot);
-    if (!knownFree && !AppModule::AskYesNo(slot + QStringLiteral("番に上書きしても良いですか？")))
+    if (!knownFree && !AppModule::AskBeforeOverwriting(slot + QStringLiteral("番に上書きしても良いですか？")))
         return;
     SendAfterBreak(QStringLiteral("SAVE") + slot, false);
     // The list is asked for in the next turn, once the board has saved.

@@ -33,8 +33,9 @@ bool ReplaceAccepted(const QString& typed, const QString& written)
         written == typed ? QString()
                          : QCoreApplication::translate("AppModule", "The name \"%1\" is saved with the ending of its type, .%2.")
                                .arg(QFileInfo(typed).fileName(), file.suffix());
-    return AppModule::AskYesNo(
-        QCoreApplication::translate("AppModule", "\"%1\" already exists. Do you want to replace it?").arg(file.fileName()),
+    return AppModule::AskBeforeOverwriting(
+        QCoreApplication::translate("AppModule", "\"%1\" already exists. Do you want to replace it?")
+            .arg(file.fileName()),
         explanation);
 }
 

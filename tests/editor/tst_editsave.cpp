@@ -559,6 +559,7 @@ private slots:
         editor->StackPM()->setCurrentIndex(2);
         QCOMPARE(messages.messages.size(), 3);
         QCOMPARE(messages.messages[2].message, Localize::kNoStackReplaced().arg(u"data.bin"_qs));
+        QVERIFY(messages.messages[2].destructive);  // Return keeps the file too
         QCOMPARE(editor->mProgNum, 1);
         QCOMPARE(editor->ProgramText(), QStringLiteral("10 NEW\n"));
         QCOMPARE(TestFiles::ReadAll(file), binary);
@@ -690,6 +691,59 @@ private slots:
         editor->close();
     }
 
+    // Insert and Delete move or cut the bytes of the file: one that holds no
+    // stack (data, then erased pages) is asked about first, and No, as
+    // Return and Esc answer, leaves it as it was and the editor on its slot.
+    // A stack, the board's own save among them, is changed without a word.
+    void insertAndDeleteAskBeforeRewritingAFileThatIsNoStack()
+    {
+        QByteArray binary(20000, Qt::Uninitialized);
+        QRandomGenerator(72).fillRange(reinterpret_cast<quint32*>(binary.data()), binary.size() / 4);
+        binary += QByteArray(65536 - binary.size(), char(0xFF));
+        const QString file = mFixture->Path(QStringLiteral("data.bin"));
+        QVERIFY(TestFiles::WriteAll(file, binary));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        ProgramEditor* opened = palette->DoFileOpen(file);
+        QVERIFY(opened);
+        auto* editor = static_cast<EditWin*>(opened->editorWindow());
+        QVERIFY(editor->StackPM()->isVisible());
+        RecordingMessageService& messages = mFixture->messages;
+        editor->StackPM()->setCurrentIndex(1);
+        QVERIFY(messages.messages.isEmpty());
+        const QString shown = editor->ProgramText();
+
+        for (const QString& command : {QStringLiteral("Insert"), QStringLiteral("Delete")}) {
+            messages.answers.enqueue(MessageAnswer::Cancel);
+            editor->StackPM()->setCurrentText(command);
+            QCOMPARE(messages.messages.size(), 1);
+            const MessageRequest& question = messages.messages.takeFirst();
+            QVERIFY2(question.message.contains(u"\"data.bin\" holds no memory stack"_qs), qPrintable(question.message));
+            QVERIFY(question.destructive);
+            QCOMPARE(TestFiles::ReadAll(file), binary);
+            QCOMPARE(editor->mProgNum, 1);
+            QCOMPARE(editor->StackPM()->currentIndex(), 1);
+            QCOMPARE(editor->ProgramText(), shown);
+        }
+        messages.answers.enqueue(MessageAnswer::Action);
+        editor->StackPM()->setCurrentText(QStringLiteral("Insert"));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(TestFiles::ReadAll(file).size(), 65536 + 1024);
+        editor->close();
+        messages.messages.clear();
+
+        const QString board = mFixture->Path(QStringLiteral("0.bin"));
+        QVERIFY(TestFiles::WriteAll(board, kBoardSavedRemCode));
+        opened = palette->DoFileOpen(board);
+        QVERIFY(opened);
+        editor = static_cast<EditWin*>(opened->editorWindow());
+        editor->StackPM()->setCurrentText(QStringLiteral("Insert"));
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.value(0).message));
+        QCOMPARE(TestFiles::ReadAll(board).toHex(), (kBoardSavedRemCode.leftJustified(1024, '\0') + kEmptySlot).toHex());
+        editor->close();
+    }
+
     // A file of one of this machine's own kinds picked for a Memory save, and
     // replaced as the user asked, holds the image alone, which the board's
     // LOAD finds. Each is one of whose slots begins with bytes that hold
@@ -777,6 +831,7 @@ private slots:
         QVERIFY(save());
         QCOMPARE(messages.messages.size(), 1);
         QVERIFY2(messages.messages[0].message.contains(u'"' + written + u'"'), qPrintable(messages.messages[0].message));
+        QVERIFY(messages.messages[0].destructive);  // Return keeps the file too
         QCOMPARE(messages.fileDialogs.size(), 2);
         QCOMPARE(messages.fileDialogs[1].folder, QFileInfo(path).absolutePath());
         QCOMPARE(messages.fileDialogs[1].suggestedName, typed);

@@ -207,6 +207,7 @@ private slots:
         mBoard->clearLogs();
         window->SaveBB()->click();
         QCOMPARE(mMessages->messages.constLast().message, QStringLiteral("2番に上書きしても良いですか？"));
+        QVERIFY(mMessages->messages.constLast().destructive);  // Return keeps the slot too
         QTest::qWait(200);
         QCOMPARE(mBoard->received(), QByteArray());
     }

@@ -250,6 +250,10 @@ private slots:
         AppModule::Message("hello");
         QCOMPARE(AppModule::Messages().saveFile({}).path, QString());
         AppModule::Beep();
+        // Each question takes its default button: Yes, or No where Yes
+        // would replace something.
+        QVERIFY(AppModule::AskYesNo("Go on?"));
+        QVERIFY(!AppModule::AskBeforeOverwriting("Replace it?"));
     }
 };
 

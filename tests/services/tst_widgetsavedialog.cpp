@@ -21,6 +21,8 @@ class TestWidgetSaveDialog : public QObject {
 private slots:
     void eachFileWrittenIsAskedAboutOnceByItsName_data();
     void eachFileWrittenIsAskedAboutOnceByItsName();
+    void returnOrEscapeAtTheReplaceQuestionKeepsTheFile_data();
+    void returnOrEscapeAtTheReplaceQuestionKeepsTheFile();
 };
 
 namespace {
@@ -58,10 +60,11 @@ bool Answered(QWidget* dialog)
 
 // Plays the user at the dialogs that open: types name into the first file
 // dialog and presses its Save button, cancels any file dialog after it, and
-// answers every question with its Yes, keeping what each question said.
+// answers every question with its Yes (or, given a key, with that key),
+// keeping what each message and question said.
 class User : public QObject {
 public:
-    explicit User(QString name) : mName(std::move(name))
+    explicit User(QString name, int key = 0) : mName(std::move(name)), mKey(key)
     {
         connect(&mTimer, &QTimer::timeout, this, [this] { act(); });
         mTimer.start(20);
@@ -78,6 +81,10 @@ private:
             auto* box = qobject_cast<QMessageBox*>(widget);
             if (box && box->isVisible() && !Answered(box)) {
                 questions.append(box->text());
+                if (mKey != 0 && box->buttons().size() > 1) {
+                    Later(box, [box, key = mKey] { QTest::keyClick(box, Qt::Key(key)); });
+                    return;
+                }
                 for (QAbstractButton* button : box->buttons()) {
                     const QMessageBox::ButtonRole role = box->buttonRole(button);
                     if (role == QMessageBox::YesRole || role == QMessageBox::AcceptRole) {
@@ -113,6 +120,7 @@ private:
     }
 
     QString mName;
+    int mKey = 0;
     QTimer mTimer;
 };
 
@@ -158,6 +166,33 @@ void TestWidgetSaveDialog::eachFileWrittenIsAskedAboutOnceByItsName()
                  qPrintable(user.questions[at]));
     for (const QString& name : existing)
         QCOMPARE(TestFiles::ReadAll(dir.filePath(name)), QByteArray("mine"));
+}
+
+// The question before a file is replaced keeps it unless the user says Yes:
+// No is its default button, so Return, like Esc, brings the dialog back and
+// writes nothing.
+void TestWidgetSaveDialog::returnOrEscapeAtTheReplaceQuestionKeepsTheFile_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+void TestWidgetSaveDialog::returnOrEscapeAtTheReplaceQuestionKeepsTheFile()
+{
+    QFETCH(int, key);
+    QTemporaryDir dir;
+    QVERIFY(TestFiles::WriteAll(dir.filePath(QStringLiteral("game.txt")), "mine"));
+    WidgetMessageService service([] { return std::unique_ptr<QDialog>(); });
+    AppModule::SetMessageService(&service);
+    User user(QStringLiteral("game"), key);
+    const FileChoice choice =
+        AppModule::MySaveAsDialog(dir.path(), QString(), QStringLiteral("Untitled"), QString(), QStringLiteral("TXTBASIC"));
+    AppModule::SetMessageService(nullptr);
+    QVERIFY(choice.isCancelled());
+    QCOMPARE(user.questions, QStringList{QStringLiteral("\"game.txt\" already exists. Do you want to replace it?")});
+    QCOMPARE(user.fileDialogs, 2);  // the question's No shows the dialog again; it is cancelled
+    QCOMPARE(TestFiles::ReadAll(dir.filePath(QStringLiteral("game.txt"))), QByteArray("mine"));
 }
 
 HALVICK_TEST_MAIN(TestWidgetSaveDialog)
