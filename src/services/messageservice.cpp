@@ -172,11 +172,23 @@ void Beep() { Messages().beep(); }
 
 QString WithChosenExtension(const QString& path, const QString& nameFilter)
 {
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+    if (path.isEmpty())
         return path;
+    // Dots and blanks that end a name stand for no ending: "game." and
+    // "game " are the name game, as the file systems of Windows take them.
+    const QString name = QFileInfo(path).fileName();
+    qsizetype end = name.size();
+    while (end > 0 && (name[end - 1] == u'.' || name[end - 1] == u' '))
+        --end;
+    const QString stem = name.left(end);
+    if (stem.isEmpty())
+        return path;
+    const QString inFolder = path.left(path.size() - name.size()) + stem;
+    if (!QFileInfo(stem).suffix().isEmpty())
+        return stem == name ? path : inFolder;
     static const QRegularExpression firstExtension(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
     const QRegularExpressionMatch match = firstExtension.match(nameFilter);
-    return match.hasMatch() ? path + u'.' + match.captured(1) : path;
+    return match.hasMatch() ? inFolder + u'.' + match.captured(1) : path;
 }
 
 } // namespace AppModule

@@ -99,7 +99,9 @@ void Beep();
 
 // path with the first extension of the chosen name filter ("Url TYPE (*.url)")
 // added when the user typed a name without one, so the file is known by its
-// type when opened again.
+// type when opened again. Dots and blanks at the end of the name are no
+// ending and are dropped: "game." and "game " are written as game.txt,
+// "game.txt." as game.txt.
 QString WithChosenExtension(const QString& path, const QString& nameFilter);
 
 } // namespace AppModule

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,6 +24,8 @@ private slots:
     void eachFileWrittenIsAskedAboutOnceByItsName();
     void returnOrEscapeAtTheReplaceQuestionKeepsTheFile_data();
     void returnOrEscapeAtTheReplaceQuestionKeepsTheFile();
+    void aNameNoFileCanBeWrittenUnderIsToldNotAskedAbout_data();
+    void aNameNoFileCanBeWrittenUnderIsToldNotAskedAbout();
 };
 
 namespace {
@@ -193,6 +196,48 @@ void TestWidgetSaveDialog::returnOrEscapeAtTheReplaceQuestionKeepsTheFile()
     QCOMPARE(user.questions, QStringList{QStringLiteral("\"game.txt\" already exists. Do you want to replace it?")});
     QCOMPARE(user.fileDialogs, 2);  // the question's No shows the dialog again; it is cancelled
     QCOMPARE(TestFiles::ReadAll(dir.filePath(QStringLiteral("game.txt"))), QByteArray("mine"));
+}
+
+// A name that ends in dots or blanks is written with the chosen type's
+// ending in their place. One no file can be written under, a folder's or
+// one longer than the file system takes once the ending is added, is told
+// at once instead of asked about, and the dialog comes again.
+void TestWidgetSaveDialog::aNameNoFileCanBeWrittenUnderIsToldNotAskedAbout_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("folder");   // made in the dialog's folder, empty for none
+    QTest::addColumn<QString>("written");  // empty: nothing can be written
+    QTest::addColumn<QString>("told");     // the start of the one message, empty for none
+    QTest::newRow("a name ending in a dot") << "game." << "" << "game.txt" << "";
+    QTest::newRow("a name ending in a blank") << "game " << "" << "game.txt" << "";
+    QTest::newRow("a name ending in its ending and a dot") << "game.txt." << "" << "game.txt" << "";
+    QTest::newRow("a folder with the ending") << "dir" << "dir.txt" << "" << "\"dir.txt\" is a folder";
+    const QString longest(251, u'a');
+    QTest::newRow("the longest name with its ending") << longest << "" << longest + ".txt" << "";
+    QTest::newRow("a name the ending makes too long") << longest + 'a' << "" << ""
+                                                      << "\"" + longest + "a.txt\" is a longer name";
+}
+
+void TestWidgetSaveDialog::aNameNoFileCanBeWrittenUnderIsToldNotAskedAbout()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, folder);
+    QFETCH(QString, written);
+    QFETCH(QString, told);
+    QTemporaryDir dir;
+    if (!folder.isEmpty())
+        QVERIFY(QDir(dir.path()).mkdir(folder));
+    WidgetMessageService service([] { return std::unique_ptr<QDialog>(); });
+    AppModule::SetMessageService(&service);
+    User user(typed);
+    const FileChoice choice =
+        AppModule::MySaveAsDialog(dir.path(), QString(), QStringLiteral("Untitled"), QString(), QStringLiteral("TXTBASIC"));
+    AppModule::SetMessageService(nullptr);
+    QCOMPARE(choice.path, written.isEmpty() ? QString() : dir.filePath(written));
+    QCOMPARE(user.fileDialogs, written.isEmpty() ? 2 : 1);
+    QCOMPARE(user.questions.size(), told.isEmpty() ? 0 : 1);
+    if (!told.isEmpty())
+        QVERIFY2(user.questions[0].startsWith(told), qPrintable(user.questions[0]));
 }
 
 HALVICK_TEST_MAIN(TestWidgetSaveDialog)
