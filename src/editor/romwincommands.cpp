@@ -118,6 +118,9 @@ void RomWin::FinishSearchROM(const QByteArray& lines)
         }
         if (mUpdate)
             SaveROMdata();
+        // The selected row's first line may have come or gone: LOAD, LRUN
+        // and Import follow it at once.
+        rlb_Change();
     }
     mSearchBB->setEnabled(true);
     mSearchPW->hide();
