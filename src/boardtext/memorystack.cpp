@@ -56,6 +56,9 @@ qint64 SlotCount(const QByteArray& content) { return content.size() / kSlotSize;
 bool IsStack(const QByteArray& content)
 {
     using IJPKModule::ImageShape;
+    // The board saves the empty program as no bytes.
+    if (content.isEmpty())
+        return true;
     // Neither the board nor this program puts bytes in front of a slot.
     if (content.size() > kSlotSize && content.size() % kSlotSize != 0)
         return false;

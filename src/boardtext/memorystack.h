@@ -36,9 +36,10 @@ qint64 SlotCount(const QByteArray& content);
 
 // Whether the content is a memory stack, which a slot is written into: it
 // is what the board or this program writes, whole slots (or content shorter
-// than one, as the board saves a program) each holding a program image whose
-// records hold together (CheckMemImage: whole) or an empty program (erased
-// bytes, or a program that ends at once). Anything else is no stack,
+// than one, as the board saves a program, down to no bytes at all for the
+// empty program) each holding a program image the board's LOAD takes
+// (CheckMemImage: whole) or an empty program (erased bytes, or a program
+// that ends at once). Anything else is no stack,
 // however its slots begin: a text, bytes in front of the highest whole
 // slot, a program's own data, a library, a firmware ending in erased pages.
 // A slot written there would leave those bytes around the image, where

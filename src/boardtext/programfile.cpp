@@ -85,8 +85,8 @@ bool ReadsAsImage(ImageShape shape, bool basIsText)
 QString ImageNote(const QString& name, const ImageCheck& check, bool basIsText)
 {
     if (check.shape == ImageShape::Damaged)
-        return tr("\"%1\" holds a memory image that is damaged after line %2: the lines after it may be missing "
-                  "or cut.")
+        return tr("\"%1\" holds a memory image that is damaged after line %2: the lines after it may be missing, "
+                  "cut or out of order, and the board may not load it.")
             .arg(name, QString::number(check.lastLine));
     if (check.shape == ImageShape::NoImage && !basIsText)
         return tr("\"%1\" holds no memory image (its line records do not hold together), so it was read as text.")
@@ -94,6 +94,23 @@ QString ImageNote(const QString& name, const ImageCheck& check, bool basIsText)
     if (check.shape != ImageShape::NoImage && check.shape != ImageShape::Nothing && basIsText)
         return tr("\"%1\" holds a memory image, so it was read as one and not as text.").arg(name);
     return {};
+}
+
+// What a file named like a memory stack holds in slot `slot`. A mark says
+// text: no program image begins with one. UTF-16 text without a mark may
+// hold together for a record or two, its 0 bytes standing where records
+// have their terminators, but not as a program the board loads: read so,
+// it is text.
+ImageCheck CheckFileImage(const QByteArray& bytes, qint64 slot)
+{
+    if (StartsWithMark(bytes))
+        return {ImageShape::NoImage, 0};
+    const ImageCheck check = CheckMemImage(bytes, slot);
+    if (check.shape != ImageShape::Damaged)
+        return check;
+    const UnmarkedText::Form form = UnmarkedText::Guess(bytes);
+    const bool utf16 = form == UnmarkedText::Form::Utf16LittleEndian || form == UnmarkedText::Form::Utf16BigEndian;
+    return utf16 ? ImageCheck{ImageShape::NoImage, 0} : check;
 }
 
 BoardText Utf8Text(const QByteArray& bytes) { return U8toIJPK(QString::fromUtf8(bytes)); }
@@ -200,8 +217,7 @@ ProgramLoad LoadIJPK(const QString& file, qint64 slot, bool basIsText, Doubts do
     }
     const QByteArray bytes = std::move(read.bytes);
     if (IsMemoryStackName(load.file)) {
-        // A mark says text: no program image begins with one.
-        const ImageCheck check = StartsWithMark(bytes) ? ImageCheck{ImageShape::NoImage, 0} : CheckMemImage(bytes, slot);
+        const ImageCheck check = CheckFileImage(bytes, slot);
         load.note = ImageNote(QFileInfo(load.file).fileName(), check, basIsText);
         if (ReadsAsImage(check.shape, basIsText)) {
             load.form = ProgramForm::MemoryImage;

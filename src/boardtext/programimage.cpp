@@ -101,18 +101,28 @@ bool StartsEmpty(QByteArrayView image)
     return image.size() >= 2 && quint8(image[0]) == kEmptyByte && quint8(image[1]) == kEmptyByte;
 }
 
-// Whether the record at `at` holds together, by the rules given at
-// CheckMemImage in the header.
-bool RecordHolds(QByteArrayView image, qsizetype at)
+// The byte at `at` of a slot as the board's LOAD reads it: the bytes the
+// slot holds, then zeros (LOAD fills the rest of its 1024 bytes, and the two
+// after them, with 0).
+quint8 LoadedByte(QByteArrayView image, qsizetype at) { return at < image.size() ? quint8(image[at]) : 0; }
+
+// The line number of the record at `at`, as the board reads it: a signed
+// 16-bit word, so that one from 0x8000 on is below every line.
+int LoadedLineNumber(QByteArrayView image, qsizetype at)
 {
-    if (at + 3 > image.size())
+    return qint16(quint16(LoadedByte(image, at) | LoadedByte(image, at + 1) << 8));
+}
+
+// Whether the record at `at`, which follows line `previous` (0 for the
+// first), is one the board's LOAD takes and its SAVE writes, by the rules
+// given at CheckMemImage in the header.
+bool RecordHolds(QByteArrayView image, qsizetype at, int previous)
+{
+    if (LoadedLineNumber(image, at) <= previous || at + 3 > image.size())
         return false;
     const int padded = quint8(image[at + 2]);
     const qsizetype terminator = at + 3 + padded;
-    if (padded < 2 || padded % 2 != 0 || terminator >= image.size() || image[terminator] != 0)
-        return false;
-    const QByteArrayView text = image.sliced(at + 3, padded - 1);
-    return !text.contains('\0');
+    return padded >= 2 && padded % 2 == 0 && terminator < image.size() && image[terminator] == 0;
 }
 
 } // namespace
@@ -202,18 +212,20 @@ ImageCheck CheckMemImage(const QByteArray& data, qint64 slot)
         return {};
     if (StartsEmpty(image))
         return {ImageShape::Empty, 0};
+    // As the board's LOAD walks the records: each K + 4 bytes after the one
+    // before, up to a line number 0 (a record ending at the 1024th byte is
+    // followed by the zeros LOAD puts after the slot).
     int lastLine = 0;
-    for (qsizetype at = 0; at + 2 <= image.size(); at += quint8(image[at + 2]) + kRecordOverhead) {
-        const int number = quint8(image[at]) | quint8(image[at + 1]) << 8;
-        if (number == 0)
-            break;
-        if (!RecordHolds(image, at))
+    qsizetype at = 0;
+    while (LoadedLineNumber(image, at) != 0) {
+        if (!RecordHolds(image, at, lastLine))
             return {lastLine == 0 ? ImageShape::NoImage : ImageShape::Damaged, lastLine};
-        lastLine = number;
+        lastLine = LoadedLineNumber(image, at);
+        at += quint8(image[at + 2]) + kRecordOverhead;
     }
-    if (lastLine == 0)
-        return {image.size() < 2 ? ImageShape::NoImage : ImageShape::Empty, 0};
-    return {ImageShape::Whole, 0};
+    if (lastLine == 0 && image.size() < 2)
+        return {ImageShape::NoImage, 0};
+    return {lastLine == 0 ? ImageShape::Empty : ImageShape::Whole, 0};
 }
 
 qsizetype FirstLineTooLongToType(const QByteArray& text)

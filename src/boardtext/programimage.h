@@ -65,19 +65,23 @@ int StoredLineBytes(QStringView line);
 // negative slot, gives an empty result.
 QByteArray ConvertMemToBasic(const QByteArray& data, qint64 slot);
 
-// What the bytes of a memory-stack slot hold, judged by the records the board
-// and this program write: a line number other than 0, an even length K of 2
-// or more, K - 1 text bytes other than 0 (the board's line is a C string),
-// then a 0 (the last text byte or the pad) and the terminator 0. The program
-// ends at a line number 0 or where fewer than two bytes are left (the board
-// saves its program area only as far as it is used). Line numbers are not
-// checked for order or range: older images kept the order of the text. A
-// text file never holds together, having no 0 byte where every record has one.
+// What the bytes of a memory-stack slot hold, judged as the board's LOAD
+// reads them: the slot's bytes, then zeros. LOAD walks the records from the
+// first byte, each K + 4 bytes after the one before, up to a line number 0,
+// and takes the program only while each line number, read as a signed
+// 16-bit word, is above the one before (else it loads nothing); K is even,
+// as the board reads each number as an aligned word. The records must also
+// be as the board's SAVE writes them, whole within the slot's bytes: K of 2
+// or more (a line holds text) and a 0 at the record's last byte (the
+// terminator, or the pad after it). The text itself may hold any byte: a
+// program puts machine code, 0 included, into a REM or a string by POKE, and
+// the board saves and loads it so. A text file never holds together, having
+// no 0 byte where every record has one.
 enum class ImageShape {
     Nothing,  // the slot holds no bytes
     NoImage,  // its first record does not hold together: the bytes are no program image
     Empty,    // the empty program: 0xFF 0xFF, or a line number 0, at its start
-    Whole,    // every record holds together
+    Whole,    // every record holds together: the board loads the program as it stands
     Damaged,  // records hold together up to one that does not
 };
 

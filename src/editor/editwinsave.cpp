@@ -145,7 +145,7 @@ bool EditWin::LinesKeptOrAccepted(int saveType)
 bool EditWin::ReplacingAccepted(const QString& file, int saveType)
 {
     const QString question = ProgramSaving::ReplacedFileQuestion(saveType, file);
-    return question.isEmpty() || AppModule::AskYesNo(question);
+    return question.isEmpty() || AppModule::AskBeforeOverwriting(question);
 }
 
 // Writes the program to file; a text or memory save binds the editor to the

@@ -3,7 +3,8 @@
 // writes nothing the user did not save: a program left unchanged is left as
 // it is, and one with changes asks whether to save them into its slot
 // first, as closing does. When the user stays, the save did not happen, or
-// the chosen slot cannot be read, the editor stays where it was.
+// the chosen slot cannot be read, the editor stays where it was. Insert and
+// Delete rewrite a file that holds no stack only when the user agrees.
 
 #include "editor/editwin.h"
 
@@ -68,6 +69,13 @@ void EditWin::StackPM_Change()
         return;
     }
     if (chosen == Localize::kInsertFwd() || chosen == Localize::kDelete()) {
+        // A file that holds no stack is rewritten only when the user agrees.
+        const QString question =
+            StackFile::NoStackQuestion(mDocument.mFile, chosen == Localize::kInsertFwd(), shown);
+        if (!question.isEmpty() && !AppModule::AskBeforeOverwriting(question)) {
+            SelectStackRow(shown);
+            return;
+        }
         const StackFile::Change change = chosen == Localize::kInsertFwd()
                                              ? StackFile::InsertSlot(mDocument.mFile, shown)
                                              : StackFile::DeleteSlot(mDocument.mFile, shown);

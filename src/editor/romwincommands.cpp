@@ -118,6 +118,9 @@ void RomWin::FinishSearchROM(const QByteArray& lines)
         }
         if (mUpdate)
             SaveROMdata();
+        // The selected row's first line may have come or gone: LOAD, LRUN
+        // and Import follow it at once.
+        rlb_Change();
     }
     mSearchBB->setEnabled(true);
     mSearchPW->hide();
@@ -170,7 +173,7 @@ void RomWin::SaveBB_Action()
     if (slot.isEmpty() || !ConnectionTest())
         return;
     const bool knownFree = Headline(mRlb->currentItem()).isEmpty() && mListedEmpty.contains(slot);
-    if (!knownFree && !AppModule::AskYesNo(slot + QStringLiteral("番に上書きしても良いですか？")))
+    if (!knownFree && !AppModule::AskBeforeOverwriting(slot + QStringLiteral("番に上書きしても良いですか？")))
         return;
     SendAfterBreak(QStringLiteral("SAVE") + slot, false);
     // The list is asked for in the next turn, once the board has saved.

@@ -5,6 +5,7 @@
 #include "services/atomicfile.h"
 #include "services/filereader.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cmath>
@@ -28,6 +29,25 @@ Change Rewrite(const QString& path, const std::function<MemoryStack::StackChange
 }
 
 } // namespace
+
+QString NoStackQuestion(const QString& path, bool inserting, int slot)
+{
+    const FileReader::WholeFile read = FileReader::ReadWhole(path);
+    if (!read.isRead() || MemoryStack::IsStack(read.bytes))
+        return {};
+    const QString name = QFileInfo(path).fileName();
+    if (inserting)
+        return QCoreApplication::translate("StackFile",
+                                           "\"%1\" holds no memory stack: inserting slot %2 rewrites the whole "
+                                           "file, moving its bytes. Insert it?")
+            .arg(name)
+            .arg(slot);
+    return QCoreApplication::translate("StackFile",
+                                       "\"%1\" holds no memory stack: deleting slot %2 cuts 1024 of its bytes out "
+                                       "of the file. Delete them?")
+        .arg(name)
+        .arg(slot);
+}
 
 int LastSlot(qint64 length)
 {

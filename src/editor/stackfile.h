@@ -21,6 +21,13 @@ struct Change {
     QString error;  // why nothing changed, for the user
 };
 
+// What the user is asked before Insert (inserting) or Delete rewrites the
+// file at path at slot `slot` when it holds no memory stack
+// (MemoryStack::IsStack): a text, data or a firmware whose bytes the change
+// would move or cut. Empty when the file holds a stack, or cannot be read
+// (the change then says why).
+QString NoStackQuestion(const QString& path, bool inserting, int slot);
+
 // Inserts an empty slot (1024 bytes of 0xFF) as slot `slot`: it and every
 // higher slot move up by one.
 Change InsertSlot(const QString& path, int slot);

@@ -104,8 +104,9 @@ Result Make(const QString& image, const QString& firmFolder, const QString& supp
     const QString folder = firm.filePath(baseName);
     const QString description = firm.filePath(baseName + QStringLiteral(".json"));
     if ((QFileInfo::exists(folder) || QFileInfo::exists(description))
-        && !AppModule::AskYesNo(Tr("A firmware named \"%1\" is already in the firmware folder.").arg(baseName),
-                                Tr("Replace its images and its description?")))
+        && !AppModule::AskBeforeOverwriting(
+            Tr("A firmware named \"%1\" is already in the firmware folder.").arg(baseName),
+            Tr("Replace its images and its description?")))
         return result;
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
         result.error = Tr("the folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));

@@ -417,7 +417,7 @@ B2PSourceFiles::Outcome B2PWin::SaveAs(B2PSourceFiles::Kind kind, const QString&
 bool B2PWin::SaveSource()
 {
     const bool isC = B2PModule::CheckSourceType(mcEF->toPlainText()) == 1;
-    return (isC ? SaveB2P() : SaveASM()) != B2PSourceFiles::Outcome::Failed;
+    return (isC ? SaveB2P() : SaveASM()) == B2PSourceFiles::Outcome::Saved;
 }
 
 B2PSourceFiles::Outcome B2PWin::SaveB2P()
@@ -439,7 +439,15 @@ B2PSourceFiles::Outcome B2PWin::SaveSourceAs(B2PSourceFiles::Kind kind)
     return outcome;
 }
 
+// Before a Convert there is no BASIC program: an empty file is never made
+// for it, beside the source or anywhere.
 B2PSourceFiles::Outcome B2PWin::SaveBASIC()
 {
-    return SaveAs(B2PSourceFiles::Kind::Basic, mbEF->toPlainText());
+    const QString basic = mbEF->toPlainText();
+    if (basic.isEmpty()) {
+        AppModule::Message(tr("There is no BASIC program to save."),
+                           tr("Press Convert first: it makes the BASIC program from the source."));
+        return B2PSourceFiles::Outcome::Cancelled;
+    }
+    return SaveAs(B2PSourceFiles::Kind::Basic, basic);
 }

@@ -108,7 +108,8 @@ private:
     void AddMenuHandlers();
     B2PModule::OptionTexts OptionTexts() const;
     void Show(const B2PResult& result);
-    // Saves the source as its kind; false when the save failed.
+    // Saves the source as its kind; false when it was not written (the
+    // user cancelled, or the save failed), which ends a Save.
     bool SaveSource();
     B2PSourceFiles::Outcome SaveAs(B2PSourceFiles::Kind kind, const QString& text);
     B2PSourceFiles::Outcome SaveSourceAs(B2PSourceFiles::Kind kind);

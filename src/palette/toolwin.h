@@ -29,7 +29,7 @@ class TxBBB;
 class toolwin : public QWidget, public ToolPalette, public ListingReceiver, public MenuCommandTarget {
     Q_OBJECT
 public:
-    static constexpr QSize kContentSize{140, 654};
+    static constexpr QSize kContentSize{140, 678};
     // The terminal opens this far right of the palette, at its top.
     static constexpr int kTerminalGap = 8;
 

@@ -144,8 +144,8 @@ void toolwin::createControls()
 {
     using namespace Localize;
     addHeading({5, 69, 130, 20}, QStringLiteral("Files / Edit:"));
-    addHeading({5, 383, 130, 20}, QStringLiteral("References:"));
-    addHeading({5, 458, 130, 20}, QStringLiteral("Web:"));
+    addHeading({5, 407, 130, 20}, QStringLiteral("References:"));
+    addHeading({5, 482, 130, 20}, QStringLiteral("Web:"));
 
     mAcquirePU = new QComboBox(mContent);
     mAcquirePU->setGeometry(82, 265, 52, 20);
@@ -160,42 +160,43 @@ void toolwin::createControls()
     mImportBB->setToolTip(QStringLiteral("Import list from IJ"));
 
     mBevelButton4 = new TxBBB(mContent);
-    mBevelButton4->setGeometry(5, 407, 129, 22);
+    mBevelButton4->setGeometry(5, 431, 129, 22);
     mBevelButton4->setText(kCommandList());
     mBevelButton4->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     mBevelButton4->setIcon(iconNamed(QStringLiteral("LanguageReferencesmall")));
     // A smaller caption than the other buttons', so "Command List" fits.
     setPixels(mBevelButton4, std::min(kCommandListPixels, QFontInfo(mBevelButton4->font()).pixelSize()));
 
-    mBevelButton5 = addButton({-148, 407, 129, 22}, kPINAssign(), QStringLiteral("IJ"));
+    mBevelButton5 = addButton({-148, 431, 129, 22}, kPINAssign(), QStringLiteral("IJ"));
     park(mBevelButton5);
-    mBevelButton6 = addButton({5, 589, 129, 30}, kPreferences(), QStringLiteral("BuildSettingssmall"));
-    mBevelButton7 = addButton({5, 628, 129, 22}, kQuit(), QString());
+    mBevelButton6 = addButton({5, 613, 129, 30}, kPreferences(), QStringLiteral("BuildSettingssmall"));
+    mBevelButton7 = addButton({5, 652, 129, 22}, kQuit(), QString());
 
+    // Under the Import row it belongs to: what a listing fetched without an
+    // editor becomes (a text file, a picture, an editor).
     mImportTypePM = new QComboBox(mContent);
-    mImportTypePM->setGeometry(5, -60, 129, 20);
+    mImportTypePM->setGeometry(5, 290, 129, 20);
     mImportTypePM->addItems(ListingImport::ChoiceRows());
     mImportTypePM->setCurrentIndex(ListingImport::kEditor);
     setPixels(mImportTypePM, kPopupPixels);
-    park(mImportTypePM);
 
-    mBevelButton8 = addButton({5, 432, 129, 22}, kReference(), QStringLiteral("PageSource16"));
-    mLinkBB = addButton({5, 555, 129, 22}, kOtherLinks(), QString());
+    mBevelButton8 = addButton({5, 456, 129, 22}, kReference(), QStringLiteral("PageSource16"));
+    mLinkBB = addButton({5, 579, 129, 22}, kOtherLinks(), QString());
     mLinkMenu = new QMenu(mLinkBB);
     mLinkBB->setMenu(mLinkMenu);
     mLinkBB->setPopupMode(QToolButton::InstantPopup);
     const QString linkCaptions[] = {QStringLiteral("DuriviZev-UZE"), kIchigoJamOfficial(), kIchigoJamRecipe()};
     for (int i = 0; i < int(mLinkFanBB.size()); ++i)
-        mLinkFanBB[size_t(i)] = addButton({5, i == 0 ? 481 : i == 1 ? 506 : 530, 129, 22}, linkCaptions[i], QString());
+        mLinkFanBB[size_t(i)] = addButton({5, i == 0 ? 505 : i == 1 ? 530 : 554, 129, 22}, linkCaptions[i], QString());
     mBevelButton9 = addButton({5, 215, 129, 22}, kViewer(), QStringLiteral("DatabaseQuery16"));
-    addSeparator({0, 582, 140, 4});
-    addSeparator({0, 622, 140, 4});
+    addSeparator({0, 606, 140, 4});
+    addSeparator({0, 646, 140, 4});
     mEEPROMBB = addButton({5, 239, 129, 22}, kEEPROM(), QStringLiteral("EEPROM2"));
-    addHeading({5, 312, 130, 20}, QStringLiteral("Utilities:"));
-    mBevelButton10 = addButton({5, 337, 129, 22}, klpc21isp(), QStringLiteral("IJup"));
-    mBevelButton11 = addButton({5, 361, 129, 22}, kMachineCode(), QStringLiteral("bin2poke16"));
+    addHeading({5, 336, 130, 20}, QStringLiteral("Utilities:"));
+    mBevelButton10 = addButton({5, 361, 129, 22}, klpc21isp(), QStringLiteral("IJup"));
+    mBevelButton11 = addButton({5, 385, 129, 22}, kMachineCode(), QStringLiteral("bin2poke16"));
     mBevelButton12 = addButton({5, 143, 129, 22}, kNewLatte(), QStringLiteral("LatteCap"));
-    mDownloadBB = addButton({5, 289, 129, 22}, kDownload(), QStringLiteral("LocationIcon"));
+    mDownloadBB = addButton({5, 313, 129, 22}, kDownload(), QStringLiteral("LocationIcon"));
     mBevelButton13 = addButton({5, 167, 129, 22}, kNewQuest(), QStringLiteral("QuestSord"));
     mUdpBtn = addButton({5, 42, 130, 22}, QStringLiteral("UDP"), QStringLiteral("BottomBarMessagesNormal32"));
     mUdpBtn1 = addButton({152, 42, 15, 22}, QString(), QString());

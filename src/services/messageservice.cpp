@@ -13,7 +13,10 @@ namespace {
 
 class SilentMessageService final : public MessageService {
 public:
-    MessageAnswer show(const MessageRequest&) override { return MessageAnswer::Action; }
+    MessageAnswer show(const MessageRequest& request) override
+    {
+        return request.destructive && !request.cancelCaption.isEmpty() ? MessageAnswer::Cancel : MessageAnswer::Action;
+    }
     FileChoice openFile(const FileDialogRequest&) override { return {}; }
     FileChoice saveFile(const FileDialogRequest&) override { return {}; }
     QString chooseFolder(const FileDialogRequest&) override { return {}; }
@@ -121,7 +124,9 @@ void Message(const QString& message, const QString& explanation)
     Messages().show(request);
 }
 
-bool AskYesNo(const QString& message, const QString& explanation, MessageIcon icon)
+namespace {
+
+MessageRequest YesNoQuestion(const QString& message, const QString& explanation, MessageIcon icon)
 {
     MessageRequest request;
     request.icon = icon;
@@ -129,6 +134,20 @@ bool AskYesNo(const QString& message, const QString& explanation, MessageIcon ic
     request.explanation = explanation;
     request.actionCaption = QCoreApplication::translate("AppModule", "Yes");
     request.cancelCaption = QCoreApplication::translate("AppModule", "No");
+    return request;
+}
+
+} // namespace
+
+bool AskYesNo(const QString& message, const QString& explanation, MessageIcon icon)
+{
+    return Messages().show(YesNoQuestion(message, explanation, icon)) == MessageAnswer::Action;
+}
+
+bool AskBeforeOverwriting(const QString& message, const QString& explanation)
+{
+    MessageRequest request = YesNoQuestion(message, explanation, MessageIcon::Caution);
+    request.destructive = true;
     return Messages().show(request) == MessageAnswer::Action;
 }
 
@@ -153,11 +172,23 @@ void Beep() { Messages().beep(); }
 
 QString WithChosenExtension(const QString& path, const QString& nameFilter)
 {
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+    if (path.isEmpty())
         return path;
+    // Dots and blanks that end a name stand for no ending: "game." and
+    // "game " are the name game, as the file systems of Windows take them.
+    const QString name = QFileInfo(path).fileName();
+    qsizetype end = name.size();
+    while (end > 0 && (name[end - 1] == u'.' || name[end - 1] == u' '))
+        --end;
+    const QString stem = name.left(end);
+    if (stem.isEmpty())
+        return path;
+    const QString inFolder = path.left(path.size() - name.size()) + stem;
+    if (!QFileInfo(stem).suffix().isEmpty())
+        return stem == name ? path : inFolder;
     static const QRegularExpression firstExtension(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
     const QRegularExpressionMatch match = firstExtension.match(nameFilter);
-    return match.hasMatch() ? path + u'.' + match.captured(1) : path;
+    return match.hasMatch() ? inFolder + u'.' + match.captured(1) : path;
 }
 
 } // namespace AppModule

@@ -20,9 +20,12 @@ struct MessageRequest {
     MessageIcon icon = MessageIcon::Note;
     QString message;
     QString explanation;
-    QString actionCaption = QStringLiteral("OK");  // the default button
+    QString actionCaption = QStringLiteral("OK");  // the default button, unless destructive
     QString alternateCaption;
     QString cancelCaption;
+    // The action replaces or deletes something: the cancel button is then
+    // the default, so that Return, like Esc, keeps it.
+    bool destructive = false;
 };
 
 enum class MessageAnswer { Action, Alternate, Cancel };
@@ -88,12 +91,17 @@ void Message(const QString& message, const QString& explanation = QString());
 // does, the question icon only asks.
 bool AskYesNo(const QString& message, const QString& explanation = QString(),
               MessageIcon icon = MessageIcon::Caution);
+// The same for a question whose Yes replaces or deletes something (a file,
+// a slot): No is its default button, so Return and Esc both keep it.
+bool AskBeforeOverwriting(const QString& message, const QString& explanation = QString());
 SaveAnswer AskSave(const QString& message, const QString& explanation = QString());
 void Beep();
 
 // path with the first extension of the chosen name filter ("Url TYPE (*.url)")
 // added when the user typed a name without one, so the file is known by its
-// type when opened again.
+// type when opened again. Dots and blanks at the end of the name are no
+// ending and are dropped: "game." and "game " are written as game.txt,
+// "game.txt." as game.txt.
 QString WithChosenExtension(const QString& path, const QString& nameFilter);
 
 } // namespace AppModule

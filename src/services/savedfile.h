@@ -13,7 +13,8 @@ namespace AppModule {
 
 // Shows the save dialog (showDialog, with request) until the user cancels or
 // names a file that may be written: one that does not exist, or one the user
-// agrees to replace.
+// agrees to replace. A name no file can be written under (a folder's, or one
+// longer than the file system takes) is told instead of asked about.
 // Refused, the dialog comes again in the folder the name was typed in, with
 // that name. The result's path is the file to write, empty when cancelled;
 // its filter is the dialog's.

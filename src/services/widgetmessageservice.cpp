@@ -36,7 +36,7 @@ MessageAnswer WidgetMessageService::show(const MessageRequest& request)
         ? nullptr : box.addButton(request.alternateCaption, QMessageBox::DestructiveRole);
     QPushButton* cancel = request.cancelCaption.isEmpty()
         ? nullptr : box.addButton(request.cancelCaption, QMessageBox::RejectRole);
-    box.setDefaultButton(action);
+    box.setDefaultButton(request.destructive && cancel ? cancel : action);
     if (cancel)
         box.setEscapeButton(cancel);
     box.exec();

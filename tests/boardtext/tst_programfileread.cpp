@@ -161,6 +161,13 @@ void TestProgramFileRead::namedLikeAnImageTheBytesDecide_data()
                                      << QByteArray("10 A\n20 BBBBBBBB\n") << true
                                      << QStringLiteral("damaged after line 10");
     QTest::newRow("an empty file") << "empty.bin" << QByteArray() << false << QByteArray() << true << QString();
+    // Its first "record" holds together (line "10" as the word 0x0031, 48
+    // bytes, a 0 where the terminator stands), but it is no program.
+    const QByteArray listing("10 PRINT 1\n20 GOTO 10\n30 END\n");
+    QByteArray utf16;
+    for (const char c : listing)
+        utf16 += QByteArray(1, c) + '\0';
+    QTest::newRow("UTF-16 without a mark named .bas") << "utf16.bas" << utf16 << false << listing << false << noImage;
 }
 
 void TestProgramFileRead::namedLikeAnImageTheBytesDecide()

@@ -1,4 +1,5 @@
 // The program image of 1024 bytes and memory-stack files of several images.
+#include "boardsaves.h"
 #include "boardtext/memorystack.h"
 #include "boardtext/programimage.h"
 #include "machinefiles.h"
@@ -44,6 +45,7 @@ private slots:
     void readingShowsEveryRecord();
     void whatASlotHolds_data();
     void whatASlotHolds();
+    void theBoardsOwnSavesAreWhatItsLoadTakes();
     void linesTooLongToType_data();
     void linesTooLongToType();
     void linesMadeTooLongToType_data();
@@ -319,9 +321,22 @@ void TestProgramImage::whatASlotHolds_data()
     QTest::newRow("as the board saves it, no closing line number") << line10 + line20 << qint64(0)
                                                                    << int(ImageShape::Whole) << 0;
     QTest::newRow("as this program saves it, zero fill") << ImageOf(10) << qint64(0) << int(ImageShape::Whole) << 0;
-    QTest::newRow("one byte after the last record") << line10 + '\x07' << qint64(0) << int(ImageShape::Whole) << 0;
+    // The board's LOAD reads a lone byte after the last record, with the
+    // zero after it, as line number 7: not above 10, so it loads nothing.
+    QTest::newRow("one byte after the last record") << line10 + '\x07' << qint64(0) << int(ImageShape::Damaged)
+                                                    << 10;
+    // LOAD takes a program only while each line number is above the one
+    // before: older images that kept the order of the text load nothing.
     QTest::newRow("numbers out of order, as older images kept them")
-        << line20 + line10 << qint64(0) << int(ImageShape::Whole) << 0;
+        << line20 + line10 << qint64(0) << int(ImageShape::Damaged) << 20;
+    QTest::newRow("a number past 32767, below every line to the board")
+        << line10 + QByteArray("\x00\x80\x02" "A\x00\x00", 6) << qint64(0) << int(ImageShape::Damaged) << 10;
+    // "10 PRINT \"HI\"", "20 END", "30 REM 0123456789" with its "1" and
+    // "2" POKEd to 0 (machine code in a REM), as the board's SAVE wrote it.
+    QTest::newRow("machine code with code 0 in a REM, as the board saves it")
+        << QByteArray::fromHex("0a000a5052494e542022484922001400" "04454e4400001e000e52454d20300000"
+                               "3334353637383900")
+        << qint64(0) << int(ImageShape::Whole) << 0;
     QTest::newRow("the empty program") << Filled(1024, char(0xFF)) << qint64(0) << int(ImageShape::Empty) << 0;
     QTest::newRow("all zero") << Filled(1024, 0) << qint64(0) << int(ImageShape::Empty) << 0;
     QTest::newRow("an empty slot of a stack")
@@ -344,8 +359,8 @@ void TestProgramImage::whatASlotHolds_data()
                                    << 0;
     QTest::newRow("no terminator") << QByteArray("\x0A\x00\x02" "AB\x01", 6) << qint64(0)
                                    << int(ImageShape::NoImage) << 0;
-    QTest::newRow("a 0 inside the text") << QByteArray("\x0A\x00\x04" "A\x00" "B\x00\x00", 8) << qint64(0)
-                                         << int(ImageShape::NoImage) << 0;
+    QTest::newRow("a 0 inside the text, POKEd there") << QByteArray("\x0A\x00\x04" "A\x00" "B\x00\x00", 8) << qint64(0)
+                                                      << int(ImageShape::Whole) << 0;
     QTest::newRow("a second record of length 0")
         << line10 + QByteArray("\x14\x00\x00", 3) + Filled(64, 0) << qint64(0) << int(ImageShape::Damaged) << 10;
     QTest::newRow("a second record running past the end")
@@ -359,6 +374,41 @@ void TestProgramImage::whatASlotHolds()
     const ImageCheck check = CheckMemImage(data, slot);
     QTEST(int(check.shape), "shape");
     QTEST(check.lastLine, "lastLine");
+}
+
+// Every file the board's SAVE wrote (random programs of every length it
+// saves, machine code and code 0 in REMs and strings among them) is a whole
+// image and a stack exactly when the board's LOAD took it; those whose line
+// numbers were POKEd out of order it refused, and they are neither.
+void TestProgramImage::theBoardsOwnSavesAreWhatItsLoadTakes()
+{
+    const QList<BoardSave> saves = BoardSaves();
+    QCOMPARE(saves.size(), 511);  // 0, and 6 to 1024 bytes in steps of 2
+    int refused = 0;
+    for (const BoardSave& save : saves) {
+        const QByteArray name = QByteArray::number(save.file.size()) + " bytes: " + save.file.toHex();
+        const ImageShape shape = CheckMemImage(save.file, 0).shape;
+        if (save.file.isEmpty())
+            QVERIFY2(shape == ImageShape::Nothing, name.constData());
+        else if (save.loaded)
+            QVERIFY2(shape == ImageShape::Whole, name.constData());
+        else
+            QVERIFY2(shape == ImageShape::NoImage || shape == ImageShape::Damaged, name.constData());
+        QVERIFY2(MemoryStack::IsStack(save.file) == save.loaded, name.constData());
+        refused += save.loaded ? 0 : 1;
+    }
+    QVERIFY(refused > 0);
+    // Stacked in whole slots, each with the zeros LOAD reads after the file:
+    // a stack exactly when LOAD takes every slot.
+    for (qsizetype first = 0; first + 3 <= saves.size(); first += 3) {
+        QList<QByteArray> images;
+        bool loaded = true;
+        for (const BoardSave& save : saves.mid(first, 3)) {
+            images.append(save.file.leftJustified(kProgramImageSize, '\0'));
+            loaded = loaded && save.loaded;
+        }
+        QVERIFY2(MemoryStack::IsStack(MemoryStack::BuildStack(images)) == loaded, qPrintable(QString::number(first)));
+    }
 }
 
 void TestProgramImage::linesTooLongToType_data()
@@ -496,7 +546,7 @@ void TestProgramImage::whatIsAStack_data()
     text.truncate(3292);
     QTest::newRow("a text of three slots and more") << text << false;
     QTest::newRow("a text shorter than a slot") << QByteArray("10 PRINT 1\n") << false;
-    QTest::newRow("no bytes") << QByteArray() << false;
+    QTest::newRow("no bytes, as the board saves the empty program") << QByteArray() << true;
     QTest::newRow("a UTF-16 text") << QByteArray("\xFF\xFE" "1\0" "0\0" " \0" "A\0", 10) << false;
     QTest::newRow("one image") << image << true;
     QTest::newRow("the empty program") << empty << true;

@@ -169,7 +169,10 @@ void TestProgramSave::memorySlots_data()
     QTest::newRow("a text of 3292 bytes is replaced") << text << qint64(0) << image;
     QTest::newRow("a text in a higher slot too") << text << qint64(1) << image;
     QTest::newRow("a short text") << QByteArray("10 PRINT 1\n") << qint64(0) << image;
-    QTest::newRow("an empty file") << QByteArray("") << qint64(2) << image;
+    // The board saves the empty program as no bytes: a stack whose slot 0 is
+    // the empty program.
+    QTest::newRow("an empty file, as the board saves the empty program") << QByteArray("") << qint64(2)
+                                                                          << image + empty + empty;
     // Nor are bytes the board and this program never write, in front of the
     // slots or in one of them.
     QTest::newRow("bytes in front of slots are replaced")

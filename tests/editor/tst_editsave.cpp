@@ -5,6 +5,7 @@
 // save that would not give the program back asked about first; and the
 // memory-stack menu's slots, Append, Insert and Delete, byte for
 // byte.
+#include "boardsaves.h"
 #include "editorfixture.h"
 #include "filesizelimit.h"
 #include "machinefiles.h"
@@ -38,6 +39,13 @@ QByteArray Image(const QByteArray& program)
 }
 
 const QByteArray kEmptySlot(1024, char(0xFF));
+
+// "10 PRINT \"HI\"", "20 END", "30 REM 0123456789" with its "1" and "2"
+// POKEd to 0 (machine code in a REM), as the board's SAVE wrote it: 40
+// bytes, which its LOAD loads and RUN runs.
+const QByteArray kBoardSavedRemCode = QByteArray::fromHex("0a000a5052494e542022484922001400"
+                                                          "04454e4400001e000e52454d20300000"
+                                                          "3334353637383900");
 
 constexpr int kBoardAnswerMs = 10000;
 
@@ -551,6 +559,7 @@ private slots:
         editor->StackPM()->setCurrentIndex(2);
         QCOMPARE(messages.messages.size(), 3);
         QCOMPARE(messages.messages[2].message, Localize::kNoStackReplaced().arg(u"data.bin"_qs));
+        QVERIFY(messages.messages[2].destructive);  // Return keeps the file too
         QCOMPARE(editor->mProgNum, 1);
         QCOMPARE(editor->ProgramText(), QStringLiteral("10 NEW\n"));
         QCOMPARE(TestFiles::ReadAll(file), binary);
@@ -603,6 +612,135 @@ private slots:
         QCOMPARE(LoadedByTheBoard(SlotOf(written, slot)), QByteArray("10 PRINT ") + QByteArray::number(slot) + '\n');
         if (slot == 2)
             QCOMPARE(LoadedByTheBoard(SlotOf(written, 1)), QByteArray());
+        editor->close();
+    }
+
+    // A file the board's SAVE wrote opens as the program the board loads
+    // from it, without a word of damage, also with machine code and code 0
+    // in its REMs and strings; a Memory save into a slot above it asks
+    // nothing and keeps the board's program as slot 0, where the board's
+    // LOAD reads it as from its own file.
+    void aFileTheBoardSavedOpensWholeAndKeepsItsProgramUnderASlot_data()
+    {
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("machine code with code 0 in a REM") << kBoardSavedRemCode;
+        int withCode0 = 0;
+        qsizetype nextLength = 6;
+        for (const BoardSave& save : BoardSaves()) {
+            if (!save.loaded || save.file.isEmpty())
+                continue;
+            const bool code0 = IJPKModule::ConvertMemToBasic(save.file, 0).contains('\0');
+            if (save.file.size() >= nextLength || save.file.size() == 1024 || (code0 && withCode0 < 4)) {
+                withCode0 += code0 ? 1 : 0;
+                nextLength = save.file.size() + 200;
+                QTest::addRow("%lld bytes%s", qint64(save.file.size()), code0 ? ", code 0 in a line" : "")
+                    << save.file;
+            }
+        }
+    }
+    void aFileTheBoardSavedOpensWholeAndKeepsItsProgramUnderASlot()
+    {
+        QFETCH(QByteArray, saved);
+        const QString file = mFixture->Path(QStringLiteral("0.bin"));
+        QVERIFY(TestFiles::WriteAll(file, saved));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        ProgramEditor* opened = palette->DoFileOpen(file);
+        QVERIFY(opened);
+        auto* editor = static_cast<EditWin*>(opened->editorWindow());
+        RecordingMessageService& messages = mFixture->messages;
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.value(0).message));
+        QCOMPARE(editor->SaveTypePU()->currentIndex(), int(IJPKModule::kSaveMemory));
+        editor->StackPM()->setCurrentText(QStringLiteral("Append"));
+        QCOMPARE(editor->mProgNum, 1);
+        editor->SetProgramText(QStringLiteral("10 PRINT \"NEW\"\n"));
+        QVERIFY(ChooseFromMenu(editor, QStringLiteral("FileMenu"), QStringLiteral("FileSave")));
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.value(0).message));
+        const QByteArray written = TestFiles::ReadAll(file);
+        QCOMPARE(written.toHex(), (Image("10 PRINT \"NEW\"\n") + saved.leftJustified(1024, '\0')).toHex());
+        QCOMPARE(LoadedByTheBoard(SlotOf(written, 0)), LoadedByTheBoard(saved));
+        QCOMPARE(LoadedByTheBoard(SlotOf(written, 1)), QByteArray("10 PRINT \"NEW\"\n"));
+        editor->close();
+    }
+
+    // The board saves the empty program as a file of no bytes: a stack whose
+    // slot 0 is empty. A Memory save into slot 2 of it writes that slot and
+    // leaves the slots below empty.
+    void aMemorySaveIntoTheBoardsEmptySaveKeepsItAStack()
+    {
+        const QList<BoardSave> saves = BoardSaves();
+        QVERIFY(!saves.isEmpty() && saves[0].file.isEmpty() && saves[0].loaded);
+        const QString file = mFixture->Path(QStringLiteral("1.bin"));
+        QVERIFY(TestFiles::WriteAll(file, saves[0].file));
+        const QString three = mFixture->Path(QStringLiteral("three.bin"));
+        QVERIFY(TestFiles::WriteAll(three, Image("10 PRINT 2\n") + Image("10 PRINT 1\n") + Image("10 PRINT 0\n")));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        ProgramEditor* opened = palette->DoFileOpen(three);
+        QVERIFY(opened);
+        auto* editor = static_cast<EditWin*>(opened->editorWindow());
+        editor->StackPM()->setCurrentIndex(2);
+        mFixture->messages.saveChoices.enqueue({file, QStringLiteral("Memoy TYPE")});
+        QVERIFY(ChooseFromMenu(editor, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
+        const QByteArray written = TestFiles::ReadAll(file);
+        QCOMPARE(written.toHex(), (Image("10 PRINT 2\n") + kEmptySlot + kEmptySlot).toHex());
+        QCOMPARE(LoadedByTheBoard(SlotOf(written, 2)), QByteArray("10 PRINT 2\n"));
+        QCOMPARE(LoadedByTheBoard(SlotOf(written, 0)), LoadedByTheBoard(saves[0].file));
+        editor->close();
+    }
+
+    // Insert and Delete move or cut the bytes of the file: one that holds no
+    // stack (data, then erased pages) is asked about first, and No, as
+    // Return and Esc answer, leaves it as it was and the editor on its slot.
+    // A stack, the board's own save among them, is changed without a word.
+    void insertAndDeleteAskBeforeRewritingAFileThatIsNoStack()
+    {
+        QByteArray binary(20000, Qt::Uninitialized);
+        QRandomGenerator(72).fillRange(reinterpret_cast<quint32*>(binary.data()), binary.size() / 4);
+        binary += QByteArray(65536 - binary.size(), char(0xFF));
+        const QString file = mFixture->Path(QStringLiteral("data.bin"));
+        QVERIFY(TestFiles::WriteAll(file, binary));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        ProgramEditor* opened = palette->DoFileOpen(file);
+        QVERIFY(opened);
+        auto* editor = static_cast<EditWin*>(opened->editorWindow());
+        QVERIFY(editor->StackPM()->isVisible());
+        RecordingMessageService& messages = mFixture->messages;
+        editor->StackPM()->setCurrentIndex(1);
+        QVERIFY(messages.messages.isEmpty());
+        const QString shown = editor->ProgramText();
+
+        for (const QString& command : {QStringLiteral("Insert"), QStringLiteral("Delete")}) {
+            messages.answers.enqueue(MessageAnswer::Cancel);
+            editor->StackPM()->setCurrentText(command);
+            QCOMPARE(messages.messages.size(), 1);
+            const MessageRequest& question = messages.messages.takeFirst();
+            QVERIFY2(question.message.contains(u"\"data.bin\" holds no memory stack"_qs), qPrintable(question.message));
+            QVERIFY(question.destructive);
+            QCOMPARE(TestFiles::ReadAll(file), binary);
+            QCOMPARE(editor->mProgNum, 1);
+            QCOMPARE(editor->StackPM()->currentIndex(), 1);
+            QCOMPARE(editor->ProgramText(), shown);
+        }
+        messages.answers.enqueue(MessageAnswer::Action);
+        editor->StackPM()->setCurrentText(QStringLiteral("Insert"));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(TestFiles::ReadAll(file).size(), 65536 + 1024);
+        editor->close();
+        messages.messages.clear();
+
+        const QString board = mFixture->Path(QStringLiteral("0.bin"));
+        QVERIFY(TestFiles::WriteAll(board, kBoardSavedRemCode));
+        opened = palette->DoFileOpen(board);
+        QVERIFY(opened);
+        editor = static_cast<EditWin*>(opened->editorWindow());
+        editor->StackPM()->setCurrentText(QStringLiteral("Insert"));
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.value(0).message));
+        QCOMPARE(TestFiles::ReadAll(board).toHex(), (kBoardSavedRemCode.leftJustified(1024, '\0') + kEmptySlot).toHex());
         editor->close();
     }
 
@@ -693,6 +831,7 @@ private slots:
         QVERIFY(save());
         QCOMPARE(messages.messages.size(), 1);
         QVERIFY2(messages.messages[0].message.contains(u'"' + written + u'"'), qPrintable(messages.messages[0].message));
+        QVERIFY(messages.messages[0].destructive);  // Return keeps the file too
         QCOMPARE(messages.fileDialogs.size(), 2);
         QCOMPARE(messages.fileDialogs[1].folder, QFileInfo(path).absolutePath());
         QCOMPARE(messages.fileDialogs[1].suggestedName, typed);

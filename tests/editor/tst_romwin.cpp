@@ -197,6 +197,34 @@ private slots:
         QCOMPARE(mBoard->slotImage(3), IJPKModule::ConvertBasicToMem("10 PRINT 1\n20 PRINT 2\n").image);
     }
 
+    // The listing that follows SAVE brings the slot's new first line into
+    // the selected row, and LOAD, LRUN and Import follow it at once.
+    void afterASaveTheSelectedRowsButtonsFollowItsNewFirstLine()
+    {
+        UseBoard();
+        BOARDSIM_SKIP_WHEN_RELAYING(*mBoard);
+        RomWin* window = RomWin::instance();
+        window->rlb()->setCurrentItem(RowOf(window, "1"));
+        QVERIFY(window->SaveBB()->isEnabled());
+        QVERIFY(!window->LoadBB()->isEnabled());
+        for (const char key : QByteArray("10 PRINT 1\n")) {
+            if (key == '\n')
+                mTerminal->TermKeyDown(Qt::Key_Return, Qt::NoModifier, u"\r"_qs);
+            else
+                mTerminal->TermKeyDown(0, Qt::NoModifier, QString(QChar(key)));
+        }
+        mMessages->answers.enqueue(MessageAnswer::Action);  // the slot was not read yet
+        window->SaveBB()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().contains("FILES0"), kAnswerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->SearchBB()->isEnabled(), kAnswerMs);
+        QCOMPARE(RomWin::Headline(RowOf(window, "1")), QStringLiteral("10 PRINT 1"));
+        QCOMPARE(window->rlb()->currentItem(), RowOf(window, "1"));
+        QVERIFY(window->LoadBB()->isEnabled());
+        QVERIFY(window->LrunBB()->isEnabled());
+        QVERIFY(window->ImportBB()->isEnabled());
+        QVERIFY(window->SaveBB()->isEnabled());
+    }
+
     void saveAsksBeforeWritingOverAKnownProgram()
     {
         UseBoard();
@@ -207,6 +235,7 @@ private slots:
         mBoard->clearLogs();
         window->SaveBB()->click();
         QCOMPARE(mMessages->messages.constLast().message, QStringLiteral("2番に上書きしても良いですか？"));
+        QVERIFY(mMessages->messages.constLast().destructive);  // Return keeps the slot too
         QTest::qWait(200);
         QCOMPARE(mBoard->received(), QByteArray());
     }

@@ -98,6 +98,7 @@ private slots:
         QVERIFY(declined.ok() && declined.description.isEmpty());
         QCOMPARE(messages.messages.size(), 1);
         QVERIFY(messages.messages[0].message.contains("\"sample\""));
+        QVERIFY(messages.messages[0].destructive);  // Return keeps it too
         QCOMPARE(TestFiles::ReadAll(drop.firm + "/sample/sample.bin"), QByteArray("image"));
         messages.answers.enqueue(MessageAnswer::Action);
         const BareImage::Result replaced = BareImage::Make(drop.image, drop.firm, drop.support);

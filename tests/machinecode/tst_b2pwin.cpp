@@ -58,6 +58,8 @@ private slots:
     void tickAfterTypingOnlyClearsTheFlag();
     void saveButtonAndTitle();
     void aNameWithoutItsEndingAsksBeforeReplacing();
+    void cancelInTheSourcesDialogEndsTheSave();
+    void noBasicFileIsMadeBeforeAConvert();
     void closingWithUnsavedSourceAsks();
     void openerMakesWindows();
     void placementIsReportedOnBothRoads_data();
@@ -372,6 +374,52 @@ void TestB2PWin::aNameWithoutItsEndingAsksBeforeReplacing()
     QCOMPARE(rec.messages.size(), 2);
     QCOMPARE(TestFiles::ReadAll(existing), QByteArray("R0=1\nRET"));
     QCOMPARE(window.windowTitle(), QStringLiteral("blink"));
+}
+
+// Save with Source and BASIC ticked: Cancel in the source's dialog ends the
+// whole save, the BASIC file's dialog never comes and nothing is written.
+void TestB2PWin::cancelInTheSourcesDialogEndsTheSave()
+{
+    RecordingMessageService rec;
+    B2PWin window;
+    window.cEF()->setPlainText(B2PSamples::Sample(0));
+    window.BSaveCB()->setChecked(true);
+    window.bEF()->setPlainText(QStringLiteral("10 POKE#700,#1"));
+    QTest::mouseClick(window.SaveBB(), Qt::LeftButton);
+    QCOMPARE(rec.fileDialogs.size(), 1);
+    QCOMPARE(rec.fileDialogs[0].title, QStringLiteral("Save C code file..."));
+    QVERIFY(rec.messages.isEmpty());
+    QCOMPARE(window.Files().mCFile, QString());
+    QCOMPARE(window.Files().mBFile, QString());
+}
+
+// Before a Convert the BASIC area is empty: Save with BASIC ticked makes no
+// empty file beside the source, nor anywhere, and says why.
+void TestB2PWin::noBasicFileIsMadeBeforeAConvert()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("game.c"));
+    QVERIFY(TestFiles::WriteAll(source, B2PSamples::Sample(0).toUtf8()));
+    RecordingMessageService rec;
+    B2PWin::Register();
+    QVERIFY(AppModule::OpenB2P(source));
+    B2PWin* window = OpenWindows().constFirst();
+    window->BSaveCB()->setChecked(true);
+    QTest::mouseClick(window->SaveBB(), Qt::LeftButton);
+    QVERIFY(rec.fileDialogs.isEmpty());
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(rec.messages[0].message, QStringLiteral("There is no BASIC program to save."));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("game.bas"))));
+    QCOMPARE(TestFiles::ReadAll(source), B2PSamples::Sample(0).toUtf8());
+
+    // Only BASIC ticked in a window of its own: no dialog either.
+    rec.messages.clear();
+    window->CSaveCB()->setChecked(false);
+    QTest::mouseClick(window->SaveBB(), Qt::LeftButton);
+    QVERIFY(rec.fileDialogs.isEmpty());
+    QCOMPARE(rec.messages.size(), 1);
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("game.bas"))));
+    AppModule::SetB2PWindowOpener({});
 }
 
 void TestB2PWin::closingWithUnsavedSourceAsks()

@@ -194,6 +194,42 @@ private slots:
         QCOMPARE(editors.made[0]->replaced, QStringList{listing("2", 3).text});
     }
 
+    // The choice of what a listing fetched by Import becomes stands in the
+    // palette under the Import row, free of every other control: the user
+    // reaches it with the mouse or Tab, and the text file it chooses is
+    // asked for in the save dialog.
+    void theImportChoiceCanBeReachedAndGivesItsSaveDialog()
+    {
+        QTemporaryDir programs;
+        AppModule::gPref->mDATAFolder = programs.path();
+        RecordingEditorMaker editors;
+        RecordingMessageService messages;
+        toolwin* palette = PaletteTesting::NewPalette();
+        palette->show();
+        QComboBox* choice = palette->ImportTypePM();
+        const QWidget* content = choice->parentWidget();
+        QVERIFY(content->rect().contains(choice->geometry()));
+        QVERIFY(choice->isVisible());
+        QVERIFY(choice->focusPolicy() & Qt::TabFocus);
+        for (const QWidget* other : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != choice && other->isVisible())
+                QVERIFY2(!other->geometry().intersects(choice->geometry()), qPrintable(other->objectName()));
+        }
+        QVERIFY(choice->geometry().top() >= palette->ImportBB()->geometry().bottom());
+        QCOMPARE(content->childAt(choice->geometry().center()), choice);
+
+        choice->setFocus();
+        QTest::keyClick(choice, Qt::Key_Home);
+        QCOMPARE(choice->currentText(), QString("テキストファイル保存"));
+        const QString target = programs.filePath("LIST002.TXT");
+        messages.saveChoices.enqueue(FileChoice{target, QString()});
+        palette->ReceiveListing(listing("2", 1));
+        QCOMPARE(messages.fileDialogs.size(), 1);
+        QCOMPARE(messages.fileDialogs[0].suggestedName, QString("LIST002.TXT"));
+        QVERIFY(QFile::exists(target));
+        QVERIFY(editors.made.isEmpty());
+    }
+
     void theImportChoiceDecidesWhereAListingGoes_data()
     {
         QTest::addColumn<int>("choice");

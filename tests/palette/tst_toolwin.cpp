@@ -125,7 +125,6 @@ private slots:
                 <= QFontInfo(palette->BevelButton2()->font()).pixelSize());
         // Placed outside the content area: never seen, never focused.
         for (QWidget* parked : {static_cast<QWidget*>(palette->BevelButton5()),
-                                static_cast<QWidget*>(palette->ImportTypePM()),
                                 static_cast<QWidget*>(palette->UdpBtn1())}) {
             QVERIFY(!parked->parentWidget()->rect().contains(parked->geometry()));
             QCOMPARE(parked->focusPolicy(), Qt::NoFocus);

@@ -235,6 +235,10 @@ private slots:
         QTest::newRow("any file") << "/tmp/prog" << "AnyType (*)" << "/tmp/prog";
         QTest::newRow("dot in folder only") << "/tmp/a.b/prog" << "PNGTYPE (*.png *.PNG)" << "/tmp/a.b/prog.png";
         QTest::newRow("cancelled") << "" << "PNGTYPE (*.png)" << "";
+        QTest::newRow("a dot at the end is no ending") << "/tmp/game." << "TXTBASIC (*.txt)" << "/tmp/game.txt";
+        QTest::newRow("nor are blanks") << "/tmp/game  " << "TXTBASIC (*.txt)" << "/tmp/game.txt";
+        QTest::newRow("an ending before a dot stays") << "/tmp/game.bas." << "TXTBASIC (*.txt)" << "/tmp/game.bas";
+        QTest::newRow("dots alone stay as typed") << "/tmp/.." << "TXTBASIC (*.txt)" << "/tmp/..";
     }
     void chosenExtensionIsAddedToABareName()
     {
@@ -250,6 +254,10 @@ private slots:
         AppModule::Message("hello");
         QCOMPARE(AppModule::Messages().saveFile({}).path, QString());
         AppModule::Beep();
+        // Each question takes its default button: Yes, or No where Yes
+        // would replace something.
+        QVERIFY(AppModule::AskYesNo("Go on?"));
+        QVERIFY(!AppModule::AskBeforeOverwriting("Replace it?"));
     }
 };
 

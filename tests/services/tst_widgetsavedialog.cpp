@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,6 +22,10 @@ class TestWidgetSaveDialog : public QObject {
 private slots:
     void eachFileWrittenIsAskedAboutOnceByItsName_data();
     void eachFileWrittenIsAskedAboutOnceByItsName();
+    void returnOrEscapeAtTheReplaceQuestionKeepsTheFile_data();
+    void returnOrEscapeAtTheReplaceQuestionKeepsTheFile();
+    void aNameNoFileCanBeWrittenUnderIsToldNotAskedAbout_data();
+    void aNameNoFileCanBeWrittenUnderIsToldNotAskedAbout();
 };
 
 namespace {
@@ -58,10 +63,11 @@ bool Answered(QWidget* dialog)
 
 // Plays the user at the dialogs that open: types name into the first file
 // dialog and presses its Save button, cancels any file dialog after it, and
-// answers every question with its Yes, keeping what each question said.
+// answers every question with its Yes (or, given a key, with that key),
+// keeping what each message and question said.
 class User : public QObject {
 public:
-    explicit User(QString name) : mName(std::move(name))
+    explicit User(QString name, int key = 0) : mName(std::move(name)), mKey(key)
     {
         connect(&mTimer, &QTimer::timeout, this, [this] { act(); });
         mTimer.start(20);
@@ -78,6 +84,10 @@ private:
             auto* box = qobject_cast<QMessageBox*>(widget);
             if (box && box->isVisible() && !Answered(box)) {
                 questions.append(box->text());
+                if (mKey != 0 && box->buttons().size() > 1) {
+                    Later(box, [box, key = mKey] { QTest::keyClick(box, Qt::Key(key)); });
+                    return;
+                }
                 for (QAbstractButton* button : box->buttons()) {
                     const QMessageBox::ButtonRole role = box->buttonRole(button);
                     if (role == QMessageBox::YesRole || role == QMessageBox::AcceptRole) {
@@ -113,6 +123,7 @@ private:
     }
 
     QString mName;
+    int mKey = 0;
     QTimer mTimer;
 };
 
@@ -158,6 +169,75 @@ void TestWidgetSaveDialog::eachFileWrittenIsAskedAboutOnceByItsName()
                  qPrintable(user.questions[at]));
     for (const QString& name : existing)
         QCOMPARE(TestFiles::ReadAll(dir.filePath(name)), QByteArray("mine"));
+}
+
+// The question before a file is replaced keeps it unless the user says Yes:
+// No is its default button, so Return, like Esc, brings the dialog back and
+// writes nothing.
+void TestWidgetSaveDialog::returnOrEscapeAtTheReplaceQuestionKeepsTheFile_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+void TestWidgetSaveDialog::returnOrEscapeAtTheReplaceQuestionKeepsTheFile()
+{
+    QFETCH(int, key);
+    QTemporaryDir dir;
+    QVERIFY(TestFiles::WriteAll(dir.filePath(QStringLiteral("game.txt")), "mine"));
+    WidgetMessageService service([] { return std::unique_ptr<QDialog>(); });
+    AppModule::SetMessageService(&service);
+    User user(QStringLiteral("game"), key);
+    const FileChoice choice =
+        AppModule::MySaveAsDialog(dir.path(), QString(), QStringLiteral("Untitled"), QString(), QStringLiteral("TXTBASIC"));
+    AppModule::SetMessageService(nullptr);
+    QVERIFY(choice.isCancelled());
+    QCOMPARE(user.questions, QStringList{QStringLiteral("\"game.txt\" already exists. Do you want to replace it?")});
+    QCOMPARE(user.fileDialogs, 2);  // the question's No shows the dialog again; it is cancelled
+    QCOMPARE(TestFiles::ReadAll(dir.filePath(QStringLiteral("game.txt"))), QByteArray("mine"));
+}
+
+// A name that ends in dots or blanks is written with the chosen type's
+// ending in their place. One no file can be written under, a folder's or
+// one longer than the file system takes once the ending is added, is told
+// at once instead of asked about, and the dialog comes again.
+void TestWidgetSaveDialog::aNameNoFileCanBeWrittenUnderIsToldNotAskedAbout_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("folder");   // made in the dialog's folder, empty for none
+    QTest::addColumn<QString>("written");  // empty: nothing can be written
+    QTest::addColumn<QString>("told");     // the start of the one message, empty for none
+    QTest::newRow("a name ending in a dot") << "game." << "" << "game.txt" << "";
+    QTest::newRow("a name ending in a blank") << "game " << "" << "game.txt" << "";
+    QTest::newRow("a name ending in its ending and a dot") << "game.txt." << "" << "game.txt" << "";
+    QTest::newRow("a folder with the ending") << "dir" << "dir.txt" << "" << "\"dir.txt\" is a folder";
+    const QString longest(251, u'a');
+    QTest::newRow("the longest name with its ending") << longest << "" << longest + ".txt" << "";
+    QTest::newRow("a name the ending makes too long") << longest + 'a' << "" << ""
+                                                      << "\"" + longest + "a.txt\" is a longer name";
+}
+
+void TestWidgetSaveDialog::aNameNoFileCanBeWrittenUnderIsToldNotAskedAbout()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, folder);
+    QFETCH(QString, written);
+    QFETCH(QString, told);
+    QTemporaryDir dir;
+    if (!folder.isEmpty())
+        QVERIFY(QDir(dir.path()).mkdir(folder));
+    WidgetMessageService service([] { return std::unique_ptr<QDialog>(); });
+    AppModule::SetMessageService(&service);
+    User user(typed);
+    const FileChoice choice =
+        AppModule::MySaveAsDialog(dir.path(), QString(), QStringLiteral("Untitled"), QString(), QStringLiteral("TXTBASIC"));
+    AppModule::SetMessageService(nullptr);
+    QCOMPARE(choice.path, written.isEmpty() ? QString() : dir.filePath(written));
+    QCOMPARE(user.fileDialogs, written.isEmpty() ? 2 : 1);
+    QCOMPARE(user.questions.size(), told.isEmpty() ? 0 : 1);
+    if (!told.isEmpty())
+        QVERIFY2(user.questions[0].startsWith(told), qPrintable(user.questions[0]));
 }
 
 HALVICK_TEST_MAIN(TestWidgetSaveDialog)
