@@ -263,6 +263,8 @@ void EditWin::ImportBB_Action()
     question.icon = MessageIcon::Stop;
     question.message = Localize::kDoYouImportNum1() + slot + Localize::kDoYouImportNum2();
     question.cancelCaption = Localize::kCancel();
+    // Its OK replaces the program in the editor: Return keeps it.
+    question.destructive = true;
     if (AppModule::Messages().show(question) != MessageAnswer::Action || !self || !terminal)
         return;
     mImportBaseline = ProgramText();
@@ -278,10 +280,10 @@ void EditWin::ReceiveListing(const AcquiredListing& listing)
     const bool editedMeanwhile = mImportPending && ProgramText() != mImportBaseline;
     mImportPending = false;
     if (editedMeanwhile
-        && !AppModule::AskYesNo(QCoreApplication::translate("EditWin", "The program was changed while the board's "
-                                                                       "listing was on its way."),
-                                QCoreApplication::translate("EditWin", "Replace it with the listing of slot %1?")
-                                    .arg(listing.slot)))
+        && !AppModule::AskBeforeOverwriting(QCoreApplication::translate("EditWin", "The program was changed while the "
+                                                                                   "board's listing was on its way."),
+                                            QCoreApplication::translate("EditWin", "Replace it with the listing of slot %1?")
+                                                .arg(listing.slot)))
         return;
     ReplaceProgram(listing.text.isEmpty() ? QString() : listing.text + u'\n');
 }

@@ -38,6 +38,12 @@ void BoardPrompt::keysTyped(const QByteArray& keys)
     }
 }
 
+void BoardPrompt::keysTaken()
+{
+    mKeys.clear();
+    mKeysLocateArguments = 0;
+}
+
 void BoardPrompt::lineEntered(const QByteArray& held, bool cursorMoved)
 {
     mEchoes.append(std::exchange(mKeys, {}));

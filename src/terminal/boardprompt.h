@@ -45,6 +45,9 @@ public:
     // between): a board that echoes echoes them all on one line of its
     // output, which may come before the line end is typed.
     void keysTyped(const QByteArray& keys);
+    // The keys typed since the last line end went to a program, which took
+    // them: no echo of them is to come.
+    void keysTaken();
     // A line end typed: held is the line as the board's line editor holds
     // it; cursorMoved, when the cursor keys or the like took the line
     // elsewhere, so that the board reads a line not typed here.

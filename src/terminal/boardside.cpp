@@ -3,6 +3,8 @@
 #include "boardtext/boardbreak.h"
 #include "boardtext/boardnumber.h"
 
+#include <utility>
+
 namespace {
 
 constexpr char kClearOn = 12;  // clears the screen from the cursor on
@@ -26,17 +28,27 @@ void BoardSide::take(const QByteArray& entered)
                       && !IJPKModule::RunsAsCommand(QString::fromLatin1(held));
         mPrompt.lineEntered(held, !mLine.isErasable());
         mLine.take("\n");
+        mKeysForProgram = false;
         from = end + 1;
     }
     const QByteArray keys = entered.sliced(from);
     mLine.take(keys);
     mPrompt.keysTyped(keys);
+    if (!keys.isEmpty() && mPrompt.state() == BoardPrompt::State::Running)
+        mKeysForProgram = true;
 }
 
 void BoardSide::boardSaid(const QByteArray& bytes)
 {
+    const bool running = mPrompt.state() == BoardPrompt::State::Running;
     if (mPrompt.boardSaid(bytes))
         mOnEmptyRow = false;
+    // A program that has ended took the keys typed to it: they stand on no
+    // line at the prompt.
+    if (running && mPrompt.state() != BoardPrompt::State::Running && std::exchange(mKeysForProgram, false)) {
+        mLine.clear();
+        mPrompt.keysTaken();
+    }
 }
 
 void BoardSide::forget()

@@ -62,4 +62,7 @@ private:
     BoardPrompt mPrompt;
     // The line under way starts a row that nothing else stands on.
     bool mOnEmptyRow = false;
+    // Keys with no line end after them were typed while a program ran: its
+    // keys, which it has taken once it ends.
+    bool mKeysForProgram = false;
 };

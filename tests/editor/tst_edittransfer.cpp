@@ -285,6 +285,8 @@ private slots:
         receiver->ImportBB()->click();
         QCOMPARE(mFixture->messages.messages.constLast().message,
                  QStringLiteral("Do you want to import the list number 1 from IchigoJam ?"));
+        // Its OK replaces the editor's program: Return keeps it.
+        QVERIFY(mFixture->messages.messages.constLast().destructive);
         QTRY_COMPARE_WITH_TIMEOUT(receiver->ProgramText(), program, kTransferMs);
         receiver->CheckDataTimer_Action();
         QVERIFY(receiver->Document().mDirty);

@@ -14,7 +14,10 @@
 #include "terminal/boardwaitbar.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <QMap>
 #include <QPushButton>
+#include <QRandomGenerator>
 
 using namespace TermWinRoads;
 
@@ -57,6 +60,159 @@ QByteArray Program(const QStringList& lines)
 {
     return lines.join(u'\n').toLatin1() + '\n';
 }
+
+// Words a program may print that end the board's own lines.
+const QStringList kBoardsWords{u"OK"_qs, u"LOOK"_qs, u"SCORE 10 OK"_qs, u"Take a Break"_qs,
+                               u"Syntax error"_qs, u"Break in 10"_qs, u"1OK"_qs};
+
+// A random session at the board through the terminal window: what it
+// expects the board to hold and to print, in order.
+class RandomSession {
+public:
+    RandomSession(TermWinBench& bench, quint32 seed) : mBench(bench), mRandom(seed) {}
+
+    QString number() { return QString::number(mRandom.bounded(1, 30000)); }
+    int pick(int count) { return int(mRandom.bounded(count)); }
+
+    // Keys at the terminal for text, mistyped now and then and set right
+    // with Backspace, or with junk first that the line delete takes away.
+    void typeCorrected(const QString& text)
+    {
+        TermWin* window = mBench.terminal();
+        if (pick(4) == 0) {
+            TypeKeys(window, u"JUNK"_qs.left(1 + pick(4)));
+            window->core().TypeKeys("\x18", QString());
+        }
+        for (const QChar key : text) {
+            if (pick(5) == 0)
+                TypeKeys(window, u"X"_qs + QString(u'\b'));
+            TypeKeys(window, QString(key));
+        }
+        TypeKeys(window, u"\n"_qs);
+    }
+
+    // A program line typed with corrections.
+    void typeProgramLine()
+    {
+        const int line = 100 + 10 * pick(90);
+        const QByteArray text = "PRINT " + number().toLatin1();
+        typeCorrected(QString::number(line) + u' ' + QString::fromLatin1(text));
+        program[line] = text;
+    }
+
+    // A command typed with corrections: the board prints its number.
+    void typeCommand()
+    {
+        const QString value = number();
+        typeCorrected(u"?"_qs + value);
+        shown << u"\n"_qs + value + u"\nOK\n"_qs;
+    }
+
+    // Lines and commands given by a random road, blank lines among them.
+    void sendText()
+    {
+        QStringList text;
+        for (int count = 1 + pick(4); count > 0; --count) {
+            switch (pick(4)) {
+            case 0: {
+                const int line = 1000 + 10 * pick(100);
+                const QByteArray body = "PRINT \"" + number().toLatin1() + '"';
+                text << QString::number(line) + u' ' + QString::fromLatin1(body);
+                program[line] = body;
+                break;
+            }
+            case 1: {
+                const QString value = number();
+                text << u"?"_qs + value;
+                shown << u"\n"_qs + value + u"\nOK\n"_qs;
+                break;
+            }
+            case 2:
+                text << u"WAIT %1"_qs.arg(5 + pick(30));
+                break;
+            default:
+                text << QString();
+                break;
+            }
+        }
+        SendUserText(mBench.terminal(), kUserTextRoads[pick(3)], text.join(u'\n') + u'\n');
+    }
+
+    // A program printing the board's words, then asking with INPUT: the
+    // answer goes with RUN in one text, or after RUN typed.
+    void runAskingProgram()
+    {
+        const QString line =
+            u"1 ?\"%1\":INPUT \"N?\",A:?\"A=\";A:END"_qs.arg(kBoardsWords[pick(int(kBoardsWords.size()))]);
+        mBench.typeLine(line);
+        program[1] = line.mid(2).toLatin1();
+        const QString answer = number();
+        if (pick(2) == 0) {
+            SendUserText(mBench.terminal(), kUserTextRoads[pick(3)], u"RUN\n"_qs + answer + u'\n');
+        } else {
+            TypeKeys(mBench.terminal(), u"RUN\n"_qs);
+            QTRY_VERIFY_WITH_TIMEOUT(mBench.textView().endsWith(u"N?"_qs), TermWinBench::kWaitMs);
+            SendUserText(mBench.terminal(), kUserTextRoads[pick(3)], answer + u'\n');
+        }
+        shown << u"A="_qs + answer + u"\nOK\n"_qs;
+    }
+
+    // A program printing, then waiting a while: lines given meanwhile land
+    // once it has ended. (One that prints the board's own words and then
+    // says nothing cannot be told from the board at its prompt.)
+    void runWaitingProgram()
+    {
+        const QString line = u"1 ?\"SCORE %1\":WAIT %2:END"_qs.arg(number()).arg(10 + pick(40));
+        mBench.typeLine(line);
+        program[1] = line.mid(2).toLatin1();
+        TypeKeys(mBench.terminal(), u"RUN\n"_qs);
+        const int number = 2000 + 10 * pick(100);
+        const QByteArray body = "PRINT " + QByteArray::number(number);
+        SendUserText(mBench.terminal(), kUserTextRoads[pick(3)], QString::number(number) + u' ' + QString::fromLatin1(body) + u'\n');
+        program[number] = body;
+    }
+
+    // A program reading three keys with INKEY(): the text sent to it waits
+    // until the user has it typed as keys, and the program reads just those.
+    void runReadingProgram()
+    {
+        const QStringList lines{u"1 FOR I=0 TO 2"_qs, u"2 K=INKEY():IF K=0 GOTO 2"_qs, u"3 [I]=K:NEXT"_qs,
+                                u"4 ?[0];[1];[2]:END"_qs};
+        for (const QString& line : lines) {
+            mBench.typeLine(line);
+            program[line.section(u' ', 0, 0).toInt()] = line.section(u' ', 1).toLatin1();
+        }
+        TypeKeys(mBench.terminal(), u"RUN\n"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(mBench.board.received().endsWith("RUN\n"), TermWinBench::kWaitMs);
+        SendUserText(mBench.terminal(), kUserTextRoads[pick(3)], u"XYZ"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(mBench.terminal()->WaitBar()->isVisible(), TermWinBench::kWaitMs);
+        mBench.terminal()->WaitBar()->KeysPB()->click();
+        shown << u"888990\nOK\n"_qs;
+    }
+
+    void reconnect()
+    {
+        TermWin* window = mBench.terminal();
+        window->ConnectPB()->click();
+        QVERIFY(mBench.connect());
+    }
+
+    // What the board holds as it lists it.
+    QByteArray listing() const
+    {
+        QByteArray text;
+        for (auto line = program.constBegin(); line != program.constEnd(); ++line)
+            text += QByteArray::number(line.key()) + ' ' + line.value() + '\n';
+        return text;
+    }
+
+    QMap<int, QByteArray> program;
+    QStringList shown;
+
+private:
+    TermWinBench& mBench;
+    QRandomGenerator mRandom;
+};
 
 } // namespace
 
@@ -174,6 +330,9 @@ private slots:
                                   << QStringList{u"\n2\nOK\n"_qs};
         QTest::newRow("a silent loop") << u"FOR I=1 TO 3:WAIT 60:NEXT\n?2\n10 ?3\n"_qs << QByteArray("10 ?3\n")
                                        << QStringList{u"\n2\nOK\n"_qs};
+        // An error stops the command and the board drops the keys it holds.
+        QTest::newRow("an error after a wait") << u"WAIT 60:?1/0\n10 ?3\n"_qs << QByteArray("10 ?3\n")
+                                               << QStringList{u"Divide by 0\n"_qs};
         QTest::newRow("a program and the answer to its INPUT")
             << u"10 INPUT A\n20 ?A*2\nRUN\n21\n?5\n"_qs << QByteArray("10 INPUT A\n20 ?A*2\n")
             << QStringList{u"\n42\nOK\n"_qs, u"\n5\nOK\n"_qs};
@@ -204,6 +363,30 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(inOrder(), qPrintable(bench.textView()), TermWinBench::kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), program, TermWinBench::kWaitMs);
         QCOMPARE(bench.told(), QStringList());
+    }
+
+    // A send that breaks in waits until the board has stopped what it ran:
+    // a board that stops a program drops the keys it holds, so nothing of
+    // the program sent after the break goes before that.
+    void aBreakWaitsUntilTheBoardHasStopped()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        BOARDSIM_SKIP_WHEN_KEYS_UNWATCHED(bench.board);
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(TypeProgram(bench, {u"NEW"_qs, u"10 GOTO 10"_qs}));
+        TypeKeys(window, u"RUN\n"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().endsWith("RUN\n"), TermWinBench::kWaitMs);
+        const QString program = u"20 PRINT 2\n30 PRINT 3"_qs;
+        QPointer<EditWin> editor = Editor(1, program);
+        editor->SendBB(0)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsSending(), 2 * TermWinBench::kWaitMs);
+        QVERIFY(bench.settled());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), Program({program}), TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList());
+        editor->close();
+        QTRY_VERIFY(!editor);
     }
 
     // While the board runs a program, the send shows which of its lines
@@ -265,6 +448,76 @@ private slots:
     // After a reconnect nothing tells whether a program runs that reads
     // keys: the user is asked before anything is typed, and the answer
     // decides (keys for the program, or nothing at all).
+    // Random sessions: lines typed with corrections, pastes and drops of
+    // lines, commands and slow WAITs, programs that print the board's own
+    // words and then ask with INPUT, wait, or read keys, reconnects. Every
+    // line is stored as given, every answer reaches the program that asked,
+    // and no program reads a key it was not sent. HALVICK_RANDOM_SESSIONS
+    // runs more of them.
+    void randomSessionsKeepLinesAndKeys()
+    {
+        const int sessions = qEnvironmentVariableIsSet("HALVICK_RANDOM_SESSIONS")
+                                 ? qEnvironmentVariableIntValue("HALVICK_RANDOM_SESSIONS")
+                                 : 3;
+        constexpr int kSteps = 8;
+        for (int session = 0; session < sessions; ++session) {
+            const quint32 seed = 20261216 + quint32(session);
+            TermWinBench bench;
+            QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+            TermWin* window = bench.terminal();
+            QVERIFY(bench.connect());
+            QVERIFY(bench.typeLine(u"NEW"_qs));
+            RandomSession random(bench, seed);
+            QStringList steps;
+            for (int step = 0; step < kSteps; ++step) {
+                const int kind = random.pick(7);
+                steps << QString::number(kind);
+                switch (kind) {
+                case 0:
+                    random.typeProgramLine();
+                    break;
+                case 1:
+                    random.typeCommand();
+                    break;
+                case 2:
+                    random.sendText();
+                    break;
+                case 3:
+                    random.runAskingProgram();
+                    break;
+                case 4:
+                    random.runWaitingProgram();
+                    break;
+                case 5:
+                    if (bench.board.isRelaying() && BoardRelay::NamesBoardProgram())
+                        continue;  // its INKEY() waits for a key: no program runs on without one
+                    random.runReadingProgram();
+                    break;
+                default:
+                    QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 4 * TermWinBench::kWaitMs);
+                    QVERIFY(bench.settled());
+                    random.reconnect();
+                    break;
+                }
+                const QString context = u"seed %1, steps %2: "_qs.arg(seed).arg(steps.join(u','));
+                if (QTest::currentTestFailed())
+                    QFAIL(qPrintable(context));
+                QTRY_VERIFY2_WITH_TIMEOUT(!window->core().IsTyping(), qPrintable(context + bench.textView().right(300)),
+                                          4 * TermWinBench::kWaitMs);
+                QVERIFY2(bench.settled(), qPrintable(context));
+            }
+            const QString context = u"seed %1, steps %2: "_qs.arg(seed).arg(steps.join(u','));
+            QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), random.listing(), TermWinBench::kWaitMs);
+            qsizetype at = 0;
+            for (const QString& part : std::as_const(random.shown)) {
+                at = bench.textView().indexOf(part, at);
+                QVERIFY2(at >= 0, qPrintable(context + part + u" not shown in "_qs + bench.textView()));
+            }
+            for (const QString& told : bench.told())
+                QCOMPARE(told, BoardSequence::UnsureQuestion());
+        }
+    }
+
     void afterAReconnectTheUserIsAskedFirst_data()
     {
         QTest::addColumn<MessageAnswer>("answer");

@@ -200,7 +200,8 @@ private slots:
     // A program waiting in INPUT gets the pasted answer whole, also after
     // the terminal reached the board anew and knows nothing of its line.
     // INPUT reads its answer from where it started to the first empty cell:
-    // text the row held after its prompt is not read with the answer.
+    // text the row held after its prompt (digits, which would run on the
+    // answer's number) is not read with the answer.
     void anAnswerReachesInputWhole_data()
     {
         QTest::addColumn<UserText>("road");
@@ -224,7 +225,7 @@ private slots:
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         if (olderText)
-            QVERIFY(bench.typeLine(u"5 CLS:LC 0,10:?\""_qs + QString(60, u'Q') + u"\";:LC 5,10"_qs));
+            QVERIFY(bench.typeLine(u"5 CLS:LC 0,10:?\""_qs + QString(60, u'9') + u"\";:LC 5,10"_qs));
         QVERIFY(bench.typeLine(u"10 INPUT \"N?\",A:?\"A=\";A"_qs));
         QTest::keyClicks(window->ResEF(), u"RUN"_qs);
         QTest::keyClick(window->ResEF(), Qt::Key_Return);
