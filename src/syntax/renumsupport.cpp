@@ -137,6 +137,8 @@ QString NumberedLine(qint64 number, QStringView content)
     const qsizetype first = SkipBlanks(content, 0);
     const bool digitAfter = first < content.size() && content[first] >= u'0' && content[first] <= u'9';
     const QString written = digitAfter ? u'`' + QString::number(number, 2) : QString::number(number);
+    if (content.startsWith(u'\t'))
+        return written + content.toString();
     return written + QChar(kBlank) + content.toString();
 }
 

@@ -392,6 +392,55 @@ private slots:
         QCOMPARE(editor->ProgramText(), result);
     }
 
+    // The board types a tab as two blanks: after a line's number it leaves
+    // a blank before the line's text, so "@A" there is a label statement,
+    // which the board passes over up to the colon, and a number reads on
+    // across it. Each program and its result print the same on the board.
+    void aTabIsReadAsTheTwoBlanksTheBoardTypes_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        // Both print in 20, then end (with GOTO 40 kept, the result stopped
+        // at "Line error").
+        QTest::newRow("renumbering a jump after a label statement")
+            << "RENUM" << u"10 GOTO 20\n20\t@A REM x:?\"in 20\":GOTO 40\n30 ?\"no\":END\n40 ?\"end\""_qs
+            << u"100 GOTO 200\n200\t@A REM x:?\"in 20\":GOTO 400\n300 ?\"no\":END\n400 ?\"end\"\n"_qs;
+        QTest::newRow("removal names a jump after a label statement")
+            << "DENUM" << u"10\t@A REM x:GOTO 30\n20 ?\"no\":END\n30 ?\"end\""_qs
+            << u"\t@A REM x:GOTO @LV0030\n?\"no\":END\n@LV0030\n?\"end\"\n"_qs;
+        // Both print 4.
+        QTest::newRow("to HEX leaves a string after a label statement")
+            << "EdittoHEX" << u"10\t@A\"q:?\"4\""_qs << u"#A\t@A\"q:?\"4\"\n"_qs;
+        // Both print Bb: the label statement stays as written, as what
+        // the board passes over.
+        QTest::newRow("Lowercase leaves a string after a label statement")
+            << "EditLowercase" << u"10\t@A\"q:?\"Bb\""_qs << u"10\t@A\"q:?\"Bb\"\n"_qs;
+        // Both print 10.
+        QTest::newRow("to HEX reads a number across a tab") << "EdittoHEX" << u"10 ?1\t0"_qs << u"#A ?#A\n"_qs;
+    }
+
+    void aTabIsReadAsTheTwoBlanksTheBoardTypes()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        EditWin* editor = mFixture->Make(1, before, mFixture->Path("tab.txt"));
+        if (action == u"RENUM") {
+            editor->RenumStepEF()->setText(QStringLiteral("100"));
+            editor->RenumStartEF()->setText(QStringLiteral("100"));
+            editor->RenumDelLabelCB()->setChecked(false);
+            editor->RenumBB()->click();
+        } else if (action == u"DENUM") {
+            editor->DelnumBB()->click();
+        } else {
+            editor->ListEF->selectAll();
+            Pick(editor, action);
+        }
+        QCOMPARE(editor->ProgramText(), after);
+        QVERIFY(mFixture->messages.messages.isEmpty());
+    }
+
     void aJumpThatNamesNoLineIsToldAndKeepsItsNumber()
     {
         EditWin* editor = mFixture->Make(1, QStringLiteral("10 GOSUB 999\n20 END"), mFixture->Path("j.txt"));
