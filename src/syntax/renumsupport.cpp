@@ -1,7 +1,6 @@
 #include "syntax/renumsupport.h"
 
-#include "boardtext/programimage.h"
-#include "boardtext/rbtmodule.h"
+#include "syntax/boardlimitwarnings.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -142,7 +141,7 @@ QString NumberedLine(qint64 number, QStringView content)
     return written + QChar(kBlank) + content.toString();
 }
 
-RenumResult Finished(RenumResult result, const QStringList& lines, const QString& before)
+RenumResult Finished(RenumResult result, const QStringList& lines, const QString& before, int programArea)
 {
     result.text = WriteProgramLines(lines);
     const struct {
@@ -172,10 +171,7 @@ RenumResult Finished(RenumResult result, const QStringList& lines, const QString
         if (!part.told.isEmpty())
             message << part.heading + u'\n' + part.told.join(u'\n');
     }
-    if (const qsizetype line = IJPKModule::FirstLineMadeTooLongToType(RbtModule::MakeSendData(before),
-                                                                     RbtModule::MakeSendData(result.text));
-        line >= 0)
-        message << IJPKModule::TooLongToTypeWarning(line);
+    message << BoardLimitWarnings(before, result.text, programArea);
     result.message = message.join(QStringLiteral("\n\n"));
     return result;
 }

@@ -61,8 +61,9 @@ void NoteLineRead(RenumResult& result, qint64 was, qint64 now);
 QString NumberedLine(qint64 number, QStringView content);
 
 // The finished result of `lines` made of the program `before`, with the
-// message about the jumps noted and about a line it made too long to be
-// typed into the board.
-RenumResult Finished(RenumResult result, const QStringList& lines, const QString& before);
+// message about the jumps noted and about the board's limits it made the
+// program pass (BoardLimitWarnings, for `programArea` bytes of program
+// memory).
+RenumResult Finished(RenumResult result, const QStringList& lines, const QString& before, int programArea);
 
 } // namespace RegModule

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -439,6 +440,69 @@ private slots:
         }
         QCOMPARE(editor->ProgramText(), after);
         QVERIFY(mFixture->messages.messages.isEmpty());
+    }
+
+    // A conversion that makes the program outgrow the board's program memory
+    // says so, as a send does: typed into the board, each result gets "Out of
+    // memory" at the line named, and the board keeps the program without it
+    // (the first prints nothing of line 60, the second nothing of line 80),
+    // where each program given fits.
+    void aConversionThatOutgrowsTheBoardsMemoryIsTold_data()
+    {
+        QTest::addColumn<QString>("actions");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("largeMemory");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("told");
+        const QString string = u'"' + QString(193, u'A') + u'"';
+        QString numbers;
+        for (int line = 10; line <= 50; line += 10)
+            numbers += QStringLiteral("%1 ?%2\n").arg(line).arg(string);
+        numbers += u"60 ?1,2,3,4,5,6,7,8,9"_qs;
+        const QString hex =
+            QStringLiteral("#A ?%1\n#14 ?%1\n#1E ?%1\n#28 ?%1\n#32 ?%1\n#3C ?#1,#2,#3,#4,#5,#6,#7,#8,#9\n").arg(string);
+        QTest::newRow("to HEX: 1,022 bytes become 1,032")
+            << "EdittoHEX" << numbers << false << hex
+            << "Line 6 does not fit in the board's 1024 bytes of program memory.";
+        QTest::newRow("to HEX where the editor counts 4,096 bytes")
+            << "EdittoHEX" << numbers << true << hex << QString();
+        const QString text = u'"' + QString(158, u'A') + u'"';
+        const QString jumps =
+            QStringLiteral("10 ?%1:GOTO 30\n20 ?%1:GOTO 40\n30 ?%1\n40 ?%1\n50 ?%1\n60 ?%1:END").arg(text);
+        const QString renumbered = QStringLiteral("10 ?%1:GOTO 30\n20 ?%1:GOTO 50\n30 '@LV0030\n40 ?%1\n50 '@LV0040\n"
+                                                  "60 ?%1\n70 ?%1\n80 ?%1:END\n")
+                                       .arg(text);
+        QTest::newRow("removal, then renumbering with labels kept: 1,016 bytes become 1,040")
+            << "DENUM RENUM" << jumps << false << renumbered
+            << "Line 8 does not fit in the board's 1024 bytes of program memory.";
+    }
+
+    void aConversionThatOutgrowsTheBoardsMemoryIsTold()
+    {
+        QFETCH(QString, actions);
+        QFETCH(QString, before);
+        QFETCH(bool, largeMemory);
+        QFETCH(QString, after);
+        QFETCH(QString, told);
+        EditWin* editor = mFixture->Make(1, before, mFixture->Path("full.txt"));
+        if (largeMemory)
+            QTest::mouseClick(editor->FreeLV(), Qt::LeftButton);
+        for (const QString& action : actions.split(u' ')) {
+            if (action == u"DENUM") {
+                editor->DelnumBB()->click();
+            } else if (action == u"RENUM") {
+                editor->RenumDelLabelCB()->setChecked(false);
+                editor->RenumBB()->click();
+            } else {
+                editor->ListEF->selectAll();
+                Pick(editor, action);
+            }
+        }
+        QCOMPARE(editor->ProgramText(), after);
+        QStringList shown;
+        for (const MessageRequest& request : mFixture->messages.messages)
+            shown << request.message;
+        QCOMPARE(shown, told.isEmpty() ? QStringList() : QStringList{told});
     }
 
     void aJumpThatNamesNoLineIsToldAndKeepsItsNumber()
