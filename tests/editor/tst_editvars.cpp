@@ -793,6 +793,22 @@ private slots:
         window->close();
     }
 
+    // The board reads a label line's label up to its colon: GOSUB @A+1 and
+    // GOSUB @L.1 call lines 40 and 50, and the program prints 1, then 2.
+    void copyAsMicroBitReadsLabelsAsTheBoard()
+    {
+        EditWin* editor = mFixture->Make(
+            1, QStringLiteral("10 GOSUB @A+1\n20 GOSUB @L.1\n30 END\n40 @A+1:?1:RETURN\n50 @L.1:?2:RETURN\n"),
+            mFixture->Path("labelsigns.txt"));
+        editor->ListEF->setFocus();
+        QVERIFY(MenuRouter::Choose(editor, QStringLiteral("EditCopyAsMicroBitJS"), 0));
+        microbitWin* window = microbitWin::instance();
+        QCOMPARE(window->JsEF()->toPlainText(),
+                 QStringLiteral("A_1()\nL_1()\nfunction A_1() {\nbasic.showNumber(1)\n}\nfunction L_1() {\n"
+                                "basic.showNumber(2)\n}\n"));
+        window->close();
+    }
+
 private:
     std::unique_ptr<EditorFixture> mFixture;
 };
