@@ -92,7 +92,8 @@ constexpr WordTable MakeWordTable()
 
 constexpr WordTable kWordTable = MakeWordTable();
 
-// How `word` matches at `at`, blanks skipped before each of its characters.
+// How `word` matches at `at`, blanks and tabs skipped before each of its
+// characters.
 struct Match {
     qsizetype end = -1; // the end of the whole word, or -1
     bool cutShort = false; // the units end before the word does, all of it matching so far
@@ -101,7 +102,7 @@ struct Match {
 inline Match MatchWord(const char16_t* units, qsizetype size, qsizetype at, const Word& word)
 {
     for (qsizetype k = 0; k < word.size; ++k) {
-        while (at < size && units[at] == kBlank)
+        while (at < size && IsBlank(units[at]))
             ++at;
         if (at >= size)
             return {-1, true};

@@ -15,7 +15,7 @@ constexpr bool IsAsciiLetter(char16_t unit)
 }
 
 // A keyword of the board's BASIC at `at`, matched as the board matches it:
-// in any letter case, blanks skipped before each of its characters. No
+// in any letter case, blanks and tabs skipped before each of its characters. No
 // keyword begins another, so at most one matches.
 struct BoardKeyword {
     enum Kind {

@@ -4,8 +4,8 @@
 // shows).
 // - A label line is a program line whose text begins with "@". Its label
 //   runs from the "@" up to the first ":", "'", blank or the line end, and a
-//   tab, which types two blanks, ends it too: "@A+:?1" has the label @A+,
-//   "@A@B:" @A@B, "@A.:" @A. (and "@:" the label @ alone).
+//   tab, which types two blanks (IsBlank), ends it too: "@A+:?1" has the
+//   label @A+, "@A@B:" @A@B, "@A.:" @A. (and "@:" the label @ alone).
 // - Where a statement begins (the line's start, after ":", THEN or ELSE) "@"
 //   begins a label statement: the board skips everything up to the next ":",
 //   strings and comments included ("@L'A:?1" and "@L\"A:?1" print 1).
@@ -19,6 +19,7 @@
 //   means by it, whatever label the board finds first.
 
 #include "boardtext/boardkeywords.h"
+#include "boardtext/boardnumber.h"
 
 #include <QStringView>
 
@@ -34,7 +35,7 @@ constexpr bool IsLabelNameUnit(char16_t unit)
 // any other unit may land on a label that runs on past the name.
 constexpr bool EndsLabel(char16_t unit)
 {
-    return unit == u':' || unit == u'\'' || unit == u' ' || unit == u'\t';
+    return unit == u':' || unit == u'\'' || IsBlank(unit);
 }
 
 // The end of the label a label line defines, its "@" at `at`.

@@ -65,7 +65,7 @@ std::optional<BoardNumber> ReadBoardNumber(QStringView units, qsizetype at)
     }
     number.end = next;
     number.textEnd = next;
-    while (number.textEnd > at && units[number.textEnd - 1] == kBlank)
+    while (number.textEnd > at && IsBlank(units[number.textEnd - 1]))
         --number.textEnd;
     const qint16 boardValue = qint16(quint16(value & 0xFFFF));
     number.line = !nonZero ? 0 : boardValue > 0 ? boardValue : kNoBoardLine;
@@ -77,16 +77,18 @@ std::optional<BoardNumber> ReadBoardNumber(QStringView units, qsizetype at)
 std::optional<TypedLineNumber> ReadTypedLineNumber(QStringView units)
 {
     qsizetype at = 0;
-    while (at < units.size() && (units[at] == kBlank || units[at] == u':'))
+    while (at < units.size() && (IsBlank(units[at]) || units[at] == u':'))
         ++at;
     const std::optional<BoardNumber> number = ReadBoardNumber(units, at);
     if (!number)
         return std::nullopt;
-    // The board keeps the blanks after the number but one.
+    // The board keeps the blanks after the number but one. A tab there types
+    // two blanks, one of which it keeps: the text keeps the tab.
     qsizetype text = number->end;
-    if (text > at && units[text - 1] == kBlank) {
-        while (text - 2 >= at && units[text - 2] == kBlank)
-            --text;
+    if (text > at && IsBlank(units[text - 1])) {
+        text = number->textEnd;
+        if (units[text] == kBlank)
+            ++text;
     }
     return TypedLineNumber{at, number->textEnd, text, number->line, number->writtenTooLarge};
 }

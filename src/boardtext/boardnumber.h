@@ -17,20 +17,37 @@ inline constexpr qint64 kNoBoardLine = kLargestLineNumber + 1;
 
 inline constexpr char16_t kBlank = u' ';
 
-// Where the blanks from `at` on end.
+// A tab as board text holds it in a string or a comment: the display glyph
+// of its code, which is typed as a tab all the same.
+inline constexpr char16_t kTabGlyph = u'\u0109';
+
+// Whether the board reads the unit as blank: a blank, or a tab (kTabGlyph
+// too), which the board types as two blanks ("1\t0" is 10, "20\t@A" stores
+// " @A").
+constexpr bool IsBlank(char16_t unit)
+{
+    return unit == kBlank || unit == u'\t' || unit == kTabGlyph;
+}
+constexpr bool IsBlank(QChar unit)
+{
+    return IsBlank(unit.unicode());
+}
+
+// Where the blanks (IsBlank) from `at` on end.
 inline qsizetype SkipBlanks(QStringView units, qsizetype at)
 {
-    while (at < units.size() && units[at] == kBlank)
+    while (at < units.size() && IsBlank(units[at]))
         ++at;
     return at;
 }
 
 // A number as the board reads one, in board text units (or serial bytes read
 // as Latin-1): decimal digits, "#" and hexadecimal digits or "`" and binary
-// digits, in any letter case, blanks before and between the digits skipped
-// ("11 9" is 119, "# 1 E" is #1E); a hexadecimal number gives its last digit
-// back when an L or N follows ("#1EELSE" is #1E and ELSE). The board keeps
-// the value in 16 bits: 65556 is 20, and 32768 or 65536 come to 0 or less.
+// digits, in any letter case, blanks and tabs before and between the digits
+// skipped ("11 9" is 119, "# 1 E" is #1E); a hexadecimal number gives its
+// last digit back when an L or N follows ("#1EELSE" is #1E and ELSE). The
+// board keeps the value in 16 bits: 65556 is 20, and 32768 or 65536 come to
+// 0 or less.
 struct BoardNumber {
     qsizetype textEnd = 0; // the end of the number as written, blanks after it left out
     qsizetype end = 0;     // where the board reads on: after the blanks it skipped, or
@@ -63,9 +80,11 @@ std::optional<BoardNumber> ReadBoardNumber(QStringView units, qsizetype at);
 
 // A typed line as the board takes it: a program line when, after blanks and
 // colons, a number starts it; then the board drops one blank after the number
-// and stores the rest as the line's text. A line whose text is empty ("10",
-// "10 ") stores nothing (typed, it deletes its line); a number that names no
-// line (0, 32768, 65536) gets "Syntax error" and stores nothing.
+// and stores the rest as the line's text (a tab there types two blanks: the
+// text begins with the tab, for the blank the board keeps of it). A line
+// whose text is empty ("10", "10 ") stores nothing (typed, it deletes its
+// line); a number that names no line (0, 32768, 65536) gets "Syntax error"
+// and stores nothing.
 struct TypedLineNumber {
     qsizetype numberStart = 0; // where the number is written
     qsizetype numberEnd = 0;   // its end as written, blanks after it left out

@@ -41,7 +41,7 @@ bool Settled(QStringView line, const LineToken& token)
 // Whether a number of the base its text begins with reads on over the unit.
 bool ReadsOnOver(QStringView number, char16_t unit)
 {
-    if (unit == kBlank || (unit >= u'0' && unit <= u'1'))
+    if (IsBlank(unit) || (unit >= u'0' && unit <= u'1'))
         return true;
     const char16_t prefix = number.front().unicode();
     if (prefix == u'`')

@@ -27,7 +27,7 @@ qsizetype TextStart(QStringView codes)
     qsizetype digits = 0;
     while (digits < codes.size() && codes[digits] >= u'0' && codes[digits] <= u'9')
         ++digits;
-    if (digits > 0 && digits + 1 < codes.size() && codes[digits] == kBlank && codes[digits + 1] != kBlank
+    if (digits > 0 && digits + 1 < codes.size() && codes[digits] == kBlank && !IsBlank(codes[digits + 1])
         && !(codes[digits + 1] >= u'0' && codes[digits + 1] <= u'9'))
         return digits + 1;
     const std::optional<TypedLineNumber> number = ReadTypedLineNumber(codes);
@@ -43,7 +43,7 @@ constexpr char16_t Folded(char16_t unit)
 // (in lower case) with no blank inside, all of them from `from` on.
 bool EndsWithWord(const char16_t* units, qsizetype from, qsizetype end, std::u16string_view word)
 {
-    while (end > from && units[end - 1] == kBlank)
+    while (end > from && IsBlank(units[end - 1]))
         --end;
     const auto size = qsizetype(word.size());
     if (end - from < size)
@@ -72,7 +72,7 @@ bool MaySpellElse(const char16_t* units, qsizetype size, qsizetype at, qsizetype
             return true;
         if (matched > 0 && from + matched == end) {
             qsizetype next = end;
-            while (next < size && units[next] == kBlank)
+            while (next < size && IsBlank(units[next]))
                 ++next;
             if (next > end && next < size && IsAsciiLetter(units[next]))
                 return true;
@@ -133,7 +133,7 @@ bool BeforeValue(char16_t unit)
 // none.
 qsizetype LastBefore(const char16_t* units, qsizetype from, qsizetype at)
 {
-    while (at > from && units[at - 1] == kBlank)
+    while (at > from && IsBlank(units[at - 1]))
         --at;
     return at > from ? at - 1 : -1;
 }

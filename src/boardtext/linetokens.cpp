@@ -123,7 +123,7 @@ bool TokenSpells(QStringView line, const LineToken& token, QStringView word)
         return false;
     qsizetype matched = 0;
     for (const QChar unit : line.sliced(token.start, token.end - token.start)) {
-        if (unit == QChar(kBlank))
+        if (IsBlank(unit))
             continue;
         if (matched == word.size() || unit.toUpper() != word[matched])
             return false;

@@ -17,7 +17,8 @@ namespace IJPKModule {
 // How the board reads a line (each rule as typing the line into the board
 // and running it shows):
 // - blanks stand between tokens, and a number reads on across them
-//   (ReadBoardNumber: "1 0" is 10, "#14ELSE" is #14 and ELSE);
+//   (ReadBoardNumber: "1 0" is 10, "#14ELSE" is #14 and ELSE); a tab, which
+//   the board types as two blanks, is blank too (IsBlank);
 // - a string runs from '"' to the next '"' or the line end, a comment from
 //   "'" or the keyword REM to the line end ("OREM" is OR, E and M: no
 //   comment);

@@ -111,7 +111,7 @@ bool EditWin::ConvertNumbers(int mode)
     QTextCursor cursor = ListEF->textCursor();
     const QString program = ProgramText();
     const RegModule::SelectedNumbers converted =
-        RegModule::ConvertSelectedNumbers(program, cursor.selectionStart(), cursor.selectionEnd(), mode);
+        RegModule::ConvertSelectedNumbers(program, cursor.selectionStart(), cursor.selectionEnd(), mode, mMaxMem);
     const QStringView selected = QStringView(program).sliced(cursor.selectionStart(),
                                                              cursor.selectionEnd() - cursor.selectionStart());
     if (!converted.text.isEmpty() && converted.text != selected) {

@@ -59,7 +59,7 @@ void EditWin::UseLabelPM_Change()
 void EditWin::DelnumBB_Action()
 {
     const RegModule::RenumResult result =
-        RegModule::RegDelnum(ProgramText(), mUseLabelPM->currentIndex() == kLabelRow);
+        RegModule::RegDelnum(ProgramText(), mUseLabelPM->currentIndex() == kLabelRow, mMaxMem);
     if (!result.refused)
         SetProgramText(result.text);
     ChangeSyntaxColor(true, -1, -1);
@@ -71,7 +71,7 @@ void EditWin::RenumBB_Action()
     const RegModule::RenumResult result = RegModule::RegRenum2(
         ProgramText(), mUseLabelPM->currentIndex() == kLabelRow, RegModule::RenumFieldValue(mRenumStepEF->text()),
         RegModule::RenumFieldValue(mRenumStartEF->text()), RegModule::RenumFieldValue(mRenumAfterEF->text()),
-        mRenumDelLabelCB->isChecked());
+        mRenumDelLabelCB->isChecked(), mMaxMem);
     if (!result.refused)
         SetProgramText(result.text);
     ChangeSyntaxColor(true, -1, -1);

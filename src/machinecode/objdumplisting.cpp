@@ -126,6 +126,11 @@ namespace {
 
 using Kind = PcRelativeInstruction::Kind;
 
+// MOV Rd,Rm and ADD Rdn,Rm of any two registers, Rm in bits 3 to 6 and Rd
+// in bits 0 to 2 with bit 7 above them.
+constexpr quint16 kHighFormMask = 0xFF78;
+constexpr quint16 kToPc = 0x0087;  // Rd is the program counter: a jump
+
 // What a halfword instruction does with the program counter, if anything
 // but a jump.
 std::optional<Kind> HalfwordReading(quint16 code)
@@ -133,17 +138,28 @@ std::optional<Kind> HalfwordReading(quint16 code)
     constexpr quint16 kFormMask = 0xF800;
     constexpr quint16 kLoadLiteral = 0x4800;  // LDR Rt,[PC,#n]
     constexpr quint16 kAddress = 0xA000;      // ADR Rd,#n (ADD Rd,PC,#n)
-    // MOV Rd,Rm and ADD Rdn,Rm of any two registers, Rm in bits 3 to 6 and
-    // Rd in bits 0 to 2 with bit 7 above them.
-    constexpr quint16 kHighFormMask = 0xFF78;
     constexpr quint16 kMovFromPc = 0x4678;
     constexpr quint16 kAddPc = 0x4478;
-    constexpr quint16 kToPc = 0x0087;  // Rd is the program counter: a jump
     if ((code & kFormMask) == kLoadLiteral || (code & kFormMask) == kAddress)
         return Kind::Load;
     if (((code & kHighFormMask) == kMovFromPc || (code & kHighFormMask) == kAddPc) && (code & kToPc) != kToPc)
         return Kind::Copy;
     return std::nullopt;
+}
+
+// Whether a halfword instruction copies LR into a register (MOV Rd,LR or
+// ADD Rd,LR, but for a return through it).
+bool CopiesLinkRegister(quint16 code)
+{
+    constexpr quint16 kMovFromLr = 0x4670;
+    constexpr quint16 kAddLr = 0x4470;
+    return ((code & kHighFormMask) == kMovFromLr || (code & kHighFormMask) == kAddLr) && (code & kToPc) != kToPc;
+}
+
+// Whether the two halfwords of a 32-bit instruction make BL.
+bool IsCall(quint16 first, quint16 second)
+{
+    return (first & 0xF800) == 0xF000 && (second & 0xD000) == 0xD000;
 }
 
 } // namespace
@@ -154,6 +170,8 @@ std::optional<Kind> HalfwordReading(quint16 code)
 // encoding (two groups for a 32-bit one), the mnemonic and the operands.
 // Data among the code shows as ".word" and the like. With -r, a relocation
 // follows the instruction it patches: "\t\t\t4: R_ARM_THM_CALL\text".
+// Every BL of the code calls into the code, so after one LR may hold an
+// address in it: a copy of LR then copies the program counter.
 QList<PcRelativeInstruction> PcRelativeInstructions(const QString& listing)
 {
     static const QRegularExpression function(QStringLiteral("^[0-9A-Fa-f]+ <(.+)>:$"));
@@ -166,6 +184,8 @@ QList<PcRelativeInstruction> PcRelativeInstructions(const QString& listing)
     const QString callNextSecond = QStringLiteral("f800");
     const QString heading = QStringLiteral("Disassembly of section ");
     QList<PcRelativeInstruction> found;
+    QList<qsizetype> linkCopies;  // where copies of LR stand in `found`
+    bool anyCall = false;
     QString section;
     QString name;
     bool lastCallsNext = false;  // the last instruction found is such a BL
@@ -191,18 +211,33 @@ QList<PcRelativeInstruction> PcRelativeInstructions(const QString& listing)
         if (section.isEmpty() || !match.hasMatch())
             continue;
         lastCallsNext = false;
+        const quint16 first = quint16(match.captured(2).toUInt(nullptr, 16));
         std::optional<Kind> kind;
+        bool linkCopy = false;
         if (match.captured(3).isEmpty()) {
-            kind = HalfwordReading(quint16(match.captured(2).toUInt(nullptr, 16)));
-        } else if (match.captured(2).compare(callNextFirst, Qt::CaseInsensitive) == 0
-                   && match.captured(3).compare(callNextSecond, Qt::CaseInsensitive) == 0) {
-            kind = Kind::Copy;
-            lastCallsNext = true;
+            kind = HalfwordReading(first);
+            linkCopy = !kind && CopiesLinkRegister(first);
+            if (linkCopy)
+                kind = Kind::Copy;
+        } else {
+            anyCall = anyCall || IsCall(first, quint16(match.captured(3).toUInt(nullptr, 16)));
+            if (match.captured(2).compare(callNextFirst, Qt::CaseInsensitive) == 0
+                && match.captured(3).compare(callNextSecond, Qt::CaseInsensitive) == 0) {
+                kind = Kind::Copy;
+                lastCallsNext = true;
+            }
         }
         if (!kind)
             continue;
+        if (linkCopy)
+            linkCopies.append(found.size());
         const QString text = (match.captured(4) + QLatin1Char(' ') + match.captured(5)).trimmed();
         found.append({*kind, section, name, match.captured(1).toLongLong(nullptr, 16), text});
+    }
+    // Without a call LR holds where the board called the code from, outside it.
+    if (!anyCall) {
+        for (auto at = linkCopies.crbegin(); at != linkCopies.crend(); ++at)
+            found.removeAt(*at);
     }
     return found;
 }

@@ -31,8 +31,10 @@ struct Relocation {
 // An instruction whose effect depends on where the code lies: a load from
 // the word boundary at or below the program counter (LDR Rt,[PC,#n] or ADR,
 // which is ADD Rd,PC,#n), or a copy of the program counter into a register
-// (MOV Rd,PC, ADD Rd,PC, or BL of the next instruction, which leaves it in
-// LR), through which the code may read its own words.
+// (MOV Rd,PC, ADD Rd,PC, BL of the next instruction, which leaves it in LR,
+// or, in code that calls with BL, MOV Rd,LR and ADD Rd,LR, since a call
+// leaves an address in the code in LR), through which the code may read its
+// own words.
 struct PcRelativeInstruction {
     enum class Kind { Load, Copy };
     Kind kind = Kind::Load;
@@ -51,7 +53,8 @@ qint64 LoadedAlignment(const QString& listing);
 QMap<QString, qint64> SectionAlignments(const QString& listing);
 // The instructions of the disassembled code that read the program counter,
 // but for jumps and calls; the listing's relocations, when it shows them
-// (-r), tell a call from BL of the next instruction.
+// (-r), tell a call from BL of the next instruction. A copy of LR counts
+// where the code holds a BL.
 QList<PcRelativeInstruction> PcRelativeInstructions(const QString& listing);
 
 } // namespace ObjdumpListing

@@ -11,10 +11,11 @@ namespace {
 
 using Kind = MicroBitBlocks::Kind;
 
-// The tokens that begin a statement and so close an IF condition without THEN.
+// The tokens that begin a statement and so close an IF condition without
+// THEN (a label there begins a label statement).
 bool BeginsStatement(const QString& type, const QString& text)
 {
-    return type == u"VAR" || type == u"CMD" || type == u"M:Bit" || type == u"JUMP"
+    return type == u"VAR" || type == u"CMD" || type == u"M:Bit" || type == u"JUMP" || type == u"LABEL"
            || (type == u"LOOP" && IsWord(text, "FOR"));
 }
 
@@ -74,6 +75,10 @@ void MicroBitConverter::Take(const QString& type, const QString& text)
     }
     if (IsBlank(type, text))
         return;
+    if (mPassing != Passing::Nothing) {
+        PassOver(type, text);
+        return;
+    }
     const bool lineStart = !mLineStarted;
     mLineStarted = true;
     if (mInCondition) {
@@ -128,8 +133,13 @@ void MicroBitConverter::TakeStatementToken(const QString& type, const QString& t
         if ((mHead == Head::Gosub || mHead == Head::Goto) && mTarget.isEmpty()) {
             mTarget = text;
             mTargetLanding = mLabels.landings.value(mToken);
-        } else if (lineStart) {
-            DefineLabel(text);
+            mTargetLabelSize = mTargetLanding.whole ? mTargetLanding.label.size() : text.size();
+        } else if (lineStart || (mHead == Head::None && mPieces.isEmpty())) {
+            // Where a statement begins a label makes the board pass over
+            // everything up to the next colon.
+            if (lineStart)
+                DefineLabel();
+            mPassing = Passing::ToColon;
         } else {
             AddPiece(type, text);
         }
@@ -160,8 +170,9 @@ void MicroBitConverter::AddPiece(const QString& type, const QString& text)
     if (mHead == Head::Goto) {
         mTarget += text;
     } else if (mHead == Head::Gosub && !mTarget.isEmpty()) {
+        // What the label the board lands on takes in is no computation.
         mTarget += text;
-        mTargetComputed = true;
+        mTargetComputed = mTarget.size() > mTargetLabelSize;
     }
     if (mHead == Head::Goto || mHead == Head::Gosub || mHead == Head::Return || mHead == Head::Next)
         return;
@@ -213,6 +224,7 @@ void MicroBitConverter::EndStatement()
     mPieces.clear();
     mTarget.clear();
     mTargetLanding = {};
+    mTargetLabelSize = 0;
     mTargetComputed = false;
 }
 
@@ -234,6 +246,7 @@ void MicroBitConverter::EndLine()
     ++mLine;
     mLineNumber.clear();
     mLineStarted = false;
+    mPassing = Passing::Nothing;
 }
 
 void MicroBitConverter::CloseCondition()
@@ -356,9 +369,9 @@ void MicroBitConverter::OpenFor()
 // calls runs a function of the label's name. A label that only GOTO names
 // is a place in the program, not a subroutine: it is left out, and the
 // program runs on through it as on the board.
-void MicroBitConverter::DefineLabel(const QString& label)
+void MicroBitConverter::DefineLabel()
 {
-    const QString handler = EventHandlerOpening(label);
+    const QString handler = EventHandlerOpening(mLabels.lineLabels.value(mLine));
     const bool called = mLabels.called.contains(mLine);
     if (handler.isEmpty() && !called && mLabels.jumpedTo.contains(mLine))
         return;
@@ -374,6 +387,24 @@ void MicroBitConverter::DefineLabel(const QString& label)
                      QStringLiteral("}"));
     else
         mBlocks.Open(Kind::Function, mLine, {handler}, QStringLiteral("})"));
+}
+
+// A token of a label statement, which the board passes over up to the next
+// colon, wherever that stands: one inside a string or a comment ("@L\"A:?1"
+// prints 1) ends the label statement too, and the code after it, which the
+// token holds, is left out with a note.
+void MicroBitConverter::PassOver(const QString& type, const QString& text)
+{
+    if (mPassing == Passing::ToLineEnd)
+        return;
+    if (type == u"DELIM" && text == u":") {
+        mPassing = Passing::Nothing;
+        return;
+    }
+    if (!text.contains(u':'))
+        return;
+    Note(Tr("the board runs on after the colon in %1, behind a label; that code is left out.").arg(text));
+    mPassing = Passing::ToLineEnd;
 }
 
 QString MicroBitConverter::LineName(int line) const

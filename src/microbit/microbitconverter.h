@@ -23,6 +23,10 @@ public:
 
 private:
     enum class Head { None, Command, MicroBit, For, Next, Goto, Gosub, Return };
+    // What the board passes over of a label statement: up to the next colon,
+    // or, once that colon stood inside a token, the rest of the line, whose
+    // tokens no longer match what the board reads.
+    enum class Passing { Nothing, ToColon, ToLineEnd };
 
     void Take(const QString& type, const QString& text);
     void TakeStatementToken(const QString& type, const QString& text, bool lineStart);
@@ -40,7 +44,8 @@ private:
     void Gosub();
     void Return();
     void OpenFor();
-    void DefineLabel(const QString& label);
+    void DefineLabel();
+    void PassOver(const QString& type, const QString& text);
 
     // The line's number as written, or its place counted from 1.
     QString LineName(int line) const;
@@ -62,7 +67,9 @@ private:
     qsizetype mToken = 0;           // the index of the token being taken
     QString mTarget;                // a jump's target as written
     LabelLanding mTargetLanding;    // where the board lands its label
+    qsizetype mTargetLabelSize = 0; // how much of the target the label the board lands on takes
     bool mTargetComputed = false;   // GOSUB's label with more after it (GOSUB @L+1)
+    Passing mPassing = Passing::Nothing;
 
     bool mInCondition = false;
     bool mElif = false;

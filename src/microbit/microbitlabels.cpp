@@ -120,6 +120,7 @@ ProgramLabels FindProgramLabels(const QList<RegModule::SyntaxToken>& tokens, con
     QStringList names = taken;
     QStringList lineTexts;
     QList<Jump> jumps;
+    QHash<int, qsizetype> labelsAtStart;  // where the label a line begins with stands in its text
     QString text;
     bool lineStarted = false;
     bool afterGosub = false;
@@ -144,9 +145,7 @@ ProgramLabels FindProgramLabels(const QList<RegModule::SyntaxToken>& tokens, con
             continue;
         if (token.type == u"LABEL") {
             if (!lineStarted) {
-                const QString name = FunctionName(data.mid(1), names);
-                names << name;
-                labels.functionNames.insert(line, name);
+                labelsAtStart.insert(line, at);
             } else if (afterGosub || afterGoto) {
                 jumps.append({index, line, at, afterGosub});
             }
@@ -156,6 +155,20 @@ ProgramLabels FindProgramLabels(const QList<RegModule::SyntaxToken>& tokens, con
         lineStarted = true;
     }
     endLine();
+
+    // A line's label runs on as far as the board reads it, past what the
+    // tokeniser takes for a name ("@A+1" is one label, not @A and +1).
+    for (int line = 0; line < lineTexts.size(); ++line) {
+        const auto start = labelsAtStart.constFind(line);
+        if (start == labelsAtStart.cend())
+            continue;
+        const QStringView text = QStringView(lineTexts[line]).sliced(*start);
+        const QString label = text.first(IJPKModule::LabelDefinitionEnd(text, 0)).toString();
+        const QString name = FunctionName(label.mid(1), names);
+        names << name;
+        labels.lineLabels.insert(line, label);
+        labels.functionNames.insert(line, name);
+    }
 
     // The board's label lines: those whose text, after the number and the
     // blank the board drops, begins with "@".
@@ -173,7 +186,7 @@ ProgramLabels FindProgramLabels(const QList<RegModule::SyntaxToken>& tokens, con
     for (const Jump& jump : std::as_const(jumps)) {
         const QStringView from = QStringView(lineTexts[jump.line]).sliced(jump.at);
         LabelLanding landing = labelLines.value(int(index.find(from).boardLine));
-        landing.whole = landing.line >= 0 && landing.label == from.first(IJPKModule::LabelNameEnd(from, 0));
+        landing.whole = landing.line >= 0 && landing.label.size() >= IJPKModule::LabelNameEnd(from, 0);
         labels.landings.insert(jump.token, landing);
         if (landing.whole)
             (jump.gosub ? labels.called : labels.jumpedTo).insert(landing.line);

@@ -27,19 +27,21 @@ QString FunctionName(const QString& labelName, const QStringList& taken);
 // Where the board lands a jump written with a label: the first label line,
 // in the program's order, whose label begins the text from the jump's "@"
 // on, letter case included (GOSUB @Loop lands on an earlier @L, never on
-// @LOOP).
+// @LOOP; GOSUB @A+1 lands on @A+1, whose label runs on past the name @A).
 struct LabelLanding {
     int line = -1;        // the label line's place, from 0; -1 when there is none
     QString label;        // that line's label
     QString lineName;     // that line's number, or its place counted from 1
-    bool whole = false;   // its label is the whole name the jump is written with
+    bool whole = false;   // its label holds the whole name the jump is written with
 };
 
-// The labels of a program: the lines that begin with a label, each with the
-// name of its function (a name of its own for every such line), the label
-// lines that GOSUB or GSB calls and those that GOTO reaches, and where each
-// jump's label lands, by the index of its token.
+// The labels of a program: the lines that begin with a label, each with its
+// label as the board reads a label line's label (up to ":", "'" or a blank:
+// "@A+1", "@L.1") and the name of its function (a name of its own for every
+// such line), the label lines that GOSUB or GSB calls and those that GOTO
+// reaches, and where each jump's label lands, by the index of its token.
 struct ProgramLabels {
+    QHash<int, QString> lineLabels;
     QHash<int, QString> functionNames;
     QSet<int> called;
     QSet<int> jumpedTo;

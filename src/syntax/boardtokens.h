@@ -13,6 +13,7 @@ namespace RegModule {
 using IJPKModule::BoardKeyword;
 using IJPKModule::BoardNumber;
 using IJPKModule::IsAsciiLetter;
+using IJPKModule::IsBlank;
 using IJPKModule::IsLabelNameUnit;
 using IJPKModule::kBlank;
 using IJPKModule::kLargestLineNumber;

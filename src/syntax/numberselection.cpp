@@ -2,8 +2,7 @@
 
 #include "boardtext/boardnumber.h"
 #include "boardtext/numberrewriting.h"
-#include "boardtext/programimage.h"
-#include "boardtext/rbtmodule.h"
+#include "syntax/boardlimitwarnings.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -69,7 +68,8 @@ QString LeftMessage(const QList<LeftInLine>& left)
 
 } // namespace
 
-SelectedNumbers ConvertSelectedNumbers(const QString& program, qsizetype start, qsizetype end, int mode)
+SelectedNumbers ConvertSelectedNumbers(const QString& program, qsizetype start, qsizetype end, int mode,
+                                       int programArea)
 {
     start = qBound<qsizetype>(0, start, program.size());
     end = qBound(start, end, program.size());
@@ -109,11 +109,7 @@ SelectedNumbers ConvertSelectedNumbers(const QString& program, qsizetype start, 
     // first and last lines is as it was.
     result.text = converted.sliced(start - first, converted.size() - (start - first) - (last - end));
     QStringList told{LeftMessage(left)};
-    const QString after = program.first(start) + result.text + program.sliced(end);
-    if (const qsizetype line = IJPKModule::FirstLineMadeTooLongToType(RbtModule::MakeSendData(program),
-                                                                     RbtModule::MakeSendData(after));
-        line >= 0)
-        told << IJPKModule::TooLongToTypeWarning(line);
+    told << BoardLimitWarnings(program, program.first(start) + result.text + program.sliced(end), programArea);
     told.removeAll(QString());
     result.message = told.join(QStringLiteral("\n\n"));
     return result;

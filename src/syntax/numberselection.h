@@ -2,6 +2,8 @@
 // Rewriting the numbers of the editor's selection in another notation (the
 // Edit menu's "to BIN", "to DEC", "to HEX" and "to MIX" items).
 
+#include "boardtext/programimage.h"
+
 #include <QString>
 
 namespace RegModule {
@@ -21,7 +23,10 @@ struct SelectedNumbers {
 // message says so, where its new form differs but only part of it is
 // selected, where its value passes 64 bits, and where its new form would
 // change how the board reads the line ("10 BEEP" to hexadecimal would read
-// as #ABEE and P).
-SelectedNumbers ConvertSelectedNumbers(const QString& program, qsizetype start, qsizetype end, int mode);
+// as #ABEE and P). The message also tells of a line the conversion made too
+// long to be typed and of a program it made larger than the board's
+// `programArea` bytes of program memory (BoardLimitWarnings).
+SelectedNumbers ConvertSelectedNumbers(const QString& program, qsizetype start, qsizetype end, int mode,
+                                       int programArea = IJPKModule::kProgramImageSize);
 
 } // namespace RegModule

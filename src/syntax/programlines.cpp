@@ -11,16 +11,26 @@ namespace RegModule {
 namespace {
 
 constexpr char16_t kLineEnd = BoardText::kLineEnd;
-constexpr char16_t kTab = u'\t';
+
+// The text without the white space around it, tabs in any form among it.
+QStringView Trimmed(QStringView text)
+{
+    const auto blank = [](QChar unit) { return unit.isSpace() || IsBlank(unit); };
+    while (!text.isEmpty() && blank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && blank(text.back()))
+        text.chop(1);
+    return text;
+}
 
 // Whether text holds nothing but labels, blanks and tabs.
 bool OnlyLabels(QStringView text)
 {
-    text = text.trimmed();
+    text = Trimmed(text);
     while (!text.isEmpty()) {
         if (!text.startsWith(u'@'))
             return false;
-        text = text.sliced(LabelDefinitionEnd(text, 0)).trimmed();
+        text = Trimmed(text.sliced(LabelDefinitionEnd(text, 0)));
     }
     return true;
 }
@@ -53,8 +63,7 @@ qsizetype ExpressionEnd(QStringView units, qsizetype at)
             || (token.kind == LineToken::Word && (token.word == BoardKeyword::Jump || token.word == BoardKeyword::Then
                                                    || token.word == BoardKeyword::Else)))
             break;
-        if (units[token.start] != kTab)
-            end = token.end;
+        end = token.end;
     }
     return end;
 }
@@ -62,8 +71,7 @@ qsizetype ExpressionEnd(QStringView units, qsizetype at)
 // The jump target after a jump word ending at `at`, if one follows.
 std::optional<JumpTarget> TargetAfter(QStringView units, qsizetype at, const LabelIndex& labels)
 {
-    while (at < units.size() && (units[at] == kBlank || units[at] == kTab))
-        ++at;
+    at = SkipBlanks(units, at);
     JumpTarget target;
     target.start = at;
     qsizetype readOn = at;  // where the board reads on after a number or label
@@ -154,14 +162,14 @@ LineLabel LabelOf(QStringView content)
     result.kind = comment ? LineLabel::Comment : LineLabel::Statement;
     QStringView after = content.sliced(end);
     if (comment) {
-        result.pure = after.trimmed().isEmpty();
+        result.pure = Trimmed(after).isEmpty();
         return result;
     }
     bool onlyLabels = true;
     for (;;) {
         const qsizetype skipped = LabelStatementEnd(after, 0);
         onlyLabels = onlyLabels && OnlyLabels(after.first(skipped));
-        after = after.sliced(qMin(skipped + 1, after.size())).trimmed();
+        after = Trimmed(after.sliced(qMin(skipped + 1, after.size())));
         if (!after.startsWith(u'@'))
             break;
     }

@@ -50,9 +50,9 @@ namespace RegModule {
 //   reading the letters of a label as keywords too (elsesearch.h), and
 //   runs on after the ELSE it finds, also where that ELSE stands in what a
 //   label statement skips: "IF 0 THEN @A ELSE GOTO 30" jumps to 30
-//   (linereadings.h).
-// Deliberately not as the board: line 0 stays a line, as the editor has it;
-// a jump word and its target may stand apart by tabs too.
+//   (linereadings.h);
+// - a tab is read as the two blanks the board types for it (IsBlank).
+// Deliberately not as the board: line 0 stays a line, as the editor has it.
 
 struct ProgramLine {
     QString units;             // board text units of the line, without its line end

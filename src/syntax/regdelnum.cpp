@@ -78,7 +78,7 @@ QString LabelInPlace(const QString& label, QStringView content, const JumpTarget
 
 } // namespace
 
-RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
+RenumResult RegDelnum(const QString& text, bool /*labelMode*/, int programArea)
 {
     const QList<ProgramLine> programLines = ReadProgramLines(text);
     if (const QString problem = BoardOrderProblem(programLines); !problem.isEmpty())
@@ -184,7 +184,7 @@ RenumResult RegDelnum(const QString& text, bool /*labelMode*/)
     }
     if (!problem.isEmpty())
         return Refused(text, problem);
-    return Finished(result, lines, text);
+    return Finished(result, lines, text, programArea);
 }
 
 } // namespace RegModule

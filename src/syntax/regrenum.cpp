@@ -6,7 +6,7 @@
 
 namespace RegModule {
 
-RenumResult RegRenum(const QString& text, int step)
+RenumResult RegRenum(const QString& text, int step, int programArea)
 {
     if (step < 1)
         return Refused(text);
@@ -68,7 +68,7 @@ RenumResult RegRenum(const QString& text, int step)
     }
     if (!problem.isEmpty())
         return Refused(text, problem);
-    return Finished(result, written, text);
+    return Finished(result, written, text, programArea);
 }
 
 } // namespace RegModule

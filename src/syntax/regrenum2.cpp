@@ -149,7 +149,7 @@ QString Replacement(const JumpTarget& target, const JumpMap& jumps, bool labelMo
 } // namespace
 
 RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, int initiation,
-                      bool removeLabels)
+                      bool removeLabels, int programArea)
 {
     if (step < 1 || start < 1 || initiation < 0 || (initiation >= 1 && start < initiation))
         return Refused(text);
@@ -264,7 +264,7 @@ RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, 
     }
     if (!problem.isEmpty())
         return Refused(text, problem);
-    return Finished(result, lines, text);
+    return Finished(result, lines, text, programArea);
 }
 
 } // namespace RegModule

@@ -17,7 +17,11 @@
 // code, and code after it stays code. A program that the board would hold
 // otherwise than it stands (lines out of order, a number given twice, a
 // number that names no line the board can have) is refused with a message
-// naming the line.
+// naming the line. A result that the board would answer "Too long" or
+// "Out of memory" where the program given was not says so
+// (BoardLimitWarnings), for a board of `programArea` bytes of program memory.
+
+#include "boardtext/programimage.h"
 
 #include <QString>
 #include <QStringList>
@@ -71,13 +75,13 @@ struct RenumResult {
 // board would hold otherwise (those below the initiation may stand
 // anywhere). Renumbering its own result again changes nothing.
 RenumResult RegRenum2(const QString& text, bool labelMode, int step, int start, int initiation,
-                      bool removeLabels);
+                      bool removeLabels, int programArea = IJPKModule::kProgramImageSize);
 
 // Renumbering from the command panels' RENUM button: every numbered line,
 // in text order, takes `step`, 2 * `step` and so on; lines without a number
 // and empty lines stay as they are; labels and label targets stay as they
 // are. Refused, without a message, for a step below 1.
-RenumResult RegRenum(const QString& text, int step);
+RenumResult RegRenum(const QString& text, int step, int programArea = IJPKModule::kProgramImageSize);
 
 // Line-number removal: every line loses its number, and each line that a
 // numeric jump names gets a label line "@LV" + its number in four or more
@@ -90,6 +94,6 @@ RenumResult RegRenum(const QString& text, int step);
 // content would read as a line number once its own is gone ("10 #5").
 // Removing the numbers of its own result again changes nothing. The label
 // mode does not change the result.
-RenumResult RegDelnum(const QString& text, bool labelMode);
+RenumResult RegDelnum(const QString& text, bool labelMode, int programArea = IJPKModule::kProgramImageSize);
 
 } // namespace RegModule

@@ -1,7 +1,6 @@
 #include "syntax/renumsupport.h"
 
-#include "boardtext/programimage.h"
-#include "boardtext/rbtmodule.h"
+#include "syntax/boardlimitwarnings.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -137,10 +136,12 @@ QString NumberedLine(qint64 number, QStringView content)
     const qsizetype first = SkipBlanks(content, 0);
     const bool digitAfter = first < content.size() && content[first] >= u'0' && content[first] <= u'9';
     const QString written = digitAfter ? u'`' + QString::number(number, 2) : QString::number(number);
+    if (content.startsWith(u'\t'))
+        return written + content.toString();
     return written + QChar(kBlank) + content.toString();
 }
 
-RenumResult Finished(RenumResult result, const QStringList& lines, const QString& before)
+RenumResult Finished(RenumResult result, const QStringList& lines, const QString& before, int programArea)
 {
     result.text = WriteProgramLines(lines);
     const struct {
@@ -170,10 +171,7 @@ RenumResult Finished(RenumResult result, const QStringList& lines, const QString
         if (!part.told.isEmpty())
             message << part.heading + u'\n' + part.told.join(u'\n');
     }
-    if (const qsizetype line = IJPKModule::FirstLineMadeTooLongToType(RbtModule::MakeSendData(before),
-                                                                     RbtModule::MakeSendData(result.text));
-        line >= 0)
-        message << IJPKModule::TooLongToTypeWarning(line);
+    message << BoardLimitWarnings(before, result.text, programArea);
     result.message = message.join(QStringLiteral("\n\n"));
     return result;
 }

@@ -52,15 +52,18 @@ void NoteLabelValue(RenumResult& result, const LabelValue& value, qint64 lineNum
 // now numbered `now` (-1 for none).
 void NoteLineRead(RenumResult& result, qint64 was, qint64 now);
 
-// A line numbered `number` with `content` after it and the blank between.
-// Where the content begins with a digit (after blanks), which the board would
-// read on into a decimal number, the number is written in binary: binary
-// digits end before 2 to 9, and a line's content can begin with no other.
+// A line numbered `number` with `content` after it and the blank between;
+// content that begins with a tab, which types the blank itself, follows the
+// number directly, so an indented line stays as the board keeps it. Where
+// the content begins with a digit (after blanks), which the board would read
+// on into a decimal number, the number is written in binary: binary digits
+// end before 2 to 9, and a line's content can begin with no other.
 QString NumberedLine(qint64 number, QStringView content);
 
 // The finished result of `lines` made of the program `before`, with the
-// message about the jumps noted and about a line it made too long to be
-// typed into the board.
-RenumResult Finished(RenumResult result, const QStringList& lines, const QString& before);
+// message about the jumps noted and about the board's limits it made the
+// program pass (BoardLimitWarnings, for `programArea` bytes of program
+// memory).
+RenumResult Finished(RenumResult result, const QStringList& lines, const QString& before, int programArea);
 
 } // namespace RegModule

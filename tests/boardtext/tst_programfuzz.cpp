@@ -148,10 +148,10 @@ void TestProgramFuzz::builtImagesReadBack()
             if (text.isEmpty() || text == "\r")
                 text = "z";  // a number alone, or before a CR LF line end, is no line
             qsizetype first = 0;
-            while (first < text.size() && text[first] == ' ')
+            while (first < text.size() && (text[first] == ' ' || text[first] == '\t'))
                 ++first;
             if (first < text.size() && text[first] >= '0' && text[first] <= '9')
-                text[first] = 'd';  // a digit after the blanks would go on with the line number
+                text[first] = 'd';  // a digit after the blanks and tabs would go on with the line number
             const int number = random.bounded(2) ? random.bounded(1, 32768) : random.bounded(1, 20);
             program += QByteArray::number(number) + ' ' + text + '\n';
             held[number] = text;

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -392,6 +393,118 @@ private slots:
         QCOMPARE(editor->ProgramText(), result);
     }
 
+    // The board types a tab as two blanks: after a line's number it leaves
+    // a blank before the line's text, so "@A" there is a label statement,
+    // which the board passes over up to the colon, and a number reads on
+    // across it. Each program and its result print the same on the board.
+    void aTabIsReadAsTheTwoBlanksTheBoardTypes_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        // Both print in 20, then end (with GOTO 40 kept, the result stopped
+        // at "Line error").
+        QTest::newRow("renumbering a jump after a label statement")
+            << "RENUM" << u"10 GOTO 20\n20\t@A REM x:?\"in 20\":GOTO 40\n30 ?\"no\":END\n40 ?\"end\""_qs
+            << u"100 GOTO 200\n200\t@A REM x:?\"in 20\":GOTO 400\n300 ?\"no\":END\n400 ?\"end\"\n"_qs;
+        QTest::newRow("removal names a jump after a label statement")
+            << "DENUM" << u"10\t@A REM x:GOTO 30\n20 ?\"no\":END\n30 ?\"end\""_qs
+            << u"\t@A REM x:GOTO @LV0030\n?\"no\":END\n@LV0030\n?\"end\"\n"_qs;
+        // Both print 4.
+        QTest::newRow("to HEX leaves a string after a label statement")
+            << "EdittoHEX" << u"10\t@A\"q:?\"4\""_qs << u"#A\t@A\"q:?\"4\"\n"_qs;
+        // Both print Bb: the label statement stays as written, as what
+        // the board passes over.
+        QTest::newRow("Lowercase leaves a string after a label statement")
+            << "EditLowercase" << u"10\t@A\"q:?\"Bb\""_qs << u"10\t@A\"q:?\"Bb\"\n"_qs;
+        // Both print 10.
+        QTest::newRow("to HEX reads a number across a tab") << "EdittoHEX" << u"10 ?1\t0"_qs << u"#A ?#A\n"_qs;
+    }
+
+    void aTabIsReadAsTheTwoBlanksTheBoardTypes()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        EditWin* editor = mFixture->Make(1, before, mFixture->Path("tab.txt"));
+        if (action == u"RENUM") {
+            editor->RenumStepEF()->setText(QStringLiteral("100"));
+            editor->RenumStartEF()->setText(QStringLiteral("100"));
+            editor->RenumDelLabelCB()->setChecked(false);
+            editor->RenumBB()->click();
+        } else if (action == u"DENUM") {
+            editor->DelnumBB()->click();
+        } else {
+            editor->ListEF->selectAll();
+            Pick(editor, action);
+        }
+        QCOMPARE(editor->ProgramText(), after);
+        QVERIFY(mFixture->messages.messages.isEmpty());
+    }
+
+    // A conversion that makes the program outgrow the board's program memory
+    // says so, as a send does: typed into the board, each result gets "Out of
+    // memory" at the line named, and the board keeps the program without it
+    // (the first prints nothing of line 60, the second nothing of line 80),
+    // where each program given fits.
+    void aConversionThatOutgrowsTheBoardsMemoryIsTold_data()
+    {
+        QTest::addColumn<QString>("actions");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("largeMemory");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("told");
+        const QString string = u'"' + QString(193, u'A') + u'"';
+        QString numbers;
+        for (int line = 10; line <= 50; line += 10)
+            numbers += QStringLiteral("%1 ?%2\n").arg(line).arg(string);
+        numbers += u"60 ?1,2,3,4,5,6,7,8,9"_qs;
+        const QString hex =
+            QStringLiteral("#A ?%1\n#14 ?%1\n#1E ?%1\n#28 ?%1\n#32 ?%1\n#3C ?#1,#2,#3,#4,#5,#6,#7,#8,#9\n").arg(string);
+        QTest::newRow("to HEX: 1,022 bytes become 1,032")
+            << "EdittoHEX" << numbers << false << hex
+            << "Line 6 does not fit in the board's 1024 bytes of program memory.";
+        QTest::newRow("to HEX where the editor counts 4,096 bytes")
+            << "EdittoHEX" << numbers << true << hex << QString();
+        const QString text = u'"' + QString(158, u'A') + u'"';
+        const QString jumps =
+            QStringLiteral("10 ?%1:GOTO 30\n20 ?%1:GOTO 40\n30 ?%1\n40 ?%1\n50 ?%1\n60 ?%1:END").arg(text);
+        const QString renumbered = QStringLiteral("10 ?%1:GOTO 30\n20 ?%1:GOTO 50\n30 '@LV0030\n40 ?%1\n50 '@LV0040\n"
+                                                  "60 ?%1\n70 ?%1\n80 ?%1:END\n")
+                                       .arg(text);
+        QTest::newRow("removal, then renumbering with labels kept: 1,016 bytes become 1,040")
+            << "DENUM RENUM" << jumps << false << renumbered
+            << "Line 8 does not fit in the board's 1024 bytes of program memory.";
+    }
+
+    void aConversionThatOutgrowsTheBoardsMemoryIsTold()
+    {
+        QFETCH(QString, actions);
+        QFETCH(QString, before);
+        QFETCH(bool, largeMemory);
+        QFETCH(QString, after);
+        QFETCH(QString, told);
+        EditWin* editor = mFixture->Make(1, before, mFixture->Path("full.txt"));
+        if (largeMemory)
+            QTest::mouseClick(editor->FreeLV(), Qt::LeftButton);
+        for (const QString& action : actions.split(u' ')) {
+            if (action == u"DENUM") {
+                editor->DelnumBB()->click();
+            } else if (action == u"RENUM") {
+                editor->RenumDelLabelCB()->setChecked(false);
+                editor->RenumBB()->click();
+            } else {
+                editor->ListEF->selectAll();
+                Pick(editor, action);
+            }
+        }
+        QCOMPARE(editor->ProgramText(), after);
+        QStringList shown;
+        for (const MessageRequest& request : mFixture->messages.messages)
+            shown << request.message;
+        QCOMPARE(shown, told.isEmpty() ? QStringList() : QStringList{told});
+    }
+
     void aJumpThatNamesNoLineIsToldAndKeepsItsNumber()
     {
         EditWin* editor = mFixture->Make(1, QStringLiteral("10 GOSUB 999\n20 END"), mFixture->Path("j.txt"));
@@ -676,6 +789,22 @@ private slots:
         microbitWin* window = microbitWin::instance();
         QCOMPARE(window->JsEF()->toPlainText(),
                  QStringLiteral("Loop()\nLOOP()\nfunction Loop() {\nbasic.showNumber(1)\n}\nfunction LOOP() {\n"
+                                "basic.showNumber(2)\n}\n"));
+        window->close();
+    }
+
+    // The board reads a label line's label up to its colon: GOSUB @A+1 and
+    // GOSUB @L.1 call lines 40 and 50, and the program prints 1, then 2.
+    void copyAsMicroBitReadsLabelsAsTheBoard()
+    {
+        EditWin* editor = mFixture->Make(
+            1, QStringLiteral("10 GOSUB @A+1\n20 GOSUB @L.1\n30 END\n40 @A+1:?1:RETURN\n50 @L.1:?2:RETURN\n"),
+            mFixture->Path("labelsigns.txt"));
+        editor->ListEF->setFocus();
+        QVERIFY(MenuRouter::Choose(editor, QStringLiteral("EditCopyAsMicroBitJS"), 0));
+        microbitWin* window = microbitWin::instance();
+        QCOMPARE(window->JsEF()->toPlainText(),
+                 QStringLiteral("A_1()\nL_1()\nfunction A_1() {\nbasic.showNumber(1)\n}\nfunction L_1() {\n"
                                 "basic.showNumber(2)\n}\n"));
         window->close();
     }

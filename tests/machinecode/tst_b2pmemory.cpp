@@ -51,6 +51,13 @@ const QString kCallOfTheNext = QStringLiteral(
     "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
     "    __asm__ volatile(\"push {lr}\\n bl 1f\\n1: mov r1, lr\\n sub r1, #3\\n ldr r0, [r1, #12]\\n pop {pc}\\n"
     " nop\\n .word 12345\\n\");\n}\n");
+// The same with a call of a helper of the code, which copies LR, the
+// address after the call, adds 1 and returns: the load after the call reads
+// through that copy.
+const QString kCopyAfterACall = QStringLiteral(
+    "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
+    "    __asm__ volatile(\"push {lr}\\n bl 2f\\n ldr r0, [r1, #8]\\n pop {pc}\\n2: mov r1, lr\\n add r1, #1\\n"
+    " bx lr\\n .word 12345\\n\");\n}\n");
 // The copy in a function after a usr of one halfword: laid out from 0 as
 // the sections ask, it would start 2 bytes past a word boundary.
 const QString kCopyAfterAJump = QStringLiteral(
@@ -129,13 +136,12 @@ qint64 FirstConstant(const QMap<qint64, quint8>& memory)
 }
 
 // The word that the code's first load through a register (LDR Rt,[Rn,#n])
-// reads where the code lies, its straight-line code run as the board's
-// processor runs it from its first byte up to that load: PUSH, MOVS Rd,#n,
-// SUBS Rd,#n, MOV Rd,Rm and ADD Rd,Rm of any registers (the program counter
-// reads as the instruction's address plus 4), B, and BL of the next
-// instruction (LR takes the address after it, with the Thumb bit). -1 for
-// other code before the load, and for a word off a word boundary, where
-// the processor faults.
+// reads where the code lies, its code run as the board's processor runs it
+// from its first byte up to that load: PUSH, MOVS Rd,#n, ADDS Rd,#n, SUBS
+// Rd,#n, MOV Rd,Rm and ADD Rd,Rm of any registers (the program counter reads
+// as the instruction's address plus 4), B, BL (LR takes the address after
+// it, with the Thumb bit) and BX. -1 for other code before the load, and for
+// a word off a word boundary, where the processor faults.
 qint64 WordLoaded(const QMap<qint64, quint8>& memory)
 {
     const auto halfword = [&memory](qint64 at) { return quint16(memory.value(at) | memory.value(at + 1) << 8); };
@@ -151,8 +157,13 @@ qint64 WordLoaded(const QMap<qint64, quint8>& memory)
         if ((code & 0xFE00) == 0xB400) {
         } else if ((code & 0xF800) == 0x2000) {
             r[low] = code & 0xFF;
+        } else if ((code & 0xF800) == 0x3000) {
+            r[low] += code & 0xFF;
         } else if ((code & 0xF800) == 0x3800) {
             r[low] -= code & 0xFF;
+        } else if ((code & 0xFF87) == 0x4700) {
+            at = r[from] & ~qint64(1);
+            continue;
         } else if ((code & 0xFF00) == 0x4600) {
             r[high] = r[from];
         } else if ((code & 0xFF00) == 0x4400) {
@@ -160,9 +171,15 @@ qint64 WordLoaded(const QMap<qint64, quint8>& memory)
         } else if ((code & 0xF800) == 0xE000) {
             at = r[kPc] + qint64(qint16(code << 5) >> 4);
             continue;
-        } else if (code == 0xF000 && halfword(at + 2) == 0xF800) {
+        } else if ((code & 0xF800) == 0xF000 && (halfword(at + 2) & 0xD000) == 0xD000) {
+            const quint16 second = halfword(at + 2);
+            const int s = (code >> 10) & 1;
+            const int i1 = ~((second >> 13) ^ s) & 1;
+            const int i2 = ~((second >> 11) ^ s) & 1;
+            const qint64 offset = (qint64(s ? -1 : 0) << 24) | qint64(i1) << 23 | qint64(i2) << 22
+                                  | qint64(code & 0x3FF) << 12 | qint64(second & 0x7FF) << 1;
             r[kLr] = (at + 4) | 1;
-            at += 4;
+            at = at + 4 + offset;
             continue;
         } else if ((code & 0xF800) == 0x6800) {
             const qint64 address = r[(code >> 3) & 7] + ((code >> 6) & 0x1F) * 4;
@@ -272,6 +289,9 @@ void TestB2PMemory::codeStartsWhereItCanRun_data()
     const QString constant = QStringLiteral("#include <stdint.h>\nint usr(void) { return 12345; }\n");
     const QString product = QStringLiteral("#include <stdint.h>\nint usr(int n) { return n * 40000 + 7; }\n");
     const QString halfwords = B2PSamples::Sample(0);  // -2 * val: no constant, no table
+    // A call that only returns through LR: no copy of it reads the code.
+    const QString call = QStringLiteral("#include <stdint.h>\nstatic __attribute__((noinline)) int twice(int v) "
+                                        "{ return v + v; }\nint usr(int v) { return twice(v) + 1; }\n");
     const auto unaligned = [](const char* address, const char* nearest) {
         return QStringList{QStringLiteral("Error... The code cannot run from %1: the link laid it out for a start "
                                           "on a multiple of 4 bytes")
@@ -290,6 +310,7 @@ void TestB2PMemory::codeStartsWhereItCanRun_data()
     newRow("a product at #700", product, "#700") << QStringList() << qint64(40000);
     newRow("a product at #706", product, "#706") << unaligned("#706", "#704 or #708") << qint64(-1);
     newRow("halfwords at #702", halfwords, "#702") << QStringList() << qint64(-1);
+    newRow("a call at #702", call, "#702") << QStringList() << qint64(-1);
     newRow("a constant at #701", constant, "#701")
         << QStringList{"Error... The code cannot run from #701: the board's processor runs code only from an even "
                        "address, and the link laid this code out for a start on a multiple of 4 bytes",
@@ -376,7 +397,8 @@ void TestB2PMemory::handWrittenCopiesOfTheProgramCounterRunFromAWordBoundary_dat
     QTest::addColumn<QString>("copy");     // the copy the report names
     const QString mov = QStringLiteral("mov r1, pc");
     const QString add = QStringLiteral("add r1, pc");
-    const QString call = QStringLiteral("bl 6 <usr+0x6>");
+    const QString call = QStringLiteral("bl 6 <usr+0x6>; mov r1, lr");
+    const QString linkCopy = QStringLiteral("mov r1, lr");
     newRow("a copy at #700", kNakedCopy, "#700") << QString() << mov;
     newRow("a copy at #704", kNakedCopy, "#704") << QString() << mov;
     newRow("a copy at #702", kNakedCopy, "#702") << "Choose #700 or #704." << mov;
@@ -387,6 +409,10 @@ void TestB2PMemory::handWrittenCopiesOfTheProgramCounterRunFromAWordBoundary_dat
     newRow("an addition at #702", kNakedAdd, "#702") << "Choose #700 or #704." << add;
     newRow("a call of the next at #700", kCallOfTheNext, "#700") << QString() << call;
     newRow("a call of the next at #702", kCallOfTheNext, "#702") << "Choose #700 or #704." << call;
+    newRow("a copy of LR after a call at #700", kCopyAfterACall, "#700") << QString() << linkCopy;
+    newRow("a copy of LR after a call at #702", kCopyAfterACall, "#702") << "Choose #700 or #704." << linkCopy;
+    newRow("a copy of LR after a call at #706", kCopyAfterACall, "#706") << "Choose #704 or #708." << linkCopy;
+    newRow("a copy of LR after a call at #C02", kCopyAfterACall, "#C02") << "Choose #C00 or #C04." << linkCopy;
     newRow("after a jump at #700", kCopyAfterAJump, "#700") << QString() << mov;
     newRow("after a jump at #702", kCopyAfterAJump, "#702") << "Choose #700 or #704." << mov;
 }

@@ -210,6 +210,18 @@ void TstMicroBitConversion::convertsTo_data()
         "function A() {\n}\n");
     row("GOSUB that computes its line is reported", "GOSUB @L+1\n@L\n?1\nRETURN",
         "// Line 1: GOSUB @L+1 is left out: it computes the line it calls.\nfunction L() {\nbasic.showNumber(1)\n}\n");
+    // A label line's label runs up to ":", "'" or a blank, signs and points
+    // included, and what follows it up to ":" the board passes over.
+    row("a label with a plus sign is one label", "10 GOSUB @A+1\n20 END\n40 @A+1:?1:RETURN",
+        "A_1()\nfunction A_1() {\nbasic.showNumber(1)\n}\n");
+    row("a label with a point is one label", "10 GOSUB @L.1\n20 END\n30 @L.1:?2:RETURN",
+        "L_1()\nfunction L_1() {\nbasic.showNumber(2)\n}\n");
+    row("what a label statement passes over is left out", "10 ?1:@L ?3:?2\n20 IF A @M ?4:?5",
+        "let A=0\nbasic.showNumber(1)\nbasic.showNumber(2)\nif(A\n) {\nbasic.showNumber(5)\n}\n");
+    // The label line's label is @L"A, and the board prints 1 after it.
+    row("a colon in a string ends a label statement", "10 @L\"A:?1",
+        "// Line 10: the board runs on after the colon in \"A:?1, behind a label; that code is left out.\n"
+        "function L_A() {\n}\n");
     row("IF THEN RETURN returns from the subroutine", "@SUB\nIF A THEN RETURN\nA=1\nRETURN",
         "let A=0\nfunction SUB() {\nif(A\n) {\nreturn\n}\nA=1\n}\n");
     row("a second RETURN is reported", "@SUB\n?1\nRETURN\nRETURN",
@@ -343,8 +355,9 @@ void TstMicroBitConversion::waitFollowsTheBoard()
 
 // Converted programs run by node, with what they show printed: a FOR
 // variable ends at the last value the loop ran with, as on the board, code
-// after a label that only GOTO names runs, and GOSUB calls the label line of
-// its own letter case.
+// after a label that only GOTO names runs, GOSUB calls the label line of
+// its own letter case and of its whole label, and what a label statement
+// passes over does not run. Each shows what the board prints.
 void TstMicroBitConversion::programsRunAsOnTheBoard_data()
 {
     QTest::addColumn<QString>("program");
@@ -359,6 +372,9 @@ void TstMicroBitConversion::programsRunAsOnTheBoard_data()
     QTest::newRow("code after a label GOTO names") << "10 ?1\n20 @LOOP\n30 ?2\n40 GOTO @LOOP" << "1\n2";
     QTest::newRow("labels in two letter cases")
         << "10 GOSUB @Loop:GOSUB @LOOP\n20 END\n30 @Loop\n40 ?1\n50 RETURN\n60 @LOOP\n70 ?2\n80 RETURN" << "1\n2";
+    QTest::newRow("a label with a plus sign") << "10 GOSUB @A+1\n20 END\n40 @A+1:?1:RETURN" << "1";
+    QTest::newRow("a label with a point") << "10 GOSUB @L.1\n20 END\n30 @L.1:?2:RETURN" << "2";
+    QTest::newRow("a label statement within a line") << "10 ?1:@L ?3:?2" << "1\n2";
 }
 
 void TstMicroBitConversion::programsRunAsOnTheBoard()

@@ -346,6 +346,12 @@ private slots:
         QTest::newRow("the ELSE behind a label statement after THEN")
             << u"10 IF 0 THEN @A ELSE GOTO 30\n20 ?\"X\":END\n30 ?\"Y\""_qs << u"100"_qs
             << u"100 IF 0 THEN @A ELSE GOTO 300\n200 ?\"X\":END\n300 ?\"Y\"\n"_qs;
+        // The board types a tab as two blanks: after line 20's number it
+        // leaves one, so @A begins a label statement, passed over up to the
+        // colon. Both print in 20, then end.
+        QTest::newRow("a tab after the line's number")
+            << u"10 GOTO 20\n20\t@A REM x:?\"in 20\":GOTO 40\n30 ?\"no\":END\n40 ?\"end\""_qs << u"100"_qs
+            << u"100 GOTO 200\n200\t@A REM x:?\"in 20\":GOTO 400\n300 ?\"no\":END\n400 ?\"end\"\n"_qs;
     }
 
     void renumReadsLinesAsTheBoardDoes()
