@@ -19,6 +19,7 @@ namespace {
 constexpr int kLabelPixels = 11;
 constexpr int kCreditPixels = 8;
 constexpr int kEnlargedSize = 40;
+constexpr int kEscapeCode = 27;
 const QColor kDefaultGridColour(0x00, 0xB6, 0xE4);
 
 // The glyph style of the chart pictures: 0 white on black, 1 black on white.
@@ -147,7 +148,11 @@ void IJCharPanel::keyPressEvent(QKeyEvent* event)
 void IJCharPanel::DoSend(int code)
 {
     if (Terminal* terminal = mTw.get()) {
-        terminal->DoSendPlain(ChartCells::TerminalText(code));
+        // ESC stops a running program: it goes at once, as the keyboard's does.
+        if (code == kEscapeCode)
+            terminal->TypeKeys(QByteArray(1, char(code)), std::nullopt);
+        else
+            terminal->DoSendPlain(ChartCells::TerminalText(code));
         return;
     }
     if (ProgramEditor* editor = mIw.get()) {

@@ -37,6 +37,10 @@ public:
     };
 
     State state() const { return mState; }
+    // Whether what runs may read keys: a program, INPUT, INKEY() (not a
+    // command that ends by itself, which leaves the keys typed meanwhile to
+    // the prompt).
+    bool runsAProgram() const { return mState == State::Running && mRunsOn; }
     // While it runs: whether what it printed last is a line not yet ended,
     // as INPUT's prompt is, that no line typed since has answered.
     bool showsPrompt() const;

@@ -34,7 +34,7 @@ void BoardSide::take(const QByteArray& entered)
     const QByteArray keys = entered.sliced(from);
     mLine.take(keys);
     mPrompt.keysTyped(keys);
-    if (!keys.isEmpty() && mPrompt.state() == BoardPrompt::State::Running)
+    if (!keys.isEmpty() && mPrompt.runsAProgram())
         mKeysForProgram = true;
 }
 

@@ -63,6 +63,7 @@ private:
     // The line under way starts a row that nothing else stands on.
     bool mOnEmptyRow = false;
     // Keys with no line end after them were typed while a program ran: its
-    // keys, which it has taken once it ends.
+    // keys, which it has taken once it ends (a command that ends by itself
+    // leaves them to the prompt).
     bool mKeysForProgram = false;
 };

@@ -205,6 +205,15 @@ private slots:
         QCOMPARE(mTerminal->calls, QStringList{u"DoSendPlain A"_qs});
     }
 
+    // ESC stops a running program: it goes at once, as the keyboard's does,
+    // not after the sends under way.
+    void escapeGoesAsAKeyAtOnce()
+    {
+        IJCharPanel* panel = OpenedFor(WindowName::TermWin);
+        panel->DoSend(27);
+        QCOMPARE(mTerminal->calls, QStringList{u"TypeKeys 1b"_qs});
+    }
+
     void aClosedTargetIsPassedOver()
     {
         IJCharPanel* panel = OpenedFor(WindowName::TermWin);

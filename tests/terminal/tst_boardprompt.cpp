@@ -80,6 +80,9 @@ private slots:
         QTest::newRow("the line delete, then a command") << QList{Typed("10 ?\x18?1\n")} << State::Running << false;
         QTest::newRow("a command taken back into a program line")
             << QList{Typed("?1\b\b10 ?1\n")} << State::AtPrompt << false;
+        QTest::newRow("keys a program took, then a program line")
+            << QList{Typed("RUN\n"), Typed("XYZ"), Said("RUN\r\n888990\r\nOK\r\n"), Typed("1 ?1\n")}
+            << State::AtPrompt << false;
         QTest::newRow("Backspaces at the line's start, then a program line")
             << QList{Typed("\b\b20 ?2\n")} << State::AtPrompt << false;
         QTest::newRow("a tab after the number: still a program line")
