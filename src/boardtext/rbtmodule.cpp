@@ -159,6 +159,11 @@ QString ValToHex(qint64 value, int count, bool reverse)
     return reversed;
 }
 
+QByteArray MakeTypedData(const QString& text)
+{
+    return MakeSendData(text).replace('\t', "  ");
+}
+
 QByteArray MakeSendData(const QString& text)
 {
     // A character gives at most two codes (a voiced kana).

@@ -33,6 +33,10 @@ QString ValToHex(qint64 value, int count, bool reverse);
 // (ideographs, emoji) gives nothing (CharactersChangedWhenTyped finds such
 // characters, for the user to hear of them first).
 QByteArray MakeSendData(const QString& text);
+// The bytes the board holds once text is typed into it: MakeSendData's, a
+// tab as the two blanks the board types for it (in what it stores and in a
+// line's length alike).
+QByteArray MakeTypedData(const QString& text);
 
 // A line the board would not store as it is typed: it holds a code the
 // board's line editor acts on (TypedCodes), as a display glyph in a string

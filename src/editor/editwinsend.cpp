@@ -102,7 +102,7 @@ void EditWin::SendBB_Action(int index)
         // may mean it), but the user hears first which line, counted as the
         // editor shows them; so is a line whose tab in a string or a comment
         // the board will keep as two blanks.
-        const QByteArray typed = RbtModule::MakeSendData(text);
+        const QByteArray typed = RbtModule::MakeTypedData(text);
         if (const qsizetype line = IJPKModule::FirstLineTooLongToType(typed); line >= 0)
             AppModule::Message(IJPKModule::TooLongToTypeWarning(line));
         if (const QString warning = IJPKModule::NotStoredWarning(typed, mMaxMem); !warning.isEmpty())

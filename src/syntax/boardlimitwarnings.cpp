@@ -4,21 +4,11 @@
 #include "boardtext/rbtmodule.h"
 
 namespace RegModule {
-namespace {
-
-// The bytes the board gets for the program as it is typed: the board types
-// a tab as two blanks, in a line's length and in what it stores alike.
-QByteArray Typed(const QString& text)
-{
-    return RbtModule::MakeSendData(text).replace('\t', "  ");
-}
-
-} // namespace
 
 QStringList BoardLimitWarnings(const QString& before, const QString& after, int programArea)
 {
-    const QByteArray typedBefore = Typed(before);
-    const QByteArray typedAfter = Typed(after);
+    const QByteArray typedBefore = RbtModule::MakeTypedData(before);
+    const QByteArray typedAfter = RbtModule::MakeTypedData(after);
     QStringList warnings;
     if (const qsizetype line = IJPKModule::FirstLineMadeTooLongToType(typedBefore, typedAfter); line >= 0)
         warnings << IJPKModule::TooLongToTypeWarning(line);

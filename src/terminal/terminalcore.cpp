@@ -151,7 +151,7 @@ bool TerminalCore::DoSend(const QString& text, int boardType)
     // A line longer than the board takes as typed is still sent (the user may
     // mean it), but the user hears first that the board will answer "Too long".
     // The line is counted in the text as given, blank lines included.
-    if (const qsizetype line = IJPKModule::FirstLineTooLongToType(RbtModule::MakeSendData(text)); line >= 0)
+    if (const qsizetype line = IJPKModule::FirstLineTooLongToType(RbtModule::MakeTypedData(text)); line >= 0)
         AppModule::Message(IJPKModule::TooLongToTypeWarning(line));
     return SendPieces(PacedPieces::OnEmptyLines(PacedPieces::ProgramOf(text), kProgramPeriodMs, RbtModule::gSSize,
                                                 boardType));

@@ -367,6 +367,8 @@ private slots:
         QTest::newRow("a tab in a string, kept as two blanks")
             << u"10 CLS\n20 ?\"A\tB\""_qs << RbtModule::TabAsBlanksWarning(2);
         QTest::newRow("a tab in code") << u"10 IF 1\tGOTO 10"_qs << QString();
+        QTest::newRow("a line too long once its tabs are typed as two blanks")
+            << (u"10 CLS\n20 IF 1"_qs + QString(100, u'\t') + u"GOTO 10"_qs) << IJPKModule::TooLongToTypeWarning(2);
         // The editor keeps a Latin-1 character as it is, but the board gets
         // another for it; an ideograph it has left out as it took the text.
         QTest::newRow("a Latin-1 letter, typed as the board's graphic character")
