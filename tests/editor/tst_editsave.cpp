@@ -31,6 +31,14 @@
 
 namespace {
 
+// 64 KiB of a flash dump: random data, then erased pages. No stack.
+QByteArray DataThenErasedPages(quint32 seed)
+{
+    QByteArray binary(20000, Qt::Uninitialized);
+    QRandomGenerator(seed).fillRange(reinterpret_cast<quint32*>(binary.data()), binary.size() / 4);
+    return binary + QByteArray(65536 - binary.size(), char(0xFF));
+}
+
 const QString kProgram = QStringLiteral("10 PRINT \"\u01B1\"\n20 END");
 
 QByteArray Image(const QByteArray& program)
@@ -523,9 +531,7 @@ private slots:
     // stack; letting the changes go shows the slot chosen, writing nothing.
     void choosingASlotWritesNothingTheUserDidNotSave()
     {
-        QByteArray binary(20000, Qt::Uninitialized);
-        QRandomGenerator(71).fillRange(reinterpret_cast<quint32*>(binary.data()), binary.size() / 4);
-        binary += QByteArray(65536 - binary.size(), char(0xFF));
+        const QByteArray binary = DataThenErasedPages(71);
         const QString file = mFixture->Path(QStringLiteral("data.bin"));
         QVERIFY(TestFiles::WriteAll(file, binary));
         EditWin::Register();
@@ -697,9 +703,7 @@ private slots:
     // A stack, the board's own save among them, is changed without a word.
     void insertAndDeleteAskBeforeRewritingAFileThatIsNoStack()
     {
-        QByteArray binary(20000, Qt::Uninitialized);
-        QRandomGenerator(72).fillRange(reinterpret_cast<quint32*>(binary.data()), binary.size() / 4);
-        binary += QByteArray(65536 - binary.size(), char(0xFF));
+        const QByteArray binary = DataThenErasedPages(72);
         const QString file = mFixture->Path(QStringLiteral("data.bin"));
         QVERIFY(TestFiles::WriteAll(file, binary));
         EditWin::Register();

@@ -127,6 +127,18 @@ private:
     QTimer mTimer;
 };
 
+// The program's save dialog of a program in folder, and the questions after
+// it, as the widget message service shows them (to a User who answers).
+FileChoice SaveThroughTheDialogs(const QString& folder)
+{
+    WidgetMessageService service([] { return std::unique_ptr<QDialog>(); });
+    AppModule::SetMessageService(&service);
+    const FileChoice choice =
+        AppModule::MySaveAsDialog(folder, QString(), QStringLiteral("Untitled"), QString(), QStringLiteral("TXTBASIC"));
+    AppModule::SetMessageService(nullptr);
+    return choice;
+}
+
 } // namespace
 
 // A name typed without an ending is written with the chosen type's: the
@@ -155,12 +167,8 @@ void TestWidgetSaveDialog::eachFileWrittenIsAskedAboutOnceByItsName()
     QTemporaryDir dir;
     for (const QString& name : existing)
         QVERIFY(TestFiles::WriteAll(dir.filePath(name), "mine"));
-    WidgetMessageService service([] { return std::unique_ptr<QDialog>(); });
-    AppModule::SetMessageService(&service);
     User user(typed);
-    const FileChoice choice =
-        AppModule::MySaveAsDialog(dir.path(), QString(), QStringLiteral("Untitled"), QString(), QStringLiteral("TXTBASIC"));
-    AppModule::SetMessageService(nullptr);
+    const FileChoice choice = SaveThroughTheDialogs(dir.path());
     QCOMPARE(choice.path, dir.filePath(QStringLiteral("game.txt")));
     QCOMPARE(user.fileDialogs, 1);
     QCOMPARE(user.questions.size(), askedAbout.size());
@@ -186,12 +194,8 @@ void TestWidgetSaveDialog::returnOrEscapeAtTheReplaceQuestionKeepsTheFile()
     QFETCH(int, key);
     QTemporaryDir dir;
     QVERIFY(TestFiles::WriteAll(dir.filePath(QStringLiteral("game.txt")), "mine"));
-    WidgetMessageService service([] { return std::unique_ptr<QDialog>(); });
-    AppModule::SetMessageService(&service);
     User user(QStringLiteral("game"), key);
-    const FileChoice choice =
-        AppModule::MySaveAsDialog(dir.path(), QString(), QStringLiteral("Untitled"), QString(), QStringLiteral("TXTBASIC"));
-    AppModule::SetMessageService(nullptr);
+    const FileChoice choice = SaveThroughTheDialogs(dir.path());
     QVERIFY(choice.isCancelled());
     QCOMPARE(user.questions, QStringList{QStringLiteral("\"game.txt\" already exists. Do you want to replace it?")});
     QCOMPARE(user.fileDialogs, 2);  // the question's No shows the dialog again; it is cancelled
@@ -227,12 +231,8 @@ void TestWidgetSaveDialog::aNameNoFileCanBeWrittenUnderIsToldNotAskedAbout()
     QTemporaryDir dir;
     if (!folder.isEmpty())
         QVERIFY(QDir(dir.path()).mkdir(folder));
-    WidgetMessageService service([] { return std::unique_ptr<QDialog>(); });
-    AppModule::SetMessageService(&service);
     User user(typed);
-    const FileChoice choice =
-        AppModule::MySaveAsDialog(dir.path(), QString(), QStringLiteral("Untitled"), QString(), QStringLiteral("TXTBASIC"));
-    AppModule::SetMessageService(nullptr);
+    const FileChoice choice = SaveThroughTheDialogs(dir.path());
     QCOMPARE(choice.path, written.isEmpty() ? QString() : dir.filePath(written));
     QCOMPARE(user.fileDialogs, written.isEmpty() ? 2 : 1);
     QCOMPARE(user.questions.size(), told.isEmpty() ? 0 : 1);
