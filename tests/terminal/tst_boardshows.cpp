@@ -404,6 +404,7 @@ private slots:
         window->WaitBar()->StopPB()->click();
         QTRY_VERIFY(!window->core().IsTyping());
         QVERIFY(!window->WaitBar()->isVisible());
+        BOARDSIM_SKIP_WHEN_KEYS_UNWATCHED(bench.board);
         // The program still runs: ESC stops it.
         QTest::keyClick(window->ResEF(), Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(bench.textView().contains(u"Break in 10\n"_qs), TermWinBench::kWaitMs);
