@@ -39,6 +39,13 @@ QByteArray DataThenErasedPages(quint32 seed)
     return binary + QByteArray(65536 - binary.size(), char(0xFF));
 }
 
+// The editor File > Open in the palette opens the file in.
+EditWin* OpenedEditor(toolwin& palette, const QString& path)
+{
+    ProgramEditor* opened = palette.DoFileOpen(path);
+    return opened ? static_cast<EditWin*>(opened->editorWindow()) : nullptr;
+}
+
 const QString kProgram = QStringLiteral("10 PRINT \"\u01B1\"\n20 END");
 
 QByteArray Image(const QByteArray& program)
@@ -92,7 +99,8 @@ QByteArray SavedByTheBoard(const QList<QByteArray>& lines)
     if (!board.type("SAVE 0", kBoardAnswerMs))
         return {};
     QByteArray saved;
-    QTest::qWaitFor([&] { return !(saved = board.sim.slotFile(0)).isEmpty(); }, kBoardAnswerMs);
+    if (!QTest::qWaitFor([&] { return !(saved = board.sim.slotFile(0)).isEmpty(); }, kBoardAnswerMs))
+        return {};
     return saved;
 }
 
@@ -225,9 +233,8 @@ private slots:
         const QString path = mFixture->Path(name);
         mFixture->messages.saveChoices.enqueue({path, saveType == 4 ? "Memoy TYPE" : "TXTBASIC"});
         QVERIFY(editor->DoSave());
-        ProgramEditor* opened = palette->DoFileOpen(path);
-        QVERIFY(opened);
-        auto* reopened = static_cast<EditWin*>(opened->editorWindow());
+        auto* reopened = OpenedEditor(*palette, path);
+        QVERIFY(reopened);
         QCOMPARE(reopened->ProgramText(), program);
         QCOMPARE(reopened->Document().mFile, path);
         QCOMPARE(reopened->SaveTypePU()->currentIndex(), saveType == 4 ? 4 : 3);
@@ -305,9 +312,8 @@ private slots:
         }
         QVERIFY(editor->DoSave());
         QVERIFY(mFixture->messages.messages.isEmpty());
-        ProgramEditor* opened = palette->DoFileOpen(path);
-        QVERIFY(opened);
-        auto* reopened = static_cast<EditWin*>(opened->editorWindow());
+        auto* reopened = OpenedEditor(*palette, path);
+        QVERIFY(reopened);
         QCOMPARE(reopened->ProgramText(), program);
         reopened->close();
     }
@@ -342,9 +348,8 @@ private slots:
         // The board's SAVE after typing the same two lines.
         const QByteArray saved = QByteArray::fromHex("0a00043f224100001400085052494e5420320000");
         QCOMPARE(TestFiles::ReadAll(path).toHex(), (saved + QByteArray(1024 - saved.size(), '\0')).toHex());
-        ProgramEditor* opened = palette->DoFileOpen(path);
-        QVERIFY(opened);
-        auto* reopened = static_cast<EditWin*>(opened->editorWindow());
+        auto* reopened = OpenedEditor(*palette, path);
+        QVERIFY(reopened);
         QCOMPARE(reopened->ProgramText(), u"10 ?\"A\n20 PRINT 2\n"_qs);
         QCOMPARE(reopened->SaveTypePU()->currentIndex(), int(IJPKModule::kSaveMemory));
         QCOMPARE(mFixture->messages.messages.size(), 1);
@@ -379,9 +384,8 @@ private slots:
         const std::unique_ptr<toolwin> palette(toolwin::instance());
         const QString own = mFixture->Path(QStringLiteral("own.bin"));
         QVERIFY(TestFiles::WriteAll(own, "10 PRINT \"HI\"\n20 GOTO 10\n"));
-        ProgramEditor* opened = palette->DoFileOpen(own);
-        QVERIFY(opened);
-        auto* reopened = static_cast<EditWin*>(opened->editorWindow());
+        auto* reopened = OpenedEditor(*palette, own);
+        QVERIFY(reopened);
         reopened->SaveTypePU()->setCurrentIndex(IJPKModule::kSaveMemory);
         const qsizetype dialogs = mFixture->messages.fileDialogs.size();
         reopened->SaveBB()->click();
@@ -537,9 +541,8 @@ private slots:
         EditWin::Register();
         toolwin::Register();
         const std::unique_ptr<toolwin> palette(toolwin::instance());
-        ProgramEditor* opened = palette->DoFileOpen(file);
-        QVERIFY(opened);
-        auto* editor = static_cast<EditWin*>(opened->editorWindow());
+        auto* editor = OpenedEditor(*palette, file);
+        QVERIFY(editor);
         QCOMPARE(editor->SaveTypePU()->currentIndex(), int(IJPKModule::kSaveMemory));
         QVERIFY(editor->StackPM()->isVisible());
         RecordingMessageService& messages = mFixture->messages;
@@ -605,9 +608,8 @@ private slots:
         EditWin::Register();
         toolwin::Register();
         const std::unique_ptr<toolwin> palette(toolwin::instance());
-        ProgramEditor* opened = palette->DoFileOpen(three);
-        QVERIFY(opened);
-        auto* editor = static_cast<EditWin*>(opened->editorWindow());
+        auto* editor = OpenedEditor(*palette, three);
+        QVERIFY(editor);
         editor->StackPM()->setCurrentIndex(slot);
         QCOMPARE(editor->ProgramText(), QStringLiteral("10 PRINT %1\n").arg(slot));
         mFixture->messages.saveChoices.enqueue({file, QStringLiteral("Memoy TYPE")});
@@ -652,9 +654,8 @@ private slots:
         EditWin::Register();
         toolwin::Register();
         const std::unique_ptr<toolwin> palette(toolwin::instance());
-        ProgramEditor* opened = palette->DoFileOpen(file);
-        QVERIFY(opened);
-        auto* editor = static_cast<EditWin*>(opened->editorWindow());
+        auto* editor = OpenedEditor(*palette, file);
+        QVERIFY(editor);
         RecordingMessageService& messages = mFixture->messages;
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.value(0).message));
         QCOMPARE(editor->SaveTypePU()->currentIndex(), int(IJPKModule::kSaveMemory));
@@ -684,9 +685,8 @@ private slots:
         EditWin::Register();
         toolwin::Register();
         const std::unique_ptr<toolwin> palette(toolwin::instance());
-        ProgramEditor* opened = palette->DoFileOpen(three);
-        QVERIFY(opened);
-        auto* editor = static_cast<EditWin*>(opened->editorWindow());
+        auto* editor = OpenedEditor(*palette, three);
+        QVERIFY(editor);
         editor->StackPM()->setCurrentIndex(2);
         mFixture->messages.saveChoices.enqueue({file, QStringLiteral("Memoy TYPE")});
         QVERIFY(ChooseFromMenu(editor, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
@@ -709,9 +709,8 @@ private slots:
         EditWin::Register();
         toolwin::Register();
         const std::unique_ptr<toolwin> palette(toolwin::instance());
-        ProgramEditor* opened = palette->DoFileOpen(file);
-        QVERIFY(opened);
-        auto* editor = static_cast<EditWin*>(opened->editorWindow());
+        auto* editor = OpenedEditor(*palette, file);
+        QVERIFY(editor);
         QVERIFY(editor->StackPM()->isVisible());
         RecordingMessageService& messages = mFixture->messages;
         editor->StackPM()->setCurrentIndex(1);
@@ -739,9 +738,8 @@ private slots:
 
         const QString board = mFixture->Path(QStringLiteral("0.bin"));
         QVERIFY(TestFiles::WriteAll(board, kBoardSavedRemCode));
-        opened = palette->DoFileOpen(board);
-        QVERIFY(opened);
-        editor = static_cast<EditWin*>(opened->editorWindow());
+        editor = OpenedEditor(*palette, board);
+        QVERIFY(editor);
         editor->StackPM()->setCurrentText(QStringLiteral("Insert"));
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.value(0).message));
         QCOMPARE(TestFiles::ReadAll(board).toHex(), (kBoardSavedRemCode.leftJustified(1024, '\0') + kEmptySlot).toHex());
