@@ -161,7 +161,11 @@ QString ValToHex(qint64 value, int count, bool reverse)
 
 QByteArray MakeTypedData(const QString& text)
 {
-    return MakeSendData(text).replace('\t', "  ");
+    QByteArray typed = MakeSendData(text);
+    // Most programs hold no tab: a look for one spares the copy a replace makes.
+    if (typed.contains('\t'))
+        typed.replace('\t', "  ");
+    return typed;
 }
 
 QByteArray MakeSendData(const QString& text)
