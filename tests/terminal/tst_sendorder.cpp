@@ -15,6 +15,7 @@
 #include "panels/commandpanel.h"
 #include "panels/keytypea.h"
 #include "panels/navicc.h"
+#include "terminal/boardwaitbar.h"
 #include "controls/ijlistef.h"
 
 #include <QPointer>
@@ -244,6 +245,35 @@ private slots:
         QVERIFY(bench.settled());
         QVERIFY2(bench.textView().contains(u"\n5\nOK\n"_qs), qPrintable(bench.textView()));
         QVERIFY2(!bench.textView().contains(u"\n12\n"_qs), qPrintable(bench.textView()));
+    }
+
+    // The key pad's ESC goes at once also while the rest of a text goes to
+    // a running program as its keys, as the user said: the program stops
+    // before the last of them has gone.
+    void theKeyPadsEscGoesBeforeKeysForAProgram()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        BOARDSIM_SKIP_WHEN_KEYS_UNWATCHED(bench.board);
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
+        QVERIFY(bench.typeLine(u"10 FOR I=1 TO 600:WAIT 60:?I:NEXT"_qs));
+        QStringList keys;
+        for (int line = 1; line <= 12; ++line)
+            keys << u"'KEYS FOR THE PROGRAM %1"_qs.arg(line);
+        SendUserText(window, UserText::SendClip, u"RUN\n"_qs + keys.join(u'\n') + u'\n');
+        QTRY_VERIFY_WITH_TIMEOUT(window->WaitBar()->isVisible(), TermWinBench::kWaitMs);
+        bench.board.clearLogs();
+        window->WaitBar()->KeysPB()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("PROGRAM 2"), TermWinBench::kWaitMs);
+        window->Navi()->KeyTypeAc()->EcsBB()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 4 * TermWinBench::kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.textView().contains(u"Break in 10\n"_qs), TermWinBench::kWaitMs);
+        QVERIFY(bench.settled());
+        const QByteArray received = bench.board.received();
+        const qsizetype escape = received.indexOf('\x1b');
+        QVERIFY2(escape >= 0 && escape < received.indexOf(keys.last().toLatin1()), received.constData());
     }
 
     // An editor shows its sends under way until the last one it asked for
