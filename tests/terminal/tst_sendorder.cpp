@@ -43,7 +43,7 @@ QByteArray Listed(const QString& program)
 const QString kClip = u"10 PRINT \"ABCDEFGHIJ\"\n20 PRINT \"KLMNOPQRST\"\n30 PRINT \"UVWXYZ0123\""_qs;
 
 // The second road, pressed while the first types.
-enum class Second { PanelList, UserCommand, EditorSendSel, MonitorRun, PanCakeRun };
+enum class Second { PanelList, PanelRun, UserCommand, EditorSendSel, MonitorRun, PanCakeRun };
 
 } // namespace
 
@@ -124,6 +124,7 @@ private slots:
         QTest::addColumn<Second>("second");
         QTest::addColumn<QByteArray>("added");  // to the program the clip leaves
         QTest::newRow("a command panel's LIST") << Second::PanelList << QByteArray();
+        QTest::newRow("a command panel's RUN") << Second::PanelRun << QByteArray();
         QTest::newRow("a user command") << Second::UserCommand << QByteArray();
         QTest::newRow("another editor's Send Sel.") << Second::EditorSendSel << QByteArray("40 PRINT 4\n");
         QTest::newRow("the screen monitor's RUN") << Second::MonitorRun << QByteArray();
@@ -155,6 +156,9 @@ private slots:
         switch (second) {
         case Second::PanelList:
             window->Navi()->CmdFnCC()->CmdBB(5)->click();
+            break;
+        case Second::PanelRun:
+            window->Navi()->CmdFnCC()->CmdBB(14)->click();
             break;
         case Second::UserCommand:
             bench.pref.mUserCmd.at(1) = u"LIST 10,100+&hA"_qs;
