@@ -154,7 +154,7 @@ QString SaveIJPK(const QString& file, const QString& text, const QString& fileTy
     case kSaveMemory: {
         if (!CheckWriteable(target))
             return {};
-        const std::optional<QByteArray> stack = MemoryContent(target, board, slot);
+        const std::optional<QByteArray> stack = MemoryContent(target, U8toIJPK(ImageText(text)), slot);
         if (!stack)
             return {};
         content = *stack;
@@ -199,6 +199,11 @@ bool OpensLineForLine(const QString& text, int saveType)
     default:
         return true;
     }
+}
+
+QString ImageText(const QString& text)
+{
+    return QString(text).replace(u'\t', QStringLiteral("  "));
 }
 
 RbtModule::CodeInLine FirstLineChangedByImage(const QString& text)

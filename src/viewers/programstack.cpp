@@ -58,7 +58,7 @@ Stack Build(const QStringList& chosen, bool basIsText)
             stack.refusal = Refusal(path, Localize::kLineEndInImage().arg(cut.line).arg(cut.code));
             return stack;
         }
-        const IJPKModule::ProgramImage image = IJPKModule::ConvertBasicToMem(IJPKModule::U8toASCII(program));
+        const IJPKModule::ProgramImage image = IJPKModule::ConvertBasicToMem(IJPKModule::U8toASCII(IJPKModule::ImageText(program)));
         if (!image.isValid()) {
             stack.refusal = Refusal(path, image.refusal);
             return stack;

@@ -356,6 +356,25 @@ private slots:
         reopened->close();
     }
 
+    // A tab, for indenting or in a string, is typed to the board as two
+    // blanks: the memory save holds the program as the board's SAVE does
+    // after the same lines are typed.
+    void aMemorySaveHoldsATabAsTheBoardTypesIt()
+    {
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        EditWin* editor = mFixture->Make(1);
+        editor->SetProgramText(u"10\tPRINT 1\n20 IF 1\tTHEN ?\"A\tB\"\n"_qs);
+        editor->SaveTypePU()->setCurrentIndex(IJPKModule::kSaveMemory);
+        const QString path = mFixture->Path(QStringLiteral("tabs.bin"));
+        mFixture->messages.saveChoices.enqueue({path, QStringLiteral("Memoy TYPE")});
+        QVERIFY(ChooseFromMenu(editor, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
+        const QByteArray saved = SavedByTheBoard({"10\tPRINT 1", "20 IF 1\tTHEN ?\"A\tB\""});
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(TestFiles::ReadAll(path).toHex(), saved.leftJustified(1024, '\0').toHex());
+    }
+
     // A file that holds no memory stack, a text, is replaced by the image
     // alone, as a new file is: the board's LOAD reads from the start of the
     // file, and would find the old text there.
