@@ -96,6 +96,20 @@ QString ImageNote(const QString& name, const ImageCheck& check, bool basIsText)
     return {};
 }
 
+// An image line whose text holds code 10 or 13 shows as two lines: saved
+// from the editor, it is not the line the board holds.
+QString LineEndInImageNote(const QString& name, int line)
+{
+    return tr("Line %1 of \"%2\" holds code 10 or 13 (machine code, say), which the editor shows as a line end: "
+              "saved from the editor, that line would not be kept as the board holds it.")
+        .arg(QString::number(line), name);
+}
+
+QString JoinedNote(const QString& first, const QString& second)
+{
+    return first.isEmpty() ? second : first + QStringLiteral("\n\n") + second;
+}
+
 // What a file named like a memory stack holds in slot `slot`. A mark says
 // text: no program image begins with one. UTF-16 text without a mark may
 // hold together for a record or two, its 0 bytes standing where records
@@ -222,6 +236,8 @@ ProgramLoad LoadIJPK(const QString& file, qint64 slot, bool basIsText, Doubts do
         if (ReadsAsImage(check.shape, basIsText)) {
             load.form = ProgramForm::MemoryImage;
             load.text = LoadIJPK(ConvertMemToBasic(bytes, slot));
+            if (const int line = FirstLineHoldingLineEnd(bytes, slot); line >= 0)
+                load.note = JoinedNote(load.note, LineEndInImageNote(QFileInfo(load.file).fileName(), line));
         }
     }
     if (load.form == ProgramForm::Text && !ReadText(bytes, doubts, load)) {

@@ -178,12 +178,15 @@ ProgramImage ConvertBasicToMem(const QByteArray& text)
     return {image, {}};
 }
 
-QByteArray ConvertMemToBasic(const QByteArray& data, qint64 slot)
+namespace {
+
+// Each record of a slot as ConvertMemToBasic reads it: its number and text.
+template <typename Take>
+void ForEachRecord(const QByteArray& data, qint64 slot, Take take)
 {
     const QByteArrayView image = SlotImage(data, slot);
     if (StartsEmpty(image))
-        return {};
-    QByteArray text;
+        return;
     qsizetype at = 0;
     while (at + 3 <= image.size()) {
         const int number = quint8(image[at]) | quint8(image[at + 1]) << 8;
@@ -194,15 +197,35 @@ QByteArray ConvertMemToBasic(const QByteArray& data, qint64 slot)
         const qsizetype lastPadded = at + 2 + padded;
         const bool padByte = lastPadded < image.size() && image[lastPadded] == 0;
         const qsizetype length = std::min<qsizetype>(padByte ? padded - 1 : padded, image.size() - textStart);
-        text.append(QByteArray::number(number));
-        text.append(kSpace);
-        text.append(image.sliced(textStart, length));
-        text.append(kLF);
+        take(number, image.sliced(textStart, length));
         if (textStart + padded > image.size())
             break;  // the record ran past the image: nothing follows it
         at += padded + kRecordOverhead;
     }
+}
+
+} // namespace
+
+QByteArray ConvertMemToBasic(const QByteArray& data, qint64 slot)
+{
+    QByteArray text;
+    ForEachRecord(data, slot, [&text](int number, QByteArrayView lineText) {
+        text.append(QByteArray::number(number));
+        text.append(kSpace);
+        text.append(lineText);
+        text.append(kLF);
+    });
     return text;
+}
+
+int FirstLineHoldingLineEnd(const QByteArray& data, qint64 slot)
+{
+    int found = -1;
+    ForEachRecord(data, slot, [&found](int number, QByteArrayView lineText) {
+        if (found < 0 && (lineText.contains(kLF) || lineText.contains('\r')))
+            found = number;
+    });
+    return found;
 }
 
 ImageCheck CheckMemImage(const QByteArray& data, qint64 slot)

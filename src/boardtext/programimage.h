@@ -65,6 +65,11 @@ int StoredLineBytes(QStringView line);
 // negative slot, gives an empty result.
 QByteArray ConvertMemToBasic(const QByteArray& data, qint64 slot);
 
+// The number of the first line of slot `slot` whose text holds code 10 or
+// 13 (machine code POKEd into a REM, say): read as text, the line ends there.
+// -1 when there is none.
+int FirstLineHoldingLineEnd(const QByteArray& data, qint64 slot);
+
 // What the bytes of a memory-stack slot hold, judged as the board's LOAD
 // reads them: the slot's bytes, then zeros. LOAD walks the records from the
 // first byte, each K + 4 bytes after the one before, up to a line number 0,

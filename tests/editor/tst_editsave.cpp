@@ -375,6 +375,34 @@ private slots:
         QCOMPARE(TestFiles::ReadAll(path).toHex(), saved.leftJustified(1024, '\0').toHex());
     }
 
+    // Machine code POKEd into a REM may hold code 10 or 13, which the editor
+    // shows as a line end: opening the board's file says so, before a save
+    // from the editor could cut that line.
+    void anImageLineHoldingALineEndIsToldOnOpening_data()
+    {
+        QTest::addColumn<char>("code");
+        QTest::newRow("code 10") << '\n';
+        QTest::newRow("code 13") << '\r';
+    }
+    void anImageLineHoldingALineEndIsToldOnOpening()
+    {
+        QFETCH(char, code);
+        QByteArray saved = kBoardSavedRemCode;
+        saved[30] = code;  // the "1" of line 30's REM
+        const QString path = mFixture->Path(QStringLiteral("0.bin"));
+        QVERIFY(TestFiles::WriteAll(path, saved));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        auto* editor = OpenedEditor(*palette, path);
+        QVERIFY(editor);
+        const RecordingMessageService& messages = mFixture->messages;
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.messages[0].message.startsWith(u"Line 30 of \"0.bin\" holds code 10 or 13"_qs),
+                 qPrintable(messages.messages[0].message));
+        editor->close();
+    }
+
     // A file that holds no memory stack, a text, is replaced by the image
     // alone, as a new file is: the board's LOAD reads from the start of the
     // file, and would find the old text there.
