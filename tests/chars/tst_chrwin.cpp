@@ -210,7 +210,8 @@ private slots:
     void escapeGoesAsAKeyAtOnce()
     {
         IJCharPanel* panel = OpenedFor(WindowName::TermWin);
-        panel->DoSend(27);
+        QTest::mouseMove(panel->CharCV(), CellOf(27));
+        QTest::mouseClick(panel->CharCV(), Qt::LeftButton, {}, CellOf(27));
         QCOMPARE(mTerminal->calls, QStringList{u"TypeKeys 1b"_qs});
     }
 
