@@ -249,7 +249,7 @@ void BoardSim::take(char byte, bool fromPc)
     QByteArray echo(1, byte);
     if (byte == kCR || byte == kLF) {
         echo = kEchoedLineEnd;
-        mTakenLine = screen.enterLine();
+        mTakenLine = screen.enterLine().value_or(QByteArray());
         if (mRelay)
             screen.clear();  // the relayed program's screen holds the rest
         mBusy = true;

@@ -59,7 +59,7 @@
 #include "boardbasic.h"
 #include "boardlatteshell.h"
 #include "boardrelay.h"
-#include "boardscreen.h"
+#include "terminal/boardscreen.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

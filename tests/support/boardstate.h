@@ -7,7 +7,7 @@
 // change them) and the typed command in the line buffer at #1082.
 
 #include "boardlinereader.h"
-#include "boardscreen.h"
+#include "terminal/boardscreen.h"
 #include "boardstorage.h"
 
 #include <QByteArray>

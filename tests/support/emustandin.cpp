@@ -199,7 +199,7 @@ void Take(BoardBasic& basic, char key, bool echo, int lineMs)
     if (key == '\n') {
         if (echo)
             Write("\n");
-        RunLine(basic, basic.state().screen().enterLine(), lineMs, echo);
+        RunLine(basic, basic.state().screen().enterLine().value_or(QByteArray()), lineMs, echo);
         return;
     }
     basic.state().screen().typeKey(key);

@@ -1,10 +1,10 @@
 #pragma once
-// The simulated board's text screen, edited by its keys and its output.
-// The board runs no line as it was sent: at a line end it reads the line
-// back from its screen, wherever the cursor keys, a listing's rows, a
-// program's LOCATE and output or its own keyboard have put the cursor. So
-// the simulator keeps the screen's 32 by 24 cells (0 is an empty cell) and
-// its cursor, and edits them as the board's firmware does.
+// The board's text screen, edited by its keys and its output as its firmware
+// edits it. The board runs no line as it was sent: at a line end it reads
+// the line back from its screen, wherever the cursor keys, a listing's rows,
+// a program's LOCATE and output or its own keyboard have put the cursor. So
+// whoever needs to know what the board reads keeps its 32 by 24 cells (0 is
+// an empty cell) and its cursor.
 //
 // A key goes in at the cursor in insert mode until code 17 turns the keys to
 // overwrite mode (and back); what the board prints overwrites cells. A line
@@ -24,8 +24,19 @@
 // below 32 scrolls the screen that way, else the column and then the row,
 // each plus 32; a row above the screen hides the cursor, and a hidden cursor
 // takes no code but these arguments); CR, ESC and code 15 change nothing.
+//
+// A screen seen from the other end of the serial line is not all known: what
+// it held before the connection, and what a program or the board's own
+// keyboard did unseen, is not (forget()). A cell not known stays so until
+// something known is put there; where the firmware's next step depends on a
+// cell not known (whether a row runs on, where a line ends) nothing is known
+// any more, the cursor's place neither, until a code puts the cursor at a
+// place of its own (page up, page down, LOCATE).
 
 #include <QByteArray>
+
+#include <array>
+#include <optional>
 
 class BoardScreen {
 public:
@@ -36,12 +47,17 @@ public:
     // Clear, the cursor in the top left corner, the keys in insert mode.
     BoardScreen();
 
+    // Nothing on the screen is known any more, nor where its cursor stands.
+    void forget();
+    bool isCursorKnown() const { return mRow != kLost; }
+
     // A key typed at the prompt, a line end aside.
     void typeKey(char code);
     // A line end typed at the prompt: the cursor goes to the row after the
     // line, and the line that ends on the row above it is read back, from
-    // the first of its cells to the first empty one.
-    QByteArray enterLine();
+    // the first of its cells to the first empty one; none when a cell of it,
+    // or the cursor's place, is not known.
+    std::optional<QByteArray> enterLine();
     // What the board prints (a line end as LF; CR does nothing).
     void print(const QByteArray& text);
 
@@ -65,15 +81,25 @@ public:
     // Where the answer starts, counted in cells from the top left corner.
     int answerStart() const { return mAnswerStart; }
 
-    bool isCursorHidden() const { return mRow < 0; }
+    bool isCursorHidden() const { return mRow == kHidden; }
     int cursorColumn() const { return mColumn; }
     int cursorRow() const { return mRow; }
-    // The cells of a row, the empty ones at its end left out.
+    // The known cells of a row, the empty ones at its end left out.
     QByteArray rowText(int row) const;
     bool isBlank() const;
 
 private:
+    // A cell's code, or kUnknown.
+    using Cell = quint16;
+    static constexpr Cell kUnknown = 0x100;
+    static constexpr int kHidden = -1;
+    static constexpr int kLost = -2;
+
+    // One code, and afterwards: a step that hung on a cell not known leaves
+    // nothing known.
+    void apply(char code, bool overwrite, bool typed);
     void put(char code, bool overwrite, bool typed);
+    void putWhileLost(char code);
     void takeLocateArgument(char code);
     void insertCharacter(char code);
     void overwriteCharacter(char code);
@@ -87,18 +113,22 @@ private:
     void splitLine();
     void insertRowAfter(int cell);
     void scroll(int direction);
+    // Whether a cell holds a code, as the firmware asks it; a cell not known
+    // makes the step unsure. Cells outside the screen are empty.
+    bool filled(int cell) const;
     // The first empty cell from `cell` on; kCells when the text runs to the end.
     int textEnd(int cell) const;
     int cursorCell() const { return mRow * kColumns + mColumn; }
     void moveTo(int cell);
     void clearCells(int from, int count);
-    void setCell(int cell, char code);
-    char cellAt(int cell) const { return cell >= 0 && cell < kCells ? mCells[cell] : char(0); }
+    void setCell(int cell, Cell code);
+    Cell cellAt(int cell) const { return cell >= 0 && cell < kCells ? mCells[size_t(cell)] : Cell(0); }
 
-    QByteArray mCells;
+    std::array<Cell, kCells> mCells{};
     int mColumn = 0;
-    int mRow = 0;  // -1: hidden
+    int mRow = 0;  // kHidden above the screen, kLost when not known
     bool mKeysOverwrite = false;
     int mLocateArguments = 0;  // still to come after code 21
     int mAnswerStart = 0;
+    mutable bool mUnsure = false;  // the step under way hung on a cell not known
 };

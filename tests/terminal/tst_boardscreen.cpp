@@ -1,7 +1,7 @@
-// The simulated board's screen reads back the lines the board's firmware reads
+// The board's screen reads back the lines the board's firmware reads
 // for the same keys and output (every expected line here is what the
 // firmware's console build entered, stored or answered for the same bytes).
-#include "boardscreen.h"
+#include "terminal/boardscreen.h"
 #include "testmain.h"
 
 #include <QtTest>
@@ -14,7 +14,7 @@ QByteArrayList Type(BoardScreen& screen, const QByteArray& keys)
     QByteArrayList entered;
     for (const char key : keys) {
         if (key == '\n')
-            entered << screen.enterLine();
+            entered << screen.enterLine().value_or("(not known)");
         else
             screen.typeKey(key);
     }

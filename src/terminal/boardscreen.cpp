@@ -1,4 +1,9 @@
-#include "boardscreen.h"
+#include "terminal/boardscreen.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -33,45 +38,63 @@ constexpr int kArgumentOffset = 32;
 
 } // namespace
 
-BoardScreen::BoardScreen() : mCells(kCells, char(kEmpty)) {}
+BoardScreen::BoardScreen() = default;
+
+void BoardScreen::forget()
+{
+    mCells.fill(kUnknown);
+    mRow = kLost;
+    mColumn = 0;
+    mUnsure = false;
+}
 
 void BoardScreen::typeKey(char code)
 {
     if (quint8(code) == kEscape)
         return;  // the prompt takes ESC before the screen sees it
-    put(code, mKeysOverwrite, true);
+    apply(code, mKeysOverwrite, true);
 }
 
-QByteArray BoardScreen::enterLine()
+std::optional<QByteArray> BoardScreen::enterLine()
 {
-    put(char(kLineFeed), mKeysOverwrite, true);
-    if (mRow < 0) {
+    apply(char(kLineFeed), mKeysOverwrite, true);
+    if (mRow == kLost)
+        return std::nullopt;
+    if (mRow == kHidden) {
         // A hidden cursor took no line end: it comes back home, and the board
         // reads memory before the screen, which holds no line here.
         moveTo(0);
-        return {};
+        return QByteArray();
     }
     int cell = (mRow - 1) * kColumns;
     if (cell < 0)
-        return {};
+        return QByteArray();
+    mUnsure = false;
     // A line that filled its last row whole left an empty row behind it.
-    if (!cellAt(cell) && cellAt(cell - 1))
+    if (!filled(cell) && filled(cell - 1))
         cell -= kColumns;
-    while (cellAt(cell))
+    while (filled(cell))
         --cell;
     const int start = cell + 1;
-    return mCells.mid(start, textEnd(start) - start);
+    const int end = textEnd(start);
+    if (std::exchange(mUnsure, false))
+        return std::nullopt;
+    QByteArray line;
+    line.reserve(end - start);
+    for (int at = start; at < end; ++at)
+        line.append(char(mCells[size_t(at)]));
+    return line;
 }
 
 void BoardScreen::print(const QByteArray& text)
 {
     for (const char code : text)
-        put(code, true, false);
+        apply(code, true, false);
 }
 
 void BoardScreen::clear()
 {
-    mCells.fill(char(kEmpty));
+    mCells.fill(kEmpty);
     mColumn = 0;
     mRow = 0;
 }
@@ -79,12 +102,12 @@ void BoardScreen::clear()
 void BoardScreen::locate(int column, int row)
 {
     mColumn = qBound(0, column, kColumns - 1);
-    mRow = row < 0 ? -1 : qMin(row, kRows - 1);
+    mRow = row < 0 ? kHidden : qMin(row, kRows - 1);
 }
 
 void BoardScreen::revealCursor()
 {
-    if (mRow < 0)
+    if (mRow == kHidden)
         mRow = 0;
 }
 
@@ -100,17 +123,24 @@ void BoardScreen::typeAnswerKey(char code)
         return;
     if ((key == kBackspace || key == kLeft) && mColumn == mAnswerStart % kColumns)
         return;
-    put(code, mKeysOverwrite, true);
+    apply(code, mKeysOverwrite, true);
 }
 
 QByteArray BoardScreen::answer() const
 {
-    return mCells.mid(mAnswerStart, textEnd(mAnswerStart) - mAnswerStart);
+    QByteArray text;
+    for (int cell = mAnswerStart; cell < kCells && mCells[size_t(cell)] != kEmpty; ++cell)
+        text.append(char(mCells[size_t(cell)]));
+    return text;
 }
 
 QByteArray BoardScreen::rowText(int row) const
 {
-    QByteArray text = mCells.mid(row * kColumns, kColumns);
+    QByteArray text;
+    for (int column = 0; column < kColumns; ++column) {
+        const Cell code = cellAt(row * kColumns + column);
+        text.append(code == kUnknown ? char(kEmpty) : char(code));
+    }
     while (!text.isEmpty() && text.back() == char(kEmpty))
         text.chop(1);
     return text;
@@ -118,7 +148,19 @@ QByteArray BoardScreen::rowText(int row) const
 
 bool BoardScreen::isBlank() const
 {
-    return mCells.count(char(kEmpty)) == kCells;
+    return std::all_of(mCells.begin(), mCells.end(), [](Cell code) { return code == kEmpty; });
+}
+
+void BoardScreen::apply(char code, bool overwrite, bool typed)
+{
+    if (mRow == kLost) {
+        putWhileLost(code);
+        return;
+    }
+    mUnsure = false;
+    put(code, overwrite, typed);
+    if (mUnsure)
+        forget();
 }
 
 void BoardScreen::put(char code, bool overwrite, bool typed)
@@ -127,7 +169,7 @@ void BoardScreen::put(char code, bool overwrite, bool typed)
         takeLocateArgument(code);
         return;
     }
-    if (mRow < 0)
+    if (mRow == kHidden)
         return;
     switch (quint8(code)) {
     case kReturn:
@@ -167,14 +209,14 @@ void BoardScreen::put(char code, bool overwrite, bool typed)
         return;
     case kHome: {
         int cell = cursorCell();
-        while (cell > 0 && cellAt(cell - 1))
+        while (cell > 0 && filled(cell - 1))
             --cell;
         moveTo(cell);
         return;
     }
     case kEnd: {
         int cell = cursorCell();
-        while (cell < kCells - 1 && cellAt(cell))
+        while (cell < kCells - 1 && filled(cell))
             ++cell;
         moveTo(cell);
         return;
@@ -206,6 +248,43 @@ void BoardScreen::put(char code, bool overwrite, bool typed)
     }
 }
 
+// Nothing is known of the cells, so what is typed or printed changes
+// nothing known; only the codes that put the cursor at a place of their own
+// make its place known again.
+void BoardScreen::putWhileLost(char code)
+{
+    const int value = quint8(code);
+    if (mLocateArguments == 2) {
+        mLocateArguments = 0;
+        if (value >= kArgumentOffset) {
+            mColumn = qBound(0, value - kArgumentOffset, kColumns - 1);
+            mLocateArguments = 1;
+        }
+        return;
+    }
+    if (mLocateArguments == 1) {
+        mLocateArguments = 0;
+        locate(mColumn, value - kArgumentOffset);
+        return;
+    }
+    switch (value) {
+    case kPageUp:
+        moveTo(0);
+        return;
+    case kPageDown:
+        moveTo((kRows - 1) * kColumns);
+        return;
+    case kLocate:
+        mLocateArguments = 2;
+        return;
+    case kInsertToggle:
+        mKeysOverwrite = !mKeysOverwrite;
+        return;
+    default:
+        return;
+    }
+}
+
 void BoardScreen::takeLocateArgument(char code)
 {
     const int value = quint8(code);  // the board reads its codes unsigned
@@ -213,7 +292,7 @@ void BoardScreen::takeLocateArgument(char code)
         scroll(value);
         mLocateArguments = 0;
     } else if (mLocateArguments == 2) {
-        locate(value - kArgumentOffset, mRow);
+        mColumn = qBound(0, value - kArgumentOffset, kColumns - 1);
         mLocateArguments = 1;
     } else {
         locate(mColumn, value - kArgumentOffset);
@@ -238,15 +317,15 @@ void BoardScreen::insertCharacter(char code)
         }
     }
     for (int from = end - 1; from >= cell; --from)
-        mCells[from + 1] = mCells[from];
-    mCells[cell] = code;
+        mCells[size_t(from + 1)] = mCells[size_t(from)];
+    mCells[size_t(cell)] = quint8(code);
     ++mColumn;
     if (cell == end) {
         // Typed at the text's end: past the row's last cell the line goes on
         // at the next row's start, which must not join text already there.
         if (mColumn == kColumns) {
             nextRow();
-            if (cellAt(cell + 1))
+            if (filled(cell + 1))
                 insertRowAfter(end);
         }
         return;
@@ -259,13 +338,13 @@ void BoardScreen::insertCharacter(char code)
             nextRow();
     }
     // The text pushed into its row's last cell must not join the next row's.
-    if (end % kColumns == kColumns - 1 && cellAt(end + 1))
+    if (end % kColumns == kColumns - 1 && filled(end + 1))
         insertRowAfter(end);
 }
 
 void BoardScreen::overwriteCharacter(char code)
 {
-    mCells[cursorCell()] = code;
+    setCell(cursorCell(), quint8(code));
     if (++mColumn == kColumns)
         nextRow();
 }
@@ -274,7 +353,7 @@ void BoardScreen::lineFeed()
 {
     // Past the rows a line runs over: their last cell is filled.
     for (;;) {
-        if (!cellAt((mRow + 1) * kColumns - 1))
+        if (!filled((mRow + 1) * kColumns - 1))
             break;
         if (mRow == kRows - 1) {
             nextRow();
@@ -299,22 +378,22 @@ void BoardScreen::erase(bool backspace)
     if (backspace) {
         if (mColumn > 0) {
             --mColumn;
-        } else if (mRow > 0 && cellAt(mRow * kColumns - 1)) {
+        } else if (mRow > 0 && filled(mRow * kColumns - 1)) {
             --mRow;
             mColumn = kColumns - 1;
         } else {
             return;
         }
     }
-    for (int cell = cursorCell(); cellAt(cell); ++cell)
-        mCells[cell] = cellAt(cell + 1);
+    for (int cell = cursorCell(); filled(cell); ++cell)
+        mCells[size_t(cell)] = cellAt(cell + 1);
 }
 
 void BoardScreen::moveLeft(bool overwrite)
 {
     if (mColumn > 0) {
         --mColumn;
-    } else if (mRow > 0 && (overwrite || cellAt(mRow * kColumns - 1))) {
+    } else if (mRow > 0 && (overwrite || filled(mRow * kColumns - 1))) {
         --mRow;
         mColumn = kColumns - 1;
     }
@@ -322,7 +401,7 @@ void BoardScreen::moveLeft(bool overwrite)
 
 void BoardScreen::moveRight(bool overwrite)
 {
-    if (cursorCell() == kCells - 1 || !(overwrite || cellAt(cursorCell())))
+    if (cursorCell() == kCells - 1 || !(overwrite || filled(cursorCell())))
         return;
     if (++mColumn == kColumns) {
         mColumn = 0;
@@ -337,9 +416,9 @@ void BoardScreen::moveVertically(int step, bool overwrite)
     if (row < 0 || row >= kRows)
         return;
     mRow = row;
-    if (overwrite || cellAt(cursorCell()))
+    if (overwrite || filled(cursorCell()))
         return;
-    while (mColumn > 0 && !cellAt(cursorCell() - 1))
+    while (mColumn > 0 && !filled(cursorCell() - 1))
         --mColumn;
 }
 
@@ -348,8 +427,8 @@ void BoardScreen::moveVertically(int step, bool overwrite)
 void BoardScreen::deleteLine()
 {
     int cell = textEnd(cursorCell()) - 1;
-    while (cellAt(cell))
-        mCells[cell--] = char(kEmpty);
+    while (filled(cell))
+        mCells[size_t(cell--)] = kEmpty;
     moveTo(cell + 1);
 }
 
@@ -360,16 +439,16 @@ void BoardScreen::splitLine()
 {
     int cell = cursorCell();
     int last = cell;
-    while (cellAt(last) && last != kCells - 1)
+    while (filled(last) && last != kCells - 1)
         ++last;
     const int rest = kColumns - mColumn;
     if (mRow == kRows - 1 || last % kColumns >= mColumn) {
-        if ((mRow > 0 && cellAt((kRows - 1) * kColumns)) || (mRow == kRows - 1 && mColumn == 0)) {
+        if ((mRow > 0 && filled((kRows - 1) * kColumns)) || (mRow == kRows - 1 && mColumn == 0)) {
             for (int from = kColumns; from <= cell; ++from)
-                mCells[from - kColumns] = mCells[from];
+                mCells[size_t(from - kColumns)] = mCells[size_t(from)];
             clearCells(cell - kColumns, rest);
             for (; cell <= last; ++cell)
-                mCells[cell - mColumn] = mCells[cell];
+                setCell(cell - mColumn, cellAt(cell));
             const int used = (cell - mColumn) % kColumns;
             if (used)
                 clearCells(cell - mColumn, kColumns - used);
@@ -379,7 +458,7 @@ void BoardScreen::splitLine()
         insertRowAfter(last);
     }
     for (int from = last - 1; from >= cell; --from)
-        setCell(from + rest, mCells[from]);
+        setCell(from + rest, cellAt(from));
     clearCells(cell, rest);
     mColumn = 0;
     if (mRow < kRows - 1)
@@ -391,8 +470,8 @@ void BoardScreen::insertRowAfter(int cell)
     const int row = cell / kColumns + 1;
     if (row >= kRows)
         return;
-    for (int to = kRows - 1; to > row; --to)
-        mCells.replace(to * kColumns, kColumns, mCells.mid((to - 1) * kColumns, kColumns));
+    const auto rowStart = [this](int at) { return mCells.begin() + at * kColumns; };
+    std::copy_backward(rowStart(row), rowStart(kRows - 1), rowStart(kRows));
     clearCells(row * kColumns, kColumns);
 }
 
@@ -402,26 +481,28 @@ void BoardScreen::scroll(int direction)
     switch (direction) {
     case 0:
     case kUp:
-        mCells.remove(0, kColumns);
-        mCells.append(QByteArray(kColumns, char(kEmpty)));
+        std::copy(mCells.begin() + kColumns, mCells.end(), mCells.begin());
+        std::fill(mCells.end() - kColumns, mCells.end(), Cell(kEmpty));
         return;
     case 2:
     case kDown:
-        mCells.chop(kColumns);
-        mCells.prepend(QByteArray(kColumns, char(kEmpty)));
+        std::copy_backward(mCells.begin(), mCells.end() - kColumns, mCells.end());
+        std::fill(mCells.begin(), mCells.begin() + kColumns, Cell(kEmpty));
         return;
     case 1:
     case kRight:
         for (int row = 0; row < kRows; ++row) {
-            mCells.insert(row * kColumns, char(kEmpty));
-            mCells.remove((row + 1) * kColumns, 1);
+            const auto start = mCells.begin() + row * kColumns;
+            std::copy_backward(start, start + kColumns - 1, start + kColumns);
+            *start = kEmpty;
         }
         return;
     case 3:
     case kLeft:
         for (int row = 0; row < kRows; ++row) {
-            mCells.remove(row * kColumns, 1);
-            mCells.insert((row + 1) * kColumns - 1, char(kEmpty));
+            const auto start = mCells.begin() + row * kColumns;
+            std::copy(start + 1, start + kColumns, start);
+            *(start + kColumns - 1) = kEmpty;
         }
         return;
     default:
@@ -429,9 +510,17 @@ void BoardScreen::scroll(int direction)
     }
 }
 
+bool BoardScreen::filled(int cell) const
+{
+    const Cell code = cellAt(cell);
+    if (code == kUnknown)
+        mUnsure = true;
+    return code != kEmpty;
+}
+
 int BoardScreen::textEnd(int cell) const
 {
-    while (cell < kCells && mCells[cell])
+    while (cell < kCells && filled(cell))
         ++cell;
     return cell;
 }
@@ -445,12 +534,12 @@ void BoardScreen::moveTo(int cell)
 void BoardScreen::clearCells(int from, int count)
 {
     for (int cell = from; cell < from + count; ++cell)
-        setCell(cell, char(kEmpty));
+        setCell(cell, kEmpty);
 }
 
 // Writes past the screen's cells are lost.
-void BoardScreen::setCell(int cell, char code)
+void BoardScreen::setCell(int cell, Cell code)
 {
     if (cell >= 0 && cell < kCells)
-        mCells[cell] = code;
+        mCells[size_t(cell)] = code;
 }
