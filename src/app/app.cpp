@@ -5,10 +5,13 @@
 #include "app/fontcheck.h"
 #include "app/interfacefont.h"
 #include "app/programeditor.h"
+#include "app/terminal.h"
 #include "app/toolpalette.h"
 #include "app/windowdirectory.h"
 #include "services/appmodule.h"
 #include "services/imageset.h"
+#include "services/localize.h"
+#include "services/messageservice.h"
 
 #include <QFileInfo>
 #include <QFileOpenEvent>
@@ -54,10 +57,26 @@ bool App::CloseOtherWindows(const QWidget* staying)
     return true;
 }
 
+bool App::AskToQuit(bool always)
+{
+    const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
+    const QString unsent = terminal ? terminal->UnsentWork() : QString();
+    if (!unsent.isEmpty())
+        return AppModule::AskBeforeOverwriting(Localize::kWantQuit(), unsent);
+    return !always || AppModule::AskYesNo(Localize::kWantQuit(), QString(), MessageIcon::Question);
+}
+
+void App::StopTyping()
+{
+    if (const WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>())
+        terminal->StopAllSends();
+}
+
 void App::Quit()
 {
-    if (!CloseOtherWindows(nullptr))
+    if (!AskToQuit(false) || !CloseOtherWindows(nullptr))
         return;
+    StopTyping();
     gQuitting = true;
     closeAllWindows();
     gQuitting = false;

@@ -23,6 +23,12 @@ public:
     // may refuse, as an editor with unsaved changes does on Cancel), and ends
     // the program once none is left open.
     static void Quit();
+    // Whether to quit: asked always (the palette's Quit), or only when the
+    // terminal still types to the board; that question says what stops and
+    // is not typed, and keeps typing on Return.
+    static bool AskToQuit(bool always);
+    // Stops what the terminal still types, its cut line closed on the board.
+    static void StopTyping();
     // The first part of quitting: every open window but staying and the
     // tool palette asked to close, the program editors first. False as soon
     // as one stays open; the windows after it are not asked. A window that

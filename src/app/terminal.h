@@ -90,6 +90,13 @@ public:
     // Stops the turns sent for owner: one that waits just goes, the one
     // under way stops where it stands and closing goes after it, hidden.
     virtual void StopSendsFor(const QObject* owner, const QByteArray& closing) = 0;
+    // What stopping every send now would leave untyped, in the user's words;
+    // empty when nothing is typed or waits.
+    virtual QString UnsentWork() const = 0;
+    // Stops every send: those waiting just go, with the keys held for their
+    // turn, and a line the one under way cut is closed as Stop closes it,
+    // which the caller waits for.
+    virtual void StopAllSends() = 0;
     // A key typed where the board's keys go (the terminal's views, the
     // palette): true when it was the board's, so the widget must not use it.
     // It goes as TypeKeys sends.

@@ -303,12 +303,12 @@ void toolwin::changeEvent(QEvent* event)
 void toolwin::closeEvent(QCloseEvent* event)
 {
     const bool quitting = App::Quitting();
-    if (!quitting
-        && (!AppModule::AskYesNo(Localize::kWantQuit(), QString(), MessageIcon::Question)
-            || !App::CloseOtherWindows(this))) {
+    if (!quitting && (!App::AskToQuit(true) || !App::CloseOtherWindows(this))) {
         event->ignore();
         return;
     }
+    if (!quitting)
+        App::StopTyping();
     if (AppModule::gPref)
         AppModule::gPref->WriteData();
     event->accept();

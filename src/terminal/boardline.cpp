@@ -112,7 +112,12 @@ void BoardLine::take(const QByteArray& bytes)
             mHeld.chop(1);
             break;
         case Effect::ClearsLine:
-            // The whole line goes, wherever the cursor stood on it.
+            // The whole line goes while the cursor stands on what was typed;
+            // where it went elsewhere, the text there goes instead.
+            if (mMoved) {
+                mErasable = false;
+                break;
+            }
             mHeld.clear();
             mErasable = true;
             mKnown = true;

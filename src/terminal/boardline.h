@@ -11,7 +11,8 @@
 // is cleared from its start (page up, then code 12), which empties it all. LOCATE (code 21)
 // takes the next one or two codes as its place, not as keys. What the line
 // held may not be known at all (a connection that just began): then only a
-// line end or the line delete (code 24) makes it known again.
+// line end, or the line delete (code 24) before any cursor key, makes it
+// known again.
 //
 // Only what this program typed is seen here. The user's screen editing with
 // the cursor keys, a program's output and LOCATE, and keys typed on the
@@ -33,8 +34,7 @@ public:
     bool isClear() const { return mErasable && mHeld.isEmpty(); }
     // Whether Backspaces alone take the line back (nothing moved the cursor).
     bool isErasable() const { return mErasable; }
-    // Whether the cursor has stayed on the line's row since it started (the
-    // line delete makes a line erasable again wherever the cursor went).
+    // Whether the cursor has stayed on the line's row since it started.
     bool stayedOnItsRow() const { return !mMoved; }
     // The bytes taken since the line started, as they came.
     QByteArray typed() const { return mTyped; }

@@ -6,69 +6,47 @@
 #include "boardtext/runson.h"
 #include "boardtext/statementstart.h"
 
-#include <utility>
-
 namespace {
 
 constexpr char kLocate = 21;
 // LOCATE takes a code below this as a scroll direction, in place of its column.
 constexpr uchar kFirstPlaceCode = 32;
 const QByteArray kTooLong = QByteArrayLiteral("Too long");
-// Echoes kept for lines the board has not echoed (one that does not echo at all).
-constexpr qsizetype kMostEchoes = 16;
+const QByteArray kOk = QByteArrayLiteral("OK");
+// A line of output longer than this is no ending and no echo: only its end
+// is kept, for what it shows.
+constexpr qsizetype kLineBytes = 1024;
+// The bytes of a line kept for the board's screen until it is known whether
+// the line is an echo; past them, a line that may still be one is lost.
+constexpr qsizetype kRawBytes = 4096;
 
 } // namespace
 
-bool BoardPrompt::showsPrompt() const
+QByteArray BoardPrompt::shownLine() const
 {
-    return mState == State::Running && !mPromptAnswered && partSaid(mLine);
+    if (mState != State::Running || mPromptAnswered || mLine.isEmpty() || !partIsOwn())
+        return {};
+    return mLine.right(kShownBytes);
 }
 
-void BoardPrompt::keysTyped(const QByteArray& keys)
+void BoardPrompt::lineEntered(const std::optional<QByteArray>& line)
 {
-    // Read as the board's echo of them is read: LOCATE's place shows nothing.
-    for (const char key : keys) {
-        const auto code = uchar(key);
-        if (mKeysLocateArguments > 0)
-            mKeysLocateArguments = mKeysLocateArguments == 2 && code >= kFirstPlaceCode ? 1 : 0;
-        else if (key == kLocate)
-            mKeysLocateArguments = 2;
-        else if (code >= 32)
-            mKeys.append(key);
-    }
-}
-
-void BoardPrompt::keysTaken()
-{
-    mKeys.clear();
-    mKeysLocateArguments = 0;
-}
-
-void BoardPrompt::lineEntered(const QByteArray& held, bool cursorMoved)
-{
-    mEchoes.append(std::exchange(mKeys, {}));
-    if (mEchoes.size() > kMostEchoes)
-        mEchoes.removeFirst();
-    if (mState == State::Running) {
-        // Keys for the program that runs: they answer the prompt it shows.
-        mPromptAnswered = true;
-        return;
-    }
-    const QString line = QString::fromLatin1(held);
-    if (cursorMoved) {
+    if (!line) {
         mState = State::Unknown;
         mQuietOutput = false;
+        mRunsOn = true;
         return;
     }
-    if (!IJPKModule::RunsAsCommand(line))
+    const QString units = QString::fromLatin1(*line);
+    if (!IJPKModule::RunsAsCommand(units))
         return;  // stored, or passed over: the board stays at its prompt
-    mEndSeen = false;
-    mRunsOn = IJPKModule::MayRunOn(line);
+    mPromptAnswered = false;
+    mRunsOn = IJPKModule::MayRunOn(units);
     // The board may end such a line without a word: at its OK statement,
     // where a number begins a statement (the rest is a program line), or at
     // every line once OK2 has quieted it.
-    const std::optional<bool> quiet = IJPKModule::QuietAfter(line);
-    const bool endsSilently = quiet || mQuiet || IJPKModule::MayStoreALine(line);
+    const std::optional<bool> quiet = IJPKModule::QuietAfter(units);
+    const bool endsSilently = quiet || mQuiet || IJPKModule::MayStoreALine(units);
     if (quiet)
         mQuiet = *quiet;
     if (!endsSilently) {
@@ -83,38 +61,70 @@ void BoardPrompt::lineEntered(const QByteArray& held, bool cursorMoved)
     }
 }
 
-bool BoardPrompt::boardSaid(const QByteArray& bytes)
+qsizetype BoardPrompt::read(QByteArrayView bytes)
 {
-    bool own = false;
-    for (const char byte : bytes) {
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        const char byte = bytes[at];
         const auto code = uchar(byte);
+        mRaw.append(byte);
         if (mLocateArguments > 0) {
             mLocateArguments = mLocateArguments == 2 && code >= kFirstPlaceCode ? 1 : 0;
+        } else if (byte == '\n') {
+            if (const LineKind kind = lineSaid(); kind != LineKind::Echo)
+                keepOwn(mRaw, kind == LineKind::Ending);
+            mRaw.clear();
+            mRawGiven = false;
+            mLine.clear();
+            mLineCut = false;
+            if (mEnded)
+                return at + 1;
             continue;
-        }
-        if (byte == '\n') {
-            own = lineSaid(std::exchange(mLine, {})) || own;
         } else if (byte == kLocate) {
             mLocateArguments = 2;
-            own = true;
         } else if (code >= 32) {
             // Codes below 32 (CR, the screen's codes) show nothing of the line.
-            mLine.append(byte);
+            appendToLine(byte);
+        }
+        if (mRaw.size() > kRawBytes) {
+            if (!mayBeEcho())
+                keepOwn(mRaw);
+            else
+                mOwnBytesLost = true;
+            mRaw.clear();
+            mRawGiven = true;
         }
     }
-    if (partSaid(mLine)) {
-        outputSeen();
-        own = true;
+    if (!mRaw.isEmpty() && !mayBeEcho()) {
+        if (!mLine.isEmpty() && partIsOwn()) {
+            mEchoes.ownOutput();
+            outputSeen();
+        }
+        keepOwn(mRaw);
+        mRaw.clear();
+        mRawGiven = true;
     }
-    return own;
+    return bytes.size();
 }
 
 void BoardPrompt::forget()
 {
     mState = State::Unknown;
-    mQuietOutput = false;
-    mEndSeen = false;
+    mEchoes.clear();
+    mLine.clear();
+    mLineCut = false;
+    mRaw.clear();
+    mRawGiven = false;
+    mLocateArguments = 0;
     mListing.clear();
+    mQuietOutput = false;
+    mPromptAnswered = false;
+    mRunsOn = true;
+}
+
+void BoardPrompt::notRunning()
+{
+    mState = State::Unknown;
+    mQuietOutput = false;
 }
 
 void BoardPrompt::stopped()
@@ -123,62 +133,87 @@ void BoardPrompt::stopped()
     mQuietOutput = false;
 }
 
-bool BoardPrompt::lineSaid(const QByteArray& line)
+BoardPrompt::LineKind BoardPrompt::lineSaid()
 {
     mPromptAnswered = false;
-    if (const qsizetype echo = mEchoes.indexOf(line); echo >= 0) {
-        mEchoes.remove(0, echo + 1);
-        return false;
-    }
-    if (line == mKeys && !line.isEmpty())
-        return false;  // a board that echoes a line end before it is typed whole
-    if (!mListing.isEmpty() && line.startsWith(mListing)) {
+    if (mLineCut) {
         mListing.clear();
-        return true;
+        mEchoes.ownOutput();
+        outputSeen();
+        return LineKind::Own;
+    }
+    if (mayBeEcho() && mEchoes.takeLine(echoForm()))
+        return LineKind::Echo;
+    if (!mListing.isEmpty() && mLine.startsWith(mListing)) {
+        mListing.clear();
+        return LineKind::Own;
     }
     mListing.clear();
-    const BoardMessages::Ending ending = BoardMessages::Read(line);
-    if (line == kTooLong || !ending.message.isEmpty()) {
-        if (mEndSeen && mRunsOn) {
-            outputSeen();  // the program's words: the board ends a line once
-            return true;
-        }
+    const BoardMessages::Ending ending = BoardMessages::Read(mLine);
+    if (mLine == kTooLong || !ending.message.isEmpty()) {
+        mEchoes.ownOutput();
+        mEchoes.endedRun();
         mState = State::AtPrompt;
         mQuietOutput = false;
-        mEndSeen = true;
         mListing = ending.listing;
-        return true;
+        mEnded = true;
+        // An error stops the board's line: it drops the keys it holds.
+        mDroppedKeys = mLine != kTooLong && ending.message != kOk;
+        return LineKind::Ending;
     }
-    if (line.isEmpty())
-        return false;
-    // A whole line of other output: whatever ending came before was the program's.
-    mEndSeen = false;
+    if (mLine.isEmpty())
+        return LineKind::Blank;
+    mEchoes.ownOutput();
     outputSeen();
-    return true;
+    return LineKind::Own;
 }
 
-bool BoardPrompt::partSaid(const QByteArray& part) const
+QByteArray BoardPrompt::echoForm() const
 {
-    if (part.isEmpty() || isEcho(part))
+    QByteArray form = mRaw;
+    form.removeIf([](char byte) { return byte == '\r'; });
+    if (form.endsWith('\n'))
+        form.chop(1);
+    return form;
+}
+
+bool BoardPrompt::mayBeEcho() const
+{
+    return !mRawGiven && mEchoes.mayBeEchoing(echoForm());
+}
+
+bool BoardPrompt::partIsOwn() const
+{
+    if (mLineCut)
+        return true;
+    if (mayBeEcho())
         return false;
     // The listed line after an error, on its way.
-    return mListing.isEmpty() || !(part.startsWith(mListing) || mListing.startsWith(part));
-}
-
-bool BoardPrompt::isEcho(const QByteArray& part) const
-{
-    if (mKeys.startsWith(part))
-        return true;
-    for (const QByteArray& echo : mEchoes) {
-        if (echo.startsWith(part))
-            return true;
-    }
-    return false;
+    return mListing.isEmpty() || !(mLine.startsWith(mListing) || mListing.startsWith(mLine));
 }
 
 void BoardPrompt::outputSeen()
 {
     if (mQuietOutput)
         return;  // what a line the board ends without a word prints
+    if (mState == State::Unknown && mQuiet)
+        return;  // under OK2 the board never says that a program has ended
     mState = State::Running;
+}
+
+void BoardPrompt::appendToLine(char byte)
+{
+    mLine.append(byte);
+    if (mLine.size() > kLineBytes) {
+        mLine.remove(0, mLine.size() - kShownBytes);
+        mLineCut = true;
+    }
+}
+
+void BoardPrompt::keepOwn(const QByteArray& bytes, bool ending)
+{
+    if (!mOwnOutput.isEmpty() && !mOwnOutput.back().ending && !ending)
+        mOwnOutput.back().bytes.append(bytes);
+    else
+        mOwnOutput.append({bytes, ending});
 }

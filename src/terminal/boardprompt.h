@@ -1,32 +1,33 @@
 #pragma once
-// Whether the board waits at its prompt, as far as what it was sent and what
-// it sent back tell. A line entered at the prompt is read as the board's
-// line editor holds it then (Backspaces and the line delete taken back): one
-// that the board runs as a command (IJPKModule::RunsAsCommand) keeps it busy
-// until it ends the command with "OK" or an error message (BoardMessages),
-// also when what it ran waits for keys (INPUT, INKEY()): what is typed
-// meanwhile goes to that program, not to the prompt. The echo of a typed line
-// is never taken for such an ending, nor for a program's output.
-//
-// A program may print the same words as the board's ending ("LOOK", "Take a
-// Break"): output after an ending that is neither an echo nor the program
-// line the board lists after an error shows that a program still runs; and
-// after a line that may run on (IJPKModule::MayRunOn), a second ending with
-// no other line of output between is a program's too (the board ends each
-// line once), while after any other line the last ending is the board's
-// (?"OK" prints OK before the board's). While a program runs, what it
-// printed last tells whether it shows a prompt (an unfinished line, as
-// INPUT's) that no line has answered yet.
+// Whether the board waits at its prompt, as far as the lines it took there
+// and what it sent back tell. A line the board runs as a command
+// (IJPKModule::RunsAsCommand) keeps it busy until it ends the command with
+// "OK" or an error message (BoardMessages): the board ends each line it runs
+// at its prompt once, so its last ending, with nothing but echoes of keys
+// after it (BoardEchoes), is its prompt, whatever ended before. Output of its
+// own after an ending, other than the program line it lists after an error,
+// shows that a program still runs, which printed the board's words itself
+// ("LOOK", "Take a Break"); a program that prints such words and then says
+// nothing cannot be told from the board at its prompt.
 //
 // A line the board ends without a word (at an OK statement, where a number
 // begins a statement and the rest is stored, or any line once OK2 has
 // quieted its answers) leaves it at its prompt once the line's own output is
 // over, unless the line may run on (IJPKModule::MayRunOn): then, as for a
-// board reached anew or a line entered where a cursor key had moved (onto a
-// listed line, say), it is not known until the board next says something.
+// board reached anew or a line not known (one entered where the cursor keys
+// had moved, on a screen not known), it is not known until the board next
+// ends a line; under OK2 it never says so.
+//
+// While something runs, what it printed last without a line end is what it
+// shows, where INPUT's prompt would stand, until a line answers it.
+
+#include "terminal/boardechoes.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
+
+#include <optional>
 
 class BoardPrompt {
 public:
@@ -38,53 +39,83 @@ public:
 
     State state() const { return mState; }
     // Whether what runs may read keys: a program, INPUT, INKEY() (not a
-    // command that ends by itself, which leaves the keys typed meanwhile to
-    // the prompt).
+    // command that ends by itself, which leaves the keys typed meanwhile in
+    // the board's input buffer).
     bool runsAProgram() const { return mState == State::Running && mRunsOn; }
-    // While it runs: whether what it printed last is a line not yet ended,
-    // as INPUT's prompt is, that no line typed since has answered.
-    bool showsPrompt() const;
+    // While something runs: what it printed last and has not ended with a
+    // line end (an echo on its way left out), if no line has answered it
+    // since; empty otherwise. Its printable codes, at most its last
+    // kShownBytes.
+    QByteArray shownLine() const;
+    static constexpr qsizetype kShownBytes = 256;
 
-    // Keys typed since the last line end typed (whatever emptied the line
-    // between): a board that echoes echoes them all on one line of its
-    // output, which may come before the line end is typed.
-    void keysTyped(const QByteArray& keys);
-    // The keys typed since the last line end went to a program, which took
-    // them: no echo of them is to come.
-    void keysTaken();
-    // A line end typed: held is the line as the board's line editor holds
-    // it; cursorMoved, when the cursor keys or the like took the line
-    // elsewhere, so that the board reads a line not typed here.
-    void lineEntered(const QByteArray& held, bool cursorMoved);
-    // What the board sent, as it came; true when it printed something of its
-    // own (no echo of what it was typed), which moved its cursor.
-    bool boardSaid(const QByteArray& bytes);
-    // The board was reached anew, or the user says that it no longer runs
-    // what it was taken to run: it may be at its prompt or in INPUT.
+    BoardEchoes& echoes() { return mEchoes; }
+
+    // The board took a line at its prompt, read as it holds it; none when
+    // it is not known.
+    void lineEntered(const std::optional<QByteArray>& line);
+    // A line end went to what runs: it answers what it shows.
+    void answered() { mPromptAnswered = true; }
+
+    // Reads what the board sent, up to the end of a line that ended what ran
+    // (the board takes the keys it holds then) or to the end; the bytes read.
+    qsizetype read(QByteArrayView bytes);
+    // Whether the read before ended what ran; whether that was an error, at
+    // which the board drops the keys it holds.
+    bool takeEnded() { return std::exchange(mEnded, false); }
+    bool takeDroppedKeys() { return std::exchange(mDroppedKeys, false); }
+    // The board's own output read since last asked (its echoes left out), as
+    // it came, in parts: a line that ended what ran is a part of its own,
+    // which the board prints where it shows its cursor again. And whether
+    // some of the output was lost, so that what it did to the board's screen
+    // is not known.
+    struct OwnOutput {
+        QByteArray bytes;
+        bool ending = false;
+    };
+    QList<OwnOutput> takeOwnOutput() { return std::exchange(mOwnOutput, {}); }
+    bool takeOwnBytesLost() { return std::exchange(mOwnBytesLost, false); }
+
+    // The board was reached anew: it may be at its prompt or running anything.
     void forget();
+    // The user says that the board no longer runs what it was taken to run:
+    // it may be at its prompt or in INPUT.
+    void notRunning();
     // A break has stopped whatever ran: the board waits at its prompt.
     void stopped();
 
 private:
-    // A whole line of output, and the line printed so far: each true when
-    // it is the board's own output.
-    bool lineSaid(const QByteArray& line);
-    bool partSaid(const QByteArray& part) const;
-    bool isEcho(const QByteArray& part) const;
-    // Output that is no ending: a program runs (unless it is the output of a
-    // line the board ends without a word).
+    enum class LineKind { Echo, Ending, Own, Blank };
+
+    LineKind lineSaid();
+    // The line so far as the board would echo keys: its bytes, CRs and the
+    // line end left out.
+    QByteArray echoForm() const;
+    bool mayBeEcho() const;
+    bool partIsOwn() const;
+    // Output of the board's own that ends nothing: a program runs (unless it
+    // is the output of a line the board ends without a word).
     void outputSeen();
+    void appendToLine(char byte);
+    void keepOwn(const QByteArray& bytes, bool ending = false);
 
     State mState = State::AtPrompt;
-    QByteArray mLine;            // what the board has said since its last line end
+    BoardEchoes mEchoes;
+    // What the board has said since its last line end: its printable codes
+    // (at most the last kLineBytes, mLineCut when more came) and every byte
+    // as it came, for its screen.
+    QByteArray mLine;
+    bool mLineCut = false;
+    QByteArray mRaw;
+    bool mRawGiven = false;      // part of the line went into mOwnBytes already
+    QList<OwnOutput> mOwnOutput;
+    bool mOwnBytesLost = false;
     int mLocateArguments = 0;    // the codes of a LOCATE still to come in its output
-    QList<QByteArray> mEchoes;   // typed lines whose echo may still come
-    QByteArray mKeys;            // the echo of the keys typed since the last line end typed
-    int mKeysLocateArguments = 0;  // the codes of a LOCATE still to come in those keys
     QByteArray mListing;         // the start of the line the board lists after an error
     bool mQuiet = false;         // OK2 has quieted the board's answers
     bool mQuietOutput = false;   // a line ended without a word may still print
-    bool mPromptAnswered = false;  // a line was typed to the prompt shown
-    bool mEndSeen = false;       // the board ended the last command, and only its ending came since
-    bool mRunsOn = false;        // the last command entered may run on (a program)
+    bool mPromptAnswered = false;  // a line was typed to what it shows
+    bool mRunsOn = false;        // the last line entered may run on (a program)
+    bool mEnded = false;
+    bool mDroppedKeys = false;
 };

@@ -35,6 +35,32 @@ enum Code : quint8 {
 
 // LOCATE's arguments are codes plus 32.
 constexpr int kArgumentOffset = 32;
+// The ways a step is taken at most, one for each answer to whether the
+// cells not known that it asks about are empty.
+constexpr int kMostWays = 16;
+
+// Runs a step every way the answers about cells not known may make it go:
+// run takes the answers (those past them are "empty") and says how many it
+// asked for. False when there are more than kMostWays ways.
+template<typename Run>
+bool ForEveryWay(const Run& run)
+{
+    QList<QList<bool>> pending{QList<bool>{}};
+    for (int ways = 1; !pending.isEmpty(); ++ways) {
+        if (ways > kMostWays)
+            return false;
+        const QList<bool> given = pending.takeLast();
+        const int asked = run(given);
+        for (qsizetype at = given.size(); at < asked; ++at) {
+            QList<bool> other = given;
+            while (other.size() < at)
+                other.append(false);
+            other.append(true);
+            pending.append(other);
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -45,7 +71,8 @@ void BoardScreen::forget()
     mCells.fill(kUnknown);
     mRow = kLost;
     mColumn = 0;
-    mUnsure = false;
+    mOtherWays.clear();
+    mAllKnown = false;
 }
 
 void BoardScreen::typeKey(char code)
@@ -60,30 +87,62 @@ std::optional<QByteArray> BoardScreen::enterLine()
     apply(char(kLineFeed), mKeysOverwrite, true);
     if (mRow == kLost)
         return std::nullopt;
-    if (mRow == kHidden) {
+    if (mRow == kHidden && mOtherWays.empty()) {
         // A hidden cursor took no line end: it comes back home, and the board
         // reads memory before the screen, which holds no line here.
         moveTo(0);
         return QByteArray();
     }
-    int cell = (mRow - 1) * kColumns;
-    if (cell < 0)
-        return QByteArray();
-    mUnsure = false;
-    // A line that filled its last row whole left an empty row behind it.
-    if (!filled(cell) && filled(cell - 1))
-        cell -= kColumns;
-    while (filled(cell))
-        --cell;
-    const int start = cell + 1;
-    const int end = textEnd(start);
-    if (std::exchange(mUnsure, false))
+    return readLine();
+}
+
+std::optional<QByteArray> BoardScreen::readLine() const
+{
+    std::vector<Way> ways{way()};
+    ways.insert(ways.end(), mOtherWays.begin(), mOtherWays.end());
+    BoardScreen probe = *this;
+    std::optional<QByteArray> line;
+    bool known = true;
+    for (const Way& each : ways) {
+        const bool few = ForEveryWay([&](const QList<bool>& given) {
+            probe.setWay(each);
+            Answers answers{given};
+            const std::optional<QByteArray> read = probe.readLineOneWay(answers);
+            if (!line)
+                line = read.value_or(QByteArray());
+            known = known && read && *line == *read;
+            return answers.asked;
+        });
+        known = known && few;
+    }
+    if (!known)
         return std::nullopt;
-    QByteArray line;
-    line.reserve(end - start);
-    for (int at = start; at < end; ++at)
-        line.append(char(mCells[size_t(at)]));
     return line;
+}
+
+std::optional<QByteArray> BoardScreen::readLineOneWay(Answers& answers)
+{
+    if (mRow == kHidden)
+        return QByteArray();
+    mAnswers = &answers;
+    std::optional<QByteArray> read = QByteArray();
+    int cell = (mRow - 1) * kColumns;
+    if (cell >= 0) {
+        // A line that filled its last row whole left an empty row behind it.
+        if (!filled(cell) && filled(cell - 1))
+            cell -= kColumns;
+        while (filled(cell))
+            --cell;
+        for (int at = cell + 1; at < kCells && filled(at); ++at) {
+            const Cell code = mCells[size_t(at)];
+            if (code > 0xff)
+                read.reset();
+            else if (read)
+                read->append(char(code));
+        }
+    }
+    mAnswers = nullptr;
+    return read;
 }
 
 void BoardScreen::print(const QByteArray& text)
@@ -97,6 +156,8 @@ void BoardScreen::clear()
     mCells.fill(kEmpty);
     mColumn = 0;
     mRow = 0;
+    mOtherWays.clear();
+    mAllKnown = true;
 }
 
 void BoardScreen::locate(int column, int row)
@@ -139,7 +200,7 @@ QByteArray BoardScreen::rowText(int row) const
     QByteArray text;
     for (int column = 0; column < kColumns; ++column) {
         const Cell code = cellAt(row * kColumns + column);
-        text.append(code == kUnknown ? char(kEmpty) : char(code));
+        text.append(code > 0xff ? char(kEmpty) : char(code));
     }
     while (!text.isEmpty() && text.back() == char(kEmpty))
         text.chop(1);
@@ -151,16 +212,78 @@ bool BoardScreen::isBlank() const
     return std::all_of(mCells.begin(), mCells.end(), [](Cell code) { return code == kEmpty; });
 }
 
+BoardScreen::Way BoardScreen::way() const
+{
+    return {mCells, mRow, mColumn, mKeysOverwrite, mLocateArguments};
+}
+
+void BoardScreen::setWay(const Way& way)
+{
+    mCells = way.cells;
+    mRow = way.row;
+    mColumn = way.column;
+    mKeysOverwrite = way.keysOverwrite;
+    mLocateArguments = way.locateArguments;
+}
+
 void BoardScreen::apply(char code, bool overwrite, bool typed)
 {
     if (mRow == kLost) {
         putWhileLost(code);
         return;
     }
-    mUnsure = false;
-    put(code, overwrite, typed);
-    if (mUnsure)
+    if (mAllKnown) {
+        put(code, overwrite, typed);
+        return;
+    }
+    std::vector<Way> ways{way()};
+    ways.insert(ways.end(), mOtherWays.begin(), mOtherWays.end());
+    std::vector<Way> outcomes;
+    bool few = true;
+    for (const Way& each : ways) {
+        if (!few)
+            break;
+        few = ForEveryWay([&](const QList<bool>& given) {
+            setWay(each);
+            Answers answers{given};
+            mAnswers = &answers;
+            // A code printed takes the board's overwrite mode, a key the
+            // mode the keys had in this way.
+            put(code, typed ? mKeysOverwrite : overwrite, typed);
+            mAnswers = nullptr;
+            AddOutcome(outcomes, way());
+            return answers.asked;
+        });
+    }
+    if (!few || outcomes.size() > size_t(kMostWays)) {
         forget();
+        return;
+    }
+    setWay(outcomes.front());
+    mOtherWays.assign(outcomes.begin() + 1, outcomes.end());
+    mAllKnown = mOtherWays.empty()
+                && std::none_of(mCells.begin(), mCells.end(), [](Cell cell) { return cell > 0xff; });
+}
+
+void BoardScreen::AddOutcome(std::vector<Way>& outcomes, const Way& way)
+{
+    for (Way& outcome : outcomes) {
+        if (outcome.row != way.row || outcome.column != way.column || outcome.keysOverwrite != way.keysOverwrite
+            || outcome.locateArguments != way.locateArguments)
+            continue;
+        // The same place either way: a cell that differs is not known, or
+        // only known to hold something.
+        for (size_t cell = 0; cell < outcome.cells.size(); ++cell) {
+            Cell& kept = outcome.cells[cell];
+            const Cell other = way.cells[cell];
+            if (kept == other)
+                continue;
+            const bool bothFilled = kept != kEmpty && kept != kUnknown && other != kEmpty && other != kUnknown;
+            kept = bothFilled ? kUnknownFilled : kUnknown;
+        }
+        return;
+    }
+    outcomes.push_back(way);
 }
 
 void BoardScreen::put(char code, bool overwrite, bool typed)
@@ -510,15 +633,24 @@ void BoardScreen::scroll(int direction)
     }
 }
 
-bool BoardScreen::filled(int cell) const
+bool BoardScreen::filled(int cell)
 {
-    const Cell code = cellAt(cell);
-    if (code == kUnknown)
-        mUnsure = true;
-    return code != kEmpty;
+    if (cell < 0 || cell >= kCells)
+        return false;
+    Cell& code = mCells[size_t(cell)];
+    if (code == kUnknownFilled)
+        return true;
+    if (code != kUnknown)
+        return code != kEmpty;
+    if (!mAnswers)
+        return true;
+    const int asked = mAnswers->asked++;
+    const bool answer = asked < mAnswers->filled.size() && mAnswers->filled[asked];
+    code = answer ? kUnknownFilled : Cell(kEmpty);
+    return answer;
 }
 
-int BoardScreen::textEnd(int cell) const
+int BoardScreen::textEnd(int cell)
 {
     while (cell < kCells && filled(cell))
         ++cell;

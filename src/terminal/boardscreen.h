@@ -28,15 +28,18 @@
 // A screen seen from the other end of the serial line is not all known: what
 // it held before the connection, and what a program or the board's own
 // keyboard did unseen, is not (forget()). A cell not known stays so until
-// something known is put there; where the firmware's next step depends on a
-// cell not known (whether a row runs on, where a line ends) nothing is known
-// any more, the cursor's place neither, until a code puts the cursor at a
-// place of its own (page up, page down, LOCATE).
+// something known is put there. Where the firmware's next step depends on
+// whether a cell not known is empty, the step is taken both ways: what comes
+// out the same either way is known, the rest is not; when the cursor's place
+// differs, nothing is known any more until a code puts the cursor at a place
+// of its own (page up, page down, LOCATE).
 
 #include <QByteArray>
+#include <QList>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class BoardScreen {
 public:
@@ -49,7 +52,7 @@ public:
 
     // Nothing on the screen is known any more, nor where its cursor stands.
     void forget();
-    bool isCursorKnown() const { return mRow != kLost; }
+    bool isCursorKnown() const { return mRow != kLost && mOtherWays.empty(); }
 
     // A key typed at the prompt, a line end aside.
     void typeKey(char code);
@@ -89,15 +92,41 @@ public:
     bool isBlank() const;
 
 private:
-    // A cell's code, or kUnknown.
+    // A cell's code; or not known, or not known but not empty either.
     using Cell = quint16;
+    using Cells = std::array<Cell, kCells>;
     static constexpr Cell kUnknown = 0x100;
+    static constexpr Cell kUnknownFilled = 0x101;
     static constexpr int kHidden = -1;
     static constexpr int kLost = -2;
 
-    // One code, and afterwards: a step that hung on a cell not known leaves
-    // nothing known.
+    // What the screen may be: its cells, its cursor and the modes its keys
+    // and codes left.
+    struct Way {
+        Cells cells{};
+        int row = 0;
+        int column = 0;
+        bool keysOverwrite = false;
+        int locateArguments = 0;
+    };
+    // Answers, in turn, whether the cells not known that a step asks about
+    // are empty; those past the answers given are empty. Counts the asks.
+    struct Answers {
+        QList<bool> filled;
+        int asked = 0;
+    };
+
+    Way way() const;
+    void setWay(const Way& way);
+    // One code, taken every way the screen may be, and every way the cells
+    // not known may make it go; the outcomes with the same cursor merged.
     void apply(char code, bool overwrite, bool typed);
+    // The line the board reads back at a line end, from the cursor's row;
+    // none when the ways differ or a cell of it is not known.
+    std::optional<QByteArray> readLine() const;
+    std::optional<QByteArray> readLineOneWay(Answers& answers);
+    static void AddOutcome(std::vector<Way>& outcomes, const Way& way);
+
     void put(char code, bool overwrite, bool typed);
     void putWhileLost(char code);
     void takeLocateArgument(char code);
@@ -113,22 +142,27 @@ private:
     void splitLine();
     void insertRowAfter(int cell);
     void scroll(int direction);
-    // Whether a cell holds a code, as the firmware asks it; a cell not known
-    // makes the step unsure. Cells outside the screen are empty.
-    bool filled(int cell) const;
+    // Whether a cell holds a code, as the firmware asks it; for a cell not
+    // known, as the answers say, which the cell keeps for the rest of the
+    // step. Cells outside the screen are empty.
+    bool filled(int cell);
     // The first empty cell from `cell` on; kCells when the text runs to the end.
-    int textEnd(int cell) const;
+    int textEnd(int cell);
     int cursorCell() const { return mRow * kColumns + mColumn; }
     void moveTo(int cell);
     void clearCells(int from, int count);
     void setCell(int cell, Cell code);
     Cell cellAt(int cell) const { return cell >= 0 && cell < kCells ? mCells[size_t(cell)] : Cell(0); }
 
-    std::array<Cell, kCells> mCells{};
+    Cells mCells{};
     int mColumn = 0;
     int mRow = 0;  // kHidden above the screen, kLost when not known
     bool mKeysOverwrite = false;
     int mLocateArguments = 0;  // still to come after code 21
     int mAnswerStart = 0;
-    mutable bool mUnsure = false;  // the step under way hung on a cell not known
+    // The other ways the screen may be, where cells not known made a step
+    // go to another cursor place.
+    std::vector<Way> mOtherWays;
+    bool mAllKnown = true;  // one way, no cell not known
+    Answers* mAnswers = nullptr;  // while a step is taken one way
 };

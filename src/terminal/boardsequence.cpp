@@ -25,6 +25,11 @@ BoardSequence::BoardSequence(TerminalCore& core, QObject* parent) : QObject(pare
     mStopQuiet.setInterval(kStopQuietMs);
     mCheck.setSingleShot(true);
     mCheck.setInterval(0);
+    mSettle.setSingleShot(true);
+    connect(&mSettle, &QTimer::timeout, this, [this] {
+        if (mState == State::Settling)
+            startLine(mSteps[mNext - 1].boardStep);
+    });
     connect(&mPause, &QTimer::timeout, this, &BoardSequence::nextStep);
     connect(&mSilence, &QTimer::timeout, this, &BoardSequence::silenceOver);
     connect(&mStopQuiet, &QTimer::timeout, this, &BoardSequence::stopQuietOver);
@@ -56,9 +61,14 @@ QString BoardSequence::UnsureQuestion()
 {
     return QCoreApplication::translate(
         "BoardSequence",
-        "Halvick cannot tell whether the board waits at its prompt: it was connected anew, or a line was "
-        "entered that Halvick did not see whole. If a program runs on it that reads keys, lines typed now "
-        "reach that program, with the keys that empty the board's line before each.");
+        "Halvick cannot tell whether the board is waiting for a command or is running a program: it was "
+        "connected anew, a line was entered that Halvick did not see whole, or a program runs after OK2, "
+        "when the board does not say that it has ended.\n\n"
+        "If the board runs nothing, choose Type Lines: each line goes on an empty line of the board's screen, "
+        "as if typed there.\n"
+        "If a program runs and waits for keys, choose Type as Keys: the text goes to the program exactly as "
+        "written.\n"
+        "Cancel types nothing.");
 }
 
 QString BoardSequence::TypeLinesCaption()
@@ -266,6 +276,8 @@ void BoardSequence::startLine(const BoardStep& step)
         return;
     }
     BoardSide::LineStart start = mCore.sendPath().lineStart(step.boardType);
+    if (start.kind != BoardSide::LineStart::Kind::AwaitBoard && settle())
+        return;
     if (start.kind == BoardSide::LineStart::Kind::Unsure) {
         if (!askWhenUnsure())
             return;
@@ -307,10 +319,26 @@ void BoardSequence::startLine(const BoardStep& step)
         end(false, QString(), QByteArray());
 }
 
+bool BoardSequence::settle()
+{
+    const qint64 quiet = mCore.msSinceBoardOutput();
+    if (quiet >= kSettleMs)
+        return false;
+    mState = State::Settling;
+    mSilence.stop();
+    mSettle.start(int(kSettleMs - quiet));
+    return true;
+}
+
 bool BoardSequence::askWhenUnsure()
 {
-    // Asked once a turn: the user's answer holds for the rest of it.
+    // Asked once a turn: the user's answer holds for the rest of it. Nothing
+    // is asked of a board no longer connected: the user hears that instead.
     if (mUnsure == Unsure::NotAsked) {
+        if (!mCore.CheckCanSend()) {
+            end(false, QString(), QByteArray());
+            return false;
+        }
         MessageRequest question;
         question.icon = MessageIcon::Caution;
         question.message = UnsureQuestion();
@@ -425,6 +453,7 @@ void BoardSequence::silenceOver()
             stopQuietOver();
         return;
     case State::Asking:
+    case State::Settling:
         return;
     case State::Awaiting:
         if (!mAnswer.acceptsWithoutEcho()) {
@@ -461,6 +490,7 @@ void BoardSequence::end(bool done, const QString& failure, const QByteArray& res
     mPause.stop();
     mStopQuiet.stop();
     mCheck.stop();
+    mSettle.stop();
     setWaiting(false);
     if (std::exchange(mRecording, false))
         mCore.receiver().stopRecording();
@@ -480,6 +510,7 @@ void BoardSequence::finish()
     mSilence.stop();
     mStopQuiet.stop();
     mCheck.stop();
+    mSettle.stop();
     const Ending ending = std::exchange(mEnding, {});
     emit finished();
     if (!mFailure.isEmpty())

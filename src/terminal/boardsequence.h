@@ -52,6 +52,11 @@ public:
     // How long the board may stay quiet after a break before it counts as
     // stopped (a board at its prompt says nothing to a break).
     static constexpr int kStopQuietMs = 300;
+    // How long the board stays quiet before what it said decides how the
+    // next line starts: its output comes in reads split anywhere, and a
+    // read that ends in its prompt's OK may have more of a program's output
+    // right behind it. A pause that only delays the line.
+    static constexpr int kSettleMs = 50;
 
     explicit BoardSequence(TerminalCore& core, QObject* parent = nullptr);
 
@@ -118,7 +123,7 @@ private:
         QString refusal;
         BoardStep boardStep;
     };
-    enum class State { Ready, Typing, Pausing, Awaiting, AwaitingBoard, Asking, Restoring, Finished };
+    enum class State { Ready, Typing, Pausing, Awaiting, AwaitingBoard, Settling, Asking, Restoring, Finished };
     // What the user said, once in a turn, where nothing told what the board does.
     enum class Unsure { NotAsked, Lines, Keys };
 
@@ -129,6 +134,9 @@ private:
     void takeBoardStep(const BoardStep& step);
     // The board's line made ready for the step's line, or a wait for the board.
     void startLine(const BoardStep& step);
+    // Waits, when the board said something a moment ago, until it has been
+    // quiet for kSettleMs; true while it waits so.
+    bool settle();
     bool askWhenUnsure();
     void waitForBoard(qsizetype line);
     void setWaiting(bool waiting);
@@ -165,4 +173,5 @@ private:
     QTimer mSilence;
     QTimer mStopQuiet;
     QTimer mCheck;  // asks the check once the current read is through
+    QTimer mSettle;
 };

@@ -38,17 +38,27 @@ BoardWaitBar::BoardWaitBar(QWidget* parent) : QFrame(parent)
     hide();
 }
 
-QString BoardWaitBar::WaitingText(qsizetype line)
+QString BoardWaitBar::WaitingText(qsizetype line, const QString& shown)
 {
-    return QCoreApplication::translate("BoardWaitBar", "Line %1 waits for the board to finish").arg(line);
+    if (shown.isEmpty())
+        return QCoreApplication::translate("BoardWaitBar", "Line %1 waits for the board to finish").arg(line);
+    return QCoreApplication::translate("BoardWaitBar", "Line %1 waits; the board shows \u201c%2\u201d")
+        .arg(line)
+        .arg(shown.right(kShownCharacters));
 }
 
-void BoardWaitBar::showWaiting(qsizetype line)
+void BoardWaitBar::showWaiting(qsizetype line, const QString& shown)
 {
-    mWaitST->setText(WaitingText(line));
-    mWaitST->setToolTip(QCoreApplication::translate(
-        "BoardWaitBar", "The board still runs a command or a program. The send goes on once the board says OK or "
-                        "an error, or shows a prompt for INPUT. ESC stops the program."));
+    mWaitST->setText(WaitingText(line, shown));
+    mWaitST->setToolTip(
+        shown.isEmpty()
+            ? QCoreApplication::translate("BoardWaitBar",
+                                          "The board still runs a command or a program. The send goes on once the "
+                                          "board says OK or an error. ESC stops the program.")
+            : QCoreApplication::translate(
+                  "BoardWaitBar", "A program runs and shows this on its last row. If it waits there for an answer "
+                                  "(INPUT), choose Type as Keys; if it has stopped, Type Lines. Else the send goes on "
+                                  "once the board says OK or an error."));
     show();
     raise();
 }

@@ -15,15 +15,20 @@ class BoardWaitBar : public QFrame {
 public:
     explicit BoardWaitBar(QWidget* parent = nullptr);
 
-    // Shown for line (counted from 1 in the text the send types).
-    void showWaiting(qsizetype line);
+    // Shown for line (counted from 1 in the text the send types), with what
+    // the board shows on its last row without a line end, if anything:
+    // perhaps a question of INPUT, which Halvick cannot tell from a
+    // program's output that goes on.
+    void showWaiting(qsizetype line, const QString& shown);
 
     QLabel* WaitST() const { return mWaitST; }
     QPushButton* LinesPB() const { return mLinesPB; }
     QPushButton* KeysPB() const { return mKeysPB; }
     QPushButton* StopPB() const { return mStopPB; }
 
-    static QString WaitingText(qsizetype line);
+    static QString WaitingText(qsizetype line, const QString& shown = QString());
+    // The end of what the board shows that the bar names.
+    static constexpr qsizetype kShownCharacters = 16;
 
 signals:
     void typeAsLines();

@@ -33,6 +33,20 @@ void CommandSequencer::stopTurnsOf(const QObject* owner, const QByteArray& closi
     }
 }
 
+void CommandSequencer::stopAll(const QByteArray& closing)
+{
+    // As in stopTurnsOf: the waiting turns first, so that none starts.
+    QList<QPointer<BoardSequence>> turns;
+    for (BoardSequence* waiting : std::as_const(mWaiting))
+        turns.append(waiting);
+    for (const QPointer<BoardSequence>& turn : turns) {
+        if (turn)
+            turn->stop();
+    }
+    if (mRunning)
+        mRunning->stop(closing);
+}
+
 bool CommandSequencer::isBusy() const
 {
     return !mRunning.isNull() || !mWaiting.isEmpty();

@@ -28,8 +28,17 @@ public:
     // Stops the turns typed for owner, the running one with closing typed
     // after it; a waiting one just goes.
     void stopTurnsOf(const QObject* owner, const QByteArray& closing);
+    // Stops every turn: the waiting ones just go, the running one gets closing.
+    void stopAll(const QByteArray& closing);
     // Whether a turn runs or waits.
     bool isBusy() const;
+    // Whether turns wait behind the one that runs; whether the turn is the
+    // last of them, which nothing was asked for after.
+    bool hasWaiting() const { return !mWaiting.isEmpty(); }
+    bool isLastWaiting(const BoardSequence* sequence) const
+    {
+        return !mWaiting.isEmpty() && mWaiting.back() == sequence;
+    }
     // What the board sent, for the turn that runs.
     void boardSent(const QByteArray& bytes);
     // Whether the turn that runs waits for the board to finish what it runs,

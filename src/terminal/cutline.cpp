@@ -37,7 +37,6 @@ CutLine::CutLine(SerialLink& link, std::function<void(const QByteArray&)> erase,
     : QObject(parent), mLink(link), mErase(std::move(erase)), mNote(std::move(note))
 {
     connect(&mLink, &SerialLink::took, this, &CutLine::took);
-    connect(&mLink, &SerialLink::stateChanged, this, &CutLine::linkChanged);
 }
 
 void CutLine::beginUpload(const QString& what)

@@ -47,6 +47,10 @@ public:
     // port has passed on everything sent before endUpload.
     void beginUpload(const QString& what);
     void endUpload();
+    // The link opened or closed. Told by whoever follows the board, once it
+    // has taken a port opened anew for one whose line is not known: the
+    // Backspaces that take the cut line back are then followed as typed.
+    void linkChanged();
 
     // The text view's note of a line taken back, and the user's word of a
     // line that was not.
@@ -62,7 +66,6 @@ private:
     };
 
     void took(const QByteArray& bytes);
-    void linkChanged();
     void settleUpload();
     // The next connection is open: deals with what the last one left.
     void mend(const Cut& cut);

@@ -61,11 +61,15 @@ public:
     // (BoardSide::lineStart), what leaves its line empty whatever it does,
     // that such bytes have gone, that a break has stopped what it ran.
     BoardPrompt::State promptState() const { return defaultSide().promptState(); }
+    bool runsAProgram() const { return defaultSide().runsAProgram(); }
+    QByteArray shownLine() const { return defaultSide().shownLine(); }
     BoardSide::LineStart lineStart(int boardType) const { return defaultSide().lineStart(boardType); }
     QByteArray emptyRow() const { return defaultSide().emptyRow(); }
     void lineEmptied() { defaultSide().lineEmptied(); }
     void boardStopped() { defaultSide().stopped(); }
     void boardNotRunning() { defaultSide().notRunning(); }
+    // What closes a line typed only in part (BoardSide::cutLineClosing).
+    QByteArray cutLineClosing(int boardType) const { return defaultSide().cutLineClosing(boardType); }
 
 private:
     void send(const QByteArray& bytes, SendRoute route, const std::function<void(const QByteArray&)>& toPort);

@@ -13,7 +13,10 @@
 #include "terminal/keytranslation.h"
 #include "terminal/listingacquisition.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
+
+#include <limits>
 
 namespace {
 
@@ -32,6 +35,15 @@ QString KeyEcho(const QByteArray& bytes)
     return echo;
 }
 
+// Keys as the user is shown them in a message: what their echo shows, a
+// line end as the Return sign.
+QString ShownKeys(const SendPiece& keys)
+{
+    QString shown = keys.echo.value_or(QString());
+    shown.replace(u'\n', u'\u23ce');
+    return shown;
+}
+
 } // namespace
 
 TerminalCore::TerminalCore(QObject* parent) : TerminalLink(parent)
@@ -42,6 +54,7 @@ TerminalCore::TerminalCore(QObject* parent) : TerminalLink(parent)
     connect(&mSerial, &SerialLink::stateChanged, this, [this](SerialLink::State state) {
         if (state == SerialLink::State::Open)
             mSendPath.forgetPortBoard();
+        mCutLine.linkChanged();
     });
 }
 
@@ -195,27 +208,81 @@ void TerminalCore::TypeKeys(const QByteArray& bytes, const std::optional<QString
     if (bytes.isEmpty())
         return;
     const SendPiece keys{bytes, echo};
-    // Keys held for their turn keep their order: later keys join them.
-    const bool held = mHeldTurn && !mHeldTurn->hasStarted();
-    if (bytes == BoardBreak::kEscape || mTypingForTurn
-        || (!held && (!mSequences.isBusy() || mSequences.waitsForBoard()))) {
+    // Keys go at once when nothing is typed or asked for before them, or
+    // when the turn that runs waits for a program, which may read them
+    // (not for a command, which would leave them to the line the turn
+    // types next).
+    const bool waitsForProgram =
+        mSequences.waitsForBoard() && !mSequences.hasWaiting() && mSendPath.runsAProgram();
+    if (bytes == BoardBreak::kEscape || mTypingForTurn || !mSequences.isBusy() || waitsForProgram) {
         sendPiece(keys);
         return;
     }
-    if (!held) {
+    // Keys held for their turn keep their order: later keys join them, unless
+    // something was asked for after them, which goes first.
+    if (!mHeldTurn || mHeldTurn->hasStarted() || !mSequences.isLastWaiting(mHeldTurn)) {
         auto heldKeys = std::make_shared<QList<SendPiece>>();
         auto* sequence = new BoardSequence(*this);
         sequence->typePieces({CommandPieces::Step(
             [this, heldKeys] {
-                for (const SendPiece& piece : std::as_const(*heldKeys))
+                for (const SendPiece& piece : std::exchange(*heldKeys, {}))
                     sendPiece(piece);
             },
             0)});
-        mHeldKeys = heldKeys;
+        // Keys that cannot go any more (the connection ended) are named.
+        sequence->atEnd([heldKeys](bool done) {
+            QString text;
+            for (const SendPiece& piece : std::exchange(*heldKeys, {}))
+                text += ShownKeys(piece);
+            if (!done && !text.isEmpty())
+                AppModule::Message(KeysNotSentMessage(text));
+        });
+        mHeldKeys.removeIf([](const std::shared_ptr<QList<SendPiece>>& keys) { return keys->isEmpty(); });
+        mHeldKeys.append(heldKeys);
         mHeldTurn = sequence;
         mSequences.enqueue(sequence);
     }
-    mHeldKeys->append(keys);
+    mHeldKeys.back()->append(keys);
+}
+
+QString TerminalCore::KeysNotSentMessage(const QString& keys)
+{
+    return QCoreApplication::translate("TerminalCore",
+                                       "The keys typed while Halvick was typing to the board did not go: the "
+                                       "connection to the board ended first. They were: \u201c%1\u201d")
+        .arg(keys);
+}
+
+QString TerminalCore::heldKeysText() const
+{
+    QString text;
+    for (const std::shared_ptr<QList<SendPiece>>& keys : mHeldKeys) {
+        for (const SendPiece& piece : std::as_const(*keys))
+            text += ShownKeys(piece);
+    }
+    return text;
+}
+
+QString TerminalCore::UnsentWork() const
+{
+    if (!IsTyping())
+        return {};
+    QString work = QCoreApplication::translate(
+        "TerminalCore",
+        "Halvick is still typing to the board. Quitting stops it where it stands: a line it has typed only in "
+        "part is deleted on the board, and the rest is not typed.");
+    if (const QString keys = heldKeysText(); !keys.isEmpty())
+        work += u' '
+                + QCoreApplication::translate("TerminalCore", "The keys you typed meanwhile do not go either: \u201c%1\u201d")
+                      .arg(keys);
+    return work;
+}
+
+void TerminalCore::StopAllSends(int boardType)
+{
+    for (const std::shared_ptr<QList<SendPiece>>& keys : std::as_const(mHeldKeys))
+        keys->clear();
+    mSequences.stopAll(mSendPath.cutLineClosing(boardType));
 }
 
 QByteArray TerminalCore::KeyBytes(int key, Qt::KeyboardModifiers modifiers, const QString& text) const
@@ -246,6 +313,11 @@ bool TerminalCore::IsTyping() const
     return mSequences.isBusy() || !mPieces.isIdle();
 }
 
+qint64 TerminalCore::msSinceBoardOutput() const
+{
+    return mBoardOutput.isValid() ? mBoardOutput.elapsed() : std::numeric_limits<qint64>::max();
+}
+
 bool TerminalCore::runInTurn(BoardSequence* sequence)
 {
     if (!CheckCanSend()) {
@@ -258,6 +330,8 @@ bool TerminalCore::runInTurn(BoardSequence* sequence)
 
 void TerminalCore::SetReceiveData(const QByteArray& bytes, ReceiveSource source)
 {
+    if (!bytes.isEmpty())
+        mBoardOutput.start();
     const bool recording = mReceiver.isRecording();
     mReceiver.SetReceiveData(bytes, source);
     // Whether the board is back at its prompt is known before the turn that

@@ -34,6 +34,7 @@
 #include "terminal/terminalview.h"
 #include "terminal/udpmirror.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -142,6 +143,17 @@ public:
     // Stops the turns sent for owner: one that waits just goes, the one
     // under way stops where it stands, and closing goes after it, hidden.
     void StopSendsFor(const QObject* owner, const QByteArray& closing);
+    // What stopping every send now would leave untyped, in the user's words
+    // (the keys held for their turn named); empty when nothing is typed or
+    // waits.
+    QString UnsentWork() const;
+    // Stops every send: those waiting just go, with the keys held for their
+    // turn; the one under way stops where it stands, and when it cut a line
+    // on a board of the type (1 IchigoJam BASIC, 2 IchigoLatte, 3
+    // IchigonQuest), that line is closed as an editor's Stop closes it.
+    void StopAllSends(int boardType);
+    // Told when keys held for their turn could not go: the connection ended.
+    static QString KeysNotSentMessage(const QString& keys);
     // A paced send of text (a program, the clipboard) to a board of the type
     // (1 IchigoJam BASIC, 2 IchigoLatte, 3 IchigonQuest), in its turn: one
     // line or chunk of RbtModule::gSSize bytes a piece, kProgramPeriodMs
@@ -192,6 +204,8 @@ public:
     bool ExportCharData(ReceiverRef<CharExportReceiver> target);
     // Whether a turn is under way or waits.
     bool IsTyping() const;
+    // How long ago the board (or the emulator application) last said something.
+    qint64 msSinceBoardOutput() const;
 
     // The receive path, for output of the emulator application (the link's
     // own output arrives by itself); the running command sequence reads it too.
@@ -206,6 +220,8 @@ private:
     static bool Accepts(const RbtModule::CodeInLine& found);
     void receiveFromLink(const QByteArray& bytes);
     bool runInTurn(BoardSequence* sequence);
+    // The keys held for their turns, as their echo shows them.
+    QString heldKeysText() const;
     void sendPiece(const SendPiece& piece);
 
     SerialLink mSerial;
@@ -226,11 +242,13 @@ private:
         std::function<void(const QByteArray&)> watch;
     };
     QList<Watcher> mWatchers;
-    // The user's keys waiting for their turn, and that turn.
-    std::shared_ptr<QList<SendPiece>> mHeldKeys;
+    // The user's keys waiting for their turns, the last of which later keys
+    // join while nothing was asked for after it.
+    QList<std::shared_ptr<QList<SendPiece>>> mHeldKeys;
     QPointer<BoardSequence> mHeldTurn;
     bool mTypingForTurn = false;  // a step of the turn under way runs
     std::function<QByteArray(const QByteArray&)> mRelayFilter;
     bool mMonitorOpen = false;
     bool mAppLink = false;
+    QElapsedTimer mBoardOutput;  // since the board last said something
 };

@@ -12,11 +12,13 @@
 #include "panels/comlattefunkcc.h"
 #include "panels/navicc.h"
 #include "prefs/preferclass.h"
+#include "services/appmodule.h"
 #include "services/localize.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStackedWidget>
@@ -200,6 +202,22 @@ bool TermWin::SendPieces(const QList<SendPiece>& pieces)
 bool TermWin::SendPiecesFor(QObject* owner, const QList<SendPiece>& pieces, std::function<void(bool done)> ended)
 {
     return mCore.SendPiecesFor(owner, pieces, std::move(ended));
+}
+
+QString TermWin::UnsentWork() const
+{
+    return mCore.UnsentWork();
+}
+
+void TermWin::StopAllSends()
+{
+    mCore.StopAllSends(AppModule::gTargetOS);
+    // The closing of a cut line goes before the port closes with the
+    // program's end, however the board paces it.
+    QElapsedTimer waited;
+    waited.start();
+    while (mCore.IsTyping() && waited.elapsed() < kStopAllWaitMs)
+        AppModule::DoEvents(kStopAllPollMs);
 }
 
 void TermWin::StopSendsFor(const QObject* owner, const QByteArray& closing)

@@ -93,6 +93,12 @@ public:
     bool SendPieces(const QList<SendPiece>& pieces) override;
     bool SendPiecesFor(QObject* owner, const QList<SendPiece>& pieces, std::function<void(bool done)> ended) override;
     void StopSendsFor(const QObject* owner, const QByteArray& closing) override;
+    QString UnsentWork() const override;
+    void StopAllSends() override;
+    // How long StopAllSends waits at most for the closing to go, and how
+    // often it looks.
+    static constexpr int kStopAllWaitMs = 3000;
+    static constexpr int kStopAllPollMs = 10;
     bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) override;
     void TypeKeys(const QByteArray& bytes, const std::optional<QString>& echo) override;
     QByteArray ReturnCode() const override { return mReturnCode; }

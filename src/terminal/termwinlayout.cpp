@@ -252,6 +252,11 @@ void TermWin::createConnections()
     connect(mAppLinkBB, &TxBBB::clicked, this, &TermWin::AppLinkBB_Action);
     connect(mResEF, &TextAreaEx::ClipboardPasted, this, &TermWin::DoSend);
     connect(&mCore.sequences(), &CommandSequencer::boardWaitChanged, this, &TermWin::ShowBoardWait);
+    // What the board shows while the send waits changes as it prints.
+    mCore.WatchBoardOutput(this, [this](const QByteArray&) {
+        if (mBoardWaitBar->isVisible())
+            ShowBoardWait(true);
+    });
     connect(mBoardWaitBar, &BoardWaitBar::typeAsLines, this, [this] { mCore.sequences().typeWaitingAsLines(); });
     connect(mBoardWaitBar, &BoardWaitBar::typeAsKeys, this, [this] { mCore.sequences().typeWaitingAsKeys(); });
     connect(mBoardWaitBar, &BoardWaitBar::stop, this, [this] { mCore.sequences().stopWaiting(); });

@@ -12,6 +12,7 @@
 #include "app/windowdirectory.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/programfile.h"
+#include "boardtext/rbtmodule.h"
 #include "controls/readableclipboard.h"
 #include "controls/textareaex.h"
 #include "controls/txbbb.h"
@@ -107,10 +108,14 @@ bool TermWin::eventFilter(QObject* watched, QEvent* event)
 
 void TermWin::ShowBoardWait(bool waiting)
 {
-    if (waiting)
-        mBoardWaitBar->showWaiting(mCore.sequences().waitingLine());
-    else
+    if (!waiting) {
         mBoardWaitBar->hide();
+        return;
+    }
+    QString shown;
+    for (const char byte : mCore.sendPath().shownLine())
+        shown += RbtModule::HexToZenKana(uchar(byte));
+    mBoardWaitBar->showWaiting(mCore.sequences().waitingLine(), shown);
 }
 
 bool TermWin::ViewKeyDown(QKeyEvent* key)

@@ -192,7 +192,7 @@ private slots:
         QTest::newRow("a board code above 127") << 1 << u"?+&hA1"_qs << QByteArrayList{"?\xa1"};
         QTest::newRow("keys entering the line they reach") << 3 << u"&h1E+&hA"_qs << QByteArrayList{"\x1e\n"};
         QTest::newRow("the default USER5")
-            << 4 << QString() << QByteArrayList{emptyRow, "\x1b\x14NEW:\n", emptyRow, "CLS\n"};
+            << 4 << QString() << QByteArrayList{emptyRow, "\x1b\x14NEW:\n", BoardBench::PromptRow(), "CLS\n"};
         QTest::newRow("CR LF as one line end")
             << 3 << u"A+&hD+&hA+B"_qs << QByteArrayList{emptyRow, "A\n", BoardBench::PromptRow(), "B"};
         QTest::newRow("a line end of its own") << 1 << u"VIDEO1+&hD"_qs << QByteArrayList{emptyRow, "VIDEO1\n"};

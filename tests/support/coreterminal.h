@@ -79,6 +79,8 @@ public:
         return core.SendPiecesFor(owner, pieces, std::move(ended));
     }
     void StopSendsFor(const QObject* owner, const QByteArray& closing) override { core.StopSendsFor(owner, closing); }
+    QString UnsentWork() const override { return core.UnsentWork(); }
+    void StopAllSends() override { core.StopAllSends(AppModule::gTargetOS); }
     bool TermKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) override
     {
         return core.TermKeyDown(key, modifiers, text);

@@ -122,6 +122,8 @@ public:
             ended(true);
         return sentAll;
     }
+    QString UnsentWork() const override { return {}; }
+    void StopAllSends() override { calls.append(QStringLiteral("StopAllSends")); }
     void StopSendsFor(const QObject*, const QByteArray& closing) override
     {
         calls.append(QStringLiteral("StopSendsFor %1").arg(QString::fromLatin1(closing.toHex())));

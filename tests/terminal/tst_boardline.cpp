@@ -44,6 +44,9 @@ private slots:
                                                    << QByteArray() << true;
         QTest::newRow("the line delete, then a command")
             << QByteArray("10 PRI\x18?1") << QByteArray("10 PRI\x18?1") << QByteArray("?1") << true;
+        QTest::newRow("the line delete where the cursor left the typed text")
+            << QByteArray("\x11\x1d\x1d\x1d\x1d?1\x18?1") << QByteArray("\x11\x1d\x1d\x1d\x1d?1\x18?1")
+            << QByteArray() << false;
         QTest::newRow("board characters are cells") << QByteArray("?\xb1\x80\x04") << QByteArray("?\xb1\x80\x04")
                                                     << QByteArray("?\xb1\x80\x04") << true;
         QTest::newRow("a line longer than a screen row")

@@ -1,11 +1,13 @@
 // Whether the board waits at its prompt, and how the next line starts there,
 // read from the bytes typed to it and what it answered: every answer here
-// is what the board's firmware (console build) prints for the line, and
-// every line is read as the board's line editor holds it at its line end.
+// is what the board's firmware (console build) prints for the line, with
+// its echo where a row says the board echoes, and every line is read as the
+// board reads it at its line end.
 
 #include "terminal/boardside.h"
 #include "testmain.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 // One step of a row: bytes typed (line ends as LF), or output of the board.
@@ -30,6 +32,35 @@ PromptStep Said(const QByteArray& output)
 using State = BoardPrompt::State;
 using Kind = BoardSide::LineStart::Kind;
 
+// What a send types first on the board's screen editor: the cursor at the
+// start of an empty last row.
+const QByteArray kPromptRow("\x14\x0c\x1c\x0c\x14");
+
+void Run(BoardSide& board, const QList<PromptStep>& steps)
+{
+    for (const PromptStep& step : steps) {
+        if (step.typed)
+            board.take(step.bytes);
+        else
+            board.boardSaid(step.bytes);
+    }
+}
+
+// Whether the next line would go as the answer to INPUT.
+bool AnswersInput(const BoardSide& board)
+{
+    const BoardSide::LineStart start = board.lineStart(1);
+    return start.kind == Kind::Type && start.bytes == "\x0c";
+}
+
+// What the board's state tells the next line: kind and first bytes.
+QByteArray Reading(const BoardSide& board)
+{
+    const BoardSide::LineStart start = board.lineStart(1);
+    return QByteArray::number(int(board.promptState())) + '/' + QByteArray::number(int(start.kind)) + '/'
+           + start.bytes.toHex() + '/' + board.shownLine();
+}
+
 } // namespace
 
 class TestBoardPrompt : public QObject {
@@ -40,7 +71,7 @@ private slots:
     {
         QTest::addColumn<QList<PromptStep>>("steps");
         QTest::addColumn<State>("state");
-        QTest::addColumn<bool>("prompt");
+        QTest::addColumn<bool>("answer");  // the next line goes as INPUT's answer
         QTest::newRow("a program line is stored") << QList{Typed("10 PRINT 1\n")} << State::AtPrompt << false;
         QTest::newRow("a comment line is passed over") << QList{Typed("'A\n")} << State::AtPrompt << false;
         QTest::newRow("a command runs until its OK")
@@ -60,17 +91,38 @@ private slots:
             << QList{Typed("?LOOK\n"), Said("?LOOK\r\n")} << State::Running << false;
         QTest::newRow("the screen's codes in the output")
             << QList{Typed("CLS\n"), Said("CLS\r\n\x13\x0c\x15\x20\x37OK\r\n")} << State::AtPrompt << false;
-        QTest::newRow("a prompt printed, no line end")
-            << QList{Typed("RUN\n"), Said("RUN\r\nN?")} << State::Running << true;
-        QTest::newRow("a program waiting for keys") << QList{Typed("RUN\n"), Said("RUN\r\n")} << State::Running
-                                                    << false;
+
+        // INPUT's prompt: what an INPUT of the lines typed prints.
+        const QByteArray asking("1 INPUT \"N?\",A\n");
+        QTest::newRow("INPUT's prompt")
+            << QList{Typed(asking), Typed("RUN\n"), Said("RUN\r\nN?")} << State::Running << true;
+        QTest::newRow("INPUT's question mark after the program's words")
+            << QList{Typed("1 ?\"A\";:INPUT B\n"), Typed("RUN\n"), Said("A?")} << State::Running << true;
+        QTest::newRow("INPUT typed as a command")
+            << QList{Typed("INPUT A\n"), Said("INPUT A\r\n?")} << State::Running << true;
+        QTest::newRow("a score printed with no line end, no INPUT's")
+            << QList{Typed("1 LC 0,23:?\"SCORE \";S;:K=INKEY():GOTO 1\n"), Typed("RUN\n"), Said("SCORE 0")}
+            << State::Running << false;
+        QTest::newRow("a prompt of a program not typed here")
+            << QList{Typed("RUN\n"), Said("RUN\r\nN?")} << State::Running << false;
+        QTest::newRow("INPUT's prompt printed by a command that runs no program")
+            << QList{Typed(asking), Typed("?\"N?\";:WAIT 300\n"), Said("N?")} << State::Running << false;
+        QTest::newRow("the program's prompt, on its way")
+            << QList{Typed(asking), Typed("RUN\n"), Said("RUN\r\nN")} << State::Running << false;
+        QTest::newRow("a program waiting for keys") << QList{Typed(asking), Typed("RUN\n"), Said("RUN\r\n")}
+                                                    << State::Running << false;
         QTest::newRow("an answer typed to the program's prompt")
-            << QList{Typed("RUN\n"), Said("RUN\r\nN?"), Typed("21\n")} << State::Running << false;
+            << QList{Typed(asking), Typed("RUN\n"), Said("RUN\r\nN?"), Typed("21\n")} << State::Running << false;
         QTest::newRow("the program ends after the answer")
-            << QList{Typed("RUN\n"), Said("RUN\r\nN?"), Typed("21\n"), Said("21\r\nA=21\r\nOK\r\n")}
+            << QList{Typed(asking), Typed("RUN\n"), Said("RUN\r\nN?"), Typed("21\n"), Said("21\r\nA=21\r\nOK\r\n")}
             << State::AtPrompt << false;
         QTest::newRow("the echo of a line on its way is no prompt")
-            << QList{Typed("RUN\n"), Said("RU")} << State::Running << false;
+            << QList{Typed("1 INPUT \"RU\",A\n"), Typed("RUN\n"), Said("RU")} << State::Running << false;
+        QTest::newRow("a line deleted takes its prompt")
+            << QList{Typed(asking), Typed("1\n"), Typed("RUN\n"), Said("RUN\r\nN?")} << State::Running << false;
+        QTest::newRow("NEW takes every prompt")
+            << QList{Typed(asking), Typed("NEW\n"), Said("NEW\r\nOK\r\n"), Typed("RUN\n"), Said("RUN\r\nN?")}
+            << State::Running << false;
 
         // The line as the board's line editor holds it at Return.
         QTest::newRow("a number taken back: RUN runs")
@@ -88,15 +140,29 @@ private slots:
         QTest::newRow("a tab after the number: still a program line")
             << QList{Typed("20\t?2\n")} << State::AtPrompt << false;
 
-        // A program's words that the board ends its lines with.
+        // The board ends each line it runs once: its last ending, with
+        // nothing but echoes after it, is its prompt.
         QTest::newRow("a program's OK, then its prompt")
-            << QList{Typed("RUN\n"), Said("RUN\r\nOK\r\nN?")} << State::Running << true;
+            << QList{Typed("1 ?\"OK\":INPUT \"N?\",A\n"), Typed("RUN\n"), Said("RUN\r\nOK\r\nN?")} << State::Running
+            << true;
         QTest::newRow("a program's OK, then more output")
-            << QList{Typed("RUN\n"), Said("RUN\r\nSCORE 10 OK\r\nHI")} << State::Running << true;
-        QTest::newRow("a program printing LOOK over and over")
-            << QList{Typed("RUN\n"), Said("RUN\r\nLOOK\r\nLOOK\r\nLOOK\r\n")} << State::Running << false;
+            << QList{Typed("RUN\n"), Said("RUN\r\nSCORE 10 OK\r\nHI")} << State::Running << false;
+        QTest::newRow("a program ends on the board's words")
+            << QList{Typed("1 ?\"LOOK\"\n"), Typed("RUN\n"), Said("RUN\r\nLOOK\r\nOK\r\n")} << State::AtPrompt
+            << false;
+        QTest::newRow("a program ends on OK, without echo")
+            << QList{Typed("1 ?\"OK\"\n"), Typed("RUN\n"), Said("OK\nOK\n")} << State::AtPrompt << false;
+        QTest::newRow("a program ends on its words and an error")
+            << QList{Typed("1 ?\"LOOK\":?1/0\n"), Typed("RUN\n"),
+                     Said("LOOK\nDivide by 0 in 1\n1 ?\"LOOK\":?1/0\n")}
+            << State::AtPrompt << false;
+        QTest::newRow("NEW after a program that ended on OK")
+            << QList{Typed("RUN\n"), Said("OK\nOK\n"), Typed("NEW\n"), Said("OK\n")} << State::AtPrompt << false;
+        QTest::newRow("a program printing LOOK, now silent")
+            << QList{Typed("RUN\n"), Said("RUN\r\nLOOK\r\nLOOK\r\nLOOK\r\n")} << State::AtPrompt << false;
         QTest::newRow("a program's Break, then its prompt")
-            << QList{Typed("RUN\n"), Said("RUN\r\nTake a Break\r\nN?")} << State::Running << true;
+            << QList{Typed("1 ?\"Take a Break\":INPUT \"N?\",A\n"), Typed("RUN\n"), Said("RUN\r\nTake a Break\r\nN?")}
+            << State::Running << true;
         QTest::newRow("a program's words, then its own end")
             << QList{Typed("RUN\n"), Said("RUN\r\nTake a Break\r\nN?"), Typed("5\n"), Said("5\r\nOK\r\n")}
             << State::AtPrompt << false;
@@ -110,6 +176,51 @@ private slots:
         QTest::newRow("output after the end, while a program was taken to wait")
             << QList{Typed("?1\n"), Said("?1\r\n1\r\nOK\r\nHELLO\r\n")} << State::Running << false;
 
+        // An echo comes of the keys the board takes, before what it prints
+        // for them, or never: a board that does not echo prints no line
+        // that is taken for one.
+        QTest::newRow("an OK statement, then a command, no echo")
+            << QList{Typed("OK\n"), Typed("?1\n"), Said("1\nOK\n")} << State::AtPrompt << false;
+        QTest::newRow("an OK statement, then a command, echoed")
+            << QList{Typed("OK\n"), Typed("?1\n"), Said("OK\r\n?1\r\n1\r\nOK\r\n")} << State::AtPrompt << false;
+        QTest::newRow("INPUT's question mark after a command, no echo")
+            << QList{Typed("?1\n"), Said("1\nOK\n"), Typed("10 ?\"OK\":INPUT A:?\"A=\";A\n"), Typed("RUN\n"),
+                     Said("OK\n?")}
+            << State::Running << true;
+        QTest::newRow("INPUT's question mark after a command, echoed")
+            << QList{Typed("?1\n"), Said("?1\r\n1\r\nOK\r\n"), Typed("10 ?\"OK\":INPUT A:?\"A=\";A\n"),
+                     Said("10 ?\"OK\":INPUT A:?\"A=\";A\r\n"), Typed("RUN\n"), Said("RUN\r\nOK\r\n?")}
+            << State::Running << true;
+        QTest::newRow("keys a program took are echoed by none")
+            << QList{Typed("RUN\n"), Said("RUN\r\n"), Typed("XYZ"), Said("888990\r\nOK\r\n"), Typed("?1\n"),
+                     Said("?1\r\n1\r\nOK\r\n")}
+            << State::AtPrompt << false;
+
+        // Lines typed while a command runs wait in the board's input buffer
+        // and run once it has ended; an error drops them.
+        QTest::newRow("a line typed during a command runs after it")
+            << QList{Typed("WAIT 300\n"), Typed("?5\n"), Said("OK\n")} << State::Running << false;
+        QTest::newRow("and ends")
+            << QList{Typed("WAIT 300\n"), Typed("?5\n"), Said("OK\n5\nOK\n")} << State::AtPrompt << false;
+        QTest::newRow("and ends, echoed")
+            << QList{Typed("WAIT 300\n"), Typed("?5\n"), Said("WAIT 300\r\nOK\r\n?5\r\n5\r\nOK\r\n")}
+            << State::AtPrompt << false;
+        QTest::newRow("a program line typed during a command")
+            << QList{Typed("WAIT 300\n"), Typed("10 ?5\n"), Said("OK\n")} << State::AtPrompt << false;
+        QTest::newRow("an error drops the lines typed during it")
+            << QList{Typed("WAIT 300:?1/0\n"), Typed("?5\n"), Said("Divide by 0\n")} << State::AtPrompt << false;
+        QTest::newRow("a line typed during a program, run after it")
+            << QList{Typed("1 WAIT 180:?\"D\"\n"), Typed("RUN\n"), Typed("CLS\n"), Said("D\nOK\nOK\n")}
+            << State::AtPrompt << false;
+        QTest::newRow("the same, echoed as the board takes it")
+            << QList{Typed("1 WAIT 180:?\"D\"\n"), Typed("RUN\n"), Typed("CLS\n"),
+                     Said("1 WAIT 180:?\"D\"\r\nRUN\r\nD\r\nOK\r\nCLS\r\nOK\r\n")}
+            << State::AtPrompt << false;
+        QTest::newRow("the same, echoed as it arrives")
+            << QList{Typed("1 WAIT 180:?\"D\"\n"), Typed("RUN\n"), Typed("CLS\n"),
+                     Said("1 WAIT 180:?\"D\"\r\nRUN\r\nCLS\r\nD\r\nOK\r\nOK\r\n")}
+            << State::AtPrompt << false;
+
         // Lines the board ends without a word (firmware).
         QTest::newRow("a number where a statement begins stores the rest")
             << QList{Typed("?1:10 ?2\n"), Said("?1:10 ?2\r\n1\r\n")} << State::AtPrompt << false;
@@ -120,11 +231,14 @@ private slots:
             << false;
         QTest::newRow("a program started after OK2 is not known")
             << QList{Typed("OK2\n"), Typed("RUN\n")} << State::Unknown << false;
+        QTest::newRow("nor once it prints")
+            << QList{Typed("OK2\n"), Typed("RUN\n"), Said("1\n2\n")} << State::Unknown << false;
         QTest::newRow("OK1 lets the board answer again")
             << QList{Typed("OK2\n"), Typed("OK 1\n"), Typed("?1\n"), Said("OK2\r\nOK 1\r\n?1\r\n1\r\n")}
             << State::Running << false;
 
-        // Where the cursor keys moved, or the board was reached anew.
+        // Where the cursor keys moved on a screen not known, or the board
+        // was reached anew.
         QTest::newRow("a line entered where the cursor moved") << QList{Typed("\x1e\n")} << State::Unknown
                                                                << false;
         QTest::newRow("unknown until the board says something")
@@ -139,17 +253,113 @@ private slots:
     {
         QFETCH(QList<PromptStep>, steps);
         QFETCH(State, state);
-        QFETCH(bool, prompt);
+        QFETCH(bool, answer);
         BoardSide board;
-        for (const PromptStep& step : steps) {
-            if (step.typed)
-                board.take(step.bytes);
-            else
-                board.boardSaid(step.bytes);
-        }
+        Run(board, steps);
         QCOMPARE(board.promptState(), state);
-        const BoardSide::LineStart start = board.lineStart(1);
-        QCOMPARE(start.kind == Kind::Type && start.bytes == "\x0c", prompt);
+        QCOMPARE(AnswersInput(board), answer);
+    }
+
+    // The board reads a line from its screen: one edited with the cursor
+    // keys on rows the board printed is read there, as the firmware reads
+    // it, with or without the board's echo of the keys.
+    void aLineEditedOnTheScreenIsReadFromIt_data()
+    {
+        QTest::addColumn<QList<PromptStep>>("steps");
+        QTest::addColumn<State>("state");
+        QTest::newRow("a listed line edited at its end")
+            << QList{Typed(kPromptRow), Typed("LIST\n"), Said("10 PRINT 1\nOK\n"), Typed("\x1e\x1e\x17" "0\n")}
+            << State::AtPrompt;
+        QTest::newRow("the same, echoed")
+            << QList{Typed(kPromptRow), Said(kPromptRow), Typed("LIST\n"), Said("LIST\r\n10 PRINT 1\r\nOK\r\n"),
+                     Typed("\x1e\x1e\x17" "0\n"), Said("\x1e\x1e\x17" "0\r\n")}
+            << State::AtPrompt;
+        QTest::newRow("a command entered again")
+            << QList{Typed(kPromptRow), Typed("?7\n"), Said("7\nOK\n"), Typed("\x1e\x1e\x1e\n")} << State::Running;
+        QTest::newRow("keys where the cursor went over, that line deleted")
+            << QList{Typed(kPromptRow), Typed("?1\n"), Said("1\nOK\n"), Typed("\x11\x1d\x1d\x1d\x1d?1\x18?1\n")}
+            << State::AtPrompt;
+        QTest::newRow("Up onto a row never seen") << QList{Typed(kPromptRow), Typed("\x1e\x1e\n")} << State::Unknown;
+        QTest::newRow("after a program, the screen is not known")
+            << QList{Typed(kPromptRow), Typed("LIST\n"), Said("10 PRINT 1\nOK\n"), Typed("RUN\n"), Said("1\nOK\n"),
+                     Typed("\x1e\x1e\x1e\x1e\x17" "0\n")}
+            << State::Unknown;
+        QTest::newRow("after CLS, the screen is known")
+            << QList{Typed(kPromptRow), Typed("CLS\n"), Said("OK\n"), Typed("LIST\n"), Said("10 PRINT 1\nOK\n"),
+                     Typed("\x1e\x1e\x17" "0\n")}
+            << State::AtPrompt;
+    }
+
+    void aLineEditedOnTheScreenIsReadFromIt()
+    {
+        QFETCH(QList<PromptStep>, steps);
+        QFETCH(State, state);
+        BoardSide board;
+        board.forget();
+        Run(board, steps);
+        QCOMPARE(board.promptState(), state);
+    }
+
+    // What the board said, fed in one read or split at any byte, leaves the
+    // same reading of it after each step: what is typed next never depends
+    // on where the reads split the board's output.
+    void theSameOutputSplitAnywhereReadsTheSame()
+    {
+        // Sessions like the rows above, and random ones of the board's
+        // words, echoes, prompts and programs' output.
+        QList<QList<PromptStep>> sessions;
+        sessions << QList{Typed("1 ?\"OK\":INPUT \"N?\",A\n"), Typed("RUN\n"), Said("RUN\r\nOK\r\nN?")}
+                 << QList{Typed("RUN\n"), Said("RUN\r\nTICK 24\r\nTICK 25\r\nTICK 26\r\n")}
+                 << QList{Typed("WAIT 300\n"), Typed("?5\n"), Said("WAIT 300\r\nOK\r\n?5\r\n5\r\nOK\r\n")}
+                 << QList{Typed(kPromptRow), Typed("LIST\n"), Said("10 PRINT 1\nOK\n"), Typed("\x1e\x1e\x17" "0\n")}
+                 << QList{Typed("RUN\n"), Said("RUN\r\nBreak in 20\r\n20 GOTO 20\r\n")};
+        QRandomGenerator random(20261217);
+        const QList<QByteArray> words{"OK",  "LOOK", "SCORE 10 OK", "Take a Break", "Syntax error", "Break in 10",
+                                      "1OK", "N?",   "?",           "TICK 25",      "10 ?1",        "\x13\x0c",
+                                      "RUN"};
+        for (int session = 0; session < 200; ++session) {
+            QList<PromptStep> steps{Typed("1 INPUT \"N?\",A\n")};
+            for (int step = random.bounded(1, 8); step > 0; --step) {
+                if (random.bounded(3) == 0) {
+                    steps << Typed(words[random.bounded(int(words.size()))] + (random.bounded(2) ? "\n" : ""));
+                    continue;
+                }
+                QByteArray said;
+                for (int part = random.bounded(1, 5); part > 0; --part)
+                    said += words[random.bounded(int(words.size()))] + (random.bounded(4) ? "\r\n" : "");
+                steps << Said(said);
+            }
+            sessions << steps;
+        }
+        for (const QList<PromptStep>& steps : std::as_const(sessions)) {
+            BoardSide whole;
+            QList<QByteArray> expected;
+            for (const PromptStep& step : steps) {
+                Run(whole, {step});
+                expected << Reading(whole);
+            }
+            // Each output step split at one byte, then at every byte.
+            for (int split = 0; split < 2; ++split) {
+                for (qsizetype at = 0; at < 64; ++at) {
+                    BoardSide parts;
+                    for (qsizetype index = 0; index < steps.size(); ++index) {
+                        const PromptStep& step = steps[index];
+                        if (step.typed) {
+                            parts.take(step.bytes);
+                        } else if (split == 0) {
+                            parts.boardSaid(step.bytes.left(at));
+                            parts.boardSaid(step.bytes.mid(at));
+                        } else {
+                            for (const char byte : step.bytes)
+                                parts.boardSaid(QByteArray(1, byte));
+                        }
+                        QCOMPARE(Reading(parts), expected[index]);
+                    }
+                    if (split == 1)
+                        break;
+                }
+            }
+        }
     }
 
     // How the next line starts on the board: emptied at the prompt (nothing
@@ -161,18 +371,20 @@ private slots:
         QTest::addColumn<bool>("emptied");  // lineEmptied() before the steps
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QByteArray>("bytes");
-        const QByteArray promptRow("\x14\x0c\x1c\x0c\x14");
-        QTest::newRow("at the prompt") << QList<PromptStep>{} << false << Kind::Type << promptRow;
+        QTest::newRow("at the prompt") << QList<PromptStep>{} << false << Kind::Type << kPromptRow;
         QTest::newRow("on an emptied row") << QList<PromptStep>{} << true << Kind::Type << QByteArray();
         QTest::newRow("after program lines stored there")
             << QList{Typed("10 ?1\n20 ?2\n")} << true << Kind::Type << QByteArray();
         QTest::newRow("after a command ended there")
-            << QList{Typed("?1\n"), Said("1\r\nOK\r\n")} << true << Kind::Type << promptRow;
-        QTest::newRow("after keys left on the line") << QList{Typed("5")} << true << Kind::Type << promptRow;
+            << QList{Typed("?1\n"), Said("1\r\nOK\r\n")} << true << Kind::Type << kPromptRow;
+        QTest::newRow("after keys left on the line") << QList{Typed("5")} << true << Kind::Type << kPromptRow;
         QTest::newRow("while a command runs") << QList{Typed("WAIT 300\n")} << true << Kind::AwaitBoard
                                               << QByteArray();
-        QTest::newRow("to a program's prompt") << QList{Typed("RUN\n"), Said("N?")} << true << Kind::Type
-                                               << QByteArray("\x0c");
+        QTest::newRow("to INPUT's prompt") << QList{Typed("10 INPUT \"N?\",A\n"), Typed("RUN\n"), Said("N?")}
+                                           << true << Kind::Type << QByteArray("\x0c");
+        QTest::newRow("to a program's unfinished line")
+            << QList{Typed("10 ?\"*\";:K=INKEY():GOTO 10\n"), Typed("RUN\n"), Said("****")} << true
+            << Kind::AwaitBoard << QByteArray();
         QTest::newRow("after the board was reached anew") << QList{Typed("\x1e\n")} << true << Kind::Unsure
                                                           << QByteArray();
     }
@@ -186,15 +398,23 @@ private slots:
         BoardSide board;
         if (emptied)
             board.lineEmptied();
-        for (const PromptStep& step : steps) {
-            if (step.typed)
-                board.take(step.bytes);
-            else
-                board.boardSaid(step.bytes);
-        }
+        Run(board, steps);
         const BoardSide::LineStart start = board.lineStart(1);
         QCOMPARE(start.kind, kind);
         QCOMPARE(start.bytes, bytes);
+    }
+
+    // Output with no line end in it is kept only as far as what it shows
+    // needs: its end.
+    void aLineWithNoEndKeepsOnlyItsEnd()
+    {
+        BoardSide board;
+        Run(board, {Typed("1 ?\"*\";:GOTO 1\n"), Typed("RUN\n")});
+        const QByteArray chunk(4096, '*');
+        for (int read = 0; read < 256; ++read)
+            board.boardSaid(chunk);
+        QCOMPARE(board.shownLine(), QByteArray(BoardPrompt::kShownBytes, '*'));
+        QCOMPARE(board.promptState(), State::Running);
     }
 
     void aBoardReachedAnewIsNotKnown()

@@ -33,6 +33,8 @@ private slots:
     void anAnswerIsReadFromWhereInputStarted_data();
     void anAnswerIsReadFromWhereInputStarted();
     void locateAndClearMoveTheCursor();
+    void aScreenNotKnownReadsWhatKeysAndOutputMadeKnown_data();
+    void aScreenNotKnownReadsWhatKeysAndOutputMadeKnown();
 };
 
 void TestBoardScreen::typedLinesAreReadBackAsTheFirmwareReadsThem_data()
@@ -181,6 +183,53 @@ void TestBoardScreen::locateAndClearMoveTheCursor()
     QVERIFY(screen.isBlank());
     QCOMPARE(screen.cursorColumn(), 0);
     QCOMPARE(screen.cursorRow(), 0);
+}
+
+// A screen seen over the serial line, whose cells and cursor were not known
+// at first: what the board reads at a line end is known where the keys and
+// the output since then decide it, whatever the cells not known held.
+void TestBoardScreen::aScreenNotKnownReadsWhatKeysAndOutputMadeKnown_data()
+{
+    QTest::addColumn<QByteArray>("keys");    // typed after the screen was forgotten
+    QTest::addColumn<QByteArray>("printed");  // then printed
+    QTest::addColumn<QByteArray>("edit");     // then typed: the last line end is read
+    QTest::addColumn<QByteArray>("entered");  // "(not known)" where the screen does not tell
+    const QByteArray promptRow("\x14\x0c\x1c\x0c\x14");
+    QTest::newRow("nothing puts the cursor anywhere") << QByteArray("?1") << QByteArray() << QByteArray("\n")
+                                                      << QByteArray("(not known)");
+    QTest::newRow("page down, then keys on a row not known")
+        << QByteArray("\x14?1") << QByteArray() << QByteArray("\n") << QByteArray("(not known)");
+    QTest::newRow("the prompt's row, whatever the row above held")
+        << promptRow << QByteArray() << QByteArray("?1\n") << QByteArray("?1");
+    QTest::newRow("a listed line edited at its end")
+        << promptRow + "LIST\n" << QByteArray("10 PRINT 1\nOK\n") << QByteArray("\x1e\x1e\x17" "0\n")
+        << QByteArray("10 PRINT 10");
+    QTest::newRow("a command entered again")
+        << promptRow + "?7\n" << QByteArray("7\nOK\n") << QByteArray("\x1e\x1e\x1e\n") << QByteArray("?7");
+    QTest::newRow("a line typed after an edit joins the row of its OK")
+        << promptRow + "LIST\n" << QByteArray("10 PRINT 1\nOK\n") << QByteArray("\x1e\x1e\n" "LIST\n")
+        << QByteArray("LISTOK");
+    QTest::newRow("Up onto a row never seen") << promptRow << QByteArray() << QByteArray("\x1e\x1e\n")
+                                              << QByteArray("(not known)");
+    QTest::newRow("keys after the cursor went over, the line deleted")
+        << promptRow + "?1\n" << QByteArray("1\nOK\n") << QByteArray("\x11\x1d\x1d\x1d\x1d?1\x18?1\n")
+        << QByteArray();
+    QTest::newRow("CLS's codes clear the whole screen")
+        << QByteArray() << QByteArray("\x13\x0cOK\n") << QByteArray("\x1e\x1e\n") << QByteArray("OK");
+}
+
+void TestBoardScreen::aScreenNotKnownReadsWhatKeysAndOutputMadeKnown()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(QByteArray, printed);
+    QFETCH(QByteArray, edit);
+    QFETCH(QByteArray, entered);
+    BoardScreen screen;
+    screen.forget();
+    Type(screen, keys);
+    screen.print(printed);
+    const QByteArrayList lines = Type(screen, edit);
+    QCOMPARE(lines.back(), entered);
 }
 
 HALVICK_TEST_APPLESS_MAIN(TestBoardScreen)

@@ -1,0 +1,15 @@
+#pragma once
+// What INPUT prints before it waits for its answer: the string it is given
+// ('INPUT "N?",A' prints "N?", right after whatever the line shows), or "?"
+// when it is given none. A prompt that is an empty string prints nothing.
+
+#include <QByteArrayList>
+#include <QStringView>
+
+namespace IJPKModule {
+
+// The prompts of the line's INPUT statements, in the board's bytes, the
+// empty ones left out.
+QByteArrayList InputPrompts(QStringView line);
+
+} // namespace IJPKModule
