@@ -124,6 +124,10 @@ public:
     // that board type.
     virtual bool DoAcquireList(const QString& slot, ReceiverRef<ListingReceiver> target = {},
                                int boardType = 0) = 0;
+    // Whether that fetch types LOAD, so that the slot's program replaces the
+    // one in the board's memory (boardType as there); IchigoLatte's only
+    // prints the file.
+    virtual bool FetchReplacesProgram(int boardType = 0) const = 0;
     // Records the board's list of stored programs ("FILES0").
     virtual bool GetRomList(ReceiverRef<SlotListReceiver> target) = 0;
     // Records the board's character patterns; the program in memory stays.

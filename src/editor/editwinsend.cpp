@@ -5,6 +5,7 @@
 #include "editor/editwin.h"
 
 #include "app/commandpieces.h"
+#include "app/fetchquestion.h"
 #include "app/pacedpieces.h"
 #include "app/terminal.h"
 #include "app/windowdirectory.h"
@@ -14,7 +15,6 @@
 #include "controls/ijlistef.h"
 #include "controls/txbbb.h"
 #include "services/appmodule.h"
-#include "services/localize.h"
 #include "services/messageservice.h"
 
 #include <QComboBox>
@@ -259,13 +259,7 @@ void EditWin::ImportBB_Action()
     if (!terminal->ConnectForTransfer() || !self || !terminal)
         return;
     const QString slot = mAcquirePU->currentText();
-    MessageRequest question;
-    question.icon = MessageIcon::Stop;
-    question.message = Localize::kDoYouImportNum1() + slot + Localize::kDoYouImportNum2();
-    question.cancelCaption = Localize::kCancel();
-    // Its OK replaces the program in the editor: Return keeps it.
-    question.destructive = true;
-    if (AppModule::Messages().show(question) != MessageAnswer::Action || !self || !terminal)
+    if (!FetchQuestion::Ask(slot, terminal->FetchReplacesProgram(mTargetOS)) || !self || !terminal)
         return;
     mImportBaseline = ProgramText();
     mImportPending = terminal->DoAcquireList(slot, ReceiverRef<ListingReceiver>(this), mTargetOS);

@@ -5,6 +5,7 @@
 #include "editor/romwin.h"
 
 #include "app/commandpieces.h"
+#include "app/fetchquestion.h"
 #include "app/terminal.h"
 #include "app/terminallink.h"
 #include "app/windowdirectory.h"
@@ -161,8 +162,10 @@ void RomWin::ImportBB_Action()
     const QString slot = SelectedSlot();
     if (slot.isEmpty() || !ConnectionTest())
         return;
-    if (const WindowLink<Terminal> terminal = SharedTerminal())
-        terminal->DoAcquireList(slot);
+    const WindowLink<Terminal> terminal = SharedTerminal();
+    if (!terminal || (terminal->FetchReplacesProgram() && (!FetchQuestion::Ask(slot, true) || !terminal)))
+        return;
+    terminal->DoAcquireList(slot);
 }
 
 // A slot is written over only when the user says so, unless the board's own

@@ -5,6 +5,7 @@
 #include "palette/toolwin.h"
 
 #include "app/b2popener.h"
+#include "app/fetchquestion.h"
 #include "app/folderviewer.h"
 #include "app/programeditor.h"
 #include "app/terminal.h"
@@ -125,7 +126,10 @@ void toolwin::ImportBB_Action()
         AppModule::Message(Localize::kNotConnectedP());
         return;
     }
-    terminal->DoAcquireList(mAcquirePU->currentText(), ReceiverRef<ListingReceiver>(this));
+    const QString slot = mAcquirePU->currentText();
+    if (terminal->FetchReplacesProgram() && (!FetchQuestion::Ask(slot, true) || !terminal))
+        return;
+    terminal->DoAcquireList(slot, ReceiverRef<ListingReceiver>(this));
 }
 
 void toolwin::ReceiveListing(const AcquiredListing& listing)

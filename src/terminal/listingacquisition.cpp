@@ -96,6 +96,11 @@ QByteArray LatteCommand(const QString& slot)
     return slot == u"." ? QByteArrayLiteral("cat .") : "cat @" + slot.toLatin1();
 }
 
+bool LoadsSlot(int boardType)
+{
+    return boardType == kIchigoJam || boardType == kIchigonQuest;
+}
+
 QString FileErrorMessage()
 {
     return QCoreApplication::translate("ListingAcquisition", "File Error...");
@@ -114,12 +119,7 @@ BoardSequence* NewSequence(TerminalCore& core, const QString& slot, int boardTyp
         *listing = *found;
         return Verdict::Go;
     };
-    if (boardType == kIchigoLatte) {
-        const QByteArray cat = LatteCommand(slot);
-        sequence->startOnEmptyLine(kIchigoLatte)
-            .typePlain(QString::fromLatin1(cat + '\n'))
-            .await([took, cat](const BoardAnswer& answer) { return took(LatteListing(answer, cat)); });
-    } else {
+    if (LoadsSlot(boardType)) {
         const QByteArray load = LoadCommand(slot);
         sequence->typeHidden(BoardBreak::kBreakStop).pause(kBetweenCommandsMs)
             .typeHidden(BoardBreak::kBreakToLastRow).pause(kBetweenCommandsMs)
@@ -128,6 +128,11 @@ BoardSequence* NewSequence(TerminalCore& core, const QString& slot, int boardTyp
             .await([load](const BoardAnswer& answer) { return LoadAnswered(answer, load); }, FileErrorMessage())
             .typePlain(QString::fromLatin1(kListCommand + '\n'))
             .await([took](const BoardAnswer& answer) { return took(BasicListing(answer)); });
+    } else {
+        const QByteArray cat = LatteCommand(slot);
+        sequence->startOnEmptyLine(kIchigoLatte)
+            .typePlain(QString::fromLatin1(cat + '\n'))
+            .await([took, cat](const BoardAnswer& answer) { return took(LatteListing(answer, cat)); });
     }
     sequence->atEnd([target, listing, slot, boardType](bool done) {
         ListingReceiver* receiver = target.get();

@@ -33,6 +33,11 @@ bool IsSlotText(const QString& slot);
 QByteArray LoadCommand(const QString& slot);
 QByteArray LatteCommand(const QString& slot);
 
+// Whether the fetch for the board type (1, 2 or 3) types LOAD, so that the
+// slot's program replaces the one in the board's memory (IchigoJam BASIC,
+// IchigonQuest); IchigoLatte's cat only prints the file.
+bool LoadsSlot(int boardType);
+
 // The message of a slot the board cannot load.
 QString FileErrorMessage();
 

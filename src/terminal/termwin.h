@@ -103,6 +103,7 @@ public:
     void TypeKeys(const QByteArray& bytes, const std::optional<QString>& echo) override;
     QByteArray ReturnCode() const override { return mReturnCode; }
     bool DoAcquireList(const QString& slot, ReceiverRef<ListingReceiver> target = {}, int boardType = 0) override;
+    bool FetchReplacesProgram(int boardType = 0) const override;
     bool GetRomList(ReceiverRef<SlotListReceiver> target) override;
     bool ExportCharData(ReceiverRef<CharExportReceiver> target) override;
     bool StartUdpMirror(quint16 localPort, const QString& remoteAddress, quint16 remotePort) override;

@@ -8,6 +8,7 @@
 #include "app/toolpalette.h"
 #include "app/windowdirectory.h"
 #include "panels/navicc.h"
+#include "terminal/listingacquisition.h"
 
 #include <QPointer>
 
@@ -44,6 +45,11 @@ bool TermWin::DoAcquireList(const QString& slot, ReceiverRef<ListingReceiver> ta
         return true;
     delete newEditor;
     return false;
+}
+
+bool TermWin::FetchReplacesProgram(int boardType) const
+{
+    return ListingAcquisition::LoadsSlot(boardType != 0 ? boardType : mNavi->TargetOS());
 }
 
 bool TermWin::GetRomList(ReceiverRef<SlotListReceiver> target)

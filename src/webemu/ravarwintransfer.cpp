@@ -3,6 +3,7 @@
 #include "webemu/ravarwin.h"
 
 #include "app/commandpieces.h"
+#include "app/fetchquestion.h"
 #include "app/pacedpieces.h"
 #include "app/receiverref.h"
 #include "app/terminal.h"
@@ -11,7 +12,6 @@
 #include "boardtext/rbtmodule.h"
 #include "controls/txbbb.h"
 #include "services/appmodule.h"
-#include "services/localize.h"
 #include "services/messageservice.h"
 #include "webemu/ravarsites.h"
 #include "webemu/ravartransfer.h"
@@ -133,16 +133,13 @@ void RAVarWin::ImportBB_Action()
     WindowLink<Terminal> terminal = WindowDirectory::Get<Terminal>();
     if (!terminal || !terminal->ConnectForTransfer() || !self)
         return;
-    const QString slot = mAcquirePU->currentText();
-    MessageRequest ask;
-    ask.icon = MessageIcon::Stop;
-    ask.message = Localize::kDoYouImportNum1() + slot + Localize::kDoYouImportNum2();
-    ask.cancelCaption = QStringLiteral("Cancel");
-    if (AppModule::Messages().show(ask) != MessageAnswer::Action || !self || !terminal)
-        return;
     // IchigoJam's acquisition, whatever board the terminal's panel shows; the
     // listing comes back to this window alone.
-    terminal->DoAcquireList(slot, ReceiverRef<ListingReceiver>(this), 1);
+    constexpr int kIchigoJam = 1;
+    const QString slot = mAcquirePU->currentText();
+    if (!FetchQuestion::Ask(slot, terminal->FetchReplacesProgram(kIchigoJam)) || !self || !terminal)
+        return;
+    terminal->DoAcquireList(slot, ReceiverRef<ListingReceiver>(this), kIchigoJam);
 }
 
 void RAVarWin::ReceiveListing(const AcquiredListing& listing) { SetBoardData(listing.text); }

@@ -11,6 +11,7 @@
 #include "editorfixture.h"
 #include "testenvironment.h"
 #include "testmain.h"
+#include "unsavedprogram.h"
 
 #include "boardtext/boardbreak.h"
 #include "boardtext/programimage.h"
@@ -460,6 +461,66 @@ private slots:
         QTRY_VERIFY(!editor);
         QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().endsWith('\x04'), kTransferMs);
         QVERIFY(mBoard->received().size() < 30 * 8);
+    }
+
+    // The fetch types LOAD, which puts the slot's program in place of the
+    // one in the board's memory: the question says so. Return and Esc answer
+    // Cancel, which types nothing, so a program typed on the board and not
+    // saved stays, and so does the editor's; OK fetches as before.
+    void aFetchSaysFirstThatTheBoardsProgramIsReplaced_data()
+    {
+        QTest::addColumn<bool>("fetch");
+        QTest::newRow("Return or Esc keeps the board's program") << false;
+        QTest::newRow("OK fetches the slot") << true;
+    }
+
+    void aFetchSaysFirstThatTheBoardsProgramIsReplaced()
+    {
+        QFETCH(bool, fetch);
+        UseBoard();
+        QVERIFY(UnsavedProgram::Leave(*mBoard, 2, kTransferMs));
+        EditWin* editor = Editor(1, QStringLiteral("10 CLS"), QStringLiteral("mine.txt"));
+        editor->AcquirePU()->setCurrentText(QStringLiteral("2"));
+        const QString editorProgram = editor->ProgramText();
+        mFixture->messages.answers.enqueue(fetch ? MessageAnswer::Action : MessageAnswer::Cancel);
+        editor->ImportBB()->click();
+
+        QCOMPARE(mFixture->messages.messages.size(), 1);
+        const MessageRequest& question = mFixture->messages.messages[0];
+        QCOMPARE(question.message, QStringLiteral("Do you want to import the list number 2 from IchigoJam ?"));
+        QCOMPARE(question.explanation,
+                 QStringLiteral("The program in the board's memory is replaced by the program of list number 2. "
+                                "A program typed on the board and not saved is lost."));
+        QCOMPARE(question.cancelCaption, QStringLiteral("Cancel"));
+        QVERIFY(question.destructive);  // Cancel is the default: Return, like Esc, answers it
+        if (!fetch) {
+            QVERIFY(WaitForBoard());
+            QCOMPARE(mBoard->received(), QByteArray());
+            QCOMPARE(mBoard->programText(), UnsavedProgram::kTyped);
+            QCOMPARE(editor->ProgramText(), editorProgram);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(editor->ProgramText(), QString::fromLatin1(UnsavedProgram::kSaved), kTransferMs);
+        QVERIFY(WaitForBoard());
+        QCOMPARE(mBoard->programText(), UnsavedProgram::kSaved);
+    }
+
+    // IchigoLatte's fetch prints the file and leaves the board's program as
+    // it is: its question (Return keeps the editor's program) says nothing
+    // of the board's.
+    void anIchigoLatteFetchSaysNothingOfTheBoardsProgram()
+    {
+        FakeTerminal& terminal = mFixture->terminal;
+        terminal.connected = true;
+        EditWin* editor = Editor(2, QStringLiteral("led(1);"), QStringLiteral("latte.js"));
+        mFixture->messages.answers.enqueue(MessageAnswer::Cancel);
+        editor->ImportBB()->click();
+        QCOMPARE(mFixture->messages.messages.size(), 1);
+        QCOMPARE(mFixture->messages.messages[0].message,
+                 QStringLiteral("Do you want to import the list number . from IchigoJam ?"));
+        QCOMPARE(mFixture->messages.messages[0].explanation, QString());
+        QVERIFY(mFixture->messages.messages[0].destructive);
+        QCOMPARE(terminal.calls, QStringList{QStringLiteral("ConnectForTransfer")});
     }
 
     void withoutAConnectionNothingIsSentOrFetched_data()

@@ -2,6 +2,7 @@
 // simulator through the real terminal core, the board commands' bytes, the
 // enabling of its buttons, and answers that must not be filed wrongly.
 #include "boardbench.h"
+#include "boardsettled.h"
 #include "coreterminal.h"
 #include "faketerminal.h"
 #include "filesizelimit.h"
@@ -9,6 +10,7 @@
 #include "testenvironment.h"
 #include "testfiles.h"
 #include "testmain.h"
+#include "unsavedprogram.h"
 
 #include "app/windowdirectory.h"
 #include "boardtext/boardbreak.h"
@@ -261,6 +263,47 @@ private slots:
         // The save is followed by a listing, which refreshes the first line.
         QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().contains("FILES0"), kAnswerMs);
         QTRY_VERIFY_WITH_TIMEOUT(window->SearchBB()->isEnabled(), kAnswerMs);
+    }
+
+    // Import types LOAD, which puts the slot's program in place of the one in
+    // the board's memory: the user is told so first. Return and Esc answer
+    // Cancel, which types nothing, so a program typed on the board and not
+    // saved stays; OK fetches as before.
+    void importSaysFirstThatTheBoardsProgramIsReplaced_data()
+    {
+        QTest::addColumn<bool>("fetch");
+        QTest::newRow("Return or Esc keeps the board's program") << false;
+        QTest::newRow("OK fetches the slot") << true;
+    }
+
+    void importSaysFirstThatTheBoardsProgramIsReplaced()
+    {
+        QFETCH(bool, fetch);
+        UseBoard();
+        QVERIFY(UnsavedProgram::Leave(*mBoard, 1, kAnswerMs));
+        QVERIFY(TestFiles::WriteAll(FilePath("OnBoard0.TXT"), "1\t10 PRINT \"SAVED\"\t\r\n"));
+        RomWin* window = RomWin::instance();
+        window->rlb()->setCurrentItem(RowOf(window, "1"));
+        mMessages->answers.enqueue(fetch ? MessageAnswer::Action : MessageAnswer::Cancel);
+        window->ImportBB()->click();
+
+        QCOMPARE(mMessages->messages.size(), 1);
+        const MessageRequest& question = mMessages->messages[0];
+        QCOMPARE(question.message, QStringLiteral("Do you want to import the list number 1 from IchigoJam ?"));
+        QCOMPARE(question.explanation,
+                 QStringLiteral("The program in the board's memory is replaced by the program of list number 1. "
+                                "A program typed on the board and not saved is lost."));
+        QCOMPARE(question.cancelCaption, QStringLiteral("Cancel"));
+        QVERIFY(question.destructive);  // Cancel is the default: Return, like Esc, answers it
+        if (!fetch) {
+            QVERIFY(WaitUntilBoardSettled(mTerminal->core, *mBoard, kAnswerMs));
+            QCOMPARE(mBoard->received(), QByteArray());
+            QCOMPARE(mBoard->programText(), UnsavedProgram::kTyped);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().contains("LOAD1\n"), kAnswerMs);
+        QVERIFY(WaitUntilBoardSettled(mTerminal->core, *mBoard, kAnswerMs));
+        QCOMPARE(mBoard->programText(), UnsavedProgram::kSaved);
     }
 
     void withoutAConnectionTheButtonsBeepAndTell()

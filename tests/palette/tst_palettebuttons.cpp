@@ -5,6 +5,8 @@
 #include "app/b2popener.h"
 #include "app/folderviewer.h"
 #include "app/webemulatoropener.h"
+#include "boardsettled.h"
+#include "coreterminal.h"
 #include "boardtext/webemulator.h"
 #include "controls/txbbb.h"
 #include "palettetesting.h"
@@ -16,11 +18,13 @@
 #include "stubviewer.h"
 #include "testfiles.h"
 #include "testmain.h"
+#include "unsavedprogram.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -46,6 +50,8 @@ void registerViewer(WindowName name)
 {
     WindowDirectory::RegisterAs<FolderViewer>(name, [name] { return viewer(name); });
 }
+
+constexpr int kBoardMs = 20000;
 
 constexpr WindowName kViewers[] = {WindowName::RefWin, WindowName::PinWin, WindowName::HtmlWin, WindowName::DataWin,
                                    WindowName::RomWin};
@@ -179,6 +185,7 @@ private slots:
     void importFetchesTheChosenSlotForThePalette()
     {
         RecordingEditorMaker editors;
+        RecordingMessageService messages;  // OK to the question before the fetch
         toolwin* palette = PaletteTesting::NewPalette();
         FakeTerminal* terminal = PaletteTesting::Terminal();
         terminal->connected = true;
@@ -192,6 +199,80 @@ private slots:
         QCOMPARE(editors.made[0]->request.boardType, 3);
         QCOMPARE(editors.made[0]->request.title, QString("Untitled01 (1)"));
         QCOMPARE(editors.made[0]->replaced, QStringList{listing("2", 3).text});
+    }
+
+    // The fetch types LOAD, which puts the slot's program in place of the
+    // one in the board's memory: the user is told so first. Return and Esc
+    // answer Cancel, which types nothing, so a program typed on the board
+    // and not saved stays; OK fetches as before.
+    void importSaysFirstThatTheBoardsProgramIsReplaced_data()
+    {
+        QTest::addColumn<bool>("fetch");
+        QTest::newRow("Return or Esc keeps the board's program") << false;
+        QTest::newRow("OK fetches the slot") << true;
+    }
+    void importSaysFirstThatTheBoardsProgramIsReplaced()
+    {
+        QFETCH(bool, fetch);
+        BoardSim board;
+        QVERIFY2(board.start(), qPrintable(board.errorString()));
+        CoreTerminal terminal(board);
+        WindowDirectory::Register<Terminal>([&terminal] { return &terminal; });
+        const auto fakeAgain = qScopeGuard([] { WindowDirectory::Register<Terminal>(&PaletteTesting::Terminal); });
+        terminal.DoConnect(QString());
+        QVERIFY(terminal.Connected());
+        QVERIFY(UnsavedProgram::Leave(board, 1, kBoardMs));
+        RecordingEditorMaker editors;
+        RecordingMessageService messages;
+        messages.answers.enqueue(fetch ? MessageAnswer::Action : MessageAnswer::Cancel);
+        toolwin* palette = PaletteTesting::NewPalette();
+        palette->AcquirePU()->setCurrentText("1");
+        palette->ImportBB()->click();
+
+        QCOMPARE(messages.messages.size(), 1);
+        const MessageRequest& question = messages.messages[0];
+        QCOMPARE(question.message, QString("Do you want to import the list number 1 from IchigoJam ?"));
+        QCOMPARE(question.explanation, QString("The program in the board's memory is replaced by the program of "
+                                               "list number 1. A program typed on the board and not saved is lost."));
+        QCOMPARE(question.cancelCaption, QString("Cancel"));
+        QVERIFY(question.destructive);  // Cancel is the default: Return, like Esc, answers it
+        if (!fetch) {
+            QVERIFY(WaitUntilBoardSettled(terminal.core, board, kBoardMs));
+            QCOMPARE(board.received(), QByteArray());
+            QCOMPARE(board.programText(), UnsavedProgram::kTyped);
+            QVERIFY(editors.made.isEmpty());
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(editors.made.size(), 1, kBoardMs);
+        QCOMPARE(editors.made[0]->replaced, QStringList{QString::fromLatin1(UnsavedProgram::kSaved.chopped(1))});
+        QVERIFY(WaitUntilBoardSettled(terminal.core, board, kBoardMs));
+        QCOMPARE(board.programText(), UnsavedProgram::kSaved);
+    }
+
+    // Only a fetch that replaces the board's program asks: IchigoLatte's
+    // prints the file and leaves the board's program as it is.
+    void importAsksOnlyWhereTheFetchLoads_data()
+    {
+        QTest::addColumn<int>("panelBoard");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("IchigoJam BASIC") << 1 << true;
+        QTest::newRow("IchigoLatte") << 2 << false;
+        QTest::newRow("IchigonQuest") << 3 << true;
+    }
+    void importAsksOnlyWhereTheFetchLoads()
+    {
+        QFETCH(int, panelBoard);
+        QFETCH(bool, asks);
+        RecordingMessageService messages;
+        toolwin* palette = PaletteTesting::NewPalette();
+        FakeTerminal* terminal = PaletteTesting::Terminal();
+        terminal->connected = true;
+        terminal->panelBoardType = panelBoard;
+        terminal->calls.clear();
+        messages.answers.enqueue(MessageAnswer::Cancel);
+        palette->ImportBB()->click();
+        QCOMPARE(messages.messages.size(), asks ? 1 : 0);
+        QCOMPARE(terminal->calls, asks ? QStringList() : QStringList{"DoAcquireList 0 0"});
     }
 
     // The choice of what a listing fetched by Import becomes stands in the

@@ -251,7 +251,7 @@ private slots:
         toolwin* palette = toolwin::instance();
         TermWin* terminal = TermWin::existing();
         terminal->core().sequences().setAnswerTimeoutMs(300);
-        palette->ImportBB()->click();
+        palette->ImportBB()->click();  // OK to the question before the fetch
         QVERIFY(terminal->core().sequences().isBusy());
         mMessages->whileShown = [terminal](const MessageRequest& request) {
             if (request.message == Localize::kWantQuit())
@@ -260,7 +260,8 @@ private slots:
         mMessages->answers << MessageAnswer::Cancel;
         palette->BevelButton7()->click();
         QVERIFY(!terminal->core().sequences().isBusy());
-        QCOMPARE(Shown(*mMessages), (QStringList{Localize::kWantQuit(), BoardSequence::NoAnswerMessage()}));
+        const QString fetch = Localize::kDoYouImportNum1() + u'0' + Localize::kDoYouImportNum2();
+        QCOMPARE(Shown(*mMessages), (QStringList{fetch, Localize::kWantQuit(), BoardSequence::NoAnswerMessage()}));
         QCOMPARE(mMessages->deepestNesting, 1);
         QVERIFY(palette->isVisible());
         QVERIFY(terminal->isVisible());

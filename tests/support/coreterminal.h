@@ -10,6 +10,7 @@
 #include "services/appmodule.h"
 #include "services/localize.h"
 #include "services/messageservice.h"
+#include "terminal/listingacquisition.h"
 #include "terminal/terminalcore.h"
 
 #include <QWidget>
@@ -94,6 +95,10 @@ public:
     bool DoAcquireList(const QString& slot, ReceiverRef<ListingReceiver> target, int boardType) override
     {
         return core.DoAcquireList(slot, boardType == 0 ? 1 : boardType, target);
+    }
+    bool FetchReplacesProgram(int boardType) const override
+    {
+        return ListingAcquisition::LoadsSlot(boardType == 0 ? 1 : boardType);
     }
     bool GetRomList(ReceiverRef<SlotListReceiver> target) override { return core.GetRomList(target); }
     bool ExportCharData(ReceiverRef<CharExportReceiver> target) override { return core.ExportCharData(target); }

@@ -4,6 +4,7 @@
 
 #include "app/terminal.h"
 #include "boardtext/rbtmodule.h"
+#include "terminal/listingacquisition.h"
 
 #include <QByteArray>
 #include <QList>
@@ -26,6 +27,7 @@ public:
     bool udpStartSucceeds = true;
     QStringList ports;
     int selectedPort = -1;
+    int panelBoardType = 1;
     ReceiverRef<ListingReceiver> listingTarget;
     ReceiverRef<SlotListReceiver> slotListTarget;
     ReceiverRef<CharExportReceiver> charExportTarget;
@@ -159,6 +161,12 @@ public:
         calls.append(QStringLiteral("DoAcquireList %1 %2").arg(slot).arg(boardType));
         listingTarget = target;
         return connected;
+    }
+    // The fetch of the board the navigation panel shows (panelBoardType) or
+    // of the one named, as the terminal's fetches go.
+    bool FetchReplacesProgram(int boardType) const override
+    {
+        return ListingAcquisition::LoadsSlot(boardType == 0 ? panelBoardType : boardType);
     }
     bool GetRomList(ReceiverRef<SlotListReceiver> target) override
     {

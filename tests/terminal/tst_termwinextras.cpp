@@ -80,6 +80,31 @@ private slots:
         WindowDirectory::Unregister(WindowName::toolwin);
     }
 
+    // A fetch types LOAD, which replaces the board's program, for IchigoJam
+    // BASIC and IchigonQuest; IchigoLatte's prints a file. A fetch for
+    // nobody goes for the board of the terminal's panel.
+    void aFetchReplacesTheBoardsProgramWhereItLoads_data()
+    {
+        QTest::addColumn<int>("mainOS");
+        QTest::addColumn<int>("panelBoard");
+        QTest::newRow("IchigoJam BASIC as the main board") << 0 << 1;
+        QTest::newRow("IchigoLatte as the main board") << 1 << 2;
+    }
+
+    void aFetchReplacesTheBoardsProgramWhereItLoads()
+    {
+        QFETCH(int, mainOS);
+        QFETCH(int, panelBoard);
+        TermWinBench bench;
+        bench.pref.mMainOS = mainOS;
+        TermWin* window = bench.terminal();
+        QCOMPARE(window->Navi()->TargetOS(), panelBoard);
+        QCOMPARE(window->FetchReplacesProgram(), panelBoard != 2);
+        QVERIFY(window->FetchReplacesProgram(1));
+        QVERIFY(!window->FetchReplacesProgram(2));
+        QVERIFY(window->FetchReplacesProgram(3));
+    }
+
     // The button opens the monitor and refreshes the board's screen once; a
     // second click only brings it forward. The switch follows the window.
     void theMonitorButton()

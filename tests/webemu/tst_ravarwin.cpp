@@ -17,11 +17,14 @@
 #include "emulatorpageserver.h"
 #include "services/filetypes.h"
 #include "services/localize.h"
+#include "support/boardsettled.h"
+#include "support/coreterminal.h"
 #include "support/faketerminal.h"
 #include "support/recordingmessageservice.h"
 #include "support/menuchoice.h"
 #include "support/stubprogrameditor.h"
 #include "support/testfiles.h"
+#include "support/unsavedprogram.h"
 #include "webemu/ravarscripts.h"
 #include "webemu/ravarsites.h"
 #include "webemu/ravarview.h"
@@ -33,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -96,6 +100,8 @@ private slots:
     void aLineTheBoardWouldNotStoreIsNotSent();
     void importLoadsTheBoardsSlotIntoThePage();
     void aCancelledImportAsksTheTerminalNothing();
+    void importSaysFirstThatTheBoardsProgramIsReplaced_data();
+    void importSaysFirstThatTheBoardsProgramIsReplaced();
     void charactersAreTypedIntoThePage();
     void theScriptFieldClicksEscape();
     void savesAndOpensEveryType_data();
@@ -405,6 +411,52 @@ void TestRAVarWin::aCancelledImportAsksTheTerminalNothing()
     mMessages->answers.enqueue(MessageAnswer::Cancel);
     window->ImportBB()->click();
     QCOMPARE(mTerminal->calls, QStringList{QStringLiteral("ConnectForTransfer")});
+}
+
+// The fetch types LOAD, which puts the slot's program in place of the one in
+// the board's memory: the question says so. Return and Esc answer Cancel,
+// which types nothing, so a program typed on the board and not saved stays;
+// OK fetches as before.
+void TestRAVarWin::importSaysFirstThatTheBoardsProgramIsReplaced_data()
+{
+    QTest::addColumn<bool>("fetch");
+    QTest::newRow("Return or Esc keeps the board's program") << false;
+    QTest::newRow("OK fetches the slot") << true;
+}
+
+void TestRAVarWin::importSaysFirstThatTheBoardsProgramIsReplaced()
+{
+    QFETCH(bool, fetch);
+    BoardSim board;
+    QVERIFY2(board.start(), qPrintable(board.errorString()));
+    CoreTerminal terminal(board);
+    WindowDirectory::Register<Terminal>([&terminal] { return &terminal; });
+    const auto fakeAgain = qScopeGuard([this] { WindowDirectory::Register<Terminal>([this] { return mTerminal; }); });
+    QVERIFY(UnsavedProgram::Leave(board, 3, kLoadWaitMs));
+    RAVarWin* window = OpenOn(mServer.publicBase(), mServer.publicBase() + "/");
+    QVERIFY(window);
+    window->AcquirePU()->setCurrentText(QStringLiteral("3"));
+    mMessages->answers.enqueue(fetch ? MessageAnswer::Action : MessageAnswer::Cancel);
+    window->ImportBB()->click();
+
+    QCOMPARE(mMessages->messages.size(), 1);
+    const MessageRequest& question = mMessages->messages[0];
+    QCOMPARE(question.message, QStringLiteral("Do you want to import the list number 3 from IchigoJam ?"));
+    QCOMPARE(question.explanation, QStringLiteral("The program in the board's memory is replaced by the program of "
+                                                  "list number 3. A program typed on the board and not saved is lost."));
+    QCOMPARE(question.cancelCaption, QStringLiteral("Cancel"));
+    QVERIFY(question.destructive);  // Cancel is the default: Return, like Esc, answers it
+    if (!fetch) {
+        QVERIFY(WaitUntilBoardSettled(terminal.core, board, kLoadWaitMs));
+        QCOMPARE(board.received(), QByteArray());
+        QCOMPARE(board.programText(), UnsavedProgram::kTyped);
+        QCOMPARE(window->UrlEF()->text(), mServer.publicBase() + "/");
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(Evaluate(window, QStringLiteral("halvickProgram()")).toString(),
+                              QString::fromLatin1(UnsavedProgram::kSaved.chopped(1)), kLoadWaitMs);
+    QVERIFY(WaitUntilBoardSettled(terminal.core, board, kLoadWaitMs));
+    QCOMPARE(board.programText(), UnsavedProgram::kSaved);
 }
 
 void TestRAVarWin::charactersAreTypedIntoThePage()
