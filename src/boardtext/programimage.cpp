@@ -5,6 +5,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 
 namespace IJPKModule {
@@ -99,6 +100,13 @@ QByteArrayView SlotImage(const QByteArray& data, qint64 slot)
 bool StartsEmpty(QByteArrayView image)
 {
     return image.size() >= 2 && quint8(image[0]) == kEmptyByte && quint8(image[1]) == kEmptyByte;
+}
+
+// An erased slot, every byte 0xFF: the board's LOAD takes it for the empty
+// program (it drops the bytes other than 0 at the end of what it reads).
+bool IsErased(QByteArrayView image)
+{
+    return std::all_of(image.begin(), image.end(), [](char byte) { return quint8(byte) == kEmptyByte; });
 }
 
 // The byte at `at` of a slot as the board's LOAD reads it: the bytes the
@@ -233,7 +241,9 @@ ImageCheck CheckMemImage(const QByteArray& data, qint64 slot)
     const QByteArrayView image = SlotImage(data, slot);
     if (image.isEmpty())
         return {};
-    if (StartsEmpty(image))
+    // Bytes 0xFF 0xFF before anything else are line number -1 to LOAD,
+    // below every line: it loads nothing, unless every byte is erased.
+    if (IsErased(image))
         return {ImageShape::Empty, 0};
     // As the board's LOAD walks the records: each K + 4 bytes after the one
     // before, up to a line number 0 (a record ending at the 1024th byte is

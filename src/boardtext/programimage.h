@@ -85,7 +85,7 @@ int FirstLineHoldingLineEnd(const QByteArray& data, qint64 slot);
 enum class ImageShape {
     Nothing,  // the slot holds no bytes
     NoImage,  // its first record does not hold together: the bytes are no program image
-    Empty,    // the empty program: 0xFF 0xFF, or a line number 0, at its start
+    Empty,    // the empty program: every byte 0xFF (erased), or a line number 0 at its start
     Whole,    // every record holds together: the board loads the program as it stands
     Damaged,  // records hold together up to one that does not
 };

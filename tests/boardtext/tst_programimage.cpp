@@ -1,4 +1,5 @@
 // The program image of 1024 bytes and memory-stack files of several images.
+#include "boardcases.h"
 #include "boardsaves.h"
 #include "boardtext/memorystack.h"
 #include "boardtext/programimage.h"
@@ -46,6 +47,8 @@ private slots:
     void whatASlotHolds_data();
     void whatASlotHolds();
     void theBoardsOwnSavesAreWhatItsLoadTakes();
+    void aSlotIsAProgramOrEmptyExactlyWhenTheBoardsLoadTakesIt_data();
+    void aSlotIsAProgramOrEmptyExactlyWhenTheBoardsLoadTakesIt();
     void linesTooLongToType_data();
     void linesTooLongToType();
     void linesMadeTooLongToType_data();
@@ -409,6 +412,30 @@ void TestProgramImage::theBoardsOwnSavesAreWhatItsLoadTakes()
         }
         QVERIFY2(MemoryStack::IsStack(MemoryStack::BuildStack(images)) == loaded, qPrintable(QString::number(first)));
     }
+}
+
+// Programs as the board's firmware keeps them, and files given to its LOAD
+// (tools/make_board_cases.py): a slot is a program, or the empty program, and
+// a file a stack, exactly where LOAD takes it. An erased slot is empty; one
+// that begins 0xFF 0xFF otherwise (a line number POKEd to #FFFF, then
+// saved) LOAD refuses.
+void TestProgramImage::aSlotIsAProgramOrEmptyExactlyWhenTheBoardsLoadTakesIt_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : BoardCaseNames())
+        QTest::newRow(qPrintable(name)) << name;
+    QVERIFY(!BoardCaseNames().isEmpty());
+}
+
+void TestProgramImage::aSlotIsAProgramOrEmptyExactlyWhenTheBoardsLoadTakesIt()
+{
+    QFETCH(QString, name);
+    const BoardCase board = BoardCaseNamed(name);
+    QVERIFY(!board.file.isEmpty());
+    const ImageShape shape = CheckMemImage(board.file, 0).shape;
+    QCOMPARE(shape == ImageShape::Whole || shape == ImageShape::Empty, board.loaded);
+    QCOMPARE(MemoryStack::IsStack(board.file), board.loaded);
+    QCOMPARE(MemoryStack::IsStack(board.file.leftJustified(kProgramImageSize, '\0') + ImageOf(10)), board.loaded);
 }
 
 void TestProgramImage::linesTooLongToType_data()

@@ -4,7 +4,8 @@
 // form the editor reads opened again by the palette as the same program, a
 // save that would not give the program back asked about first; and the
 // memory-stack menu's slots, Append, Insert and Delete, byte for
-// byte.
+// byte, a slot the board's own LOAD refuses as no stack's.
+#include "boardcases.h"
 #include "boardsaves.h"
 #include "editorfixture.h"
 #include "filesizelimit.h"
@@ -24,6 +25,7 @@
 #include "services/filetypes.h"
 #include "services/localize.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -84,6 +86,17 @@ QByteArray LoadedByTheBoard(const QByteArray& slotFile)
 QByteArray SlotOf(const QByteArray& stack, int slot)
 {
     return stack.mid(stack.size() - (slot + 1) * 1024, 1024);
+}
+
+// Ctrl+S in the editor's text, the window in front as the user has it.
+bool PressCtrlS(EditWin* editor)
+{
+    QApplication::setActiveWindow(editor);
+    editor->ListEF->setFocus();
+    if (!QTest::qWaitForWindowActive(editor))
+        return false;
+    QTest::keyClick(editor->ListEF, Qt::Key_S, Qt::ControlModifier);
+    return true;
 }
 
 // What the board's own SAVE writes for the program typed into it.
@@ -401,6 +414,64 @@ private slots:
         QVERIFY2(messages.messages[0].message.startsWith(u"Line 30 of \"0.bin\" holds code 10 or 13"_qs),
                  qPrintable(messages.messages[0].message));
         editor->close();
+    }
+
+    // A slot that begins 0xFF 0xFF but is not erased (a line number POKEd
+    // to #FFFF, then saved) is one the board's LOAD refuses: the file holds
+    // no stack, so it opens as text, told so, and a Memory save into the
+    // editor's own file, or Insert, asks before it rewrites the file; No, as
+    // Return and Esc answer, keeps it.
+    void aSlotTheBoardsLoadRefusesIsNoStackToWriteInto_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("opensAsText");
+        const BoardCase saved = BoardCaseNamed(QStringLiteral("first-number-ffff"));
+        const BoardCase given = BoardCaseNamed(QStringLiteral("ffff-then-a-program"));
+        QTest::newRow("the board's SAVE with its first number made #FFFF") << saved.file << true;
+        QTest::newRow("a program, then a slot of #FFFF and a record")
+            << given.file + Image("10 PRINT 1\n") << false;
+    }
+    void aSlotTheBoardsLoadRefusesIsNoStackToWriteInto()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, opensAsText);
+        QVERIFY(!BoardCaseNamed(QStringLiteral("first-number-ffff")).loaded);
+        QVERIFY(!BoardCaseNamed(QStringLiteral("ffff-then-a-program")).loaded);
+        const QString file = mFixture->Path(QStringLiteral("0.bin"));
+        QVERIFY(TestFiles::WriteAll(file, content));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        auto* editor = OpenedEditor(*palette, file);
+        QVERIFY(editor);
+        RecordingMessageService& messages = mFixture->messages;
+        QCOMPARE(messages.messages.size(), opensAsText ? 1 : 0);
+        if (opensAsText) {
+            QVERIFY2(messages.messages[0].message.contains(u"holds no memory image"_qs),
+                     qPrintable(messages.messages[0].message));
+            editor->SaveTypePU()->setCurrentIndex(IJPKModule::kSaveMemory);
+        }
+        messages.messages.clear();
+        editor->SetProgramText(QStringLiteral("10 PRINT 2\n"));
+
+        messages.answers.enqueue(MessageAnswer::Cancel);
+        QVERIFY(PressCtrlS(editor));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, Localize::kNoStackReplaced().arg(u"0.bin"_qs));
+        QVERIFY(messages.messages[0].destructive);
+        QCOMPARE(TestFiles::ReadAll(file), content);
+
+        messages.answers.enqueue(MessageAnswer::Alternate);  // the changes go
+        messages.answers.enqueue(MessageAnswer::Cancel);
+        editor->StackPM()->setCurrentText(QStringLiteral("Insert"));
+        QCOMPARE(messages.messages.size(), 3);
+        QVERIFY2(messages.messages[2].message.contains(u"\"0.bin\" holds no memory stack"_qs),
+                 qPrintable(messages.messages[2].message));
+        QVERIFY(messages.messages[2].destructive);
+        QCOMPARE(TestFiles::ReadAll(file), content);
+        messages.answers.enqueue(MessageAnswer::Alternate);
+        editor->close();
+        QCOMPARE(TestFiles::ReadAll(file), content);
     }
 
     // A file that holds no memory stack, a text, is replaced by the image
