@@ -22,10 +22,11 @@ QString Refusal(const QString& text, qsizetype lineIndex) { return text.arg(line
 
 // One line of program text as the board reads it when it is typed.
 struct TypedLine {
+    // Deleted: a number alone, which deletes the line of that number;
     // OutOfRange: a number outside 1 to kLargestLineNumber, the board keeps
     // no such line; NotALineNumber: a word where the number should stand.
-    enum Kind { Skipped, Program, OutOfRange, NotALineNumber } kind = Skipped;
-    int number = 0;
+    enum Kind { Skipped, Program, Deleted, OutOfRange, NotALineNumber } kind = Skipped;
+    int number = 0;  // Program and Deleted
     QByteArrayView text;   // Program: the line's text
     QByteArrayView field;  // NotALineNumber: what stands where the number should
 };
@@ -47,9 +48,14 @@ TypedLine ReadTypedLine(QByteArrayView line)
         return {TypedLine::NotALineNumber, 0, {}, line.first(space)};
     }
     const QByteArrayView text = line.sliced(number->textStart);
-    if (text.isEmpty() || (text.size() == 1 && text.front() == kCR))
-        return {};  // a number alone, also where lines end in CR LF
-    if (number->line < 1 || number->line > kLargestLineNumber) {
+    const bool inRange = number->line >= 1 && number->line <= kLargestLineNumber;
+    if (text.isEmpty() || (text.size() == 1 && text.front() == kCR)) {
+        // A number alone, also where lines end in CR LF.
+        if (!inRange)
+            return {};
+        return {TypedLine::Deleted, int(number->line), {}, {}};
+    }
+    if (!inRange) {
         const QByteArrayView written = line.sliced(number->numberStart, number->numberEnd - number->numberStart);
         return {TypedLine::OutOfRange, 0, {}, written};
     }
@@ -57,6 +63,48 @@ TypedLine ReadTypedLine(QByteArrayView line)
 }
 
 int RecordSize(qsizetype textSize) { return int(textSize + textSize % 2) + kRecordOverhead; }
+
+// The program the board holds while lines go into it, as its line editor
+// keeps it: a line replaces the line of its number, a number alone deletes
+// it; used() counts the bytes of the records.
+class StoredProgram {
+public:
+    void set(int number, QByteArrayView text)
+    {
+        const auto [held, added] = mLines.try_emplace(number, text);
+        if (!added) {
+            mUsed -= RecordSize(held->second.size());
+            held->second = text;
+        }
+        mUsed += RecordSize(text.size());
+    }
+    void erase(int number)
+    {
+        if (const auto held = mLines.find(number); held != mLines.end()) {
+            mUsed -= RecordSize(held->second.size());
+            mLines.erase(held);
+        }
+    }
+    // Sets or deletes the line a typed line names; false for one it stores
+    // nothing for.
+    bool type(const TypedLine& typed)
+    {
+        if (typed.kind == TypedLine::Program)
+            set(typed.number, typed.text);
+        else if (typed.kind == TypedLine::Deleted)
+            erase(typed.number);
+        else
+            return false;
+        return true;
+    }
+    qsizetype used() const { return mUsed; }
+    const std::map<int, QByteArrayView>& lines() const { return mLines; }
+
+private:
+    std::map<int, QByteArrayView> mLines;  // line number to text
+    qsizetype mUsed = 0;
+};
+
 
 void AppendRecord(QByteArray& image, int number, QByteArrayView text)
 {
@@ -147,8 +195,7 @@ ProgramImage ConvertBasicToMem(const QByteArray& text)
 {
     if (text.isEmpty())
         return {QByteArray(kProgramImageSize, char(kEmptyByte)), {}};
-    std::map<int, QByteArrayView> program;  // line number to text, as the board holds them
-    qsizetype used = 0;
+    StoredProgram program;
     QString refusal;
     ForEachLine(text, [&](qsizetype index, QByteArrayView line) {
         const TypedLine typed = ReadTypedLine(line);
@@ -156,21 +203,14 @@ ProgramImage ConvertBasicToMem(const QByteArray& text)
             refusal = Refusal(Localize::kImageNotALineNumber(), index).arg(QString::fromLatin1(typed.field));
             return false;
         }
-        if (typed.kind == TypedLine::Skipped)
-            return true;
-        if (typed.text.size() > kLongestLineText) {
+        if (typed.kind == TypedLine::Program && typed.text.size() > kLongestLineText) {
             refusal = Refusal(Localize::kImageLineTooLong(), index).arg(kLongestLineText);
             return false;
         }
         // The board is out of memory at the line that outgrows it, counted
-        // as it replaces a line of the same number.
-        const auto [held, added] = program.try_emplace(typed.number, typed.text);
-        if (!added) {
-            used -= RecordSize(held->second.size());
-            held->second = typed.text;
-        }
-        used += RecordSize(typed.text.size());
-        if (used > kProgramImageSize) {
+        // as it replaces or deletes a line of the same number.
+        program.type(typed);
+        if (program.used() > kProgramImageSize) {
             refusal = Refusal(Localize::kImageDoesNotFit(), index).arg(kProgramImageSize);
             return false;
         }
@@ -180,10 +220,20 @@ ProgramImage ConvertBasicToMem(const QByteArray& text)
         return {{}, refusal};
     QByteArray image;
     image.reserve(kProgramImageSize);
-    for (const auto& [number, lineText] : program)
+    for (const auto& [number, lineText] : program.lines())
         AppendRecord(image, number, lineText);
     image.append(QByteArray(kProgramImageSize - image.size(), char(0)));
     return {image, {}};
+}
+
+qsizetype TypedProgramBytes(const QByteArray& typed)
+{
+    StoredProgram program;
+    ForEachLine(typed, [&program](qsizetype, QByteArrayView line) {
+        program.type(ReadTypedLine(line));
+        return true;
+    });
+    return program.used();
 }
 
 namespace {
@@ -294,8 +344,7 @@ QString TooLongToTypeWarning(qsizetype line)
 
 QString NotStoredWarning(const QByteArray& text, int programArea)
 {
-    std::map<int, int> sizes;  // line number to record size, as the board holds them
-    qsizetype used = 0;
+    StoredProgram program;
     QString warning;
     ForEachLine(text, [&](qsizetype index, QByteArrayView line) {
         const TypedLine typed = ReadTypedLine(line);
@@ -303,12 +352,9 @@ QString NotStoredWarning(const QByteArray& text, int programArea)
             warning = Refusal(Localize::kImageNotALineNumber(), index).arg(QString::fromLatin1(typed.field));
             return false;
         }
-        if (typed.kind != TypedLine::Program)
+        if (!program.type(typed))
             return true;
-        int& size = sizes[typed.number];
-        used += RecordSize(typed.text.size()) - size;
-        size = RecordSize(typed.text.size());
-        if (used > programArea) {
+        if (program.used() > programArea) {
             warning = Refusal(Localize::kImageDoesNotFit(), index).arg(programArea);
             return false;
         }

@@ -38,16 +38,23 @@ struct ProgramImage {
 // (ReadTypedLineNumber) is the line number, one blank after it is dropped
 // and the rest is the line's text ("10PRINT 1", " 10 PRINT 1" and "1 0 PRINT
 // 1" are all line 10 with text "PRINT 1"; "#14 ?7" and "65556 ?7" are line
-// 20). Lines are ordered by number; of a repeated number the last line wins.
-// Skipped: empty lines, a number alone (a CR after it aside), and a line
-// without a number that begins with a blank, has no blank, or ends at its
-// first blank. A program is refused, with a message naming the line (its
+// 20). Lines are ordered by number; of a repeated number the last line wins,
+// and a number alone (a CR after it aside) deletes the line of that number,
+// as the board's line editor does. Skipped: empty lines, and a line without
+// a number that begins with a blank, has no blank, or ends at its first
+// blank. A program is refused, with a message naming the line (its
 // place in the text), when a line does not begin with a number the board
 // keeps as 1 to kLargestLineNumber, its text is longer than kLongestLineText
 // bytes, or the program outgrows the 1024 bytes: the board could not read
 // such an image back. A caller that must not lose part of a line checks the
 // text first (FirstLineChangedByImage, programsave.h).
 ProgramImage ConvertBasicToMem(const QByteArray& text);
+
+// The bytes the board's program takes once the lines of typed (serial
+// bytes, lines split by LF, each tab already the board's two blanks) were
+// typed into it, counted as ConvertBasicToMem counts them, with no limit:
+// more than the program area when the program does not fit.
+qsizetype TypedProgramBytes(const QByteArray& typed);
 
 // The bytes a typed line takes in the program image: its record when the
 // board stores the line (ReadTypedLineNumber), 0 when it stores nothing (no
@@ -118,8 +125,8 @@ QString TooLongToTypeWarning(qsizetype line);
 // naming the first line the board will not keep: one whose number lies
 // outside 1 to kLargestLineNumber, or the one with which the program
 // outgrows programArea bytes, counted as the board counts (each line read as
-// ConvertBasicToMem reads it, a repeated number replacing its line). Empty
-// when the board keeps every line.
+// ConvertBasicToMem reads it, a repeated number replacing its line, a number
+// alone deleting it). Empty when the board keeps every line.
 QString NotStoredWarning(const QByteArray& text, int programArea = kProgramImageSize);
 
 } // namespace IJPKModule

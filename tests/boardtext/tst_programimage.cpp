@@ -49,6 +49,8 @@ private slots:
     void theBoardsOwnSavesAreWhatItsLoadTakes();
     void aSlotIsAProgramOrEmptyExactlyWhenTheBoardsLoadTakesIt_data();
     void aSlotIsAProgramOrEmptyExactlyWhenTheBoardsLoadTakesIt();
+    void typedLinesTakeWhatTheBoardHoldsAfterTypingThem_data();
+    void typedLinesTakeWhatTheBoardHoldsAfterTypingThem();
     void linesTooLongToType_data();
     void linesTooLongToType();
     void linesMadeTooLongToType_data();
@@ -138,6 +140,11 @@ void TestProgramImage::imageTheBoardHolds_data()
     QTest::newRow("a number alone before a CR is skipped")
         << QByteArray("10 A\r\n20\r\n30 \r\n")
         << QByteArray("\x0A\x00\x02" "A\r\x00", 6) << QByteArray("10 A\r\n");
+    QTest::newRow("a number alone deletes the line typed before it")
+        << QByteArray("10 A\n20 B\n30 C\n10\n 30 \r\n")
+        << QByteArray("\x14\x00\x02" "B\x00\x00", 6) << QByteArray("20 B\n");
+    QTest::newRow("a line typed again after its deletion")
+        << QByteArray("10 A\n10\n10 BC") << QByteArray("\x0A\x00\x02" "BC\x00", 6) << QByteArray("10 BC\n");
     QTest::newRow("lines without a number are skipped")
         << QByteArray("NOSPACE\n\nPRINT \n  A=1 B\n") << QByteArray() << QByteArray();
     QTest::newRow("leading zeros")
@@ -436,6 +443,31 @@ void TestProgramImage::aSlotIsAProgramOrEmptyExactlyWhenTheBoardsLoadTakesIt()
     QCOMPARE(shape == ImageShape::Whole || shape == ImageShape::Empty, board.loaded);
     QCOMPARE(MemoryStack::IsStack(board.file), board.loaded);
     QCOMPARE(MemoryStack::IsStack(board.file.leftJustified(kProgramImageSize, '\0') + ImageOf(10)), board.loaded);
+}
+
+// Lines typed into the board's firmware, and what its SAVE and FREE() then
+// gave: the image holds what the board holds (a tab typed as two blanks, a
+// number typed alone deleting its line), a send hears of no line it would
+// not keep, and the program takes the bytes FREE() does not give.
+void TestProgramImage::typedLinesTakeWhatTheBoardHoldsAfterTypingThem_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"numbers-alone-delete", "tabbed-lines", "tab-in-string", "tabs-in-rem",
+                             "tabs-in-comment", "tabs-in-code-and-string"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestProgramImage::typedLinesTakeWhatTheBoardHoldsAfterTypingThem()
+{
+    QFETCH(QString, name);
+    const BoardCase board = BoardCaseNamed(name);
+    QVERIFY(board.loaded && !board.typed.isEmpty());
+    const QByteArray typed = QByteArray(board.typed).replace('\t', "  ");
+    const ProgramImage image = ConvertBasicToMem(typed);
+    QVERIFY2(image.isValid(), qPrintable(image.refusal));
+    QCOMPARE(image.image.toHex(), board.file.leftJustified(kProgramImageSize, '\0').toHex());
+    QCOMPARE(NotStoredWarning(typed), QString());
+    QCOMPARE(TypedProgramBytes(typed), qsizetype(kProgramImageSize - board.free));
 }
 
 void TestProgramImage::linesTooLongToType_data()
