@@ -9,7 +9,8 @@
 // or 13 written as a line end, or ending a line of the memory image, as 0
 // does there) is saved only when the user, asked, goes on. A Memory save
 // into the editor's own file that holds no stack replaces that file whole,
-// only when the user, asked, agrees.
+// only when the user, asked, agrees. Each such question keeps the file on
+// Return and Esc.
 // With OnlineCB
 // ticked, a new program's text and memory saves go to the editor's own
 // upload file without asking, and every written file is handed to the
@@ -136,7 +137,7 @@ bool EditWin::LinesKeptOrAccepted(int saveType)
     if (mTargetOS == kQuestBoardType && QuestProgramFile::HoldsRecords(mQEditType))
         return true;
     const QString question = ProgramSaving::LineEndInLineQuestion(saveType, ProgramText());
-    return question.isEmpty() || AppModule::AskYesNo(question);
+    return question.isEmpty() || AppModule::AskBeforeOverwriting(question);
 }
 
 // No dialog asked about the editor's own file: a save that would replace

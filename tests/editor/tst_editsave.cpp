@@ -260,9 +260,9 @@ private slots:
     // the memory image ends a line at a code 10, losing the rest, and its
     // lines read back end at a code 13. Before a save whose file would open
     // with a line cut or lines joined, the user is asked, with the line and
-    // the types that keep the character, and may stop it; nothing is
-    // written then. A save that keeps every line asks nothing and reopens
-    // as the program.
+    // the types that keep the character, and may stop it; No is the
+    // default, so Return and Esc write nothing. A save that keeps every
+    // line asks nothing and reopens as the program.
     void aSaveThatWouldNotReopenAsTheProgramAsksFirst_data()
     {
         QTest::addColumn<int>("saveType");
@@ -308,6 +308,7 @@ private slots:
             mFixture->messages.answers.enqueue(MessageAnswer::Cancel);
             QVERIFY(!editor->DoSave());
             QCOMPARE(mFixture->messages.messages.size(), 1);
+            QVERIFY(mFixture->messages.messages[0].destructive);  // Return keeps the file too
             const QString type = editor->SaveTypePU()->currentText();
             QCOMPARE(mFixture->messages.messages[0].message,
                      code == 0 ? Localize::kCodeZeroInLineSave().arg(line).arg(type, u"UTF-16"_qs, u"UTF-8"_qs)
