@@ -105,7 +105,6 @@ private:
     qsizetype mUsed = 0;
 };
 
-
 void AppendRecord(QByteArray& image, int number, QByteArrayView text)
 {
     image.append(char(number & 0xFF));
@@ -194,36 +193,48 @@ int StoredLineBytes(QStringView line)
 ProgramImage ConvertBasicToMem(const QByteArray& text)
 {
     if (text.isEmpty())
+        return ConvertLinesToMem({});
+    QList<ImageLine> lines;
+    ForEachLine(text, [&lines](qsizetype index, QByteArrayView line) {
+        lines.append({line.toByteArray(), std::nullopt, index + 1});
+        return true;
+    });
+    return ConvertLinesToMem(lines);
+}
+
+ProgramImage ConvertLinesToMem(const QList<ImageLine>& lines)
+{
+    if (lines.isEmpty())
         return {QByteArray(kProgramImageSize, char(kEmptyByte)), {}};
     StoredProgram program;
-    QString refusal;
-    ForEachLine(text, [&](qsizetype index, QByteArrayView line) {
-        const TypedLine typed = ReadTypedLine(line);
-        if (typed.kind == TypedLine::NotALineNumber || typed.kind == TypedLine::OutOfRange) {
-            refusal = Refusal(Localize::kImageNotALineNumber(), index).arg(QString::fromLatin1(typed.field));
-            return false;
-        }
-        if (typed.kind == TypedLine::Program && typed.text.size() > kLongestLineText) {
-            refusal = Refusal(Localize::kImageLineTooLong(), index).arg(kLongestLineText);
-            return false;
-        }
+    for (const ImageLine& line : lines) {
+        const qsizetype index = line.place - 1;
+        const TypedLine typed = line.held ? TypedLine{TypedLine::Program, line.held->number, line.held->text, {}}
+                                          : ReadTypedLine(line.typed);
+        if (typed.kind == TypedLine::NotALineNumber || typed.kind == TypedLine::OutOfRange)
+            return {{}, Refusal(Localize::kImageNotALineNumber(), index).arg(QString::fromLatin1(typed.field))};
+        if (typed.kind == TypedLine::Program && typed.text.size() > kLongestLineText)
+            return {{}, Refusal(Localize::kImageLineTooLong(), index).arg(kLongestLineText)};
         // The board is out of memory at the line that outgrows it, counted
         // as it replaces or deletes a line of the same number.
         program.type(typed);
-        if (program.used() > kProgramImageSize) {
-            refusal = Refusal(Localize::kImageDoesNotFit(), index).arg(kProgramImageSize);
-            return false;
-        }
-        return true;
-    });
-    if (!refusal.isEmpty())
-        return {{}, refusal};
+        if (program.used() > kProgramImageSize)
+            return {{}, Refusal(Localize::kImageDoesNotFit(), index).arg(kProgramImageSize)};
+    }
     QByteArray image;
     image.reserve(kProgramImageSize);
     for (const auto& [number, lineText] : program.lines())
         AppendRecord(image, number, lineText);
     image.append(QByteArray(kProgramImageSize - image.size(), char(0)));
     return {image, {}};
+}
+
+std::optional<LineRecord> TypedRecord(const QByteArray& typed)
+{
+    const TypedLine line = ReadTypedLine(typed);
+    if (line.kind != TypedLine::Program)
+        return std::nullopt;
+    return LineRecord{line.number, line.text.toByteArray()};
 }
 
 qsizetype TypedProgramBytes(const QByteArray& typed)
@@ -263,6 +274,15 @@ void ForEachRecord(const QByteArray& data, qint64 slot, Take take)
 }
 
 } // namespace
+
+QList<LineRecord> ImageRecords(const QByteArray& data, qint64 slot)
+{
+    QList<LineRecord> records;
+    ForEachRecord(data, slot, [&records](int number, QByteArrayView lineText) {
+        records.append({number, lineText.toByteArray()});
+    });
+    return records;
+}
 
 QByteArray ConvertMemToBasic(const QByteArray& data, qint64 slot)
 {

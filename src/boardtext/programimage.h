@@ -12,7 +12,10 @@
 #include "boardtext/boardnumber.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace IJPKModule {
 
@@ -28,6 +31,23 @@ struct ProgramImage {
     QByteArray image;
     QString refusal;
     bool isValid() const { return refusal.isEmpty(); }
+};
+
+// A line record: the line's number and its text as the board holds it.
+struct LineRecord {
+    int number = 0;
+    QByteArray text;
+    bool operator==(const LineRecord&) const = default;
+};
+
+// A line as it goes into a program image: typed, its serial bytes read as
+// the board reads a typed line (ConvertBasicToMem), or held, a record the
+// board holds already, which goes in as it stands, whatever bytes its text
+// holds, in the place a typed line of its number would take.
+struct ImageLine {
+    QByteArray typed;
+    std::optional<LineRecord> held;
+    qsizetype place = 0;  // the place of its (first) line in the text, 1 for the first
 };
 
 // The image of a program: what the board holds after the lines were typed
@@ -50,6 +70,15 @@ struct ProgramImage {
 // text first (FirstLineChangedByImage, programsave.h).
 ProgramImage ConvertBasicToMem(const QByteArray& text);
 
+// The same for lines typed and held, one after another; a refusal names the
+// place of the line.
+ProgramImage ConvertLinesToMem(const QList<ImageLine>& lines);
+
+// The record the board stores for a typed line (serial bytes, without a
+// line end), read as ConvertBasicToMem reads it; none where it stores no
+// line for it.
+std::optional<LineRecord> TypedRecord(const QByteArray& typed);
+
 // The bytes the board's program takes once the lines of typed (serial
 // bytes, lines split by LF, each tab already the board's two blanks) were
 // typed into it, counted as ConvertBasicToMem counts them, with no limit:
@@ -71,6 +100,11 @@ int StoredLineBytes(QStringView line);
 // of data is read from the bytes it has; one wholly before the start, or a
 // negative slot, gives an empty result.
 QByteArray ConvertMemToBasic(const QByteArray& data, qint64 slot);
+
+// The records of slot `slot`, as ConvertMemToBasic reads them: a text
+// holding 0 in its last byte comes back without it, as the pad it cannot be
+// told from, which writes the record back byte for byte.
+QList<LineRecord> ImageRecords(const QByteArray& data, qint64 slot);
 
 // The number of the first line of slot `slot` whose text holds code 10 or
 // 13 (machine code POKEd into a REM, say): read as text, the line ends there.

@@ -425,7 +425,7 @@ void TestProgramImage::theBoardsOwnSavesAreWhatItsLoadTakes()
 // (tools/make_board_cases.py): a slot is a program, or the empty program, and
 // a file a stack, exactly where LOAD takes it. An erased slot is empty; one
 // that begins 0xFF 0xFF otherwise (a line number POKEd to #FFFF, then
-// saved) LOAD refuses.
+// saved) LOAD refuses. A program counts the bytes LOAD says it loaded.
 void TestProgramImage::aSlotIsAProgramOrEmptyExactlyWhenTheBoardsLoadTakesIt_data()
 {
     QTest::addColumn<QString>("name");
@@ -443,6 +443,12 @@ void TestProgramImage::aSlotIsAProgramOrEmptyExactlyWhenTheBoardsLoadTakesIt()
     QCOMPARE(shape == ImageShape::Whole || shape == ImageShape::Empty, board.loaded);
     QCOMPARE(MemoryStack::IsStack(board.file), board.loaded);
     QCOMPARE(MemoryStack::IsStack(board.file.leftJustified(kProgramImageSize, '\0') + ImageOf(10)), board.loaded);
+    if (!board.loaded)
+        return;
+    int loaded = 0;
+    for (const LineRecord& record : ImageRecords(board.file, 0))
+        loaded += int(record.text.size() + record.text.size() % 2) + 4;
+    QCOMPARE(loaded, board.loadedBytes);
 }
 
 // Lines typed into the board's firmware, and what its SAVE and FREE() then
