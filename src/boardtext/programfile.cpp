@@ -5,6 +5,7 @@
 #include "services/filetypes.h"
 #include "services/localize.h"
 #include "services/messageservice.h"
+#include "boardtext/heldprogram.h"
 #include "boardtext/ijpkmodule.h"
 #include "boardtext/programimage.h"
 #include "boardtext/unmarkedtext.h"
@@ -96,13 +97,25 @@ QString ImageNote(const QString& name, const ImageCheck& check, bool basIsText)
     return {};
 }
 
-// An image line whose text holds code 10 or 13 shows as two lines: saved
-// from the editor, it is not the line the board holds.
+// An image line whose text holds code 10 or 13 shows as two lines, which
+// a Memory save from the editor keeps as the one line the board holds only
+// while both stand as they were shown.
 QString LineEndInImageNote(const QString& name, int line)
 {
     return tr("Line %1 of \"%2\" holds code 10 or 13 (machine code, say), which the editor shows as a line end: "
-              "saved from the editor, that line would not be kept as the board holds it.")
+              "a Memory save from the editor keeps that line as the board holds it only while both of its parts "
+              "stand as they are shown.")
         .arg(QString::number(line), name);
+}
+
+// The board text of slot `slot`'s program: each line read on its own
+// (HeldLineText), as the editor's Memory save finds it again.
+BoardText ImageProgramText(const QByteArray& bytes, qint64 slot)
+{
+    QString units;
+    for (const LineRecord& record : ImageRecords(bytes, slot))
+        units += HeldLineText(record).units() + QChar(BoardText::kLineEnd);
+    return BoardText(units);
 }
 
 QString JoinedNote(const QString& first, const QString& second)
@@ -235,7 +248,7 @@ ProgramLoad LoadIJPK(const QString& file, qint64 slot, bool basIsText, Doubts do
         load.note = ImageNote(QFileInfo(load.file).fileName(), check, basIsText);
         if (ReadsAsImage(check.shape, basIsText)) {
             load.form = ProgramForm::MemoryImage;
-            load.text = LoadIJPK(ConvertMemToBasic(bytes, slot));
+            load.text = ImageProgramText(bytes, slot);
             if (const int line = FirstLineHoldingLineEnd(bytes, slot); line >= 0)
                 load.note = JoinedNote(load.note, LineEndInImageNote(QFileInfo(load.file).fileName(), line));
         }

@@ -5,6 +5,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 
 namespace IJPKModule {
@@ -21,10 +22,11 @@ QString Refusal(const QString& text, qsizetype lineIndex) { return text.arg(line
 
 // One line of program text as the board reads it when it is typed.
 struct TypedLine {
+    // Deleted: a number alone, which deletes the line of that number;
     // OutOfRange: a number outside 1 to kLargestLineNumber, the board keeps
     // no such line; NotALineNumber: a word where the number should stand.
-    enum Kind { Skipped, Program, OutOfRange, NotALineNumber } kind = Skipped;
-    int number = 0;
+    enum Kind { Skipped, Program, Deleted, OutOfRange, NotALineNumber } kind = Skipped;
+    int number = 0;  // Program and Deleted
     QByteArrayView text;   // Program: the line's text
     QByteArrayView field;  // NotALineNumber: what stands where the number should
 };
@@ -46,9 +48,14 @@ TypedLine ReadTypedLine(QByteArrayView line)
         return {TypedLine::NotALineNumber, 0, {}, line.first(space)};
     }
     const QByteArrayView text = line.sliced(number->textStart);
-    if (text.isEmpty() || (text.size() == 1 && text.front() == kCR))
-        return {};  // a number alone, also where lines end in CR LF
-    if (number->line < 1 || number->line > kLargestLineNumber) {
+    const bool inRange = number->line >= 1 && number->line <= kLargestLineNumber;
+    if (text.isEmpty() || (text.size() == 1 && text.front() == kCR)) {
+        // A number alone, also where lines end in CR LF.
+        if (!inRange)
+            return {};
+        return {TypedLine::Deleted, int(number->line), {}, {}};
+    }
+    if (!inRange) {
         const QByteArrayView written = line.sliced(number->numberStart, number->numberEnd - number->numberStart);
         return {TypedLine::OutOfRange, 0, {}, written};
     }
@@ -56,6 +63,47 @@ TypedLine ReadTypedLine(QByteArrayView line)
 }
 
 int RecordSize(qsizetype textSize) { return int(textSize + textSize % 2) + kRecordOverhead; }
+
+// The program the board holds while lines go into it, as its line editor
+// keeps it: a line replaces the line of its number, a number alone deletes
+// it; used() counts the bytes of the records.
+class StoredProgram {
+public:
+    void set(int number, QByteArrayView text)
+    {
+        const auto [held, added] = mLines.try_emplace(number, text);
+        if (!added) {
+            mUsed -= RecordSize(held->second.size());
+            held->second = text;
+        }
+        mUsed += RecordSize(text.size());
+    }
+    void erase(int number)
+    {
+        if (const auto held = mLines.find(number); held != mLines.end()) {
+            mUsed -= RecordSize(held->second.size());
+            mLines.erase(held);
+        }
+    }
+    // Sets or deletes the line a typed line names; false for one it stores
+    // nothing for.
+    bool type(const TypedLine& typed)
+    {
+        if (typed.kind == TypedLine::Program)
+            set(typed.number, typed.text);
+        else if (typed.kind == TypedLine::Deleted)
+            erase(typed.number);
+        else
+            return false;
+        return true;
+    }
+    qsizetype used() const { return mUsed; }
+    const std::map<int, QByteArrayView>& lines() const { return mLines; }
+
+private:
+    std::map<int, QByteArrayView> mLines;  // line number to text
+    qsizetype mUsed = 0;
+};
 
 void AppendRecord(QByteArray& image, int number, QByteArrayView text)
 {
@@ -101,6 +149,13 @@ bool StartsEmpty(QByteArrayView image)
     return image.size() >= 2 && quint8(image[0]) == kEmptyByte && quint8(image[1]) == kEmptyByte;
 }
 
+// An erased slot, every byte 0xFF: the board's LOAD takes it for the empty
+// program (it drops the bytes other than 0 at the end of what it reads).
+bool IsErased(QByteArrayView image)
+{
+    return std::all_of(image.begin(), image.end(), [](char byte) { return quint8(byte) == kEmptyByte; });
+}
+
 // The byte at `at` of a slot as the board's LOAD reads it: the bytes the
 // slot holds, then zeros (LOAD fills the rest of its 1024 bytes, and the two
 // after them, with 0).
@@ -138,44 +193,58 @@ int StoredLineBytes(QStringView line)
 ProgramImage ConvertBasicToMem(const QByteArray& text)
 {
     if (text.isEmpty())
-        return {QByteArray(kProgramImageSize, char(kEmptyByte)), {}};
-    std::map<int, QByteArrayView> program;  // line number to text, as the board holds them
-    qsizetype used = 0;
-    QString refusal;
-    ForEachLine(text, [&](qsizetype index, QByteArrayView line) {
-        const TypedLine typed = ReadTypedLine(line);
-        if (typed.kind == TypedLine::NotALineNumber || typed.kind == TypedLine::OutOfRange) {
-            refusal = Refusal(Localize::kImageNotALineNumber(), index).arg(QString::fromLatin1(typed.field));
-            return false;
-        }
-        if (typed.kind == TypedLine::Skipped)
-            return true;
-        if (typed.text.size() > kLongestLineText) {
-            refusal = Refusal(Localize::kImageLineTooLong(), index).arg(kLongestLineText);
-            return false;
-        }
-        // The board is out of memory at the line that outgrows it, counted
-        // as it replaces a line of the same number.
-        const auto [held, added] = program.try_emplace(typed.number, typed.text);
-        if (!added) {
-            used -= RecordSize(held->second.size());
-            held->second = typed.text;
-        }
-        used += RecordSize(typed.text.size());
-        if (used > kProgramImageSize) {
-            refusal = Refusal(Localize::kImageDoesNotFit(), index).arg(kProgramImageSize);
-            return false;
-        }
+        return ConvertLinesToMem({});
+    QList<ImageLine> lines;
+    ForEachLine(text, [&lines](qsizetype index, QByteArrayView line) {
+        lines.append({line.toByteArray(), std::nullopt, index + 1});
         return true;
     });
-    if (!refusal.isEmpty())
-        return {{}, refusal};
+    return ConvertLinesToMem(lines);
+}
+
+ProgramImage ConvertLinesToMem(const QList<ImageLine>& lines)
+{
+    if (lines.isEmpty())
+        return {QByteArray(kProgramImageSize, char(kEmptyByte)), {}};
+    StoredProgram program;
+    for (const ImageLine& line : lines) {
+        const qsizetype index = line.place - 1;
+        const TypedLine typed = line.held ? TypedLine{TypedLine::Program, line.held->number, line.held->text, {}}
+                                          : ReadTypedLine(line.typed);
+        if (typed.kind == TypedLine::NotALineNumber || typed.kind == TypedLine::OutOfRange)
+            return {{}, Refusal(Localize::kImageNotALineNumber(), index).arg(QString::fromLatin1(typed.field))};
+        if (typed.kind == TypedLine::Program && typed.text.size() > kLongestLineText)
+            return {{}, Refusal(Localize::kImageLineTooLong(), index).arg(kLongestLineText)};
+        // The board is out of memory at the line that outgrows it, counted
+        // as it replaces or deletes a line of the same number.
+        program.type(typed);
+        if (program.used() > kProgramImageSize)
+            return {{}, Refusal(Localize::kImageDoesNotFit(), index).arg(kProgramImageSize)};
+    }
     QByteArray image;
     image.reserve(kProgramImageSize);
-    for (const auto& [number, lineText] : program)
+    for (const auto& [number, lineText] : program.lines())
         AppendRecord(image, number, lineText);
     image.append(QByteArray(kProgramImageSize - image.size(), char(0)));
     return {image, {}};
+}
+
+std::optional<LineRecord> TypedRecord(const QByteArray& typed)
+{
+    const TypedLine line = ReadTypedLine(typed);
+    if (line.kind != TypedLine::Program)
+        return std::nullopt;
+    return LineRecord{line.number, line.text.toByteArray()};
+}
+
+qsizetype TypedProgramBytes(const QByteArray& typed)
+{
+    StoredProgram program;
+    ForEachLine(typed, [&program](qsizetype, QByteArrayView line) {
+        program.type(ReadTypedLine(line));
+        return true;
+    });
+    return program.used();
 }
 
 namespace {
@@ -206,6 +275,15 @@ void ForEachRecord(const QByteArray& data, qint64 slot, Take take)
 
 } // namespace
 
+QList<LineRecord> ImageRecords(const QByteArray& data, qint64 slot)
+{
+    QList<LineRecord> records;
+    ForEachRecord(data, slot, [&records](int number, QByteArrayView lineText) {
+        records.append({number, lineText.toByteArray()});
+    });
+    return records;
+}
+
 QByteArray ConvertMemToBasic(const QByteArray& data, qint64 slot)
 {
     QByteArray text;
@@ -233,7 +311,9 @@ ImageCheck CheckMemImage(const QByteArray& data, qint64 slot)
     const QByteArrayView image = SlotImage(data, slot);
     if (image.isEmpty())
         return {};
-    if (StartsEmpty(image))
+    // Bytes 0xFF 0xFF before anything else are line number -1 to LOAD,
+    // below every line: it loads nothing, unless every byte is erased.
+    if (IsErased(image))
         return {ImageShape::Empty, 0};
     // As the board's LOAD walks the records: each K + 4 bytes after the one
     // before, up to a line number 0 (a record ending at the 1024th byte is
@@ -284,8 +364,7 @@ QString TooLongToTypeWarning(qsizetype line)
 
 QString NotStoredWarning(const QByteArray& text, int programArea)
 {
-    std::map<int, int> sizes;  // line number to record size, as the board holds them
-    qsizetype used = 0;
+    StoredProgram program;
     QString warning;
     ForEachLine(text, [&](qsizetype index, QByteArrayView line) {
         const TypedLine typed = ReadTypedLine(line);
@@ -293,12 +372,9 @@ QString NotStoredWarning(const QByteArray& text, int programArea)
             warning = Refusal(Localize::kImageNotALineNumber(), index).arg(QString::fromLatin1(typed.field));
             return false;
         }
-        if (typed.kind != TypedLine::Program)
+        if (!program.type(typed))
             return true;
-        int& size = sizes[typed.number];
-        used += RecordSize(typed.text.size()) - size;
-        size = RecordSize(typed.text.size());
-        if (used > programArea) {
+        if (program.used() > programArea) {
             warning = Refusal(Localize::kImageDoesNotFit(), index).arg(programArea);
             return false;
         }

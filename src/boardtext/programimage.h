@@ -12,7 +12,10 @@
 #include "boardtext/boardnumber.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace IJPKModule {
 
@@ -30,6 +33,23 @@ struct ProgramImage {
     bool isValid() const { return refusal.isEmpty(); }
 };
 
+// A line record: the line's number and its text as the board holds it.
+struct LineRecord {
+    int number = 0;
+    QByteArray text;
+    bool operator==(const LineRecord&) const = default;
+};
+
+// A line as it goes into a program image: typed, its serial bytes read as
+// the board reads a typed line (ConvertBasicToMem), or held, a record the
+// board holds already, which goes in as it stands, whatever bytes its text
+// holds, in the place a typed line of its number would take.
+struct ImageLine {
+    QByteArray typed;
+    std::optional<LineRecord> held;
+    qsizetype place = 0;  // the place of its (first) line in the text, 1 for the first
+};
+
 // The image of a program: what the board holds after the lines were typed
 // into it one by one. An empty text is the empty program. Each line is read
 // as the board reads a typed line: it ends at its first code 0 (the board's
@@ -38,16 +58,32 @@ struct ProgramImage {
 // (ReadTypedLineNumber) is the line number, one blank after it is dropped
 // and the rest is the line's text ("10PRINT 1", " 10 PRINT 1" and "1 0 PRINT
 // 1" are all line 10 with text "PRINT 1"; "#14 ?7" and "65556 ?7" are line
-// 20). Lines are ordered by number; of a repeated number the last line wins.
-// Skipped: empty lines, a number alone (a CR after it aside), and a line
-// without a number that begins with a blank, has no blank, or ends at its
-// first blank. A program is refused, with a message naming the line (its
+// 20). Lines are ordered by number; of a repeated number the last line wins,
+// and a number alone (a CR after it aside) deletes the line of that number,
+// as the board's line editor does. Skipped: empty lines, and a line without
+// a number that begins with a blank, has no blank, or ends at its first
+// blank. A program is refused, with a message naming the line (its
 // place in the text), when a line does not begin with a number the board
 // keeps as 1 to kLargestLineNumber, its text is longer than kLongestLineText
 // bytes, or the program outgrows the 1024 bytes: the board could not read
 // such an image back. A caller that must not lose part of a line checks the
 // text first (FirstLineChangedByImage, programsave.h).
 ProgramImage ConvertBasicToMem(const QByteArray& text);
+
+// The same for lines typed and held, one after another; a refusal names the
+// place of the line.
+ProgramImage ConvertLinesToMem(const QList<ImageLine>& lines);
+
+// The record the board stores for a typed line (serial bytes, without a
+// line end), read as ConvertBasicToMem reads it; none where it stores no
+// line for it.
+std::optional<LineRecord> TypedRecord(const QByteArray& typed);
+
+// The bytes the board's program takes once the lines of typed (serial
+// bytes, lines split by LF, each tab already the board's two blanks) were
+// typed into it, counted as ConvertBasicToMem counts them, with no limit:
+// more than the program area when the program does not fit.
+qsizetype TypedProgramBytes(const QByteArray& typed);
 
 // The bytes a typed line takes in the program image: its record when the
 // board stores the line (ReadTypedLineNumber), 0 when it stores nothing (no
@@ -64,6 +100,11 @@ int StoredLineBytes(QStringView line);
 // of data is read from the bytes it has; one wholly before the start, or a
 // negative slot, gives an empty result.
 QByteArray ConvertMemToBasic(const QByteArray& data, qint64 slot);
+
+// The records of slot `slot`, as ConvertMemToBasic reads them: a text
+// holding 0 in its last byte comes back without it, as the pad it cannot be
+// told from, which writes the record back byte for byte.
+QList<LineRecord> ImageRecords(const QByteArray& data, qint64 slot);
 
 // The number of the first line of slot `slot` whose text holds code 10 or
 // 13 (machine code POKEd into a REM, say): read as text, the line ends there.
@@ -85,7 +126,7 @@ int FirstLineHoldingLineEnd(const QByteArray& data, qint64 slot);
 enum class ImageShape {
     Nothing,  // the slot holds no bytes
     NoImage,  // its first record does not hold together: the bytes are no program image
-    Empty,    // the empty program: 0xFF 0xFF, or a line number 0, at its start
+    Empty,    // the empty program: every byte 0xFF (erased), or a line number 0 at its start
     Whole,    // every record holds together: the board loads the program as it stands
     Damaged,  // records hold together up to one that does not
 };
@@ -118,8 +159,8 @@ QString TooLongToTypeWarning(qsizetype line);
 // naming the first line the board will not keep: one whose number lies
 // outside 1 to kLargestLineNumber, or the one with which the program
 // outgrows programArea bytes, counted as the board counts (each line read as
-// ConvertBasicToMem reads it, a repeated number replacing its line). Empty
-// when the board keeps every line.
+// ConvertBasicToMem reads it, a repeated number replacing its line, a number
+// alone deleting it). Empty when the board keeps every line.
 QString NotStoredWarning(const QByteArray& text, int programArea = kProgramImageSize);
 
 } // namespace IJPKModule

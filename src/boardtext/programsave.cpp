@@ -59,17 +59,19 @@ QString ShortcutTypeName(const QString& file, const QString& chosenType)
     return FileTypes1::TypeOfFile(file, WebEmulatorTypes());
 }
 
-// The memory-stack file with the program in slot: the existing stack with
-// that slot written, or the image alone where there is no stack yet;
-// nullopt when the program does not fit an image or the existing file
-// cannot be read (the user is told).
-std::optional<QByteArray> MemoryContent(const QString& file, const BoardText& board, qint64 slot)
+// The memory-stack file with the program of display text in slot, the
+// lines held keeps as they are held: the existing stack with that slot
+// written, or the image alone where there is no stack yet; nullopt when the
+// program does not fit an image or the existing file cannot be read (the
+// user is told).
+std::optional<QByteArray> MemoryContent(const QString& file, const QString& text, const HeldProgram& held,
+                                        qint64 slot)
 {
     if (!MemoryStack::IsSlot(slot)) {
         AppModule::Message(Localize::kNoMemorySlot().arg(slot));
         return std::nullopt;
     }
-    const ProgramImage image = ConvertBasicToMem(U16toASCII(board, false));
+    const ProgramImage image = ConvertLinesToMem(held.ImageLines(text));
     if (!image.isValid()) {
         AppModule::Message(image.refusal);
         return std::nullopt;
@@ -96,17 +98,15 @@ QList<QByteArray> LineBytes(const BoardText& text)
     return lines;
 }
 
-// The first of the serial lines holding a code at which the image ends the
-// line (see FirstLineChangedByImage).
-RbtModule::CodeInLine FirstLineChangedIn(const QList<QByteArray>& lines)
+// The first code at which the image ends a line of bytes (see
+// FirstLineChangedByImage); -1 when there is none.
+int CodeEndingLine(QByteArrayView line)
 {
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        for (const char code : lines[i]) {
-            if (code == '\0' || code == '\n' || code == '\r')
-                return {i + 1, int(code)};
-        }
+    for (const char code : line) {
+        if (code == '\0' || code == '\n' || code == '\r')
+            return code;
     }
-    return {};
+    return -1;
 }
 
 QString PictureFormat(int saveType)
@@ -124,7 +124,7 @@ QString PictureFormat(int saveType)
 } // namespace
 
 QString SaveIJPK(const QString& file, const QString& text, const QString& fileType, int saveType, bool spaceFix,
-                 int boardType, bool readable, qint64 slot, const ProgramFilePrefs& prefs)
+                 int boardType, bool readable, qint64 slot, const ProgramFilePrefs& prefs, const HeldProgram& held)
 {
     QString target = file;
     QString chosenType;
@@ -154,7 +154,7 @@ QString SaveIJPK(const QString& file, const QString& text, const QString& fileTy
     case kSaveMemory: {
         if (!CheckWriteable(target))
             return {};
-        const std::optional<QByteArray> stack = MemoryContent(target, U8toIJPK(ImageText(text)), slot);
+        const std::optional<QByteArray> stack = MemoryContent(target, text, held, slot);
         if (!stack)
             return {};
         content = *stack;
@@ -187,7 +187,7 @@ bool MemorySaveReplacesFile(const QString& file)
     return existing.isRead() && !MemoryStack::IsStack(existing.bytes);
 }
 
-bool OpensLineForLine(const QString& text, int saveType)
+bool OpensLineForLine(const QString& text, int saveType, const HeldProgram& held)
 {
     const BoardText board = U8toIJPK(text);
     switch (saveType) {
@@ -195,7 +195,7 @@ bool OpensLineForLine(const QString& text, int saveType)
     case kSaveAsciiLF:
         return LineBytes(ASCIItoIJPK(U16toASCII(board, saveType == kSaveAsciiCRLF), false)) == LineBytes(board);
     case kSaveMemory:
-        return FirstLineChangedByImage(text).line < 0;
+        return FirstLineChangedByImage(text, held).line < 0;
     default:
         return true;
     }
@@ -206,14 +206,23 @@ QString ImageText(const QString& text)
     return QString(text).replace(u'\t', QStringLiteral("  "));
 }
 
-RbtModule::CodeInLine FirstLineChangedByImage(const QString& text)
+RbtModule::CodeInLine FirstLineChangedByImage(const QString& text, const HeldProgram& held)
 {
-    return FirstLineChangedIn(LineBytes(U8toIJPK(text)));
+    for (const ImageLine& line : held.ImageLines(text)) {
+        if (const int code = line.held ? -1 : CodeEndingLine(line.typed); code >= 0)
+            return {line.place, code};
+    }
+    return {};
 }
 
 RbtModule::CodeInLine FirstLineChangedByImageInBytes(QByteArrayView bytes)
 {
-    return FirstLineChangedIn(bytes.toByteArray().split('\n'));
+    const QList<QByteArray> lines = bytes.toByteArray().split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const int code = CodeEndingLine(lines[i]); code >= 0)
+            return {i + 1, code};
+    }
+    return {};
 }
 
 } // namespace IJPKModule

@@ -1,6 +1,7 @@
 #pragma once
 // Saving a program in one of the editor's save types.
 
+#include "boardtext/heldprogram.h"
 #include "boardtext/programfileprefs.h"
 #include "boardtext/rbtmodule.h"
 
@@ -45,8 +46,12 @@ enum SaveType : int {
 // slot: the memory-stack slot of kSaveMemory; a new file, and one that is no
 // memory stack (MemoryStack::IsStack), is written as the image alone.
 // prefs: the dialog's folder and the glyph form of the picture types.
+// held: the lines the board holds of the program text shows; kSaveMemory
+// writes those text still shows as they are held, and types every other
+// line (HeldProgram::ImageLines).
 QString SaveIJPK(const QString& file, const QString& text, const QString& fileType, int saveType, bool spaceFix,
-                 int boardType, bool readable, qint64 slot, const ProgramFilePrefs& prefs);
+                 int boardType, bool readable, qint64 slot, const ProgramFilePrefs& prefs,
+                 const HeldProgram& held = {});
 
 // Whether a Memory save into file replaces the whole file instead of one of
 // its slots: the file exists and holds no memory stack (MemoryStack::IsStack),
@@ -54,9 +59,9 @@ QString SaveIJPK(const QString& file, const QString& text, const QString& fileTy
 // not exist and for one that cannot be read (the save then says why).
 bool MemorySaveReplacesFile(const QString& file);
 
-// The text a memory image is built from: each tab as the two blanks the
-// board types for it, so the image holds what typing the program stores (a
-// tab's glyph, a code 9 the board itself holds in a string, stays as it is).
+// The text the program list's stacks build an image from: each tab as the
+// two blanks the board types for it (a tab's glyph, a code 9 the board
+// itself holds in a string, stays as it is).
 QString ImageText(const QString& text);
 
 // Whether the file a save type writes for display text opens again line
@@ -64,18 +69,20 @@ QString ImageText(const QString& text);
 // the ASCII types write the board codes 10 and 13 as the bytes they are,
 // which the reader may take for line ends (cutting a line) or, where a CR
 // comes to stand before an LF, for a file of CR LF lines (joining lines);
-// the memory image does not hold a line holding 0, 10 or 13 as it stands
-// (FirstLineChangedByImage). True for the other types, which keep no lines
-// to read back or keep every character.
-bool OpensLineForLine(const QString& text, int saveType);
+// the memory image does not hold a typed line holding 0, 10 or 13 as it
+// stands (FirstLineChangedByImage; a line the board holds, held, it keeps).
+// True for the other types, which keep no lines to read back or keep every
+// character.
+bool OpensLineForLine(const QString& text, int saveType, const HeldProgram& held = {});
 
 // The first line (1 for the first) of display text that the memory image
 // would not hold as it stands, and the code that changes it: 0, where the
 // board ends the line (its line is a C string) and the image keeps only what
 // comes before; 10, where the image ends the line and loses the rest; or 13,
 // where its line ends when the image is read back. Line -1 when there is
-// none. Every road that builds an image from text asks or refuses by it.
-RbtModule::CodeInLine FirstLineChangedByImage(const QString& text);
+// none. The lines held keeps as they are held are none such. Every road
+// that builds an image from text asks or refuses by it.
+RbtModule::CodeInLine FirstLineChangedByImage(const QString& text, const HeldProgram& held = {});
 
 // The same for serial bytes whose lines end in LF, where only 0 and 13 can
 // stand in a line.

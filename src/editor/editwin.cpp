@@ -63,6 +63,8 @@ EditWin* EditWin::Make(const EditorRequest& request)
         // An opened program ends with a line end, as a typed one does.
         editor->SetProgramText(request.text.isEmpty() ? QString() : request.text + u'\n');
         editor->mDocument.Opened(request.filePath, editor->ProgramText());
+        if (request.memorySaveType && !request.filePath.isEmpty())
+            editor->TakeHeldLines(0);
     }
     if (editor->mTargetOS == kQuestBoardType) {
         // The panes are made from the program's records, whatever the file

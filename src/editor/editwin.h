@@ -318,6 +318,8 @@ private:
     // asked, saved it or let the changes go; false when the user stays.
     bool SlotLeft();
     void LoadSlot(int slot);
+    // Takes the lines the board holds in slot `slot` of the editor's file.
+    void TakeHeldLines(int slot);
     void SelectStackRow(int row);
     // editwinsend.cpp
     // Makes the editor read-only for a send by the send button of index,

@@ -4,12 +4,16 @@
 // or memory image) marks it saved; a cancelled or failed save, and an
 // export, leave it changed. Closing saves the program itself, never an
 // export alone. An IchigonQuest program whose records do not fit the
-// board's image is not saved in a form that holds them, and a program the
-// chosen form would not give back line for line (the character of code 10
-// or 13 written as a line end, or ending a line of the memory image, as 0
-// does there) is saved only when the user, asked, goes on. A Memory save
-// into the editor's own file that holds no stack replaces that file whole,
-// only when the user, asked, agrees.
+// board's image is not saved in a form that holds them. A Memory save keeps
+// every line the board holds (the memory image opened, or last saved) that
+// still stands as it was shown, byte for byte, machine code and all, and
+// types the others. A program the chosen form would not give back line for
+// line (the character of code 10 or 13 written as a line end, or ending a
+// typed line of the memory image, as 0 does there), or a line of machine
+// code the board holds that was changed, is saved only when the user,
+// asked, goes on; so is a Memory save into the editor's own file that holds
+// no stack, which replaces that file whole. Each such question keeps the
+// file on Return and Esc.
 // With OnlineCB
 // ticked, a new program's text and memory saves go to the editor's own
 // upload file without asking, and every written file is handed to the
@@ -128,15 +132,16 @@ bool EditWin::QuestRecordsFitFor(int saveType)
 }
 
 // The ASCII types write the codes 10 and 13 as the bytes of a line end, and
-// the memory image ends a line at them and at a 0: the user hears of a line
-// that holds one before the save, and may stop it. An IchigonQuest form that
-// holds the records keeps the program in them.
+// the memory image ends a typed line at them and at a 0, and writes a line
+// of machine code the board holds as the editor shows it once it changed:
+// the user hears of the line before the save, and may stop it. An
+// IchigonQuest form that holds the records keeps the program in them.
 bool EditWin::LinesKeptOrAccepted(int saveType)
 {
     if (mTargetOS == kQuestBoardType && QuestProgramFile::HoldsRecords(mQEditType))
         return true;
-    const QString question = ProgramSaving::LineEndInLineQuestion(saveType, ProgramText());
-    return question.isEmpty() || AppModule::AskYesNo(question);
+    const QString question = ProgramSaving::LineEndInLineQuestion(saveType, ProgramText(), mDocument.mHeld);
+    return question.isEmpty() || AppModule::AskBeforeOverwriting(question);
 }
 
 // No dialog asked about the editor's own file: a save that would replace
@@ -175,7 +180,8 @@ QString EditWin::Write(const QString& file, int saveType)
                                           saveType >= ProgramSaving::kFirstExportRow, readable);
     }
     const QString written = IJPKModule::SaveIJPK(file, body.text, ProgramSaving::FileTypeName(saveType), saveType,
-                                                 true, mTargetOS, body.readable, mProgNum, FilePrefs());
+                                                 true, mTargetOS, body.readable, mProgNum, FilePrefs(),
+                                                 mDocument.mHeld);
     if (written.isEmpty())
         return written;
     // What the user saved is theirs, wherever it lies: a download's folder
@@ -190,6 +196,9 @@ QString EditWin::Write(const QString& file, int saveType)
     if (renamed)
         Retitle(written);
     mDocument.Saved(text);
+    // The slot now holds those of the lines held that the save kept.
+    if (saveType == ProgramSaving::kMemoryRow)
+        mDocument.mHeld = mDocument.mHeld.KeptIn(text);
     MainMenuBar().NotifyStateChanged();
     return written;
 }

@@ -12,6 +12,7 @@
 #include "boardtext/programfile.h"
 #include "editor/stackfile.h"
 #include "prefs/preferclass.h"
+#include "services/filereader.h"
 #include "services/localize.h"
 #include "services/messageservice.h"
 
@@ -65,6 +66,7 @@ void EditWin::StackPM_Change()
         mProgNum = added;
         SetProgramText(QString());
         mDocument.Saved(QString());
+        mDocument.mHeld = {};
         ChangeSyntaxColor(true, -1, -1);
         return;
     }
@@ -89,6 +91,7 @@ void EditWin::StackPM_Change()
             SelectStackRow(shown);
             SetProgramText(QString());
             mDocument.Saved(QString());
+            mDocument.mHeld = {};
             ChangeSyntaxColor(true, -1, -1);
             return;
         }
@@ -128,5 +131,12 @@ void EditWin::LoadSlot(int slot)
     SelectStackRow(slot);
     SetProgramText(IJPKModule::U16toU8(load.text, true));
     mDocument.Saved(ProgramText());
+    TakeHeldLines(slot);
     ChangeSyntaxColor(true, -1, -1);
+}
+
+void EditWin::TakeHeldLines(int slot)
+{
+    const FileReader::WholeFile read = FileReader::ReadWhole(mDocument.mFile);
+    mDocument.mHeld = read.isRead() ? IJPKModule::HeldProgram::FromSlot(read.bytes, slot) : IJPKModule::HeldProgram();
 }

@@ -1,10 +1,10 @@
 #include "editor/freememory.h"
 
 #include "boardtext/programimage.h"
+#include "boardtext/rbtmodule.h"
 #include "services/localize.h"
 #include "syntax/asciicase.h"
 
-#include <QList>
 #include <QStringView>
 
 namespace FreeMemory {
@@ -15,10 +15,7 @@ constexpr int kQuestRecordBytes = 8;
 
 int BasicBytes(const QString& text)
 {
-    int used = 0;
-    for (QStringView line : QStringView(text).split(u'\n'))
-        used += IJPKModule::StoredLineBytes(line);
-    return used;
+    return int(IJPKModule::TypedProgramBytes(RbtModule::MakeTypedData(text)));
 }
 
 int QuestBytes(const QString& hex)

@@ -1,9 +1,10 @@
 #pragma once
 // How much of the board's program memory a program leaves free, as the
 // editor's free-memory label shows it ("Free: 1012bytes"). The count follows
-// the board's own storage: for IchigoJam BASIC the size each numbered line
-// takes in the program image, for IchigoLatte the characters, for
-// IchigonQuest 8 bytes per command record.
+// the board's own storage: for IchigoJam BASIC the records the board holds
+// once the program is typed into it (each tab as the two blanks it types, a
+// repeated number replacing its line, a number alone deleting it), for
+// IchigoLatte the characters, for IchigonQuest 8 bytes per command record.
 
 #include <QString>
 

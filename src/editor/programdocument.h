@@ -1,11 +1,14 @@
 #pragma once
 // A program as one editor holds it, without the window: its board type, the
-// file it was read from or last saved to, whether it has unsaved changes, the
-// one-step Undo and the short history of its versions. The text itself lives
-// in the editor's text area; every operation is given the text as it stands.
+// file it was read from or last saved to, the lines the board holds of it,
+// whether it has unsaved changes, the one-step Undo and the short history of
+// its versions. The text itself lives in the editor's text area; every
+// operation is given the text as it stands.
 // The comparisons that decide whether the program changed are exact, so a
 // change of letter case alone is a change: it marks the program unsaved, is
 // recorded in the history and can be undone.
+
+#include "boardtext/heldprogram.h"
 
 #include <QString>
 #include <QStringList>
@@ -51,6 +54,10 @@ public:
 
     const int mTargetOS;
     QString mFile;            // empty: the program has no file yet
+    // The lines the board holds of the program shown, as the memory image it
+    // was read from (or last saved to) holds them: a Memory save keeps those
+    // that still stand as they were shown, machine code and all.
+    IJPKModule::HeldProgram mHeld;
     bool mDirty = false;
     QString mSavedData;       // the text as last read or written
     QString mPrevData;        // the version Undo puts back

@@ -130,16 +130,20 @@ std::optional<Target> SaveAsTarget(int saveType, const QString& file, int winCou
     return Ask(stem + QStringLiteral(".TXT"), FileTypes1::TXTBASIC(), true);
 }
 
-QString LineEndInLineQuestion(int saveType, const QString& text)
+QString LineEndInLineQuestion(int saveType, const QString& text, const IJPKModule::HeldProgram& held)
 {
-    if (IJPKModule::OpensLineForLine(text, saveType))
-        return {};
     const QStringList rows = SaveTypeRows(0);
+    if (saveType == IJPKModule::kSaveMemory) {
+        if (const int lost = held.FirstLineLost(text); lost > 0)
+            return Localize::kHeldLineLostSave().arg(lost).arg(rows.at(saveType));
+    }
+    if (IJPKModule::OpensLineForLine(text, saveType, held))
+        return {};
     const QString& type = rows.at(saveType);
     const QString& utf16 = rows.at(IJPKModule::kSaveUtf16);
     const QString& utf8 = rows.at(IJPKModule::kSaveUtf8);
     const RbtModule::CodeInLine found = saveType == IJPKModule::kSaveMemory
-        ? IJPKModule::FirstLineChangedByImage(text)
+        ? IJPKModule::FirstLineChangedByImage(text, held)
         : RbtModule::FirstLineEndInLine(text);
     if (found.code == 0)
         return Localize::kCodeZeroInLineSave().arg(found.line).arg(type, utf16, utf8);

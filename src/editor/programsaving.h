@@ -4,6 +4,8 @@
 // one the user is asked for, with the name and types the dialog suggests),
 // the text written and the window titles.
 
+#include "boardtext/heldprogram.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -62,8 +64,11 @@ std::optional<Target> SaveAsTarget(int saveType, const QString& file, int winCou
 // the first line holding the character of board code 10 or 13, or for the
 // memory image also 0, where the board ends its line; the type that writes
 // it as a line end, or keeps the line only up to the 0; and the types that
-// keep it. Empty when the save keeps every line.
-QString LineEndInLineQuestion(int saveType, const QString& text);
+// keep it. Before that, for the memory image: the first line the board
+// holds (held) whose bytes the save would lose, a line of machine code
+// changed or removed in the editor (IJPKModule::HeldProgram::FirstLineLost).
+// Empty when the save keeps every line.
+QString LineEndInLineQuestion(int saveType, const QString& text, const IJPKModule::HeldProgram& held);
 
 // What the user is asked before a save without a dialog writes file in
 // saveType when that replaces the whole file: a Memory save into a file

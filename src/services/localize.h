@@ -194,6 +194,7 @@ QString kLineEndInLine(const QString& language = QString());
 QString kUploadEndInLine(const QString& language = QString());
 QString kLineEndInLineSave(const QString& language = QString());
 QString kCodeZeroInLineSave(const QString& language = QString());
+QString kHeldLineLostSave(const QString& language = QString());
 QString kLineEndInLineCopy(const QString& language = QString());
 QString kLineEndKey(const QString& language = QString());
 QString kUntypableInLine(const QString& language = QString());

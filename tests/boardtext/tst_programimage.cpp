@@ -1,4 +1,5 @@
 // The program image of 1024 bytes and memory-stack files of several images.
+#include "boardcases.h"
 #include "boardsaves.h"
 #include "boardtext/memorystack.h"
 #include "boardtext/programimage.h"
@@ -46,6 +47,10 @@ private slots:
     void whatASlotHolds_data();
     void whatASlotHolds();
     void theBoardsOwnSavesAreWhatItsLoadTakes();
+    void aSlotIsAProgramOrEmptyExactlyWhenTheBoardsLoadTakesIt_data();
+    void aSlotIsAProgramOrEmptyExactlyWhenTheBoardsLoadTakesIt();
+    void typedLinesTakeWhatTheBoardHoldsAfterTypingThem_data();
+    void typedLinesTakeWhatTheBoardHoldsAfterTypingThem();
     void linesTooLongToType_data();
     void linesTooLongToType();
     void linesMadeTooLongToType_data();
@@ -135,6 +140,11 @@ void TestProgramImage::imageTheBoardHolds_data()
     QTest::newRow("a number alone before a CR is skipped")
         << QByteArray("10 A\r\n20\r\n30 \r\n")
         << QByteArray("\x0A\x00\x02" "A\r\x00", 6) << QByteArray("10 A\r\n");
+    QTest::newRow("a number alone deletes the line typed before it")
+        << QByteArray("10 A\n20 B\n30 C\n10\n 30 \r\n")
+        << QByteArray("\x14\x00\x02" "B\x00\x00", 6) << QByteArray("20 B\n");
+    QTest::newRow("a line typed again after its deletion")
+        << QByteArray("10 A\n10\n10 BC") << QByteArray("\x0A\x00\x02" "BC\x00", 6) << QByteArray("10 BC\n");
     QTest::newRow("lines without a number are skipped")
         << QByteArray("NOSPACE\n\nPRINT \n  A=1 B\n") << QByteArray() << QByteArray();
     QTest::newRow("leading zeros")
@@ -409,6 +419,61 @@ void TestProgramImage::theBoardsOwnSavesAreWhatItsLoadTakes()
         }
         QVERIFY2(MemoryStack::IsStack(MemoryStack::BuildStack(images)) == loaded, qPrintable(QString::number(first)));
     }
+}
+
+// Programs as the board's firmware keeps them, and files given to its LOAD
+// (tools/make_board_cases.py): a slot is a program, or the empty program, and
+// a file a stack, exactly where LOAD takes it. An erased slot is empty; one
+// that begins 0xFF 0xFF otherwise (a line number POKEd to #FFFF, then
+// saved) LOAD refuses. A program counts the bytes LOAD says it loaded.
+void TestProgramImage::aSlotIsAProgramOrEmptyExactlyWhenTheBoardsLoadTakesIt_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : BoardCaseNames())
+        QTest::newRow(qPrintable(name)) << name;
+    QVERIFY(!BoardCaseNames().isEmpty());
+}
+
+void TestProgramImage::aSlotIsAProgramOrEmptyExactlyWhenTheBoardsLoadTakesIt()
+{
+    QFETCH(QString, name);
+    const BoardCase board = BoardCaseNamed(name);
+    QVERIFY(!board.file.isEmpty());
+    const ImageShape shape = CheckMemImage(board.file, 0).shape;
+    QCOMPARE(shape == ImageShape::Whole || shape == ImageShape::Empty, board.loaded);
+    QCOMPARE(MemoryStack::IsStack(board.file), board.loaded);
+    QCOMPARE(MemoryStack::IsStack(board.file.leftJustified(kProgramImageSize, '\0') + ImageOf(10)), board.loaded);
+    if (!board.loaded)
+        return;
+    int loaded = 0;
+    for (const LineRecord& record : ImageRecords(board.file, 0))
+        loaded += int(record.text.size() + record.text.size() % 2) + 4;
+    QCOMPARE(loaded, board.loadedBytes);
+}
+
+// Lines typed into the board's firmware, and what its SAVE and FREE() then
+// gave: the image holds what the board holds (a tab typed as two blanks, a
+// number typed alone deleting its line), a send hears of no line it would
+// not keep, and the program takes the bytes FREE() does not give.
+void TestProgramImage::typedLinesTakeWhatTheBoardHoldsAfterTypingThem_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"numbers-alone-delete", "tabbed-lines", "tab-in-string", "tabs-in-rem",
+                             "tabs-in-comment", "tabs-in-code-and-string"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestProgramImage::typedLinesTakeWhatTheBoardHoldsAfterTypingThem()
+{
+    QFETCH(QString, name);
+    const BoardCase board = BoardCaseNamed(name);
+    QVERIFY(board.loaded && !board.typed.isEmpty());
+    const QByteArray typed = QByteArray(board.typed).replace('\t', "  ");
+    const ProgramImage image = ConvertBasicToMem(typed);
+    QVERIFY2(image.isValid(), qPrintable(image.refusal));
+    QCOMPARE(image.image.toHex(), board.file.leftJustified(kProgramImageSize, '\0').toHex());
+    QCOMPARE(NotStoredWarning(typed), QString());
+    QCOMPARE(TypedProgramBytes(typed), qsizetype(kProgramImageSize - board.free));
 }
 
 void TestProgramImage::linesTooLongToType_data()

@@ -4,7 +4,10 @@
 // form the editor reads opened again by the palette as the same program, a
 // save that would not give the program back asked about first; and the
 // memory-stack menu's slots, Append, Insert and Delete, byte for
-// byte.
+// byte, a slot the board's own LOAD refuses as no stack's; and the board's
+// own files opened, edited and saved again as its firmware saves them after
+// the same edit, machine code kept in every line the user left.
+#include "boardcases.h"
 #include "boardsaves.h"
 #include "editorfixture.h"
 #include "filesizelimit.h"
@@ -24,6 +27,7 @@
 #include "services/filetypes.h"
 #include "services/localize.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -84,6 +88,37 @@ QByteArray LoadedByTheBoard(const QByteArray& slotFile)
 QByteArray SlotOf(const QByteArray& stack, int slot)
 {
     return stack.mid(stack.size() - (slot + 1) * 1024, 1024);
+}
+
+// Types keys into the editor right after the first place its program holds
+// `after`, as the user does with the caret put there.
+bool TypeAfter(EditWin* editor, const QString& after, const QString& keys)
+{
+    const qsizetype at = editor->ProgramText().indexOf(after);
+    if (at < 0)
+        return false;
+    QTextCursor cursor = editor->ListEF->textCursor();
+    cursor.setPosition(int(at + after.size()));
+    editor->ListEF->setTextCursor(cursor);
+    QTest::keyClicks(editor->ListEF, keys);
+    return true;
+}
+
+// Ctrl+S in the editor's text, the window in front as the user has it.
+bool PressCtrlS(EditWin* editor)
+{
+    QApplication::setActiveWindow(editor);
+    editor->ListEF->setFocus();
+    if (!QTest::qWaitForWindowActive(editor))
+        return false;
+    QTest::keyClick(editor->ListEF, Qt::Key_S, Qt::ControlModifier);
+    return true;
+}
+
+// The 1024 bytes of a program the board saved only as far as it goes.
+QByteArray WholeSlot(const QByteArray& saved)
+{
+    return saved.leftJustified(1024, '\0');
 }
 
 // What the board's own SAVE writes for the program typed into it.
@@ -247,9 +282,9 @@ private slots:
     // the memory image ends a line at a code 10, losing the rest, and its
     // lines read back end at a code 13. Before a save whose file would open
     // with a line cut or lines joined, the user is asked, with the line and
-    // the types that keep the character, and may stop it; nothing is
-    // written then. A save that keeps every line asks nothing and reopens
-    // as the program.
+    // the types that keep the character, and may stop it; No is the
+    // default, so Return and Esc write nothing. A save that keeps every
+    // line asks nothing and reopens as the program.
     void aSaveThatWouldNotReopenAsTheProgramAsksFirst_data()
     {
         QTest::addColumn<int>("saveType");
@@ -269,7 +304,7 @@ private slots:
         QTest::newRow("Memory, code 13 in a string reads back as a line end")
             << 4 << u"10 CLS\n20 ?\"A\u010DB\"\n"_qs << qsizetype(2) << 13;
         QTest::newRow("Memory keeps the other codes")
-            << 4 << u"10 CLS\n20 ?\"\u0110\u0101\u0109\"\n"_qs << qsizetype(-1) << 0;
+            << 4 << u"10 CLS\n20 ?\"\u0110\u0101\u0180\"\n"_qs << qsizetype(-1) << 0;
         QTest::newRow("Memory, the board ends a line at its code 0")
             << 4 << u"10 CLS\n20 ?\"A\u0100B\"\n"_qs << qsizetype(2) << 0;
         QTest::newRow("UTF-16 keeps code 0") << 1 << u"10 CLS\n20 ?\"A\u0100B\"\n"_qs << qsizetype(-1) << 0;
@@ -295,6 +330,7 @@ private slots:
             mFixture->messages.answers.enqueue(MessageAnswer::Cancel);
             QVERIFY(!editor->DoSave());
             QCOMPARE(mFixture->messages.messages.size(), 1);
+            QVERIFY(mFixture->messages.messages[0].destructive);  // Return keeps the file too
             const QString type = editor->SaveTypePU()->currentText();
             QCOMPARE(mFixture->messages.messages[0].message,
                      code == 0 ? Localize::kCodeZeroInLineSave().arg(line).arg(type, u"UTF-16"_qs, u"UTF-8"_qs)
@@ -400,6 +436,275 @@ private slots:
         QCOMPARE(messages.messages.size(), 1);
         QVERIFY2(messages.messages[0].message.startsWith(u"Line 30 of \"0.bin\" holds code 10 or 13"_qs),
                  qPrintable(messages.messages[0].message));
+        editor->close();
+    }
+
+    // A file the board's SAVE wrote, opened, edited and saved again in the
+    // Memory type it opens in, by Ctrl+S or by Save at the close question:
+    // the file holds what the board's firmware saved after the same edit on
+    // the board, every line the user left keeping its bytes (machine code
+    // after a code 0, a code 10 or 13 shown as a line end, a code 9 in a
+    // string), a tab typed into a new line two blanks. Nothing is asked.
+    void aLineLeftAsItStandsKeepsTheBoardsBytesThroughASave_data()
+    {
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");  // the firmware's SAVE after the same edit
+        QTest::addColumn<bool>("byClosing");
+        QTest::addColumn<int>("slot");  // 1: the board's file is slot 1 of a stack, chosen from its menu
+        QTest::newRow("code 0 in a REM, another line changed, Ctrl+S")
+            << "code0-in-rem" << "\"HI\"" << ":A=1" << "code0-in-rem-line10-changed" << false << 0;
+        QTest::newRow("code 0 in a REM, another line changed, Save at closing")
+            << "code0-in-rem" << "\"HI\"" << ":A=1" << "code0-in-rem-line10-changed" << true << 0;
+        QTest::newRow("code 10 in a REM, a line added, Ctrl+S")
+            << "code10-in-rem" << "30 END\n" << "40 END" << "code10-in-rem-line40-added" << false << 0;
+        QTest::newRow("code 10 in a REM, a line added, Save at closing")
+            << "code10-in-rem" << "30 END\n" << "40 END" << "code10-in-rem-line40-added" << true << 0;
+        QTest::newRow("code 13 in a REM, a line added, Ctrl+S")
+            << "code13-in-rem" << "30 END\n" << "40 END" << "code13-in-rem-line40-added" << false << 0;
+        QTest::newRow("code 10 in a REM, slot 1 of a stack, a line added, Ctrl+S")
+            << "code10-in-rem" << "30 END\n" << "40 END" << "code10-in-rem-line40-added" << false << 1;
+        QTest::newRow("CR LF in a REM, a comment after it, a line added, Ctrl+S")
+            << "crlf-in-rem" << "30 END\n" << "40 END" << "crlf-in-rem-line40-added" << false << 0;
+        QTest::newRow("code 9 in a string, a line with a tab added, Ctrl+S")
+            << "code9-in-string" << "20 END\n" << "30 PRINT \"C\tD\"" << "code9-in-string-line30-added" << false << 0;
+    }
+    void aLineLeftAsItStandsKeepsTheBoardsBytesThroughASave()
+    {
+        QFETCH(QString, opened);
+        QFETCH(QString, after);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QFETCH(bool, byClosing);
+        QFETCH(int, slot);
+        const BoardCase original = BoardCaseNamed(opened);
+        const BoardCase edited = BoardCaseNamed(saved);
+        QVERIFY(original.loaded && edited.loaded);
+        const QString file = mFixture->Path(QStringLiteral("0.bin"));
+        const QByteArray below = slot == 1 ? Image("10 PRINT 0\n") : QByteArray();
+        QVERIFY(TestFiles::WriteAll(file, slot == 1 ? WholeSlot(original.file) + below : original.file));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const QPointer<EditWin> editor = OpenedEditor(*palette, file);
+        QVERIFY(editor);
+        QCOMPARE(editor->SaveTypePU()->currentIndex(), int(IJPKModule::kSaveMemory));
+        if (slot == 1)
+            editor->StackPM()->setCurrentIndex(1);
+        RecordingMessageService& messages = mFixture->messages;
+        messages.messages.clear();  // a line holding code 10 or 13 is told of
+        QVERIFY(TypeAfter(editor, after, typed));
+        if (byClosing) {
+            messages.answers.enqueue(MessageAnswer::Action);
+            editor->close();
+            QTest::qWait(1);
+            QVERIFY(!editor);
+            QCOMPARE(messages.messages.size(), 1);
+            QCOMPARE(messages.messages[0].actionCaption, Localize::kSave());
+        } else {
+            QVERIFY(PressCtrlS(editor));
+            QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.value(0).message));
+            QVERIFY(!editor->Document().mDirty);
+        }
+        QCOMPARE(TestFiles::ReadAll(file).toHex(), (WholeSlot(edited.file) + below).toHex());
+        if (editor)
+            editor->close();
+    }
+
+    // A line of machine code the board holds, changed in the editor, would
+    // be saved as the editor shows it, its bytes lost: Ctrl+S asks first,
+    // naming the line, and so does Save at the close question. No is the
+    // default, so Return and Esc keep the file as it was and the editor
+    // open with its changes; Yes writes what the board's firmware saves
+    // after the line, as the editor shows it, is typed.
+    void aChangedLineOfMachineCodeIsAskedAboutAndReturnKeepsTheFile_data()
+    {
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("saved");  // the firmware's SAVE after the line is typed
+        QTest::newRow("machine code after a code 0") << "code0-in-rem" << "789" << "X" << 30
+                                                     << "code0-in-rem-line30-typed";
+        QTest::newRow("machine code with a code 10, its first part changed")
+            << "code10-in-rem" << "REM A" << "Z" << 10 << "code10-in-rem-line10-changed";
+    }
+    void aChangedLineOfMachineCodeIsAskedAboutAndReturnKeepsTheFile()
+    {
+        QFETCH(QString, opened);
+        QFETCH(QString, after);
+        QFETCH(QString, typed);
+        QFETCH(int, line);
+        QFETCH(QString, saved);
+        const BoardCase original = BoardCaseNamed(opened);
+        const BoardCase retyped = BoardCaseNamed(saved);
+        QVERIFY(original.loaded && retyped.loaded);
+        const QString file = mFixture->Path(QStringLiteral("0.bin"));
+        QVERIFY(TestFiles::WriteAll(file, original.file));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const QPointer<EditWin> editor = OpenedEditor(*palette, file);
+        QVERIFY(editor);
+        RecordingMessageService& messages = mFixture->messages;
+        messages.messages.clear();
+        QVERIFY(TypeAfter(editor, after, typed));
+        const QString question = Localize::kHeldLineLostSave().arg(line).arg(u"Memory"_qs);
+
+        messages.answers.enqueue(MessageAnswer::Cancel);  // Return or Esc
+        QVERIFY(PressCtrlS(editor));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, question);
+        QVERIFY(messages.messages[0].destructive);
+        QCOMPARE(TestFiles::ReadAll(file), original.file);
+        editor->CheckDirty();
+        QVERIFY(editor->Document().mDirty);
+
+        messages.answers.enqueue(MessageAnswer::Action);  // Save
+        messages.answers.enqueue(MessageAnswer::Cancel);  // Return or Esc
+        editor->close();
+        QTest::qWait(1);
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(messages.messages.size(), 3);
+        QCOMPARE(messages.messages[2].message, question);
+        QVERIFY(messages.messages[2].destructive);
+        QCOMPARE(TestFiles::ReadAll(file), original.file);
+
+        messages.answers.enqueue(MessageAnswer::Action);
+        QVERIFY(PressCtrlS(editor));
+        QCOMPARE(messages.messages.size(), 4);
+        QCOMPARE(TestFiles::ReadAll(file).toHex(), WholeSlot(retyped.file).toHex());
+        // The slot holds the line as typed now: a later save asks nothing of
+        // the bytes it held.
+        QVERIFY(TypeAfter(editor, QString(), QStringLiteral("5 CLS")));
+        QTest::keyClick(editor->ListEF, Qt::Key_Return);
+        QVERIFY(PressCtrlS(editor));
+        for (const MessageRequest& asked : messages.messages.mid(4))
+            QVERIFY2(asked.message != question, qPrintable(asked.message));
+        QCOMPARE(TestFiles::ReadAll(file).left(7).toHex(), QByteArray("050004434c5300"));
+        editor->close();
+    }
+
+    // Append and Insert show a new, empty slot: the lines the slot left
+    // holds are none of its own, and its save asks nothing of them.
+    void aNewSlotAsksNothingOfTheLinesTheSlotLeftHolds_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("appended");
+        QTest::newRow("Append") << "Append" << true;
+        QTest::newRow("Insert") << "Insert" << false;
+    }
+    void aNewSlotAsksNothingOfTheLinesTheSlotLeftHolds()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, appended);
+        const BoardCase board = BoardCaseNamed(QStringLiteral("code0-in-rem"));
+        const QString file = mFixture->Path(QStringLiteral("0.bin"));
+        QVERIFY(TestFiles::WriteAll(file, board.file));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        auto* editor = OpenedEditor(*palette, file);
+        QVERIFY(editor);
+        editor->StackPM()->setCurrentText(command);
+        QCOMPARE(editor->ProgramText(), QString());
+        QTest::keyClicks(editor->ListEF, QStringLiteral("10 PRINT 1"));
+        QVERIFY(PressCtrlS(editor));
+        QVERIFY2(mFixture->messages.messages.isEmpty(), qPrintable(mFixture->messages.messages.value(0).message));
+        const QByteArray stack = appended ? Image("10 PRINT 1\n") + WholeSlot(board.file)
+                                          : WholeSlot(board.file) + Image("10 PRINT 1\n");
+        QCOMPARE(TestFiles::ReadAll(file).toHex(), stack.toHex());
+        editor->close();
+    }
+
+    // A slot that begins 0xFF 0xFF but is not erased (a line number POKEd
+    // to #FFFF, then saved) is one the board's LOAD refuses: the file holds
+    // no stack, so it opens as text, told so, and a Memory save into the
+    // editor's own file, or Insert, asks before it rewrites the file; No, as
+    // Return and Esc answer, keeps it.
+    void aSlotTheBoardsLoadRefusesIsNoStackToWriteInto_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("opensAsText");
+        const BoardCase saved = BoardCaseNamed(QStringLiteral("first-number-ffff"));
+        const BoardCase given = BoardCaseNamed(QStringLiteral("ffff-then-a-program"));
+        QTest::newRow("the board's SAVE with its first number made #FFFF") << saved.file << true;
+        QTest::newRow("a program, then a slot of #FFFF and a record")
+            << given.file + Image("10 PRINT 1\n") << false;
+    }
+    void aSlotTheBoardsLoadRefusesIsNoStackToWriteInto()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, opensAsText);
+        QVERIFY(!BoardCaseNamed(QStringLiteral("first-number-ffff")).loaded);
+        QVERIFY(!BoardCaseNamed(QStringLiteral("ffff-then-a-program")).loaded);
+        const QString file = mFixture->Path(QStringLiteral("0.bin"));
+        QVERIFY(TestFiles::WriteAll(file, content));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        auto* editor = OpenedEditor(*palette, file);
+        QVERIFY(editor);
+        RecordingMessageService& messages = mFixture->messages;
+        QCOMPARE(messages.messages.size(), opensAsText ? 1 : 0);
+        if (opensAsText) {
+            QVERIFY2(messages.messages[0].message.contains(u"holds no memory image"_qs),
+                     qPrintable(messages.messages[0].message));
+            editor->SaveTypePU()->setCurrentIndex(IJPKModule::kSaveMemory);
+        }
+        messages.messages.clear();
+        editor->SetProgramText(QStringLiteral("10 PRINT 2\n"));
+
+        messages.answers.enqueue(MessageAnswer::Cancel);
+        QVERIFY(PressCtrlS(editor));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, Localize::kNoStackReplaced().arg(u"0.bin"_qs));
+        QVERIFY(messages.messages[0].destructive);
+        QCOMPARE(TestFiles::ReadAll(file), content);
+
+        messages.answers.enqueue(MessageAnswer::Alternate);  // the changes go
+        messages.answers.enqueue(MessageAnswer::Cancel);
+        editor->StackPM()->setCurrentText(QStringLiteral("Insert"));
+        QCOMPARE(messages.messages.size(), 3);
+        QVERIFY2(messages.messages[2].message.contains(u"\"0.bin\" holds no memory stack"_qs),
+                 qPrintable(messages.messages[2].message));
+        QVERIFY(messages.messages[2].destructive);
+        QCOMPARE(TestFiles::ReadAll(file), content);
+        messages.answers.enqueue(MessageAnswer::Alternate);
+        editor->close();
+        QCOMPARE(TestFiles::ReadAll(file), content);
+    }
+
+    // A text file opened and saved as a memory image holds what the board's
+    // firmware saved after the same lines were typed into it: a tab in a
+    // string or a comment as the two blanks the board types for it, as a
+    // send gives it, and a line number typed alone deleting its line.
+    void anOpenedTextSavedInMemoryHoldsWhatTheBoardHoldsAfterTypingIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"tab-in-string", "tabs-in-rem", "tabs-in-comment", "tabs-in-code-and-string",
+                                 "numbers-alone-delete", "tabbed-lines"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void anOpenedTextSavedInMemoryHoldsWhatTheBoardHoldsAfterTypingIt()
+    {
+        QFETCH(QString, name);
+        const BoardCase board = BoardCaseNamed(name);
+        QVERIFY(board.loaded && !board.typed.isEmpty());
+        const QString text = mFixture->Path(name + QStringLiteral(".txt"));
+        QVERIFY(TestFiles::WriteAll(text, board.typed));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        auto* editor = OpenedEditor(*palette, text);
+        QVERIFY(editor);
+        editor->SaveTypePU()->setCurrentIndex(IJPKModule::kSaveMemory);
+        const QString image = mFixture->Path(name + QStringLiteral(".bin"));
+        mFixture->messages.saveChoices.enqueue({image, QStringLiteral("Memoy TYPE")});
+        QVERIFY(ChooseFromMenu(editor, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
+        QVERIFY2(mFixture->messages.messages.isEmpty(), qPrintable(mFixture->messages.messages.value(0).message));
+        QCOMPARE(TestFiles::ReadAll(image).toHex(), WholeSlot(board.file).toHex());
         editor->close();
     }
 

@@ -2,6 +2,7 @@
 // typing and pasting in the board's characters, the wrap and background
 // switches, the line spacing, the Window menu's entries, and the character
 // chart shown for an editor.
+#include "boardcases.h"
 #include "editorfixture.h"
 #include "testenvironment.h"
 #include "testmain.h"
@@ -346,6 +347,32 @@ private slots:
         QTRY_COMPARE(editor->FreeLV()->text(), QStringLiteral("Free: 4084bytes"));
         QTest::mouseClick(editor->FreeLV(), Qt::LeftButton);
         QCOMPARE(editor->mMaxMem, 1024);
+    }
+
+    // Lines typed into the editor leave free what the board's FREE() gives
+    // after the same lines are typed into its firmware: a tab counts as the
+    // two blanks the board types for it, and a line number typed alone
+    // deletes its line.
+    void theFreeMemoryLabelShowsWhatTheBoardsFreeGives_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("line numbers typed alone") << "numbers-alone-delete";
+        QTest::newRow("tabs after the number and in strings") << "tabbed-lines";
+    }
+    void theFreeMemoryLabelShowsWhatTheBoardsFreeGives()
+    {
+        QFETCH(QString, name);
+        const BoardCase board = BoardCaseNamed(name);
+        QVERIFY(board.loaded && !board.typed.isEmpty());
+        EditWin* editor = mFixture->Make(1);
+        QCOMPARE(editor->FreeLV()->text(), QStringLiteral("Free: 1024bytes"));
+        for (const QByteArray& line : board.typed.split('\n')) {
+            QTest::keyClicks(editor->ListEF, QString::fromLatin1(line));
+            QTest::keyClick(editor->ListEF, Qt::Key_Return);
+        }
+        QCOMPARE(editor->ProgramText(), QString::fromLatin1(board.typed) + u'\n');
+        QVERIFY(editor->CheckDataTimer()->isActive());
+        QTRY_COMPARE(editor->FreeLV()->text(), QStringLiteral("Free: %1bytes").arg(board.free));
     }
 
     void theWindowMenuListsEditorsByTitle()
