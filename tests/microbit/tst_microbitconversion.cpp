@@ -208,6 +208,13 @@ void TstMicroBitConversion::convertsTo_data()
     row("GOSUB lands on a label line only", "10 GOSUB @A\n20  @A\n30 RETURN",
         "// Line 10: GOSUB @A is left out: no line begins with that label, in its letter case.\n"
         "function A() {\n}\n");
+    // The board types a tab as two blanks and keeps one of them after the
+    // line's number: line 40 begins with a blank, no label line.
+    row("a tab after the line number makes no label line",
+        "10 GOSUB @A\n20 ?9\n30 END\n40\t@A:?5:RETURN\n50 @A:?1:RETURN",
+        "L_A()\nbasic.showNumber(9)\nfunction A() {\nbasic.showNumber(5)\n}\nfunction L_A() {\nbasic.showNumber(1)\n}\n");
+    row("a tab ends a label line's label", "10 GOSUB @A\n20 END\n30 @A\tB:?1:RETURN",
+        "let B=0\nA()\nfunction A() {\nbasic.showNumber(1)\n}\n");
     row("GOSUB that computes its line is reported", "GOSUB @L+1\n@L\n?1\nRETURN",
         "// Line 1: GOSUB @L+1 is left out: it computes the line it calls.\nfunction L() {\nbasic.showNumber(1)\n}\n");
     // A label line's label runs up to ":", "'" or a blank, signs and points
@@ -375,6 +382,8 @@ void TstMicroBitConversion::programsRunAsOnTheBoard_data()
     QTest::newRow("a label with a plus sign") << "10 GOSUB @A+1\n20 END\n40 @A+1:?1:RETURN" << "1";
     QTest::newRow("a label with a point") << "10 GOSUB @L.1\n20 END\n30 @L.1:?2:RETURN" << "2";
     QTest::newRow("a label statement within a line") << "10 ?1:@L ?3:?2" << "1\n2";
+    QTest::newRow("a tab after the line number")
+        << "10 GOSUB @A\n20 ?9\n30 END\n40\t@A:?5:RETURN\n50 @A:?1:RETURN" << "1\n9";
 }
 
 void TstMicroBitConversion::programsRunAsOnTheBoard()
