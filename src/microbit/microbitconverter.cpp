@@ -2,7 +2,7 @@
 
 #include "microbit/microbitatoms.h"
 #include "microbit/microbitcalls.h"
-#include "microbit/microbitlabelstatements.h"
+#include "microbit/microbitboardlines.h"
 #include "microbit/microbittokens.h"
 
 #include <QCoreApplication>
@@ -28,7 +28,7 @@ QString Tr(const char* text)
 } // namespace
 
 MicroBitConverter::MicroBitConverter(const QStringList& variables, const QList<RegModule::SyntaxToken>& tokens)
-    : mTokens(SplitAtLabelStatementEnds(tokens))
+    : mTokens(AsTheBoardReadsThem(tokens))
 {
     const auto declare = [this](const QString& name) {
         if (name.size() == 1 && !mDeclared.contains(VariableName(name)))

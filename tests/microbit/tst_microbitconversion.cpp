@@ -213,6 +213,13 @@ void TstMicroBitConversion::convertsTo_data()
     row("a tab after the line number makes no label line",
         "10 GOSUB @A\n20 ?9\n30 END\n40\t@A:?5:RETURN\n50 @A:?1:RETURN",
         "L_A()\nbasic.showNumber(9)\nfunction A() {\nbasic.showNumber(5)\n}\nfunction L_A() {\nbasic.showNumber(1)\n}\n");
+    // The board needs no blank after a line's number.
+    row("a label line without a blank after its number", "10 GOSUB @A\n20 END\n30@A:?1:RETURN",
+        "A()\nfunction A() {\nbasic.showNumber(1)\n}\n");
+    row("a label line without a blank after its number, with a comment", "10 GOSUB @A\n20 END\n30@A'X:?1:RETURN",
+        "A()\nfunction A() {\nbasic.showNumber(1)\n}\n");
+    row("a line without a blank after its number", "10 ?1\n50?3\n60 ?4",
+        "basic.showNumber(1)\nbasic.showNumber(3)\nbasic.showNumber(4)\n");
     row("a tab ends a label line's label", "10 GOSUB @A\n20 END\n30 @A\tB:?1:RETURN",
         "let B=0\nA()\nfunction A() {\nbasic.showNumber(1)\n}\n");
     row("GOSUB that computes its line is reported", "GOSUB @L+1\n@L\n?1\nRETURN",
@@ -403,6 +410,10 @@ void TstMicroBitConversion::programsRunAsOnTheBoard_data()
     QTest::newRow("a colon in a string behind a label") << "10 ?1:@L\"x:?2" << "1\n2";
     QTest::newRow("a call after a label statement's comment")
         << "10 ?1:@X'y:GOSUB @S\n20 END\n30 @S:?4:RETURN" << "1\n4";
+    QTest::newRow("a label line without a blank after its number")
+        << "10 GOSUB @A\n20 ?9\n30 END\n40@A:?1:RETURN" << "1\n9";
+    QTest::newRow("a label line without a blank after its number, with a comment")
+        << "10 GOSUB @A\n20 ?9\n30 END\n40@A'X:?1:RETURN" << "1\n9";
     QTest::newRow("a tab after the line number")
         << "10 GOSUB @A\n20 ?9\n30 END\n40\t@A:?5:RETURN\n50 @A:?1:RETURN" << "1\n9";
 }
