@@ -5,7 +5,8 @@
 // section that starts on a word boundary; a copy of it into a register (MOV
 // Rd,PC and ADD Rd,PC take the instruction's own address plus 4, BL of the
 // next instruction leaves that address in LR, and a copy of LR after any
-// call in the code takes the return address the call left there) depends on
+// call in the code, into a register or through the stack, takes the return
+// address the call left there) depends on
 // where the code lies, and a word the code then reads through that register
 // lies on a word boundary only where the code starts as it was laid out.
 // Compiled code asks for a word boundary itself; code written by hand in

@@ -1,10 +1,14 @@
 #include "machinecode/objdumplisting.h"
 
+#include "machinecode/linkregistercopies.h"
+
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace ObjdumpListing {
 namespace {
@@ -122,14 +126,59 @@ QMap<QString, qint64> SectionAlignments(const QString& listing)
     return alignments;
 }
 
+// "Disassembly of section .text.usr:" heads each section's code, a symbol
+// heads each function ("00000000 <usr>:"), and each instruction is a line
+// "   0:\t4800      \tldr\tr0, [pc, #0]\t@ (4 <usr+0x4>)": its offset, its
+// encoding (two groups for a 32-bit one), the mnemonic and the operands.
+// Data among the code shows as ".word" and the like. With -r, a relocation
+// follows the instruction it patches: "\t\t\t4: R_ARM_THM_CALL\text".
+QList<Instruction> Instructions(const QString& listing)
+{
+    static const QRegularExpression function(QStringLiteral("^[0-9A-Fa-f]+ <(.+)>:$"));
+    static const QRegularExpression instruction(QStringLiteral(
+        "^\\s*([0-9A-Fa-f]+):\\t([0-9A-Fa-f]{4})(?: ([0-9A-Fa-f]{4}))? *\\t([^.\\s]\\S*)(?:\\t([^\\t]*))?"));
+    static const QRegularExpression relocation(QStringLiteral("^\\t+\\s*([0-9A-Fa-f]+): R_ARM_"));
+    const QString heading = QStringLiteral("Disassembly of section ");
+    QList<Instruction> code;
+    QString section;
+    QString name;
+    bool functionStarts = false;
+    for (const QString& line : Lines(listing)) {
+        if (line.startsWith(heading) && line.endsWith(QLatin1Char(':'))) {
+            section = line.mid(heading.size()).chopped(1);
+            name.clear();
+            continue;
+        }
+        if (const QRegularExpressionMatch match = function.match(line); match.hasMatch()) {
+            name = match.captured(1);
+            functionStarts = true;
+            continue;
+        }
+        if (const QRegularExpressionMatch match = relocation.match(line); match.hasMatch()) {
+            if (!code.isEmpty() && code.last().offset == match.captured(1).toLongLong(nullptr, 16))
+                code.last().relocated = true;
+            continue;
+        }
+        const QRegularExpressionMatch match = instruction.match(line);
+        if (section.isEmpty() || !match.hasMatch())
+            continue;
+        Instruction read;
+        read.section = section;
+        read.function = name;
+        read.startsFunction = std::exchange(functionStarts, false);
+        read.offset = match.captured(1).toLongLong(nullptr, 16);
+        read.first = quint16(match.captured(2).toUInt(nullptr, 16));
+        if (match.hasCaptured(3) && !match.captured(3).isEmpty())
+            read.second = quint16(match.captured(3).toUInt(nullptr, 16));
+        read.text = (match.captured(4) + QLatin1Char(' ') + match.captured(5)).trimmed();
+        code.append(read);
+    }
+    return code;
+}
+
 namespace {
 
 using Kind = PcRelativeInstruction::Kind;
-
-// MOV Rd,Rm and ADD Rdn,Rm of any two registers, Rm in bits 3 to 6 and Rd
-// in bits 0 to 2 with bit 7 above them.
-constexpr quint16 kHighFormMask = 0xFF78;
-constexpr quint16 kToPc = 0x0087;  // Rd is the program counter: a jump
 
 // What a halfword instruction does with the program counter, if anything
 // but a jump.
@@ -138,8 +187,12 @@ std::optional<Kind> HalfwordReading(quint16 code)
     constexpr quint16 kFormMask = 0xF800;
     constexpr quint16 kLoadLiteral = 0x4800;  // LDR Rt,[PC,#n]
     constexpr quint16 kAddress = 0xA000;      // ADR Rd,#n (ADD Rd,PC,#n)
+    // MOV Rd,Rm and ADD Rdn,Rm of any two registers, Rm in bits 3 to 6 and
+    // Rd in bits 0 to 2 with bit 7 above them.
+    constexpr quint16 kHighFormMask = 0xFF78;
     constexpr quint16 kMovFromPc = 0x4678;
     constexpr quint16 kAddPc = 0x4478;
+    constexpr quint16 kToPc = 0x0087;  // Rd is the program counter: a jump
     if ((code & kFormMask) == kLoadLiteral || (code & kFormMask) == kAddress)
         return Kind::Load;
     if (((code & kHighFormMask) == kMovFromPc || (code & kHighFormMask) == kAddPc) && (code & kToPc) != kToPc)
@@ -147,97 +200,41 @@ std::optional<Kind> HalfwordReading(quint16 code)
     return std::nullopt;
 }
 
-// Whether a halfword instruction copies LR into a register (MOV Rd,LR or
-// ADD Rd,LR, but for a return through it).
-bool CopiesLinkRegister(quint16 code)
+// Whether the instruction calls: BL, or BLX of a register.
+bool IsCall(const Instruction& instruction)
 {
-    constexpr quint16 kMovFromLr = 0x4670;
-    constexpr quint16 kAddLr = 0x4470;
-    return ((code & kHighFormMask) == kMovFromLr || (code & kHighFormMask) == kAddLr) && (code & kToPc) != kToPc;
+    if (instruction.second)
+        return (instruction.first & 0xF800) == 0xF000 && (*instruction.second & 0xD000) == 0xD000;
+    return (instruction.first & 0xFF87) == 0x4780;
 }
 
-// Whether the two halfwords of a 32-bit instruction make BL.
-bool IsCall(quint16 first, quint16 second)
+// BL of the next instruction, the only call that needs no relocation to land
+// there: it calls nothing and leaves the program counter in LR.
+bool CallsTheNext(const Instruction& instruction)
 {
-    return (first & 0xF800) == 0xF000 && (second & 0xD000) == 0xD000;
+    return instruction.first == 0xF000 && instruction.second == 0xF800 && !instruction.relocated;
 }
 
 } // namespace
 
-// "Disassembly of section .text.usr:" heads each section's code, a symbol
-// heads each function ("00000000 <usr>:"), and each instruction is a line
-// "   0:\t4800      \tldr\tr0, [pc, #0]\t@ (4 <usr+0x4>)": its offset, its
-// encoding (two groups for a 32-bit one), the mnemonic and the operands.
-// Data among the code shows as ".word" and the like. With -r, a relocation
-// follows the instruction it patches: "\t\t\t4: R_ARM_THM_CALL\text".
-// Every BL of the code calls into the code, so after one LR may hold an
-// address in it: a copy of LR then copies the program counter.
+// Every call of the code may call into the code, so after one LR may hold
+// an address in it: a copy of LR then copies the program counter. Without a
+// call LR holds where the board called the code from, outside it.
 QList<PcRelativeInstruction> PcRelativeInstructions(const QString& listing)
 {
-    static const QRegularExpression function(QStringLiteral("^[0-9A-Fa-f]+ <(.+)>:$"));
-    static const QRegularExpression instruction(QStringLiteral(
-        "^\\s*([0-9A-Fa-f]+):\\t([0-9A-Fa-f]{4})(?: ([0-9A-Fa-f]{4}))? *\\t([^.\\s]\\S*)(?:\\t([^\\t]*))?"));
-    static const QRegularExpression relocation(QStringLiteral("^\\t+\\s*([0-9A-Fa-f]+): R_ARM_"));
-    // BL of the next instruction, the only call that needs no relocation to
-    // land there: it calls nothing and leaves the program counter in LR.
-    const QString callNextFirst = QStringLiteral("f000");
-    const QString callNextSecond = QStringLiteral("f800");
-    const QString heading = QStringLiteral("Disassembly of section ");
+    const QList<Instruction> code = Instructions(listing);
+    const bool anyCall = std::any_of(code.cbegin(), code.cend(), IsCall);
+    const QSet<qsizetype> linkCopies = anyCall ? LinkRegisterCopies::Find(code) : QSet<qsizetype>();
     QList<PcRelativeInstruction> found;
-    QList<qsizetype> linkCopies;  // where copies of LR stand in `found`
-    bool anyCall = false;
-    QString section;
-    QString name;
-    bool lastCallsNext = false;  // the last instruction found is such a BL
-    for (const QString& line : Lines(listing)) {
-        if (line.startsWith(heading) && line.endsWith(QLatin1Char(':'))) {
-            section = line.mid(heading.size()).chopped(1);
-            name.clear();
-            lastCallsNext = false;
-            continue;
-        }
-        if (const QRegularExpressionMatch match = function.match(line); match.hasMatch()) {
-            name = match.captured(1);
-            continue;
-        }
-        if (const QRegularExpressionMatch match = relocation.match(line); match.hasMatch()) {
-            // A call the link directs elsewhere.
-            if (lastCallsNext && found.last().offset == match.captured(1).toLongLong(nullptr, 16))
-                found.removeLast();
-            lastCallsNext = false;
-            continue;
-        }
-        const QRegularExpressionMatch match = instruction.match(line);
-        if (section.isEmpty() || !match.hasMatch())
-            continue;
-        lastCallsNext = false;
-        const quint16 first = quint16(match.captured(2).toUInt(nullptr, 16));
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const Instruction& instruction = code[i];
         std::optional<Kind> kind;
-        bool linkCopy = false;
-        if (match.captured(3).isEmpty()) {
-            kind = HalfwordReading(first);
-            linkCopy = !kind && CopiesLinkRegister(first);
-            if (linkCopy)
-                kind = Kind::Copy;
-        } else {
-            anyCall = anyCall || IsCall(first, quint16(match.captured(3).toUInt(nullptr, 16)));
-            if (match.captured(2).compare(callNextFirst, Qt::CaseInsensitive) == 0
-                && match.captured(3).compare(callNextSecond, Qt::CaseInsensitive) == 0) {
-                kind = Kind::Copy;
-                lastCallsNext = true;
-            }
-        }
-        if (!kind)
-            continue;
-        if (linkCopy)
-            linkCopies.append(found.size());
-        const QString text = (match.captured(4) + QLatin1Char(' ') + match.captured(5)).trimmed();
-        found.append({*kind, section, name, match.captured(1).toLongLong(nullptr, 16), text});
-    }
-    // Without a call LR holds where the board called the code from, outside it.
-    if (!anyCall) {
-        for (auto at = linkCopies.crbegin(); at != linkCopies.crend(); ++at)
-            found.removeAt(*at);
+        if (!instruction.second)
+            kind = HalfwordReading(instruction.first);
+        if (!kind && (CallsTheNext(instruction) || linkCopies.contains(i)))
+            kind = Kind::Copy;
+        if (kind)
+            found.append({*kind, instruction.section, instruction.function, instruction.offset, instruction.text});
     }
     return found;
 }

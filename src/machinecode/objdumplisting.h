@@ -9,6 +9,8 @@
 #include <QMap>
 #include <QString>
 
+#include <optional>
+
 namespace ObjdumpListing {
 
 struct Symbol {
@@ -32,9 +34,10 @@ struct Relocation {
 // the word boundary at or below the program counter (LDR Rt,[PC,#n] or ADR,
 // which is ADD Rd,PC,#n), or a copy of the program counter into a register
 // (MOV Rd,PC, ADD Rd,PC, BL of the next instruction, which leaves it in LR,
-// or, in code that calls with BL, MOV Rd,LR and ADD Rd,LR, since a call
-// leaves an address in the code in LR), through which the code may read its
-// own words.
+// or, in code that calls with BL or BLX, a copy of LR into another register,
+// directly or through the stack (linkregistercopies.h), since a call leaves
+// an address in the code in LR), through which the code may read its own
+// words.
 struct PcRelativeInstruction {
     enum class Kind { Load, Copy };
     Kind kind = Kind::Load;
@@ -44,6 +47,18 @@ struct PcRelativeInstruction {
     QString instruction;  // as objdump writes it: "ldr r0, [pc, #0]"
 };
 
+// An instruction of the disassembled code.
+struct Instruction {
+    QString section;
+    QString function;              // the symbol it follows in the disassembly
+    bool startsFunction = false;   // it stands first after that symbol
+    qint64 offset = 0;             // in its section
+    quint16 first = 0;             // its first halfword
+    std::optional<quint16> second; // the second one of a 32-bit instruction
+    bool relocated = false;        // the link directs it (a call of another section)
+    QString text;                  // as objdump writes it: "ldr r0, [pc, #0]"
+};
+
 QList<Symbol> Symbols(const QString& listing);
 QList<Relocation> LoadedRelocations(const QString& listing);
 // The largest alignment, in bytes, of the sections that take memory on the
@@ -51,10 +66,13 @@ QList<Relocation> LoadedRelocations(const QString& listing);
 qint64 LoadedAlignment(const QString& listing);
 // The alignment, in bytes, each section was laid out for, by name.
 QMap<QString, qint64> SectionAlignments(const QString& listing);
+// The instructions of the disassembled code, with the relocations that
+// direct them when the listing shows them (-r).
+QList<Instruction> Instructions(const QString& listing);
 // The instructions of the disassembled code that read the program counter,
 // but for jumps and calls; the listing's relocations, when it shows them
 // (-r), tell a call from BL of the next instruction. A copy of LR counts
-// where the code holds a BL.
+// where the code holds a call.
 QList<PcRelativeInstruction> PcRelativeInstructions(const QString& listing);
 
 } // namespace ObjdumpListing

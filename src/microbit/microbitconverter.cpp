@@ -2,6 +2,7 @@
 
 #include "microbit/microbitatoms.h"
 #include "microbit/microbitcalls.h"
+#include "microbit/microbitboardlines.h"
 #include "microbit/microbittokens.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ QString Tr(const char* text)
 } // namespace
 
 MicroBitConverter::MicroBitConverter(const QStringList& variables, const QList<RegModule::SyntaxToken>& tokens)
-    : mTokens(tokens)
+    : mTokens(AsTheBoardReadsThem(tokens))
 {
     const auto declare = [this](const QString& name) {
         if (name.size() == 1 && !mDeclared.contains(VariableName(name)))
@@ -35,7 +36,7 @@ MicroBitConverter::MicroBitConverter(const QStringList& variables, const QList<R
     };
     for (const QString& variable : variables)
         declare(variable);
-    for (const RegModule::SyntaxToken& token : tokens) {
+    for (const RegModule::SyntaxToken& token : std::as_const(mTokens)) {
         if (token.type == u"VAR")
             declare(TokenText(token.data));
     }
@@ -75,8 +76,8 @@ void MicroBitConverter::Take(const QString& type, const QString& text)
     }
     if (IsBlank(type, text))
         return;
-    if (mPassing != Passing::Nothing) {
-        PassOver(type, text);
+    if (mPassingOver) {
+        mPassingOver = !(type == u"DELIM" && text == u":");
         return;
     }
     const bool lineStart = !mLineStarted;
@@ -139,7 +140,7 @@ void MicroBitConverter::TakeStatementToken(const QString& type, const QString& t
             // everything up to the next colon.
             if (lineStart)
                 DefineLabel();
-            mPassing = Passing::ToColon;
+            mPassingOver = true;
         } else {
             AddPiece(type, text);
         }
@@ -246,7 +247,7 @@ void MicroBitConverter::EndLine()
     ++mLine;
     mLineNumber.clear();
     mLineStarted = false;
-    mPassing = Passing::Nothing;
+    mPassingOver = false;
 }
 
 void MicroBitConverter::CloseCondition()
@@ -387,24 +388,6 @@ void MicroBitConverter::DefineLabel()
                      QStringLiteral("}"));
     else
         mBlocks.Open(Kind::Function, mLine, {handler}, QStringLiteral("})"));
-}
-
-// A token of a label statement, which the board passes over up to the next
-// colon, wherever that stands: one inside a string or a comment ("@L\"A:?1"
-// prints 1) ends the label statement too, and the code after it, which the
-// token holds, is left out with a note.
-void MicroBitConverter::PassOver(const QString& type, const QString& text)
-{
-    if (mPassing == Passing::ToLineEnd)
-        return;
-    if (type == u"DELIM" && text == u":") {
-        mPassing = Passing::Nothing;
-        return;
-    }
-    if (!text.contains(u':'))
-        return;
-    Note(Tr("the board runs on after the colon in %1, behind a label; that code is left out.").arg(text));
-    mPassing = Passing::ToLineEnd;
 }
 
 QString MicroBitConverter::LineName(int line) const

@@ -23,10 +23,6 @@ public:
 
 private:
     enum class Head { None, Command, MicroBit, For, Next, Goto, Gosub, Return };
-    // What the board passes over of a label statement: up to the next colon,
-    // or, once that colon stood inside a token, the rest of the line, whose
-    // tokens no longer match what the board reads.
-    enum class Passing { Nothing, ToColon, ToLineEnd };
 
     void Take(const QString& type, const QString& text);
     void TakeStatementToken(const QString& type, const QString& text, bool lineStart);
@@ -45,7 +41,6 @@ private:
     void Return();
     void OpenFor();
     void DefineLabel();
-    void PassOver(const QString& type, const QString& text);
 
     // The line's number as written, or its place counted from 1.
     QString LineName(int line) const;
@@ -55,7 +50,7 @@ private:
     void NoteProblem(ExpressionProblem problem, const QString& subject, bool noteMissing);
     void NoteClosedLoops(const QList<int>& loopLines, const QString& what);
 
-    const QList<RegModule::SyntaxToken>& mTokens;
+    QList<RegModule::SyntaxToken> mTokens;  // as the board runs them
     QStringList mDeclared;
     ProgramLabels mLabels;
     MicroBitBlocks mBlocks;
@@ -69,7 +64,9 @@ private:
     LabelLanding mTargetLanding;    // where the board lands its label
     qsizetype mTargetLabelSize = 0; // how much of the target the label the board lands on takes
     bool mTargetComputed = false;   // GOSUB's label with more after it (GOSUB @L+1)
-    Passing mPassing = Passing::Nothing;
+    // A label statement is under way: the board passes over its tokens up
+    // to the next colon, which the tokens hold as one of their own.
+    bool mPassingOver = false;
 
     bool mInCondition = false;
     bool mElif = false;

@@ -137,10 +137,12 @@ ProgramLabels FindProgramLabels(const QList<RegModule::SyntaxToken>& tokens, con
             endLine();
             continue;
         }
+        // White space within a line, a tab among it, stays: the board types
+        // a tab as two blanks, and a line whose number a tab follows begins
+        // with a blank, no label line.
         const int line = int(lineTexts.size());
         const qsizetype at = text.size();
-        if (token.type != u"EOL")
-            text += data;
+        text += data;
         if (token.type == u"LINE" || IsBlank(token.type, data))
             continue;
         if (token.type == u"LABEL") {

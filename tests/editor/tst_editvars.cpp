@@ -809,6 +809,23 @@ private slots:
         window->close();
     }
 
+    // Run on the board, GOSUB @A lands on line 50 (line 40 begins with a
+    // blank, the second of the two the board types for the tab), which runs
+    // on after the colon in its comment: the program prints 1, then 9.
+    void copyAsMicroBitRunsWhatTheBoardRuns()
+    {
+        EditWin* editor = mFixture->Make(
+            1, QStringLiteral("10 GOSUB @A\n20 ?9\n30 END\n40\t@A:?5:RETURN\n50 @A REM X:?1:RETURN\n"),
+            mFixture->Path("labelruns.txt"));
+        editor->ListEF->setFocus();
+        QVERIFY(MenuRouter::Choose(editor, QStringLiteral("EditCopyAsMicroBitJS"), 0));
+        microbitWin* window = microbitWin::instance();
+        QCOMPARE(window->JsEF()->toPlainText(),
+                 QStringLiteral("L_A()\nbasic.showNumber(9)\nfunction A() {\nbasic.showNumber(5)\n}\n"
+                                "function L_A() {\nbasic.showNumber(1)\n}\n"));
+        window->close();
+    }
+
 private:
     std::unique_ptr<EditorFixture> mFixture;
 };

@@ -9,10 +9,9 @@
 #include "machinecode/bin2pokerun.h"
 #include "bin2pokefixture.h"
 #include "testmain.h"
+#include "thumbprocessor.h"
 
 #include <QtTest>
-
-#include <array>
 
 namespace {
 
@@ -58,6 +57,34 @@ const QString kCopyAfterACall = QStringLiteral(
     "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
     "    __asm__ volatile(\"push {lr}\\n bl 2f\\n ldr r0, [r1, #8]\\n pop {pc}\\n2: mov r1, lr\\n add r1, #1\\n"
     " bx lr\\n .word 12345\\n\");\n}\n");
+// A helper of the code that pushes LR, the address after the call, and
+// takes it back from the stack into a register, adds 1 and returns: the load
+// after the call reads through that register. First by POP, then by a load
+// of the word LR was pushed to, then of the word beside a pushed register.
+const QString kPopOfThePushedLink = QStringLiteral(
+    "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
+    "    __asm__ volatile(\"push {lr}\\n bl 2f\\n ldr r0, [r1, #12]\\n pop {pc}\\n2: push {lr}\\n pop {r1}\\n"
+    " add r1, #1\\n bx lr\\n nop\\n .word 12345\\n\");\n}\n");
+const QString kLoadOfThePushedLink = QStringLiteral(
+    "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
+    "    __asm__ volatile(\"push {lr}\\n bl 2f\\n ldr r0, [r1, #12]\\n pop {pc}\\n2: push {lr}\\n ldr r1, [sp]\\n"
+    " add r1, #1\\n pop {pc}\\n nop\\n .word 12345\\n\");\n}\n");
+const QString kLoadBesideAPushedRegister = QStringLiteral(
+    "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
+    "    __asm__ volatile(\"push {lr}\\n bl 2f\\n ldr r0, [r1, #12]\\n pop {pc}\\n2: push {r4, lr}\\n"
+    " ldr r1, [sp, #4]\\n add r1, #1\\n pop {r4, pc}\\n nop\\n .word 12345\\n\");\n}\n");
+// The same with the word LR was pushed to loaded through a copy of SP.
+const QString kLoadThroughACopyOfSp = QStringLiteral(
+    "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
+    "    __asm__ volatile(\"push {lr}\\n bl 2f\\n ldr r0, [r1, #12]\\n pop {pc}\\n2: push {lr}\\n mov r2, sp\\n"
+    " ldr r1, [r2, #0]\\n add r1, #1\\n pop {pc}\\n .word 12345\\n\");\n}\n");
+// The same with the helper called by BLX at the address the USR argument
+// gives (8 bytes past the start, with the Thumb bit): nothing in the code
+// leads to it.
+const QString kPopInAHelperCalledByAddress = QStringLiteral(
+    "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
+    "    __asm__ volatile(\"push {lr}\\n blx r0\\n ldr r0, [r1, #8]\\n pop {pc}\\n push {lr}\\n pop {r1}\\n"
+    " add r1, #3\\n bx lr\\n .word 12345\\n\");\n}\n");
 // The copy in a function after a usr of one halfword: laid out from 0 as
 // the sections ask, it would start 2 bytes past a word boundary.
 const QString kCopyAfterAJump = QStringLiteral(
@@ -135,66 +162,6 @@ qint64 FirstConstant(const QMap<qint64, quint8>& memory)
     return -1;
 }
 
-// The word that the code's first load through a register (LDR Rt,[Rn,#n])
-// reads where the code lies, its code run as the board's processor runs it
-// from its first byte up to that load: PUSH, MOVS Rd,#n, ADDS Rd,#n, SUBS
-// Rd,#n, MOV Rd,Rm and ADD Rd,Rm of any registers (the program counter reads
-// as the instruction's address plus 4), B, BL (LR takes the address after
-// it, with the Thumb bit) and BX. -1 for other code before the load, and for
-// a word off a word boundary, where the processor faults.
-qint64 WordLoaded(const QMap<qint64, quint8>& memory)
-{
-    const auto halfword = [&memory](qint64 at) { return quint16(memory.value(at) | memory.value(at + 1) << 8); };
-    constexpr int kPc = 15;
-    constexpr int kLr = 14;
-    std::array<qint64, 16> r{};
-    for (qint64 at = memory.firstKey(); memory.contains(at);) {
-        const quint16 code = halfword(at);
-        r[kPc] = at + 4;
-        const int low = (code >> 8) & 7;
-        const int high = (code & 7) | ((code >> 4) & 8);
-        const int from = (code >> 3) & 15;
-        if ((code & 0xFE00) == 0xB400) {
-        } else if ((code & 0xF800) == 0x2000) {
-            r[low] = code & 0xFF;
-        } else if ((code & 0xF800) == 0x3000) {
-            r[low] += code & 0xFF;
-        } else if ((code & 0xF800) == 0x3800) {
-            r[low] -= code & 0xFF;
-        } else if ((code & 0xFF87) == 0x4700) {
-            at = r[from] & ~qint64(1);
-            continue;
-        } else if ((code & 0xFF00) == 0x4600) {
-            r[high] = r[from];
-        } else if ((code & 0xFF00) == 0x4400) {
-            r[high] += r[from];
-        } else if ((code & 0xF800) == 0xE000) {
-            at = r[kPc] + qint64(qint16(code << 5) >> 4);
-            continue;
-        } else if ((code & 0xF800) == 0xF000 && (halfword(at + 2) & 0xD000) == 0xD000) {
-            const quint16 second = halfword(at + 2);
-            const int s = (code >> 10) & 1;
-            const int i1 = ~((second >> 13) ^ s) & 1;
-            const int i2 = ~((second >> 11) ^ s) & 1;
-            const qint64 offset = (qint64(s ? -1 : 0) << 24) | qint64(i1) << 23 | qint64(i2) << 22
-                                  | qint64(code & 0x3FF) << 12 | qint64(second & 0x7FF) << 1;
-            r[kLr] = (at + 4) | 1;
-            at = at + 4 + offset;
-            continue;
-        } else if ((code & 0xF800) == 0x6800) {
-            const qint64 address = r[(code >> 3) & 7] + ((code >> 6) & 0x1F) * 4;
-            if (address % 4 != 0)
-                return -1;
-            return qint64(memory.value(address)) | memory.value(address + 1) << 8 | memory.value(address + 2) << 16
-                   | qint64(memory.value(address + 3)) << 24;
-        } else {
-            return -1;
-        }
-        at += 2;
-    }
-    return -1;
-}
-
 // A conversion refused at address, since the link laid the code out for a
 // word boundary: the report says so and offers the starts offered, and no
 // BASIC is made.
@@ -222,6 +189,8 @@ private slots:
     void handWrittenLoadsRunFromAWordBoundary();
     void handWrittenCopiesOfTheProgramCounterRunFromAWordBoundary_data();
     void handWrittenCopiesOfTheProgramCounterRunFromAWordBoundary();
+    void codeThatKeepsLrOnTheStackRunsFromEveryEvenStart_data();
+    void codeThatKeepsLrOnTheStackRunsFromEveryEvenStart();
     void offeredStartsAreWhereTheCodeConverts_data();
     void offeredStartsAreWhereTheCodeConverts();
     void linesTheBoardCannotTakeAreReported();
@@ -413,6 +382,25 @@ void TestB2PMemory::handWrittenCopiesOfTheProgramCounterRunFromAWordBoundary_dat
     newRow("a copy of LR after a call at #702", kCopyAfterACall, "#702") << "Choose #700 or #704." << linkCopy;
     newRow("a copy of LR after a call at #706", kCopyAfterACall, "#706") << "Choose #704 or #708." << linkCopy;
     newRow("a copy of LR after a call at #C02", kCopyAfterACall, "#C02") << "Choose #C00 or #C04." << linkCopy;
+    const QString pop = QStringLiteral("pop {r1}");
+    newRow("a pop of the pushed LR at #700", kPopOfThePushedLink, "#700") << QString() << pop;
+    newRow("a pop of the pushed LR at #702", kPopOfThePushedLink, "#702") << "Choose #700 or #704." << pop;
+    newRow("a pop of the pushed LR at #706", kPopOfThePushedLink, "#706") << "Choose #704 or #708." << pop;
+    newRow("a pop of the pushed LR at #C02", kPopOfThePushedLink, "#C02") << "Choose #C00 or #C04." << pop;
+    const QString load = QStringLiteral("ldr r1, [sp, #0]");
+    newRow("a load of the pushed LR at #704", kLoadOfThePushedLink, "#704") << QString() << load;
+    newRow("a load of the pushed LR at #702", kLoadOfThePushedLink, "#702") << "Choose #700 or #704." << load;
+    const QString beside = QStringLiteral("ldr r1, [sp, #4]");
+    newRow("a load beside a pushed register at #700", kLoadBesideAPushedRegister, "#700") << QString() << beside;
+    newRow("a load beside a pushed register at #C02", kLoadBesideAPushedRegister, "#C02")
+        << "Choose #C00 or #C04." << beside;
+    const QString throughSp = QStringLiteral("ldr r1, [r2, #0]");
+    newRow("a load through a copy of SP at #700", kLoadThroughACopyOfSp, "#700") << QString() << throughSp;
+    newRow("a load through a copy of SP at #702", kLoadThroughACopyOfSp, "#702") << "Choose #700 or #704." << throughSp;
+    newRow("a pop in a helper called by address at #700", kPopInAHelperCalledByAddress, "#700")
+        << QString() << pop;
+    newRow("a pop in a helper called by address at #702", kPopInAHelperCalledByAddress, "#702")
+        << "Choose #700 or #704." << pop;
     newRow("after a jump at #700", kCopyAfterAJump, "#700") << QString() << mov;
     newRow("after a jump at #702", kCopyAfterAJump, "#702") << "Choose #700 or #704." << mov;
 }
@@ -431,10 +419,73 @@ void TestB2PMemory::handWrittenCopiesOfTheProgramCounterRunFromAWordBoundary()
     if (offered.isEmpty()) {
         const QMap<qint64, quint8> memory = Poked(outcome.result.basic);
         QCOMPARE(memory.firstKey(), B2PModule::ConvIJStr(address));
-        QCOMPARE(WordLoaded(memory), qint64(12345));
+        // The one source that calls the address its argument gives keeps its
+        // helper 8 bytes past its start; the others do not read it.
+        const quint32 helper = quint32(memory.firstKey() + 8) | 1;
+        QCOMPARE(ThumbProcessor::Run(memory, helper), std::optional<quint32>(12345));
     } else {
         VerifyRefusedAt(outcome, address, offered);
     }
+}
+
+// Code that pushes LR and reads other words of the stack, or LR's word once
+// written over, needs no word boundary: compiled C whose functions call one
+// another (a prologue that pushes LR and an epilogue that pops it into PC,
+// locals and a fifth argument on the stack, recursion, an array of variable
+// length) and hand-written code
+// convert at any even start and return there what they return from a word
+// boundary.
+void TestB2PMemory::codeThatKeepsLrOnTheStackRunsFromEveryEvenStart_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<quint32>("argument");
+    QTest::addColumn<quint32>("returned");
+    const QString call = QStringLiteral("#include <stdint.h>\nstatic __attribute__((noinline)) int twice(int v) "
+                                        "{ return v + v; }\nint usr(int v) { return twice(v) + 1; }\n");
+    const QString frames = QStringLiteral(
+        "#include <stdint.h>\nstatic __attribute__((noinline)) int sum5(int a, int b, int c, int d, int e)\n"
+        "{ return a + b * 2 + c * 3 + d * 4 + e * 5; }\n"
+        "static __attribute__((noinline)) void fill(int *p, int n, int v) { for (int i = 0; i < n; i++) p[i] = v + i; }\n"
+        "int usr(int v)\n{\n    int buffer[4];\n    fill(buffer, 4, v);\n"
+        "    return sum5(buffer[0], buffer[1], buffer[2], buffer[3], v);\n}\n");
+    const QString recursion = QStringLiteral(
+        "#include <stdint.h>\nstatic int fib(int n) { return n < 2 ? n : fib(n - 1) + fib(n - 2); }\n"
+        "int usr(int v) { return fib(v); }\n");
+    const QString variableLength = QStringLiteral(
+        "#include <stdint.h>\nstatic __attribute__((noinline)) int triple(int v) { return v * 3; }\n"
+        "int usr(int n)\n{\n    int a[n];\n    for (int i = 0; i < n; i++) a[i] = triple(i);\n"
+        "    int s = 0;\n    for (int i = 0; i < n; i++) s += a[i];\n    return s;\n}\n");
+    // usr loads and pops the word it pushed beside LR's; the helper pops a
+    // word written over LR's with its own 0.
+    const QString beside = QStringLiteral(
+        "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
+        "    __asm__ volatile(\"push {lr}\\n mov r0, #5\\n push {r0}\\n bl 2f\\n ldr r0, [sp, #0]\\n pop {r1}\\n"
+        " pop {pc}\\n2: push {lr}\\n mov r1, #0\\n str r1, [sp, #0]\\n pop {r1}\\n bx lr\\n\");\n}\n");
+    for (const char* address : {"#700", "#702", "#C02"}) {
+        const auto row = [&](const char* name, const QString& source, quint32 argument, quint32 returned) {
+            newRow(QByteArray(name).append(" at ").append(address).constData(), source, QLatin1String(address))
+                << argument << returned;
+        };
+        row("a call", call, 3, 7);
+        row("locals and a fifth argument", frames, 3, 65);
+        row("recursion", recursion, 10, 55);
+        row("an array of variable length", variableLength, 5, 30);
+        row("words beside LR's", beside, 0, 5);
+    }
+}
+
+void TestB2PMemory::codeThatKeepsLrOnTheStackRunsFromEveryEvenStart()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, address);
+    QFETCH(quint32, argument);
+    QFETCH(quint32, returned);
+    const Bin2PokeRun::Outcome outcome = mConversions.take(source, At(address));
+    QVERIFY2(outcome.status == Bin2PokeRun::Status::Converted, qPrintable(outcome.result.report));
+    const QMap<qint64, quint8> memory = Poked(outcome.result.basic);
+    QCOMPARE(memory.firstKey(), B2PModule::ConvIJStr(address));
+    QCOMPARE(ThumbProcessor::Run(memory, argument), std::optional<quint32>(returned));
 }
 
 // A refusal offers only starts from which the same code converts: in the

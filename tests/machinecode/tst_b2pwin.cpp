@@ -574,6 +574,23 @@ void TestB2PWin::anAddressTheCodeCannotRunFromIsRefused_data()
            "from #702 what relies on that (a constant loaded relative to the program counter, a table of jumps) "
            "would read the wrong words. Choose #700 or #704."
         << QString();
+    // A helper called with BL pushes LR, the address after the call, and
+    // pops it into r1, through which the code then loads its word: the pop
+    // is named as the copy, and the code runs from a multiple of 4.
+    const QString pushedLink = QStringLiteral(
+        "#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
+        "    __asm__ volatile(\"push {lr}\\n bl 2f\\n ldr r0, [r1, #12]\\n pop {pc}\\n2: push {lr}\\n pop {r1}\\n"
+        " add r1, #1\\n bx lr\\n nop\\n .word 9876\\n\");\n}\n");
+    const QString popNamed = QStringLiteral("usr copies the program counter into a register (pop {r1}) in a section "
+                                            "laid out for a start on a multiple of 2 bytes.");
+    QTest::newRow("C with a pop of the pushed LR by hand at #700")
+        << pushedLink << "#700" << popNamed << "10 POKE#700,#0,#B5,#0,#F0,#2,#F8";
+    QTest::newRow("C with a pop of the pushed LR by hand at #706")
+        << pushedLink << "#706"
+        << "Error... The code cannot run from #706: the link laid it out for a start on a multiple of 4 bytes, and "
+           "from #706 what relies on that (a constant loaded relative to the program counter, a table of jumps) "
+           "would read the wrong words. Choose #704 or #708."
+        << QString();
     // Words of DATA L off a word boundary are named where they lie.
     const QString table = QStringLiteral("NOP\nNOP\nNOP\nNOP\nNOP\nNOP\nNOP\nDATA L #50013FFC\nRET");
     QTest::newRow("assembly with a DATA L at #70E")

@@ -208,6 +208,20 @@ void TstMicroBitConversion::convertsTo_data()
     row("GOSUB lands on a label line only", "10 GOSUB @A\n20  @A\n30 RETURN",
         "// Line 10: GOSUB @A is left out: no line begins with that label, in its letter case.\n"
         "function A() {\n}\n");
+    // The board types a tab as two blanks and keeps one of them after the
+    // line's number: line 40 begins with a blank, no label line.
+    row("a tab after the line number makes no label line",
+        "10 GOSUB @A\n20 ?9\n30 END\n40\t@A:?5:RETURN\n50 @A:?1:RETURN",
+        "L_A()\nbasic.showNumber(9)\nfunction A() {\nbasic.showNumber(5)\n}\nfunction L_A() {\nbasic.showNumber(1)\n}\n");
+    // The board needs no blank after a line's number.
+    row("a label line without a blank after its number", "10 GOSUB @A\n20 END\n30@A:?1:RETURN",
+        "A()\nfunction A() {\nbasic.showNumber(1)\n}\n");
+    row("a label line without a blank after its number, with a comment", "10 GOSUB @A\n20 END\n30@A'X:?1:RETURN",
+        "A()\nfunction A() {\nbasic.showNumber(1)\n}\n");
+    row("a line without a blank after its number", "10 ?1\n50?3\n60 ?4",
+        "basic.showNumber(1)\nbasic.showNumber(3)\nbasic.showNumber(4)\n");
+    row("a tab ends a label line's label", "10 GOSUB @A\n20 END\n30 @A\tB:?1:RETURN",
+        "let B=0\nA()\nfunction A() {\nbasic.showNumber(1)\n}\n");
     row("GOSUB that computes its line is reported", "GOSUB @L+1\n@L\n?1\nRETURN",
         "// Line 1: GOSUB @L+1 is left out: it computes the line it calls.\nfunction L() {\nbasic.showNumber(1)\n}\n");
     // A label line's label runs up to ":", "'" or a blank, signs and points
@@ -218,10 +232,22 @@ void TstMicroBitConversion::convertsTo_data()
         "L_1()\nfunction L_1() {\nbasic.showNumber(2)\n}\n");
     row("what a label statement passes over is left out", "10 ?1:@L ?3:?2\n20 IF A @M ?4:?5",
         "let A=0\nbasic.showNumber(1)\nbasic.showNumber(2)\nif(A\n) {\nbasic.showNumber(5)\n}\n");
-    // The label line's label is @L"A, and the board prints 1 after it.
+    // A label statement ends at the first colon, in a string or a comment
+    // too, and the board runs what follows it. The label line's label is @L"A.
     row("a colon in a string ends a label statement", "10 @L\"A:?1",
-        "// Line 10: the board runs on after the colon in \"A:?1, behind a label; that code is left out.\n"
-        "function L_A() {\n}\n");
+        "function L_A() {\nbasic.showNumber(1)\n}\n");
+    row("a colon in a comment ends a label statement", "10 GOSUB @A\n20 END\n40 @A REM x:?3:RETURN",
+        "A()\nfunction A() {\nbasic.showNumber(3)\n}\n");
+    row("a colon after an apostrophe ends a label statement", "10 GOSUB @A\n20 END\n40 @A'x:?3:RETURN",
+        "A()\nfunction A() {\nbasic.showNumber(3)\n}\n");
+    row("a colon in a comment ends a label statement within a line", "10 ?1:@X REM y:?2",
+        "basic.showNumber(1)\nbasic.showNumber(2)\n");
+    row("two label statements in one comment", "10 ?1:@X'y:@Z REM w:?2",
+        "basic.showNumber(1)\nbasic.showNumber(2)\n");
+    row("a variable after a label statement's comment is declared", "10 @A'x:B=2",
+        "let B=0\nfunction A() {\nB=2\n}\n");
+    row("a call after a label statement's comment", "10 ?1:@X'y:GOSUB @S\n20 END\n30 @S:?4:RETURN",
+        "basic.showNumber(1)\nS()\nfunction S() {\nbasic.showNumber(4)\n}\n");
     row("IF THEN RETURN returns from the subroutine", "@SUB\nIF A THEN RETURN\nA=1\nRETURN",
         "let A=0\nfunction SUB() {\nif(A\n) {\nreturn\n}\nA=1\n}\n");
     row("a second RETURN is reported", "@SUB\n?1\nRETURN\nRETURN",
@@ -356,8 +382,9 @@ void TstMicroBitConversion::waitFollowsTheBoard()
 // Converted programs run by node, with what they show printed: a FOR
 // variable ends at the last value the loop ran with, as on the board, code
 // after a label that only GOTO names runs, GOSUB calls the label line of
-// its own letter case and of its whole label, and what a label statement
-// passes over does not run. Each shows what the board prints.
+// its own letter case and of its whole label, what a label statement
+// passes over does not run and what follows its colon does, in a comment or
+// a string too. Each shows what the board's firmware prints.
 void TstMicroBitConversion::programsRunAsOnTheBoard_data()
 {
     QTest::addColumn<QString>("program");
@@ -375,6 +402,20 @@ void TstMicroBitConversion::programsRunAsOnTheBoard_data()
     QTest::newRow("a label with a plus sign") << "10 GOSUB @A+1\n20 END\n40 @A+1:?1:RETURN" << "1";
     QTest::newRow("a label with a point") << "10 GOSUB @L.1\n20 END\n30 @L.1:?2:RETURN" << "2";
     QTest::newRow("a label statement within a line") << "10 ?1:@L ?3:?2" << "1\n2";
+    QTest::newRow("a colon in a comment behind a label")
+        << "10 GOSUB @A\n20 ?9\n30 END\n40 @A REM x:?3:RETURN" << "3\n9";
+    QTest::newRow("a colon after an apostrophe behind a label")
+        << "10 GOSUB @A\n20 ?9\n30 END\n40 @A'x:?3:RETURN" << "3\n9";
+    QTest::newRow("a colon in a comment behind a label within a line") << "10 ?1:@X REM y:?2" << "1\n2";
+    QTest::newRow("a colon in a string behind a label") << "10 ?1:@L\"x:?2" << "1\n2";
+    QTest::newRow("a call after a label statement's comment")
+        << "10 ?1:@X'y:GOSUB @S\n20 END\n30 @S:?4:RETURN" << "1\n4";
+    QTest::newRow("a label line without a blank after its number")
+        << "10 GOSUB @A\n20 ?9\n30 END\n40@A:?1:RETURN" << "1\n9";
+    QTest::newRow("a label line without a blank after its number, with a comment")
+        << "10 GOSUB @A\n20 ?9\n30 END\n40@A'X:?1:RETURN" << "1\n9";
+    QTest::newRow("a tab after the line number")
+        << "10 GOSUB @A\n20 ?9\n30 END\n40\t@A:?5:RETURN\n50 @A:?1:RETURN" << "1\n9";
 }
 
 void TstMicroBitConversion::programsRunAsOnTheBoard()
