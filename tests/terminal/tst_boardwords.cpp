@@ -172,6 +172,8 @@ private slots:
         SendUserText(window, UserText::SendClip, u"30 ?3\n"_qs);
         QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
         QCOMPARE(bench.told(), QStringList{BoardSequence::UnsureQuestion()});
+        // Answers again, for the board's listing.
+        QVERIFY(bench.typeLine(u"OK1"_qs));
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("1 ?\"HI\"\n30 ?3\n"),
                                   TermWinBench::kWaitMs);
     }
