@@ -15,6 +15,7 @@
 #include "panels/commandpanel.h"
 #include "panels/keytypea.h"
 #include "panels/navicc.h"
+#include "terminal/boardsequence.h"
 #include "terminal/boardwaitbar.h"
 #include "controls/ijlistef.h"
 
@@ -208,6 +209,104 @@ private slots:
                  bench.board.received().right(80).constData());
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), Listed(lines.join(u'\n')), TermWinBench::kWaitMs);
         QCOMPARE(bench.told(), QStringList());
+    }
+
+    // Keys typed during a send wait for it, and a send asked for after the
+    // keys waits for them: the board gets each in the order the user gave.
+    void keysAndSendsGoInTheOrderGiven()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
+        const QString program = LongProgram(6);
+        SendUserText(window, UserText::SendClip, program + u'\n');
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("20 PRINT"), TermWinBench::kWaitMs);
+        QTest::keyClicks(window->ResEF(), u"?1"_qs);
+        QTest::keyClick(window->ResEF(), Qt::Key_Return);
+        SendUserText(window, UserText::SendClip, u"?2\n"_qs);
+        QTest::keyClicks(window->ResEF(), u"?3"_qs);
+        QTest::keyClick(window->ResEF(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 4 * TermWinBench::kWaitMs);
+        QVERIFY(bench.settled());
+        const QByteArray received = bench.board.received();
+        const qsizetype first = received.indexOf("?1\n");
+        const qsizetype second = received.indexOf("?2\n");
+        const qsizetype third = received.indexOf("?3\n");
+        QVERIFY2(received.indexOf("60 PRINT") < first && first < second && second < third, received.constData());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), Listed(program), TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList());
+    }
+
+    // A line typed while a send waits for a slow command is no program's
+    // answer: it waits for the send, whose own answer reaches INPUT.
+    void aLineTypedWhileASendWaitsForACommandGoesAfterIt()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
+        QVERIFY(bench.typeLine(u"10 WAIT 60:INPUT A:?A*2"_qs));
+        SendUserText(window, UserText::SendClip, u"WAIT 120\nRUN\n21\n"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->WaitBar()->isVisible(), TermWinBench::kWaitMs);
+        QCOMPARE(window->core().sequences().waitingLine(), 2);
+        QTest::keyClicks(window->ResEF(), u"WAIT 30"_qs);
+        QTest::keyClick(window->ResEF(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 4 * TermWinBench::kWaitMs);
+        QVERIFY(bench.settled());
+        QVERIFY2(bench.textView().contains(u"\n42\nOK\n"_qs), qPrintable(bench.textView()));
+        QVERIFY2(bench.board.received().endsWith("WAIT 30\n"), bench.board.received().right(60).constData());
+        QCOMPARE(bench.told(), QStringList());
+    }
+
+    // Keys held for their turn that cannot go, since the connection ended
+    // first, are named to the user.
+    void keysHeldWhenTheConnectionEndsAreNamed()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
+        SendUserText(window, UserText::SendClip, LongProgram(20) + u'\n');
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("20 PRINT"), TermWinBench::kWaitMs);
+        QTest::keyClicks(window->ResEF(), u"?9"_qs);
+        QTest::keyClick(window->ResEF(), Qt::Key_Return);
+        bench.board.unplug();
+        QVERIFY(bench.waitUntilLost());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), TermWinBench::kWaitMs);
+        QVERIFY2(bench.told().contains(TerminalCore::KeysNotSentMessage(u"?9\u23ce"_qs)),
+                 qPrintable(bench.told().join(u'|')));
+        QVERIFY(!bench.board.received().contains("?9"));
+    }
+
+    // The question asked where nothing tells what the board does is asked
+    // of a board that is connected only: when the connection ends while it
+    // is open, the next send tells that instead of asking again.
+    void noQuestionIsAskedOfABoardNoLongerConnected()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        // While the question for the first send is open, a second send is
+        // asked for, and the connection ends.
+        bool asked = false;
+        bench.messages.whileShown = [&](const MessageRequest& request) {
+            if (request.message != BoardSequence::UnsureQuestion() || std::exchange(asked, true))
+                return;
+            SendUserText(window, UserText::SendClip, u"?2\n"_qs);
+            bench.board.unplug();
+            QTRY_VERIFY_WITH_TIMEOUT(window->core().MySerial().state() == SerialLink::State::Closed,
+                                     TermWinBench::kWaitMs);
+        };
+        SendUserText(window, UserText::SendClip, u"?1\n"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), TermWinBench::kWaitMs);
+        QCOMPARE(bench.told().count(BoardSequence::UnsureQuestion()), 1);
+        QVERIFY2(bench.told().indexOf(kConnectionLostMessage) > 0, qPrintable(bench.told().join(u'|')));
+        QCOMPARE(bench.board.received(), QByteArray());
     }
 
     // The screen monitor's Reset, pressed while a Send Clip types, waits
