@@ -13,6 +13,7 @@
 #include "app/app.h"
 #include "app/appinit.h"
 #include "app/programeditor.h"
+#include "boardtext/boardbreak.h"
 #include "controls/ijlistef.h"
 #include "editor/editwin.h"
 #include "monitor/monwin.h"
@@ -115,6 +116,52 @@ private slots:
         PreferClass written;
         written.ReadData();
         QCOMPARE(QPoint(int(written.termwinX), int(written.termwinY)), QPoint(321, 123));
+    }
+
+    // Yes while the terminal still types a text: the question says that the
+    // send stops and names the keys typed meanwhile, which do not go; its
+    // default keeps typing. The line the send had typed only in part is
+    // closed on the board before the port closes, as Stop closes it.
+    void yesWhileAPasteTypesClosesItsCutLineAndSaysWhatStops_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("the palette's Quit") << false;
+        QTest::newRow("File, Quit") << true;
+    }
+
+    void yesWhileAPasteTypesClosesItsCutLineAndSaysWhatStops()
+    {
+        QFETCH(bool, fromMenu);
+        StartOn({});
+        toolwin* palette = toolwin::instance();
+        TermWin* terminal = TermWin::existing();
+        terminal->DoSendPlain(u"NEW\n"_qs);
+        QTRY_VERIFY(!terminal->core().IsTyping());
+        QStringList lines;
+        for (int line = 8000; line < 8300; line += 10)
+            lines << u"%1 PRINT \"FFF %1 0123456789ABCDEF\""_qs.arg(line);
+        QVERIFY(terminal->DoSend(lines.join(u'\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().contains("8030 PRINT \"FFF 8030 01"), kAnswerMs);
+        terminal->TypeKeys("?9", u"?9"_qs);
+        QTimer::singleShot(0, palette, [palette, fromMenu] {
+            if (fromMenu)
+                App::Quit();
+            else
+                palette->BevelButton7()->click();
+            if (palette->isVisible())
+                QCoreApplication::exit(1);
+        });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(Shown(*mMessages), QStringList{Localize::kWantQuit()});
+        const MessageRequest& question = mMessages->messages.constFirst();
+        QVERIFY(question.destructive);
+        QVERIFY2(question.explanation.contains(u"still typing"_qs), qPrintable(question.explanation));
+        QVERIFY2(question.explanation.contains(u"\u201c?9\u201d"_qs), qPrintable(question.explanation));
+        QVERIFY(!terminal->Connected());
+        const QByteArray received = mBoard->received();
+        QVERIFY2(received.endsWith(BoardBreak::kBreakLines), received.right(80).constData());
+        QVERIFY(!received.contains("?9"));
+        QVERIFY(!received.contains("8290 PRINT"));
     }
 
     // Quitting writes the settings back without losing what the file held:
