@@ -45,6 +45,9 @@ BoardSim::BoardSim(const Options& options, QObject* parent)
     connect(&mRunTimer, &QTimer::timeout, this, &BoardSim::runSlice);
     mWaitTimer.setSingleShot(true);
     connect(&mWaitTimer, &QTimer::timeout, this, [this] { mRunTimer.start(0); });
+    mSplits.seed(options.splitSeed);
+    mSplitTimer.setSingleShot(true);
+    connect(&mSplitTimer, &QTimer::timeout, this, &BoardSim::flushToPc);
     // A running program's INKEY() takes the keys typed meanwhile.
     mBasic.state().setKeySource([this] {
         if (mBuffer.isEmpty())
@@ -343,8 +346,13 @@ void BoardSim::writeToPc(const QByteArray& bytes)
 
 void BoardSim::flushToPc()
 {
+    if (mOptions.splitSeed != 0 && mSplitTimer.isActive())
+        return;  // the pieces go in their order
     while (!mUnwritten.isEmpty() && mMaster >= 0) {
-        const ssize_t count = ::write(mMaster, mUnwritten.constData(), size_t(mUnwritten.size()));
+        // A piece of a write cut in pieces, the rest a moment later.
+        const qsizetype piece = mOptions.splitSeed != 0 ? mSplits.bounded(1, int(mUnwritten.size()) + 1)
+                                                        : mUnwritten.size();
+        const ssize_t count = ::write(mMaster, mUnwritten.constData(), size_t(piece));
         if (count < 0 && errno == EAGAIN) {
             mWriteNotifier->setEnabled(true);
             return;
@@ -354,6 +362,10 @@ void BoardSim::flushToPc()
             break;
         }
         mUnwritten.remove(0, count);
+        if (mOptions.splitSeed != 0 && !mUnwritten.isEmpty()) {
+            mSplitTimer.start(mSplits.bounded(1, 3));
+            break;
+        }
     }
     if (mWriteNotifier)
         mWriteNotifier->setEnabled(false);

@@ -65,6 +65,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QRandomGenerator>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -104,6 +105,10 @@ public:
         // portPath() is a link of the simulator's own, which plugIn() points
         // at the new pseudo-terminal.
         bool keepsPortName = false;
+        // Not 0: what the board writes goes in pieces cut at random places,
+        // a millisecond or two apart, as reads of a serial line may split
+        // it; the seed makes the cuts.
+        quint32 splitSeed = 0;
     };
 
     explicit BoardSim(QObject* parent = nullptr);
@@ -215,6 +220,8 @@ private:
     QTimer mLineTimer;
     QTimer mRunTimer;
     QTimer mWaitTimer;  // a program's WAIT
+    QTimer mSplitTimer;  // the rest of a write cut in pieces
+    QRandomGenerator mSplits;
 
     QByteArray mReceived;
     QList<qint64> mReceivedTimes;

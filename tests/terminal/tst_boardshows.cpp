@@ -10,6 +10,7 @@
 #include "termwinroads.h"
 #include "testmain.h"
 
+#include "terminal/boardscreen.h"
 #include "terminal/boardsequence.h"
 #include "terminal/boardwaitbar.h"
 
@@ -39,6 +40,8 @@ void TypeKeys(TermWin* window, const QString& keys)
     for (const QChar key : keys) {
         if (key == u'\b')
             QTest::keyClick(window->ResEF(), Qt::Key_Backspace);
+        else if (key == u'\x18')
+            window->core().TypeKeys("\x18", QString());
         else if (key == u'\n')
             QTest::keyClick(window->ResEF(), Qt::Key_Return);
         else
@@ -197,6 +200,85 @@ public:
         QVERIFY(mBench.connect());
     }
 
+    // A program that prints the board's words and then ends, or stops on
+    // an error: the text sent after it goes once the board's own ending
+    // came.
+    void runProgramEndingOnWords()
+    {
+        const QString words = kBoardsWords[pick(int(kBoardsWords.size()))];
+        const QString line = pick(3) == 0 ? u"1 ?\"%1\":?1/0"_qs.arg(words) : u"1 ?\"%1\":END"_qs.arg(words);
+        QVERIFY(mBench.typeLine(line));
+        program[1] = line.mid(2).toLatin1();
+        TypeKeys(mBench.terminal(), u"RUN\n"_qs);
+        sendText();
+    }
+
+    // A command typed while a program waits: the board runs it once the
+    // program has ended, and the text sent after it goes after that.
+    void typeAheadDuringAProgram()
+    {
+        const QString line = u"1 WAIT %1:?\"D%2\":END"_qs.arg(10 + pick(30)).arg(pick(100));
+        QVERIFY(mBench.typeLine(line));
+        program[1] = line.mid(2).toLatin1();
+        const QString value = number();
+        TypeKeys(mBench.terminal(), u"RUN\n?"_qs + value + u'\n');
+        shown << u"\n"_qs + value + u"\nOK\n"_qs;
+        sendText();
+    }
+
+    // A program printing with no line end for a while: the lines sent
+    // meanwhile wait until it has ended.
+    void runUnfinishedLines()
+    {
+        const QString line = u"1 FOR I=1 TO %1:?\"*\";:WAIT 2:NEXT:?:END"_qs.arg(5 + pick(20));
+        QVERIFY(mBench.typeLine(line));
+        program[1] = line.mid(2).toLatin1();
+        TypeKeys(mBench.terminal(), u"RUN\n"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(mBench.board.received().endsWith("RUN\n"), TermWinBench::kWaitMs);
+        sendText();
+    }
+
+    // Under OK2 the board says nothing when a program ends: the text sent
+    // next is asked about, and typed as lines.
+    void runQuietly()
+    {
+        QVERIFY(mBench.typeLine(u"OK2"_qs));
+        const QString line = u"1 ?\"Q%1\":END"_qs.arg(pick(100));
+        QVERIFY(mBench.typeLine(line));
+        program[1] = line.mid(2).toLatin1();
+        QVERIFY(mBench.typeLine(u"RUN"_qs));
+        const int number = 3000 + 10 * pick(100);
+        program[number] = "PRINT 7";
+        mBench.messages.answers.enqueue(MessageAnswer::Action);
+        SendUserText(mBench.terminal(), kUserTextRoads[pick(3)], QString::number(number) + u" PRINT 7\n"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(!mBench.terminal()->core().IsTyping(), TermWinBench::kWaitMs);
+        QVERIFY(mBench.typeLine(u"OK1"_qs));
+    }
+
+    // A listed line edited with the cursor keys at the terminal: the board
+    // stores it as its screen shows it, and the next send asks nothing.
+    void editAListedLine()
+    {
+        if (program.isEmpty())
+            return;
+        const int line = program.keys().at(pick(int(program.size())));
+        if (QByteArray::number(line).size() + 1 + program[line].size() >= BoardScreen::kColumns)
+            return;  // a line over two rows
+        // A command sent first puts the board's cursor on its last row.
+        const QString value = number();
+        SendUserText(mBench.terminal(), UserText::SendClip, u"?"_qs + value + u'\n');
+        shown << u"\n"_qs + value + u"\nOK\n"_qs;
+        QTRY_VERIFY_WITH_TIMEOUT(!mBench.terminal()->core().IsTyping(), TermWinBench::kWaitMs);
+        QVERIFY(mBench.typeLine(u"LIST %1,%1"_qs.arg(line)));
+        TermWin* window = mBench.terminal();
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_End})
+            QTest::keyClick(window->ResEF(), key);
+        const char digit = char('0' + pick(10));
+        TypeKeys(window, QString(QChar(digit)) + u'\n');
+        program[line] += digit;
+        sendText();
+    }
+
     // What the board holds as it lists it.
     QByteArray listing() const
     {
@@ -233,6 +315,8 @@ private slots:
             QTest::addRow("5, Backspace, RUN; an answer by %s", NameOf(road)) << u"5\bRUN\n"_qs << road;
             QTest::addRow("10 and three Backspaces, RUN; an answer by %s", NameOf(road))
                 << u"10 \b\b\bRUN\n"_qs << road;
+            QTest::addRow("10 ?, the line delete, RUN; an answer by %s", NameOf(road))
+                << u"10 ?\x18RUN\n"_qs << road;
         }
     }
 
@@ -328,8 +412,8 @@ private slots:
         QTest::addColumn<QStringList>("shown");  // in the text view, in order
         QTest::newRow("WAIT 300") << u"WAIT 300\n?2\n10 ?3\n"_qs << QByteArray("10 ?3\n")
                                   << QStringList{u"\n2\nOK\n"_qs};
-        QTest::newRow("a silent loop") << u"FOR I=1 TO 3:WAIT 60:NEXT\n?2\n10 ?3\n"_qs << QByteArray("10 ?3\n")
-                                       << QStringList{u"\n2\nOK\n"_qs};
+        QTest::newRow("a silent loop of five seconds")
+            << u"FOR I=1 TO 5:WAIT 60:NEXT\n?2\n10 ?3\n"_qs << QByteArray("10 ?3\n") << QStringList{u"\n2\nOK\n"_qs};
         // An error stops the command and the board drops the keys it holds.
         QTest::newRow("an error after a wait") << u"WAIT 60:?1/0\n10 ?3\n"_qs << QByteArray("10 ?3\n")
                                                << QStringList{u"Divide by 0\n"_qs};
@@ -451,10 +535,14 @@ private slots:
     // decides (keys for the program, or nothing at all).
     // Random sessions: lines typed with corrections, pastes and drops of
     // lines, commands and slow WAITs, programs that print the board's own
-    // words and then ask with INPUT, wait, or read keys, reconnects. Every
-    // line is stored as given, every answer reaches the program that asked,
-    // and no program reads a key it was not sent. HALVICK_RANDOM_SESSIONS
-    // runs more of them.
+    // words and then ask with INPUT, wait, read keys or end, commands typed
+    // ahead while a program waits, programs printing with no line end,
+    // programs run under OK2, listed lines edited with the cursor keys,
+    // reconnects; on a board that echoes and on one that does not, its
+    // output split anywhere. Every line is stored as given, every answer
+    // reaches the program that asked, no program reads a key it was not
+    // sent, and nothing is asked but where nothing tells what the board
+    // does. HALVICK_RANDOM_SESSIONS runs more of them.
     void randomSessionsKeepLinesAndKeys()
     {
         const int sessions = qEnvironmentVariableIsSet("HALVICK_RANDOM_SESSIONS")
@@ -463,7 +551,12 @@ private slots:
         constexpr int kSteps = 8;
         for (int session = 0; session < sessions; ++session) {
             const quint32 seed = 20261216 + quint32(session);
-            TermWinBench bench;
+            // Every other session on a board that echoes nothing; every
+            // session with the board's output split at other places.
+            BoardSim::Options options;
+            options.echo = session % 2 == 0;
+            options.splitSeed = seed;
+            TermWinBench bench(options);
             QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
             TermWin* window = bench.terminal();
             QVERIFY(bench.connect());
@@ -471,7 +564,7 @@ private slots:
             RandomSession random(bench, seed);
             QStringList steps;
             for (int step = 0; step < kSteps; ++step) {
-                const int kind = random.pick(7);
+                const int kind = random.pick(12);
                 steps << QString::number(kind);
                 switch (kind) {
                 case 0:
@@ -493,6 +586,21 @@ private slots:
                     if (bench.board.isRelaying() && BoardRelay::NamesBoardProgram())
                         continue;  // its INKEY() waits for a key: no program runs on without one
                     random.runReadingProgram();
+                    break;
+                case 6:
+                    random.runProgramEndingOnWords();
+                    break;
+                case 7:
+                    random.typeAheadDuringAProgram();
+                    break;
+                case 8:
+                    random.runUnfinishedLines();
+                    break;
+                case 9:
+                    random.runQuietly();
+                    break;
+                case 10:
+                    random.editAListedLine();
                     break;
                 default:
                     QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 4 * TermWinBench::kWaitMs);
