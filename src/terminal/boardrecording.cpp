@@ -64,8 +64,8 @@ BoardSequence* NewRomListSequence(TerminalCore& core, ReceiverRef<SlotListReceiv
     auto* sequence = new BoardSequence(core);
     auto record = std::make_shared<QByteArray>();
     sequence->typeHidden(BoardBreak::kBreakLines).pause(kBetweenCommandsMs)
-        .typeHidden("VIDEO0\n").pause(kBetweenCommandsMs)
-        .typeHidden("CLS\n").pause(kBetweenCommandsMs)
+        .typeEndedCommand("VIDEO0")
+        .typeEndedCommand("CLS")
         .recordOnly()
         .typeHidden(kFilesCommand + '\n')
         .await(Recorded(kFilesCommand, record, AnyLines))
@@ -85,7 +85,7 @@ BoardSequence* NewCharExportSequence(TerminalCore& core, ReceiverRef<CharExportR
     auto* sequence = new BoardSequence(core);
     auto record = std::make_shared<QByteArray>();
     sequence->typeHidden(BoardBreak::kBreakLines)
-        .typeHidden("VIDEO0\n")
+        .typeEndedCommand("VIDEO0")
         .recordOnly()
         .typeHidden(kExportCommand + '\n')
         .await(Recorded(kExportCommand, record, IsCharData), IncompleteCharDataMessage())

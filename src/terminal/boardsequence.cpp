@@ -92,6 +92,14 @@ BoardSequence& BoardSequence::typeHidden(const QByteArray& bytes)
     return typePieces(CommandPieces::Hidden(bytes, TerminalCore::kHidePauseMs));
 }
 
+BoardSequence& BoardSequence::typeEndedCommand(const QByteArray& command)
+{
+    return typeHidden(command + '\n').await([command](const BoardAnswer& answer) {
+        const std::optional<QByteArray> answered = answer.answerTo(command);
+        return answered && answered->contains(BoardAnswer::kEndMark) ? Verdict::Go : Verdict::Wait;
+    });
+}
+
 BoardSequence& BoardSequence::typePlain(const QString& text)
 {
     return typePieces(CommandPieces::Typed(text, TerminalCore::kPlainPauseMs));

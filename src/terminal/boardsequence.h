@@ -63,6 +63,10 @@ public:
     // Building, before start(). Each typing step ends when its last piece and
     // its pause are over.
     BoardSequence& typeHidden(const QByteArray& bytes);  // CommandPieces::Hidden
+    // A command typed hidden, its line end after it, and a wait until the
+    // board has ended it with its OK: what a board that takes a while, or
+    // does not echo, says for it is never read as the next command's answer.
+    BoardSequence& typeEndedCommand(const QByteArray& command);
     BoardSequence& typePlain(const QString& text);       // CommandPieces::Typed
     // The pieces in their order, each step of the board's turn among them
     // (BoardStep) taken as that step.

@@ -17,6 +17,8 @@ constexpr int kIchigonQuest = 3;
 constexpr int kLongestSlotDigits = 5;
 constexpr int kBetweenCommandsMs = 10;
 const QByteArray kFileError = QByteArrayLiteral("File error\n");
+// LOAD goes once the board has ended CLS, whose OK is then never read as LOAD's.
+const QByteArray kClearCommand = QByteArrayLiteral("CLS");
 
 using Verdict = BoardSequence::Verdict;
 
@@ -123,7 +125,7 @@ BoardSequence* NewSequence(TerminalCore& core, const QString& slot, int boardTyp
         const QByteArray load = LoadCommand(slot);
         sequence->typeHidden(BoardBreak::kBreakStop).pause(kBetweenCommandsMs)
             .typeHidden(BoardBreak::kBreakToLastRow).pause(kBetweenCommandsMs)
-            .typeHidden("CLS\n").pause(kBetweenCommandsMs)
+            .typeEndedCommand(kClearCommand)
             .typePlain(QString::fromLatin1(load + '\n'))
             .await([load](const BoardAnswer& answer) { return LoadAnswered(answer, load); }, FileErrorMessage())
             .typePlain(QString::fromLatin1(kListCommand + '\n'))

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kShortTimeoutMs = 300;
 constexpr int kRecordWaitMs = 30000;
+constexpr int kSlowBoardMs = 1000;
 
 // A terminal connected to the board simulator.
 struct Bench {
@@ -57,6 +58,15 @@ struct SilentBench {
 };
 
 #define OPEN(bench) QVERIFY2((bench).failure.isEmpty(), qPrintable((bench).failure))
+
+// The scripted board, which does not echo, ends a command typed to it.
+bool Ends(PtyPair& board, const QByteArray& command)
+{
+    if (!QTest::qWaitFor([&] { return board.received().endsWith(command + '\n'); }, kRecordWaitMs))
+        return false;
+    board.sendFromBoard("OK\r\n");
+    return true;
+}
 
 } // namespace
 
@@ -112,11 +122,10 @@ private slots:
         QTest::addColumn<bool>("characters");
         QTest::addColumn<QByteArray>("typed");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("slot list") << false << BoardBreak::kBreakLines + "VIDEO0\nCLS\nFILES0\nVIDEO1\n"
-                                   << u"slot list"_qs;
-        QTest::newRow("character export")
-            << true << BoardBreak::kBreakLines + "VIDEO0\n" + BoardRecording::kExportCommand + "\nCLS\nVIDEO1\n"
-            << u"character data"_qs;
+        // Nothing goes after a command the board has not ended.
+        QTest::newRow("slot list") << false << BoardBreak::kBreakLines + "VIDEO0\nVIDEO1\n" << u"slot list"_qs;
+        QTest::newRow("character export") << true << BoardBreak::kBreakLines + "VIDEO0\nCLS\nVIDEO1\n"
+                                          << u"character data"_qs;
     }
 
     void aBoardThatNeverAnswersLeavesTheTerminalAsItWas()
@@ -147,6 +156,7 @@ private slots:
         QVERIFY(bench.open);
         RecordingReceiver receiver;
         QVERIFY(bench.core.ExportCharData(&receiver));
+        QVERIFY(Ends(bench.pty, "VIDEO0"));
         QTRY_VERIFY(bench.pty.received().contains(BoardRecording::kExportCommand + '\n'));
         bench.pty.sendFromBoard(BoardRecording::kExportCommand + "\r\n1\r\n2\r\nOK\r\n");
         QTRY_COMPARE_WITH_TIMEOUT(receiver.failures, QStringList{u"character data"_qs}, kRecordWaitMs);
@@ -165,11 +175,37 @@ private slots:
         QVERIFY(bench.open);
         RecordingReceiver receiver;
         QVERIFY(bench.core.GetRomList(&receiver));
+        QVERIFY(Ends(bench.pty, "VIDEO0"));
+        QVERIFY(Ends(bench.pty, "CLS"));
         QTRY_VERIFY(bench.pty.received().endsWith("FILES0\n"));
-        bench.pty.sendFromBoard("OK\r\nFILES0\r\n0 10 CLS\r\n1\x13\x0c\r\nO");
+        bench.pty.sendFromBoard("FILES0\r\n0 10 CLS\r\n1\x13\x0c\r\nO");
         QTest::qWait(50);
         bench.pty.sendFromBoard("K\r\n");
         QTRY_COMPARE_WITH_TIMEOUT(receiver.records, QList<QByteArray>{"0 10 CLS\n1\n"}, kRecordWaitMs);
+    }
+
+    // A board that takes a while over VIDEO0 and CLS, and echoes nothing:
+    // FILES0 goes once both have ended, so that their OK is never read as
+    // the end of the list.
+    void theListWaitsForTheCommandsBeforeIt()
+    {
+        RecordingMessageService messages;
+        SilentBench bench;
+        QVERIFY(bench.open);
+        // Longer than the board takes: without an echo, each answer is
+        // taken as such once this time has passed.
+        bench.core.sequences().setAnswerTimeoutMs(kSlowBoardMs);
+        RecordingReceiver receiver;
+        QVERIFY(bench.core.GetRomList(&receiver));
+        QTRY_VERIFY(bench.pty.received().endsWith("VIDEO0\n"));
+        QTest::qWait(300);
+        QVERIFY(!bench.pty.received().contains("FILES0"));
+        QVERIFY(Ends(bench.pty, "VIDEO0"));
+        QVERIFY(Ends(bench.pty, "CLS"));
+        QTRY_VERIFY(bench.pty.received().endsWith("FILES0\n"));
+        bench.pty.sendFromBoard("0\r\n1 10 REM\r\nOK\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.records, QList<QByteArray>{"0\n1 10 REM\n"}, kRecordWaitMs);
+        QCOMPARE(messages.messages.size(), 0);
     }
 };
 

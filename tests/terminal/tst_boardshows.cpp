@@ -616,7 +616,12 @@ private slots:
                 QVERIFY2(bench.settled(), qPrintable(context));
             }
             const QString context = u"seed %1, steps %2: "_qs.arg(seed).arg(steps.join(u','));
-            QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), random.listing(), TermWinBench::kWaitMs);
+            // An empty line, which runs nothing, ends keys a program took
+            // (the simulator of a relayed board cannot tell that it did).
+            QVERIFY(bench.typeLine(QString()));
+            QTRY_VERIFY2_WITH_TIMEOUT(bench.board.programText() == random.listing(),
+                                      qPrintable(context + QString::fromLatin1(bench.board.programText())),
+                                      TermWinBench::kWaitMs);
             qsizetype at = 0;
             for (const QString& part : std::as_const(random.shown)) {
                 at = bench.textView().indexOf(part, at);

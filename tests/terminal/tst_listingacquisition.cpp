@@ -193,9 +193,35 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(receiver.failures, QStringList{u"listing"_qs}, kFetchWaitMs);
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages[0].message, BoardSequence::NoAnswerMessage());
-        QCOMPARE(silent.received(), BoardBreak::kBreakLines + "CLS\nLOAD1\n");
+        // LOAD goes only once the board has answered CLS.
+        QCOMPARE(silent.received(), BoardBreak::kBreakLines + "CLS\n");
         QVERIFY(!core.sequences().isBusy());
         QVERIFY(!core.receiver().isRecording());
+    }
+
+    // A board that does not echo and answers CLS late (a busy board, or a
+    // board program on a loaded machine): LOAD waits for that OK, which is
+    // never read as LOAD's, and the slot it cannot load says File Error.
+    void aLateAnswerToClsIsNotLoadsAnswer()
+    {
+        RecordingMessageService messages;
+        PtyPair board;
+        QVERIFY(board.start());
+        TerminalCore core;
+        SerialSettings settings;
+        settings.location = board.portPath();
+        QVERIFY(core.MySerial().open(settings));
+        RecordingReceiver receiver;
+        QVERIFY(core.DoAcquireList(u"3"_qs, kIchigoJam, &receiver));
+        QTRY_VERIFY_WITH_TIMEOUT(board.received().endsWith("CLS\n"), kFetchWaitMs);
+        QTest::qWait(400);
+        board.sendFromBoard("OK\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(board.received().endsWith("LOAD3\n"), kFetchWaitMs);
+        board.sendFromBoard("File error\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.failures, QStringList{u"listing"_qs}, kFetchWaitMs);
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, ListingAcquisition::FileErrorMessage());
+        QVERIFY(!board.received().contains("LIST"));
     }
 
     // A port closed on purpose needs no word; whoever waited hears at once.
