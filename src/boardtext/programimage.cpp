@@ -182,14 +182,6 @@ bool RecordHolds(QByteArrayView image, qsizetype at, int previous)
 
 } // namespace
 
-int StoredLineBytes(QStringView line)
-{
-    const std::optional<TypedLineNumber> number = ReadTypedLineNumber(line);
-    if (!number || number->line < 1 || number->line > kLargestLineNumber || number->textStart == line.size())
-        return 0;
-    return RecordSize(line.size() - number->textStart);
-}
-
 ProgramImage ConvertBasicToMem(const QByteArray& text)
 {
     if (text.isEmpty())

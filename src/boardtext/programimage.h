@@ -85,11 +85,6 @@ std::optional<LineRecord> TypedRecord(const QByteArray& typed);
 // more than the program area when the program does not fit.
 qsizetype TypedProgramBytes(const QByteArray& typed);
 
-// The bytes a typed line takes in the program image: its record when the
-// board stores the line (ReadTypedLineNumber), 0 when it stores nothing (no
-// number, a number that names no line, or no text after it).
-int StoredLineBytes(QStringView line);
-
 // The program held in slot `slot` of a memory-stack file (slot 0 is the last
 // 1024 bytes of data). Every record comes back as its number, a space, its
 // text and LF, in the order the image holds them and with whatever number it

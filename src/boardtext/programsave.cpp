@@ -201,11 +201,6 @@ bool OpensLineForLine(const QString& text, int saveType, const HeldProgram& held
     }
 }
 
-QString ImageText(const QString& text)
-{
-    return QString(text).replace(u'\t', QStringLiteral("  "));
-}
-
 RbtModule::CodeInLine FirstLineChangedByImage(const QString& text, const HeldProgram& held)
 {
     for (const ImageLine& line : held.ImageLines(text)) {

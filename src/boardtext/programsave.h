@@ -59,11 +59,6 @@ QString SaveIJPK(const QString& file, const QString& text, const QString& fileTy
 // not exist and for one that cannot be read (the save then says why).
 bool MemorySaveReplacesFile(const QString& file);
 
-// The text the program list's stacks build an image from: each tab as the
-// two blanks the board types for it (a tab's glyph, a code 9 the board
-// itself holds in a string, stays as it is).
-QString ImageText(const QString& text);
-
 // Whether the file a save type writes for display text opens again line
 // for line as the program stands. UTF-16 and UTF-8 keep every character;
 // the ASCII types write the board codes 10 and 13 as the bytes they are,

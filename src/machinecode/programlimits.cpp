@@ -2,6 +2,7 @@
 
 #include "boardtext/boardnumber.h"
 #include "boardtext/programimage.h"
+#include "boardtext/rbtmodule.h"
 
 #include <QCoreApplication>
 
@@ -45,10 +46,7 @@ QStringList TypedLines(const QString& program)
 
 qint64 StoredBytes(const QString& program)
 {
-    qint64 bytes = 0;
-    for (const QString& typed : TypedLines(program))
-        bytes += IJPKModule::StoredLineBytes(typed);
-    return bytes;
+    return IJPKModule::TypedProgramBytes(RbtModule::MakeTypedData(TypedLines(program).join(QLatin1Char('\n'))));
 }
 
 QStringList Check(const QString& program)
@@ -59,10 +57,12 @@ QStringList Check(const QString& program)
     QString firstOutOfRange;
     for (const QString& typed : TypedLines(program)) {
         const Line line = Read(typed);
-        if (line.text.size() > IJPKModule::kLongestTypedLine && tooLong++ == 0)
+        // A tab takes the two blanks the board types for it.
+        const qsizetype length = RbtModule::MakeTypedData(line.text).size();
+        if (length > IJPKModule::kLongestTypedLine && tooLong++ == 0)
             firstTooLong = Tr("the first, line %1, has %2 characters")
                                .arg(line.text.section(QLatin1Char(' '), 0, 0))
-                               .arg(line.text.size());
+                               .arg(length);
         const bool outside = line.line < 1 || line.line > IJPKModule::kLargestLineNumber || line.tooLarge;
         if (line.numbered && outside && outOfRange++ == 0)
             firstOutOfRange = line.number;

@@ -15,8 +15,8 @@ namespace ProgramLimits {
 // sizes; empty when the board takes the whole program.
 QStringList Check(const QString& program);
 
-// The bytes the program's lines take in the board's program memory: the
-// lines the board stores when they are typed.
+// The bytes the program's lines take in the board's program memory once
+// they are typed into it, each tab the two blanks the board types for it.
 qint64 StoredBytes(const QString& program);
 
 // The messages of Check, each after what (the program's name) and ": ", and

@@ -24,8 +24,12 @@ struct Stack {
 // The stack of the chosen items, in their order. A program file is read as
 // the program-file reader reads it under the preferences (basIsText:
 // mBASisText), except that a .BIN file is taken as a memory image whatever
-// they say; of an image or stack only slot 0 is taken. The user's Cancel at
-// a reader's question gives an empty stack without a refusal.
+// they say; of an image or stack only slot 0 is taken. Each program's image
+// is what the board holds of it: the records of a board's image as they
+// stand, machine code and all, and the lines of a text as the board stores
+// them once they are typed (a tab as two blanks), as an editor's Memory
+// save writes them. The user's Cancel at a reader's question gives an empty
+// stack without a refusal.
 Stack Build(const QStringList& chosen, bool basIsText);
 
 // Whether the program's ordinary opening (the palette's) reads the stack file

@@ -66,6 +66,7 @@ private slots:
     void placementIsReportedOnBothRoads();
     void anAddressTheCodeCannotRunFromIsRefused_data();
     void anAddressTheCodeCannotRunFromIsRefused();
+    void theProgramsSizeCountsEachTabAsTheBoardTypesIt();
 
 private:
     PreferClass mPref;
@@ -627,6 +628,27 @@ void TestB2PWin::anAddressTheCodeCannotRunFromIsRefused()
         QVERIFY2(window.bEF()->toPlainText().startsWith(basic), qPrintable(said));
         QVERIFY(window.b16EF()->toPlainText().startsWith(QStringLiteral("1 A=\"")));
     }
+    QVERIFY(rec.messages.isEmpty());
+}
+
+// A tab in a source line, which the LET lines carry as their comments, is
+// typed into the board as two blanks: the 25 lines made of "NOP<tab>'wait"
+// take 1030 bytes of the board's program memory (its FREE() after typing
+// lines 10 to 120, and after NEW lines 130 to 250, gives 540 and 478), and
+// the board answers "Out of memory" at the last of them.
+void TestB2PWin::theProgramsSizeCountsEachTabAsTheBoardTypesIt()
+{
+    RecordingMessageService rec;
+    B2PWin window;
+    window.cEF()->setPlainText(QStringLiteral("NOP\t'wait\n").repeated(25));
+    QTest::mouseClick(window.BevelButton1(), Qt::LeftButton);
+    QTest::mouseClick(window.ConvBB(0), Qt::LeftButton);
+    QVERIFY2(window.bEF()->toPlainText().contains(QStringLiteral(":'NOP\t'wait\n")),
+             qPrintable(window.bEF()->toPlainText()));
+    const QString said = window.rEF()->toPlainText();
+    QVERIFY2(said.contains(QStringLiteral("The BASIC program: The program takes 1030 bytes of the board's 1024 bytes "
+                                          "of program memory")),
+             qPrintable(said));
     QVERIFY(rec.messages.isEmpty());
 }
 

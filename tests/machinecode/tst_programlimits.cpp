@@ -1,5 +1,6 @@
 // What a generated program's lines take on the board and which of their
 // numbers it keeps no line for, the numbers read as the board reads them.
+#include "boardcases.h"
 #include "machinecode/programlimits.h"
 #include "testmain.h"
 
@@ -20,6 +21,15 @@ private slots:
         QTest::newRow("blanks before the number") << "  10 PRINT 5" << qint64(12);
         QTest::newRow("a number alone stores nothing") << "10\n10 " << qint64(0);
         QTest::newRow("no line for 0 or 65536") << "0 ?1\n65536 ?1" << qint64(0);
+        QTest::newRow("a line typed again replaces it") << "10 ?1\n10 ?22" << qint64(8);
+        QTest::newRow("a number alone deletes its line") << "10 ?1\n20 ?2\n10" << qint64(6);
+        // Lines the board's firmware saved once they were typed: each tab
+        // two blanks, in a string, a comment or code.
+        for (const char* name : {"tab-in-string", "tabs-in-rem", "tabs-in-comment", "tabs-in-code-and-string",
+                                 "tabbed-lines", "numbers-alone-delete"}) {
+            const BoardCase board = BoardCaseNamed(QString::fromLatin1(name));
+            QTest::newRow(name) << QString::fromLatin1(board.typed) << qint64(board.file.size());
+        }
     }
 
     void theStoredBytesAreTheLinesTheBoardStores()
@@ -27,6 +37,27 @@ private slots:
         QFETCH(QString, program);
         QFETCH(qint64, bytes);
         QCOMPARE(ProgramLimits::StoredBytes(program), bytes);
+    }
+
+    // The board reads a typed line with each tab as two blanks: 200 bytes
+    // with a tab among them are 201 on the board, which answers "Too long".
+    void aTabCountsTwiceInALinesLength_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("tooLong");
+        QTest::newRow("200 bytes") << "10 '" + QString(196, u'x') << false;
+        QTest::newRow("200 bytes with a tab") << "10 '\t" + QString(195, u'x') << true;
+        QTest::newRow("199 bytes with a tab") << "10 '\t" + QString(194, u'x') << false;
+    }
+
+    void aTabCountsTwiceInALinesLength()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, tooLong);
+        const QStringList messages = ProgramLimits::Check(line);
+        QCOMPARE(messages.size(), tooLong ? 1 : 0);
+        if (tooLong)
+            QVERIFY2(messages[0].contains(u"has 201 characters"_qs), qPrintable(messages[0]));
     }
 
     void numbersOutsideTheLinesAreNamedAsWritten_data()

@@ -62,18 +62,25 @@ QByteArray BoardProgram::image() const
     return image;
 }
 
-BoardProgram::ImageState BoardProgram::read(const QByteArray& image, BoardProgram* program)
+QByteArray BoardProgram::loadedBytes(const QByteArray& file)
+{
+    QByteArray read = file.left(kMemoryBytes);
+    while (!read.isEmpty() && read.back() != '\0')
+        read.chop(1);
+    return read.leftJustified(kMemoryBytes, '\0');
+}
+
+BoardProgram::ImageState BoardProgram::read(const QByteArray& slot, BoardProgram* program)
 {
     program->clear();
-    if (image.size() >= 2 && image[0] == kEmptyByte && image[1] == kEmptyByte)
-        return ImageState::Empty;
+    const QByteArray image = loadedBytes(slot);
     BoardProgram loaded;
     int previous = 0;
     qsizetype at = 0;
     while (at + 3 <= image.size()) {
         const int number = quint8(image[at]) | quint8(image[at + 1]) << 8;
         const int padded = quint8(image[at + 2]);
-        if (number == 0 || padded == 0)
+        if (number == 0)
             break;
         if (number <= previous || number > kLargestLineNumber || at + padded + kRecordOverhead > image.size())
             return ImageState::Broken;

@@ -12,9 +12,8 @@ public:
 
     // What a slot image holds when read back.
     enum class ImageState {
-        Empty,   // never written: it starts with FF FF
         Broken,  // line numbers out of range or not strictly increasing
-        Program, // a program the board can load
+        Program, // a program the board can load (the empty one too)
     };
 
     // Stores the text as line `number`, replacing a line of that number;
@@ -34,7 +33,13 @@ public:
     // length rounded up to even, the text, a 0 pad for an odd length and a
     // terminating 0.
     QByteArray image() const;
-    // Reads an image into `program` (left empty unless the state is Program).
+    // What LOAD reads of a slot's file: its first 1024 bytes, the bytes
+    // other than 0 at their end made 0 (padding the board drops), then zeros.
+    // An erased slot, every byte FF, so holds the empty program.
+    static QByteArray loadedBytes(const QByteArray& file);
+    // Reads an image as LOAD reads it (loadedBytes) into `program` (left
+    // empty unless the state is Program). A first line number FF FF is
+    // below every line: such an image is Broken unless all of it is erased.
     static ImageState read(const QByteArray& image, BoardProgram* program);
 
 private:

@@ -175,10 +175,7 @@ bool BoardSim::setSlotFile(int slot, const QByteArray& bytes)
 {
     if (mRelay)
         return mRelay->setSlotFile(slot, bytes);
-    QByteArray read = bytes.left(BoardProgram::kMemoryBytes);
-    while (!read.isEmpty() && read.back() != '\0')
-        read.chop(1);
-    return setSlotImage(slot, read.leftJustified(BoardProgram::kMemoryBytes, '\0'));
+    return setSlotImage(slot, BoardProgram::loadedBytes(bytes));
 }
 
 QByteArray BoardSim::slotFile(int slot) const

@@ -30,6 +30,7 @@ bool BoardStorage::setSlotImage(int slot, const QByteArray& image)
     if (!hasSlot(slot) || image.size() != BoardProgram::kMemoryBytes)
         return false;
     mSlots.insert(slot, image);
+    mSaved.insert(slot);
     return true;
 }
 
@@ -65,6 +66,7 @@ const char* BoardStorage::save(int slot, QByteArray* printed)
     if (!hasSlot(slot))
         return kFileError;
     mSlots.insert(slot, mProgram.image());
+    mSaved.insert(slot);
     *printed += "Saved " + QByteArray::number(mProgram.usedBytes()) + "byte" + kLineEnd;
     return nullptr;
 }
@@ -74,12 +76,10 @@ const char* BoardStorage::load(int slot, QByteArray* printed)
     // The board clears its program area before it reads the slot: a load
     // that fails leaves no program.
     mProgram.clear();
-    if (!hasSlot(slot))
+    if (!mSaved.contains(slot))
         return kFileError;
     BoardProgram loaded;
     switch (BoardProgram::read(mSlots.value(slot), &loaded)) {
-    case BoardProgram::ImageState::Empty:
-        return kFileError;
     case BoardProgram::ImageState::Broken:
         return nullptr;
     case BoardProgram::ImageState::Program:

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QSet>
 
 class BoardStorage {
 public:
@@ -13,7 +14,7 @@ public:
     static constexpr int kHiddenLinesFrom = 16384;
 
     // The board's slots 0 to boardSlots - 1, and the slots 100 to 227 of an
-    // EEPROM when there is one; every slot starts empty.
+    // EEPROM when there is one; every slot starts erased, never saved.
     BoardStorage(int boardSlots, bool eepromSlots);
 
     BoardProgram& program() { return mProgram; }
@@ -22,19 +23,23 @@ public:
     bool hasSlot(int slot) const { return mSlots.contains(slot); }
     // The slot's 1024-byte image; empty when there is no such slot.
     QByteArray slotImage(int slot) const { return mSlots.value(slot); }
-    // False when there is no such slot or the image is not 1024 bytes.
+    // Fills the slot as a SAVE does. False when there is no such slot or the
+    // image is not 1024 bytes.
     bool setSlotImage(int slot, const QByteArray& image);
 
     // What the commands print; a range ending below 0 runs to the end.
     QByteArray list(int from, int to) const;
     QByteArray files(int from, int to) const;
     // These print into `printed` and return the board's error, or nullptr.
-    // LOAD clears the program first: a slot that holds none leaves it empty
-    // ("File error"), an image whose lines are out of order too, silently.
+    // LOAD clears the program first: a slot never saved leaves it empty
+    // ("File error", as the board's console build answers for a slot it has
+    // no file for), an image whose lines are out of order too, silently; an
+    // erased slot loads as the empty program (BoardProgram::read).
     const char* save(int slot, QByteArray* printed);
     const char* load(int slot, QByteArray* printed);
 
 private:
     BoardProgram mProgram;
     QMap<int, QByteArray> mSlots;
+    QSet<int> mSaved;  // the slots saved or filled since the start
 };

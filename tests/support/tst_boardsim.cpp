@@ -1,4 +1,5 @@
 // The board simulator seen through a QSerialPort, as the serial code under test sees it.
+#include "boardcases.h"
 #include "boardsim.h"
 #include "buildpaths.h"
 #include "simulatorport.h"
@@ -99,6 +100,9 @@ private slots:
     void slotImagesHaveTheBoardsLayout();
     void slotFilesAreKeptAsTheBoardKeepsThem();
     void anImageOutOfOrderLoadsEmptyAndSilently();
+    void slotFilesLoadAsTheBoardsLoadTakesThem_data();
+    void slotFilesLoadAsTheBoardsLoadTakesThem();
+    void theEmptyProgramSavedLoadsAsItIs();
     void programsRun();
     void aProgramsLinesStandInTheBoardsMemory();
     void escBreaksARunningProgram();
@@ -524,6 +528,46 @@ void TestBoardSim::anImageOutOfOrderLoadsEmptyAndSilently()
     QVERIFY(bench.sim.setSlotImage(3, Image(Record(20, "B=2") + Record(10, "C=3"))));
     QCOMPARE(bench.answer("LOAD 3"), QByteArray("OK\r\n"));
     QCOMPARE(bench.sim.programText(), QByteArray());
+}
+
+// Each file the board's firmware saved or was given, loaded as its own LOAD
+// took it: the bytes it named, or nothing and no word where it refused the
+// file (a first line number FF FF, which is below every line), and FREE()
+// after it. An erased file, every byte FF, is the empty program.
+void TestBoardSim::slotFilesLoadAsTheBoardsLoadTakesThem_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : BoardCaseNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestBoardSim::slotFilesLoadAsTheBoardsLoadTakesThem()
+{
+    QFETCH(QString, name);
+    const BoardCase board = BoardCaseNamed(name);
+    QCOMPARE(board.name, name);
+    Bench bench;
+    OPEN(bench);
+    QVERIFY(bench.type("5 A=1"));
+    QVERIFY(bench.sim.setSlotFile(1, board.file));
+    // Line ends aside: the board's console build ends its lines in LF alone.
+    const QByteArray said = board.loaded ? "Loaded " + QByteArray::number(board.loadedBytes) + "byte\n" : QByteArray();
+    QCOMPARE(bench.answer("LOAD 1").replace('\r', QByteArray()), said + "OK\n");
+    QCOMPARE(bench.answer("?FREE()").replace('\r', QByteArray()), QByteArray::number(board.free) + "\nOK\n");
+}
+
+// The board saves the empty program as a file of no bytes, which loads
+// again; only a slot never saved is a "File error".
+void TestBoardSim::theEmptyProgramSavedLoadsAsItIs()
+{
+    Bench bench;
+    OPEN(bench);
+    // Line ends aside: the board's console build ends its lines in LF alone.
+    QCOMPARE(bench.answer("NEW").replace('\r', QByteArray()), QByteArray("OK\n"));
+    QCOMPARE(bench.answer("SAVE 1").replace('\r', QByteArray()), QByteArray("Saved 0byte\nOK\n"));
+    QVERIFY(bench.type("5 A=1"));
+    QCOMPARE(bench.answer("LOAD 1").replace('\r', QByteArray()), QByteArray("Loaded 0byte\nOK\n"));
+    QCOMPARE(bench.answer("?FREE()").replace('\r', QByteArray()), QByteArray("1024\nOK\n"));
 }
 
 void TestBoardSim::programsRun()

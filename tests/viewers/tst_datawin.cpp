@@ -8,6 +8,7 @@
 #include "app/safehtmlviewfactory.h"
 #include "stubwindows.h"
 #include "app/windowdirectory.h"
+#include "boardcases.h"
 #include "boardtext/programimage.h"
 #include "controls/imagecc.h"
 #include "controls/linespacedlayout.h"
@@ -113,6 +114,8 @@ private slots:
     void aStackNamedWithoutItsEndingAsksBeforeReplacing();
     void aLineTheImageWouldChangeRefusesTheStack_data();
     void aLineTheImageWouldChangeRefusesTheStack();
+    void eachProgramIsStackedAsTheBoardHoldsIt_data();
+    void eachProgramIsStackedAsTheBoardHoldsIt();
     void pipeInTheFolderNeverHoldsTheWindowUp();
     void folderButtonAndFlashAirOpenThroughTheUrlOpener();
     void copyAsAsciiPutsThePreviewSelectionAsBoardBytes();
@@ -459,6 +462,42 @@ void TestDataWin::aLineTheImageWouldChangeRefusesTheStack()
              qPrintable(told));
     QVERIFY(mPalette->calls.isEmpty());
     QVERIFY(mEditors.isEmpty());
+}
+
+// Each program goes into the stack as the board holds it, as its firmware
+// saved it: a file the board saved byte for byte, machine code in its lines
+// (a code 0, 9, 10 or 13 POKEd into a REM or a string) and all; the lines of
+// a text as the board holds them after the same lines were typed, a tab in
+// a string or a comment as two blanks, a line number alone deleting its line.
+void TestDataWin::eachProgramIsStackedAsTheBoardHoldsIt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("typed");  // its lines typed, else the file the board saved
+    for (const char* name : {"code0-in-rem", "code0-in-rem-line10-changed", "code10-in-rem",
+                             "code10-in-rem-line40-added", "code13-in-rem", "crlf-in-rem", "code9-in-string"})
+        QTest::newRow(name) << QString::fromLatin1(name) << false;
+    for (const char* name : {"tab-in-string", "tabs-in-rem", "tabs-in-comment", "tabs-in-code-and-string",
+                             "numbers-alone-delete", "tabbed-lines"})
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
+}
+
+void TestDataWin::eachProgramIsStackedAsTheBoardHoldsIt()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, typed);
+    const BoardCase board = BoardCaseNamed(name);
+    QVERIFY(board.loaded);
+    const QString file = name + (typed ? QStringLiteral(".txt") : QStringLiteral(".BIN"));
+    Write(file, typed ? board.typed : board.file);
+    mWin->LoadDATA();
+    const QString stackPath = QDir(mTemp->path()).filePath(QStringLiteral("stack.bin"));
+    Select(mWin->rlb(), {file});
+    mMessages->saveChoices.enqueue({stackPath, QStringLiteral("Memoy TYPE")});
+    mWin->StackBB()->click();
+    for (const MessageRequest& told : std::as_const(mMessages->messages))
+        QVERIFY2(!told.message.contains(QStringLiteral("cannot be stacked")), qPrintable(told.message));
+    // What the board's LOAD puts in its memory: the file, then zeros.
+    QCOMPARE(TestFiles::ReadAll(stackPath).toHex(), (board.file + QByteArray(1024 - board.file.size(), '\0')).toHex());
 }
 
 void TestDataWin::pipeInTheFolderNeverHoldsTheWindowUp()
