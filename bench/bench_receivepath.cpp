@@ -1,7 +1,8 @@
 // The terminal's receive path under a flood: 10 MB of board output (30-byte
 // lines with board codes 128 to 255 among them) written into a real
 // pseudo-terminal by another process as fast as the terminal window drains
-// it, with the text view shown and then the hex view. Targets: drained at 30
+// it, with the text view shown and then the hex view; and 10 MB with no line
+// end at all, as a program prints its score with LOCATE and ";". Targets: drained at 30
 // MB/s or more, at most 0.11 CPU seconds per MB, peak memory under 150 MB in
 // all; and, with the board writing steadily at 115200 baud (delivered every
 // 16 ms, as a USB serial adapter's latency timer does), under 3% of one core.
@@ -55,12 +56,18 @@ QByteArray Line(qint64 number)
     return line + "\r\n";
 }
 
-QByteArray Flood(qint64 bytes)
+// A program's score printed over and over at one place, with no line end.
+QByteArray Placed(qint64 number)
+{
+    return "\x15\x20\x37" + Line(number).chopped(2);
+}
+
+QByteArray Flood(qint64 bytes, bool lineEnds)
 {
     QByteArray flood;
     flood.reserve(bytes + 30);
     for (qint64 number = 0; flood.size() < bytes; ++number)
-        flood.append(Line(number));
+        flood.append(lineEnds ? Line(number) : Placed(number));
     flood.truncate(bytes);
     return flood;
 }
@@ -84,9 +91,9 @@ double PeakMB()
 // with the terminal it floods. It writes bytes of board lines into the
 // pseudo-terminal's master side, at once or paced in ticks, then waits to be
 // ended.
-[[noreturn]] void RunWriter(int master, qint64 bytes, int bytesPerTick, int tickMs)
+[[noreturn]] void RunWriter(int master, qint64 bytes, int bytesPerTick, int tickMs, bool lineEnds)
 {
-    const QByteArray data = Flood(bytes);
+    const QByteArray data = Flood(bytes, lineEnds);
     qint64 done = 0;
     while (done < data.size()) {
         const qint64 chunk = bytesPerTick > 0 ? std::min<qint64>(bytesPerTick, data.size() - done) : data.size() - done;
@@ -105,16 +112,18 @@ double PeakMB()
     _exit(0);
 }
 
-pid_t StartWriter(int master, qint64 bytes, int bytesPerTick, int tickMs)
+pid_t StartWriter(int master, qint64 bytes, int bytesPerTick, int tickMs, bool lineEnds = true)
 {
     const QByteArray numbers[] = {QByteArray::number(master), QByteArray::number(bytes),
-                                  QByteArray::number(bytesPerTick), QByteArray::number(tickMs)};
+                                  QByteArray::number(bytesPerTick), QByteArray::number(tickMs),
+                                  QByteArray::number(lineEnds ? 1 : 0)};
     char writerFlag[] = "--writer";
     char* arguments[] = {writerFlag,
                          const_cast<char*>(numbers[0].constData()),
                          const_cast<char*>(numbers[1].constData()),
                          const_cast<char*>(numbers[2].constData()),
                          const_cast<char*>(numbers[3].constData()),
+                         const_cast<char*>(numbers[4].constData()),
                          nullptr};
     pid_t child = 0;
     if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ) != 0)
@@ -154,7 +163,7 @@ struct Result {
 
 // Floods the terminal's port and waits until it has taken every byte and
 // shown the last batch.
-Result RunFlood(TermWin& window, int tab)
+Result RunFlood(TermWin& window, int tab, bool lineEnds)
 {
     Pty pty;
     if (!pty.open())
@@ -178,7 +187,7 @@ Result RunFlood(TermWin& window, int tab)
             }
             received += bytes.size();
         });
-    const pid_t writer = StartWriter(pty.master, kFloodBytes, 0, 0);
+    const pid_t writer = StartWriter(pty.master, kFloodBytes, 0, 0, lineEnds);
     while (received < kFloodBytes)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     window.core().textView().flush();
@@ -222,8 +231,8 @@ double SteadyCpuPercent(TermWin& window)
 
 int main(int argc, char** argv)
 {
-    if (argc == 5 && qstrcmp(argv[0], "--writer") == 0)
-        RunWriter(atoi(argv[1]), atoll(argv[2]), atoi(argv[3]), atoi(argv[4]));
+    if (argc == 6 && qstrcmp(argv[0], "--writer") == 0)
+        RunWriter(atoi(argv[1]), atoll(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]) != 0);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -241,13 +250,15 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     bool meets = true;
     const double megabytes = double(kFloodBytes) / 1e6;
-    for (const auto& [tab, name] : {std::pair{0, "text view shown"}, std::pair{1, "hex view shown"}}) {
+    const std::tuple<int, const char*, bool> floods[] = {
+        {0, "text view shown", true}, {1, "hex view shown", true}, {0, "no line end", false}};
+    for (const auto& [tab, name, lineEnds] : floods) {
         if (only == u"steady")
             break;
         QList<double> rates;
         QList<double> cpuPerMB;
         for (int round = 0; round < kRounds; ++round) {
-            const Result result = RunFlood(*window, tab);
+            const Result result = RunFlood(*window, tab, lineEnds);
             rates << megabytes / result.seconds;
             cpuPerMB << result.cpuSeconds / megabytes;
         }

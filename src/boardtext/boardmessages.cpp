@@ -31,17 +31,23 @@ bool IsLineNumber(QByteArrayView digits)
 
 Ending Read(QByteArrayView line)
 {
+    // Every line the board prints is read: most end in none of the words,
+    // which their last codes tell at once.
+    if (line.isEmpty())
+        return {};
     if (line.endsWith(kOk))
         return {kOk.toByteArray(), {}};
     // An error in a program line: " in " and the line's number.
     QByteArrayView named = line;
     QByteArrayView number;
-    if (const qsizetype in = line.lastIndexOf(kInLine); in >= 0 && IsLineNumber(line.sliced(in + kInLine.size()))) {
+    const char last = line.back();
+    if (const qsizetype in = last >= '0' && last <= '9' ? line.lastIndexOf(kInLine) : -1;
+        in >= 0 && IsLineNumber(line.sliced(in + kInLine.size()))) {
         named = line.first(in);
         number = line.sliced(in + kInLine.size());
     }
     for (const QByteArrayView error : kErrors) {
-        if (named.endsWith(error)) {
+        if (!named.isEmpty() && named.back() == error.back() && named.endsWith(error)) {
             if (number.isEmpty())
                 return {error.toByteArray(), {}};
             return {error.toByteArray() + kInLine.toByteArray() + number.toByteArray(), number.toByteArray() + ' '};

@@ -83,5 +83,5 @@ bool BoardEchoes::mayBeEchoing(QByteArrayView part) const
 
 void BoardEchoes::ownOutput()
 {
-    mLines.removeIf([](const Line& line) { return line.stage == Stage::Due && line.ended; });
+    mLines.removeIf([](const Line& line) { return line.stage == Stage::Due; });
 }

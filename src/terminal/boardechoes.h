@@ -35,6 +35,7 @@ public:
     // not taken.
     void droppedHeld();
     void clear() { mLines.clear(); }
+    bool isEmpty() const { return mLines.isEmpty(); }
 
     // A whole line the board sent: true when it is an echo (it and the lines
     // before it leave the list).

@@ -63,45 +63,48 @@ void BoardPrompt::lineEntered(const std::optional<QByteArray>& line)
 
 qsizetype BoardPrompt::read(QByteArrayView bytes)
 {
-    for (qsizetype at = 0; at < bytes.size(); ++at) {
-        const char byte = bytes[at];
+    for (qsizetype at = 0; at < bytes.size();) {
+        // A run of codes that print, taken whole.
+        if (mLocateArguments == 0) {
+            qsizetype end = at;
+            while (end < bytes.size() && uchar(bytes[end]) >= 32)
+                ++end;
+            if (end > at) {
+                const QByteArrayView run = bytes.sliced(at, end - at);
+                takeBytes(run);
+                appendToLine(run);
+                at = end;
+                continue;
+            }
+        }
+        const char byte = bytes[at++];
         const auto code = uchar(byte);
-        mRaw.append(byte);
+        takeBytes(QByteArrayView(&byte, 1));
         if (mLocateArguments > 0) {
             mLocateArguments = mLocateArguments == 2 && code >= kFirstPlaceCode ? 1 : 0;
         } else if (byte == '\n') {
-            if (const LineKind kind = lineSaid(); kind != LineKind::Echo)
-                keepOwn(mRaw, kind == LineKind::Ending);
-            mRaw.clear();
+            if (lineSaid() != LineKind::Echo && !mRawGiven)
+                mOwnBytes.append(mRaw);
+            mRaw.truncate(0);
             mRawGiven = false;
-            mLine.clear();
+            mLine.truncate(0);
             mLineCut = false;
             if (mEnded)
-                return at + 1;
-            continue;
+                return at;
         } else if (byte == kLocate) {
             mLocateArguments = 2;
-        } else if (code >= 32) {
-            // Codes below 32 (CR, the screen's codes) show nothing of the line.
-            appendToLine(byte);
         }
-        if (mRaw.size() > kRawBytes) {
-            if (!mayBeEcho())
-                keepOwn(mRaw);
-            else
-                mOwnBytesLost = true;
-            mRaw.clear();
-            mRawGiven = true;
-        }
+        // Other codes below 32 (CR, the screen's codes) show nothing of the line.
     }
     if (!mRaw.isEmpty() && !mayBeEcho()) {
         if (!mLine.isEmpty() && partIsOwn()) {
             mEchoes.ownOutput();
             outputSeen();
         }
-        keepOwn(mRaw);
-        mRaw.clear();
-        mRawGiven = true;
+        giveHeldAsOwn();
+    } else if (mRawGiven && !mLine.isEmpty() && partIsOwn()) {
+        mEchoes.ownOutput();
+        outputSeen();
     }
     return bytes.size();
 }
@@ -156,6 +159,7 @@ BoardPrompt::LineKind BoardPrompt::lineSaid()
         mState = State::AtPrompt;
         mQuietOutput = false;
         mListing = ending.listing;
+        mEndingLine = mLine;
         mEnded = true;
         // An error stops the board's line: it drops the keys it holds.
         mDroppedKeys = mLine != kTooLong && ending.message != kOk;
@@ -179,7 +183,7 @@ QByteArray BoardPrompt::echoForm() const
 
 bool BoardPrompt::mayBeEcho() const
 {
-    return !mRawGiven && mEchoes.mayBeEchoing(echoForm());
+    return !mRawGiven && !mEchoes.isEmpty() && mEchoes.mayBeEchoing(echoForm());
 }
 
 bool BoardPrompt::partIsOwn() const
@@ -201,19 +205,38 @@ void BoardPrompt::outputSeen()
     mState = State::Running;
 }
 
-void BoardPrompt::appendToLine(char byte)
+void BoardPrompt::appendToLine(QByteArrayView codes)
 {
-    mLine.append(byte);
+    mLine.append(codes);
     if (mLine.size() > kLineBytes) {
         mLine.remove(0, mLine.size() - kShownBytes);
         mLineCut = true;
     }
 }
 
-void BoardPrompt::keepOwn(const QByteArray& bytes, bool ending)
+void BoardPrompt::takeBytes(QByteArrayView bytes)
 {
-    if (!mOwnOutput.isEmpty() && !mOwnOutput.back().ending && !ending)
-        mOwnOutput.back().bytes.append(bytes);
+    // With no echo to come, the line is the board's own from its start.
+    if (!mRawGiven && mRaw.isEmpty() && mEchoes.isEmpty())
+        mRawGiven = true;
+    if (mRawGiven) {
+        mOwnBytes.append(bytes);
+        return;
+    }
+    mRaw.append(bytes);
+    if (mRaw.size() <= kRawBytes)
+        return;
+    if (mayBeEcho())
+        mOwnBytesLost = true;
     else
-        mOwnOutput.append({bytes, ending});
+        mOwnBytes.append(mRaw);
+    mRaw.truncate(0);
+    mRawGiven = true;
+}
+
+void BoardPrompt::giveHeldAsOwn()
+{
+    mOwnBytes.append(mRaw);
+    mRaw.truncate(0);
+    mRawGiven = true;
 }

@@ -25,7 +25,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QList>
 
 #include <optional>
 
@@ -63,17 +62,15 @@ public:
     // Whether the read before ended what ran; whether that was an error, at
     // which the board drops the keys it holds.
     bool takeEnded() { return std::exchange(mEnded, false); }
+    // The printable codes of the line that ended what ran, which the board
+    // prints where it shows its cursor again (above the screen, it showed
+    // none of them).
+    const QByteArray& endingLine() const { return mEndingLine; }
     bool takeDroppedKeys() { return std::exchange(mDroppedKeys, false); }
     // The board's own output read since last asked (its echoes left out), as
-    // it came, in parts: a line that ended what ran is a part of its own,
-    // which the board prints where it shows its cursor again. And whether
-    // some of the output was lost, so that what it did to the board's screen
-    // is not known.
-    struct OwnOutput {
-        QByteArray bytes;
-        bool ending = false;
-    };
-    QList<OwnOutput> takeOwnOutput() { return std::exchange(mOwnOutput, {}); }
+    // it came; and whether some of it was lost, so that what it did to the
+    // board's screen is not known.
+    QByteArray takeOwnBytes() { return std::exchange(mOwnBytes, {}); }
     bool takeOwnBytesLost() { return std::exchange(mOwnBytesLost, false); }
 
     // The board was reached anew: it may be at its prompt or running anything.
@@ -96,8 +93,12 @@ private:
     // Output of the board's own that ends nothing: a program runs (unless it
     // is the output of a line the board ends without a word).
     void outputSeen();
-    void appendToLine(char byte);
-    void keepOwn(const QByteArray& bytes, bool ending = false);
+    void appendToLine(QByteArrayView codes);
+    // Bytes of the line under way: the board's own output once it is known
+    // to be no echo, held until then. Past kRawBytes, held bytes go on as
+    // output when they are no echo, and are lost when they may be one.
+    void takeBytes(QByteArrayView bytes);
+    void giveHeldAsOwn();
 
     State mState = State::AtPrompt;
     BoardEchoes mEchoes;
@@ -106,9 +107,10 @@ private:
     // as it came, for its screen.
     QByteArray mLine;
     bool mLineCut = false;
-    QByteArray mRaw;
-    bool mRawGiven = false;      // part of the line went into mOwnBytes already
-    QList<OwnOutput> mOwnOutput;
+    QByteArray mRaw;             // the line under way, while it may be an echo
+    bool mRawGiven = false;      // the line under way is no echo: its bytes went on as output
+    QByteArray mOwnBytes;
+    QByteArray mEndingLine;
     bool mOwnBytesLost = false;
     int mLocateArguments = 0;    // the codes of a LOCATE still to come in its output
     QByteArray mListing;         // the start of the line the board lists after an error

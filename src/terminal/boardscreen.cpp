@@ -147,8 +147,52 @@ std::optional<QByteArray> BoardScreen::readLineOneWay(Answers& answers)
 
 void BoardScreen::print(const QByteArray& text)
 {
-    for (const char code : text)
-        apply(code, true, false);
+    const auto printsOver = [](quint8 value) { return value >= kBlank && value != kDelete; };
+    for (qsizetype at = 0; at < text.size();) {
+        const auto value = quint8(text[at]);
+        if (mRow == kLost) {
+            // Nothing is known: only the codes that place the cursor count.
+            if (mLocateArguments > 0 || value == kPageUp || value == kPageDown || value == kLocate)
+                putWhileLost(char(value), false);
+            ++at;
+            continue;
+        }
+        // The codes that ask no cell go at once; with more than one way the
+        // screen may be, each way takes them.
+        if (!mOtherWays.empty()) {
+            apply(char(value), true, false);
+            ++at;
+            continue;
+        }
+        if (mLocateArguments > 0) {
+            takeLocateArgument(char(value));
+            ++at;
+            continue;
+        }
+        if (value == kReturn || (value == kLocate && mRow == kHidden)) {
+            ++at;
+            continue;
+        }
+        if (value == kLocate) {
+            mLocateArguments = 2;
+            ++at;
+            continue;
+        }
+        if (mRow < 0 || !printsOver(value)) {
+            apply(char(value), true, false);
+            ++at;
+            continue;
+        }
+        // What the board prints goes over the cells of the row: as much of
+        // it as the row takes at once.
+        auto cell = mCells.begin() + cursorCell();
+        while (at < text.size() && mColumn < kColumns && printsOver(quint8(text[at]))) {
+            *cell++ = quint8(text[at++]);
+            ++mColumn;
+        }
+        if (mColumn == kColumns)
+            nextRow();
+    }
 }
 
 void BoardScreen::clear()
@@ -229,7 +273,7 @@ void BoardScreen::setWay(const Way& way)
 void BoardScreen::apply(char code, bool overwrite, bool typed)
 {
     if (mRow == kLost) {
-        putWhileLost(code);
+        putWhileLost(code, typed);
         return;
     }
     if (mAllKnown) {
@@ -374,7 +418,7 @@ void BoardScreen::put(char code, bool overwrite, bool typed)
 // Nothing is known of the cells, so what is typed or printed changes
 // nothing known; only the codes that put the cursor at a place of their own
 // make its place known again.
-void BoardScreen::putWhileLost(char code)
+void BoardScreen::putWhileLost(char code, bool typed)
 {
     const int value = quint8(code);
     if (mLocateArguments == 2) {
@@ -401,7 +445,8 @@ void BoardScreen::putWhileLost(char code)
         mLocateArguments = 2;
         return;
     case kInsertToggle:
-        mKeysOverwrite = !mKeysOverwrite;
+        if (typed)
+            mKeysOverwrite = !mKeysOverwrite;
         return;
     default:
         return;

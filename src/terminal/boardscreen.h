@@ -128,7 +128,7 @@ private:
     static void AddOutcome(std::vector<Way>& outcomes, const Way& way);
 
     void put(char code, bool overwrite, bool typed);
-    void putWhileLost(char code);
+    void putWhileLost(char code, bool typed);
     void takeLocateArgument(char code);
     void insertCharacter(char code);
     void overwriteCharacter(char code);

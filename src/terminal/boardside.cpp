@@ -51,19 +51,21 @@ void BoardSide::boardSaid(const QByteArray& bytes)
         at += mPrompt.read(said.sliced(at));
         if (mPrompt.takeOwnBytesLost())
             mScreen.forget();
-        for (const BoardPrompt::OwnOutput& own : mPrompt.takeOwnOutput()) {
+        if (const QByteArray own = mPrompt.takeOwnBytes(); !own.isEmpty()) {
             mOnEmptyRow = false;
-            if (!follows) {
+            if (follows)
+                mScreen.print(own);
+            else
                 mScreen.forget();
-                continue;
-            }
-            // The board ends a command where the cursor shows again.
-            if (own.ending)
-                mScreen.revealCursor();
-            mScreen.print(own.bytes);
         }
         if (!mPrompt.takeEnded())
             continue;
+        // The board ends a command where its cursor shows again: a line
+        // above the screen showed nothing of the ending.
+        if (follows && mScreen.isCursorHidden()) {
+            mScreen.revealCursor();
+            mScreen.print(mPrompt.endingLine() + '\n');
+        }
         if (mPrompt.takeDroppedKeys())
             dropHeldKeys();
         // A program that has ended took the keys typed to it: they stand on

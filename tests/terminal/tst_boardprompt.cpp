@@ -7,6 +7,7 @@
 #include "terminal/boardside.h"
 #include "testmain.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -51,6 +52,19 @@ bool AnswersInput(const BoardSide& board)
 {
     const BoardSide::LineStart start = board.lineStart(1);
     return start.kind == Kind::Type && start.bytes == "\x0c";
+}
+
+// The memory the process holds, in bytes.
+qint64 ResidentBytes()
+{
+    QFile status(u"/proc/self/status"_qs);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
 }
 
 // What the board's state tells the next line: kind and first bytes.
@@ -404,16 +418,36 @@ private slots:
         QCOMPARE(start.bytes, bytes);
     }
 
-    // Output with no line end in it is kept only as far as what it shows
-    // needs: its end.
+    // Output with no line end in it, 32 MB of a program's score printed at
+    // one place over and over, is kept only as far as what it shows needs:
+    // its end. The memory the process holds grows by far less than it.
+    void aLineWithNoEndKeepsOnlyItsEnd_data()
+    {
+        QTest::addColumn<QList<PromptStep>>("before");
+        QTest::newRow("while a program runs") << QList{Typed("1 LC 0,23:?S;:S=S+1:GOTO 1\n"), Typed("RUN\n")};
+        QTest::newRow("from a board reached anew") << QList<PromptStep>{};
+    }
+
     void aLineWithNoEndKeepsOnlyItsEnd()
     {
+        QFETCH(QList<PromptStep>, before);
+        constexpr qsizetype kReadBytes = 4096;
+        constexpr int kReads = 8192;  // 32 MB
         BoardSide board;
-        Run(board, {Typed("1 ?\"*\";:GOTO 1\n"), Typed("RUN\n")});
-        const QByteArray chunk(4096, '*');
-        for (int read = 0; read < 256; ++read)
-            board.boardSaid(chunk);
-        QCOMPARE(board.shownLine(), QByteArray(BoardPrompt::kShownBytes, '*'));
+        board.forget();
+        Run(board, before);
+        QByteArray read;
+        for (int number = 0; read.size() < kReadBytes; ++number)
+            read += "\x15\x20\x37SCORE " + QByteArray::number(number);
+        read.truncate(kReadBytes);
+        const qint64 held = ResidentBytes();
+        for (int count = 0; count < kReads; ++count)
+            board.boardSaid(read);
+        QVERIFY2(ResidentBytes() - held < kReadBytes * kReads / 16,
+                 qPrintable(QString::number(ResidentBytes() - held)));
+        QByteArray shown = read + read;
+        shown.replace("\x15\x20\x37", "");
+        QCOMPARE(board.shownLine(), shown.right(BoardPrompt::kShownBytes));
         QCOMPARE(board.promptState(), State::Running);
     }
 
