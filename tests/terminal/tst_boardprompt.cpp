@@ -205,6 +205,10 @@ private slots:
             << QList{Typed("?1\n"), Said("?1\r\n1\r\nOK\r\n"), Typed("10 ?\"OK\":INPUT A:?\"A=\";A\n"),
                      Said("10 ?\"OK\":INPUT A:?\"A=\";A\r\n"), Typed("RUN\n"), Said("RUN\r\nOK\r\n?")}
             << State::Running << true;
+        QTest::newRow("keys a program took, then a program line, echoed")
+            << QList{Typed("RUN\n"), Said("RUN\r\n"), Typed("XYZ"), Said("888990\r\nOK\r\n"), Typed("1 ?1\n"),
+                     Said("1 ?1\r\n")}
+            << State::AtPrompt << false;
         QTest::newRow("keys a program took are echoed by none")
             << QList{Typed("RUN\n"), Said("RUN\r\n"), Typed("XYZ"), Said("888990\r\nOK\r\n"), Typed("?1\n"),
                      Said("?1\r\n1\r\nOK\r\n")}
@@ -298,6 +302,13 @@ private slots:
             << QList{Typed(kPromptRow), Typed("LIST\n"), Said("10 PRINT 1\nOK\n"), Typed("RUN\n"), Said("1\nOK\n"),
                      Typed("\x1e\x1e\x1e\x1e\x17" "0\n")}
             << State::Unknown;
+        // A program may place its cursor unseen (LOCATE sends nothing): what
+        // it printed, even read with the board's OK, is not followed.
+        QTest::newRow("a program's output is not followed, read with its OK")
+            << QList{Typed(kPromptRow), Typed("CLS\n"), Said("OK\n"),
+                     Typed("1 ?CHR$(19,12);:LC 0,5:?\"AB\";:LC 0,10\n"), Typed("RUN\n"), Said("\x13\x0c" "ABOK\r\n"),
+                     Typed("\x1e\n")}
+            << State::Unknown;
         QTest::newRow("after CLS, the screen is known")
             << QList{Typed(kPromptRow), Typed("CLS\n"), Said("OK\n"), Typed("LIST\n"), Said("10 PRINT 1\nOK\n"),
                      Typed("\x1e\x1e\x17" "0\n")}
@@ -312,6 +323,18 @@ private slots:
         board.forget();
         Run(board, steps);
         QCOMPARE(board.promptState(), state);
+    }
+
+    // A command that printed its cursor above the screen: the board ends it
+    // where the cursor shows again, on the first row (firmware).
+    void anEndingShowsWhereTheCursorShowsAgain()
+    {
+        BoardSide board;
+        board.forget();
+        Run(board, {Typed(kPromptRow), Typed("CLS\n"), Said("OK\r\n"), Typed("?CHR$(21,35,31);\"A\"\n"),
+                    Said("\x15\x23\x1f" "A\r\nOK\r\n")});
+        QCOMPARE(board.screen().rowText(0), QByteArray("OK\0OK", 5));
+        QCOMPARE(board.screen().cursorRow(), 1);
     }
 
     // What the board said, fed in one read or split at any byte, leaves the

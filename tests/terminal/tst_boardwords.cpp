@@ -154,6 +154,47 @@ private slots:
         QCOMPARE(bench.told(), QStringList());
     }
 
+    // A line typed while a command runs waits in the board, which runs it
+    // once the command has ended: a send after it goes once that line has
+    // ended too, and its answer reaches INPUT.
+    void linesTypedDuringACommandRunAfterIt_data()
+    {
+        QTest::addColumn<bool>("echo");
+        AddEchoRows("typed ahead");
+    }
+
+    void linesTypedDuringACommandRunAfterIt()
+    {
+        QFETCH(bool, echo);
+        TermWinBench bench(Echoing(echo));
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
+        QVERIFY(bench.typeLine(u"10 INPUT A:?A*2"_qs));
+        TypeKeys(window, u"WAIT 60\nWAIT 30\n"_qs);
+        SendUserText(window, UserText::SendClip, u"RUN\n21\n"_qs);
+        QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
+        QVERIFY2(Shows(bench, u"\n42\nOK\n"_qs), qPrintable(bench.textView()));
+        QCOMPARE(bench.told(), QStringList());
+    }
+
+    // A command that stops on an error drops what the board held: the send
+    // after it does not wait for the lines typed meanwhile.
+    void anErrorDropsTheLinesTypedDuringIt()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
+        TypeKeys(window, u"WAIT 60:?1/0\n?5\n"_qs);
+        SendUserText(window, UserText::SendClip, u"?7\n"_qs);
+        QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
+        QVERIFY2(Shows(bench, u"\n7\nOK\n"_qs), qPrintable(bench.textView()));
+        QCOMPARE(bench.told(), QStringList());
+    }
+
     // Under OK2 the board says no OK after a program: nothing tells whether
     // it still runs, and the user is asked before the next send; Type Lines
     // has it typed.
@@ -331,6 +372,31 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 PRINT 10\n20 PRINT 2\n30 PRINT 3\n"),
                                   TermWinBench::kWaitMs);
         QCOMPARE(bench.told(), QStringList());
+    }
+
+    // The line delete where the cursor went, on rows the terminal has not
+    // seen (right after connecting): the line the board runs is not the one
+    // typed, and nothing tells it; the next send asks, and types once told.
+    void aLineDeletedWhereTheCursorWentIsNotTakenForTheTypedOne()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
+        QTest::keyClick(window->ResEF(), Qt::Key_Insert);
+        for (int right = 0; right < 4; ++right)
+            QTest::keyClick(window->ResEF(), Qt::Key_Right);
+        TypeKeys(window, u"?1"_qs);
+        window->core().TypeKeys("\x18", QString());
+        TypeKeys(window, u"?1\n"_qs);
+        QTest::keyClick(window->ResEF(), Qt::Key_Insert);
+        QVERIFY(bench.settled());
+        bench.messages.answers.enqueue(MessageAnswer::Action);
+        SendUserText(window, UserText::SendClip, u"?7\n"_qs);
+        QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
+        QVERIFY2(Shows(bench, u"\n7\nOK\n"_qs), qPrintable(bench.textView()));
+        QCOMPARE(bench.told(), QStringList{BoardSequence::UnsureQuestion()});
     }
 };
 
