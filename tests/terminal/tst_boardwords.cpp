@@ -171,7 +171,8 @@ private slots:
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         QVERIFY(bench.typeLine(u"NEW"_qs));
-        QVERIFY(bench.typeLine(u"10 INPUT A:?A*2"_qs));
+        // The program says nothing for a while before INPUT asks.
+        QVERIFY(bench.typeLine(u"10 WAIT 30:INPUT A:?A*2"_qs));
         TypeKeys(window, u"WAIT 60\nWAIT 30\n"_qs);
         SendUserText(window, UserText::SendClip, u"RUN\n21\n"_qs);
         QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
