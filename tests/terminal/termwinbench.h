@@ -82,6 +82,9 @@ public:
         return window->Connected();
     }
 
+    // Connected to a board whose program is emptied, as most tests begin.
+    bool connectToEmptyBoard() { return started && connect() && typeLine(u"NEW"_qs); }
+
     // Types a line and Return at the terminal, and waits until the board has
     // taken it, as a user waits for the board's answer.
     bool typeLine(const QString& line)

@@ -60,6 +60,20 @@ QByteArray ReceivedSince(const TermWinBench& bench, qsizetype from)
     return bench.board.received().mid(from);
 }
 
+// Insert (the keys type over), Right four times, keys, the line delete
+// there, keys, Return, Insert again: the board reads the row from its start,
+// which holds nothing (firmware).
+void TypeOverThenDeleteThere(TermWin* window)
+{
+    QTest::keyClick(window->ResEF(), Qt::Key_Insert);
+    for (int right = 0; right < 4; ++right)
+        QTest::keyClick(window->ResEF(), Qt::Key_Right);
+    TypeKeys(window, u"?1"_qs);
+    window->core().TypeKeys("\x18", QString());
+    TypeKeys(window, u"?1\n"_qs);
+    QTest::keyClick(window->ResEF(), Qt::Key_Insert);
+}
+
 void AddEchoRows(const char* name)
 {
     for (const bool echo : {true, false})
@@ -99,10 +113,8 @@ private slots:
         QFETCH(QString, program);
         QFETCH(bool, echo);
         TermWinBench bench(Echoing(echo));
-        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
-        QVERIFY(bench.connect());
-        QVERIFY(bench.typeLine(u"NEW"_qs));
         QVERIFY(bench.typeLine(program));
         QVERIFY(bench.typeLine(u"RUN"_qs));
         SendUserText(window, UserText::SendClip, u"?5\n30 ?3\n"_qs);
@@ -140,10 +152,8 @@ private slots:
         QFETCH(QByteArray, program);
         QFETCH(bool, echo);
         TermWinBench bench(Echoing(echo));
-        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
-        QVERIFY(bench.connect());
-        QVERIFY(bench.typeLine(u"NEW"_qs));
         QVERIFY(bench.typeLine(u"1 WAIT 60:?\"D\""_qs));
         TypeKeys(window, u"RUN\n"_qs + ahead + u'\n');
         QVERIFY(bench.settled());
@@ -167,10 +177,8 @@ private slots:
     {
         QFETCH(bool, echo);
         TermWinBench bench(Echoing(echo));
-        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
-        QVERIFY(bench.connect());
-        QVERIFY(bench.typeLine(u"NEW"_qs));
         // The program says nothing for a while before INPUT asks.
         QVERIFY(bench.typeLine(u"10 WAIT 30:INPUT A:?A*2"_qs));
         TypeKeys(window, u"WAIT 60\nWAIT 30\n"_qs);
@@ -185,10 +193,8 @@ private slots:
     void anErrorDropsTheLinesTypedDuringIt()
     {
         TermWinBench bench;
-        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
-        QVERIFY(bench.connect());
-        QVERIFY(bench.typeLine(u"NEW"_qs));
         TypeKeys(window, u"WAIT 60:?1/0\n?5\n"_qs);
         SendUserText(window, UserText::SendClip, u"?7\n"_qs);
         QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
@@ -202,10 +208,8 @@ private slots:
     void quietAnswersAskBeforeTheNextSend()
     {
         TermWinBench bench;
-        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
-        QVERIFY(bench.connect());
-        QVERIFY(bench.typeLine(u"NEW"_qs));
         QVERIFY(bench.typeLine(u"1 ?\"HI\""_qs));
         QVERIFY(bench.typeLine(u"OK2"_qs));
         QVERIFY(bench.typeLine(u"RUN"_qs));
@@ -233,10 +237,8 @@ private slots:
     {
         QFETCH(bool, echo);
         TermWinBench bench(Echoing(echo));
-        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
-        QVERIFY(bench.connect());
-        QVERIFY(bench.typeLine(u"NEW"_qs));
         // OK typed as a statement says nothing; the OK after ?1 is the board's.
         QVERIFY(bench.typeLine(u"OK"_qs));
         QVERIFY(bench.typeLine(u"?1"_qs));
@@ -342,10 +344,8 @@ private slots:
     {
         QFETCH(bool, echo);
         TermWinBench bench(Echoing(echo));
-        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
-        QVERIFY(bench.connect());
-        QVERIFY(bench.typeLine(u"NEW"_qs));
         SendUserText(window, UserText::SendClip, u"10 PRINT 1\n"_qs);
         QVERIFY(AllSent(bench));
         // LIST, then Up to the listed line, End, a key, Return.
@@ -358,15 +358,7 @@ private slots:
         QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 PRINT 10\n20 PRINT 2\n"),
                                   TermWinBench::kWaitMs);
-        // Insert, Right four times, keys, the line delete there, keys: the
-        // board reads the row from its start, which holds nothing.
-        QTest::keyClick(window->ResEF(), Qt::Key_Insert);
-        for (int right = 0; right < 4; ++right)
-            QTest::keyClick(window->ResEF(), Qt::Key_Right);
-        TypeKeys(window, u"?1"_qs);
-        window->core().TypeKeys("\x18", QString());
-        TypeKeys(window, u"?1\n"_qs);
-        QTest::keyClick(window->ResEF(), Qt::Key_Insert);
+        TypeOverThenDeleteThere(window);
         QVERIFY(bench.settled());
         SendUserText(window, UserText::SendClip, u"30 PRINT 3\n"_qs);
         QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
@@ -381,17 +373,9 @@ private slots:
     void aLineDeletedWhereTheCursorWentIsNotTakenForTheTypedOne()
     {
         TermWinBench bench;
-        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
-        QVERIFY(bench.connect());
-        QVERIFY(bench.typeLine(u"NEW"_qs));
-        QTest::keyClick(window->ResEF(), Qt::Key_Insert);
-        for (int right = 0; right < 4; ++right)
-            QTest::keyClick(window->ResEF(), Qt::Key_Right);
-        TypeKeys(window, u"?1"_qs);
-        window->core().TypeKeys("\x18", QString());
-        TypeKeys(window, u"?1\n"_qs);
-        QTest::keyClick(window->ResEF(), Qt::Key_Insert);
+        TypeOverThenDeleteThere(window);
         QVERIFY(bench.settled());
         bench.messages.answers.enqueue(MessageAnswer::Action);
         SendUserText(window, UserText::SendClip, u"?7\n"_qs);

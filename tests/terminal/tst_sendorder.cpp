@@ -216,10 +216,8 @@ private slots:
     void keysAndSendsGoInTheOrderGiven()
     {
         TermWinBench bench;
-        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
-        QVERIFY(bench.connect());
-        QVERIFY(bench.typeLine(u"NEW"_qs));
         const QString program = LongProgram(6);
         SendUserText(window, UserText::SendClip, program + u'\n');
         QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("20 PRINT"), TermWinBench::kWaitMs);
@@ -244,10 +242,8 @@ private slots:
     void aLineTypedWhileASendWaitsForACommandGoesAfterIt()
     {
         TermWinBench bench;
-        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
-        QVERIFY(bench.connect());
-        QVERIFY(bench.typeLine(u"NEW"_qs));
         QVERIFY(bench.typeLine(u"10 WAIT 60:INPUT A:?A*2"_qs));
         SendUserText(window, UserText::SendClip, u"WAIT 120\nRUN\n21\n"_qs);
         QTRY_VERIFY_WITH_TIMEOUT(window->WaitBar()->isVisible(), TermWinBench::kWaitMs);
@@ -266,10 +262,8 @@ private slots:
     void keysHeldWhenTheConnectionEndsAreNamed()
     {
         TermWinBench bench;
-        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
-        QVERIFY(bench.connect());
-        QVERIFY(bench.typeLine(u"NEW"_qs));
         SendUserText(window, UserText::SendClip, LongProgram(20) + u'\n');
         QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("20 PRINT"), TermWinBench::kWaitMs);
         QTest::keyClicks(window->ResEF(), u"?9"_qs);
