@@ -55,6 +55,8 @@ public:
     void lineEntered(const std::optional<QByteArray>& line);
     // A line end went to what runs: it answers what it shows.
     void answered() { mPromptAnswered = true; }
+    // The board may have run an OK statement that quiets its answers (OK2).
+    void mayBeQuiet() { mQuiet = true; }
 
     // Reads what the board sent, up to the end of a line that ended what ran
     // (the board takes the keys it holds then) or to the end; the bytes read.

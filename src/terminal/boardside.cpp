@@ -3,6 +3,7 @@
 #include "boardtext/boardbreak.h"
 #include "boardtext/boardnumber.h"
 #include "boardtext/inputprompts.h"
+#include "boardtext/quietanswers.h"
 #include "boardtext/screenchanges.h"
 
 #include <utility>
@@ -189,6 +190,12 @@ void BoardSide::giveToProgram(const TypedKeys& typed)
     const QByteArray keys = ends ? typed.keys.chopped(1) : typed.keys;
     mLine.take(keys);
     if (ends) {
+        // Left to the prompt, the line would run once the program ends: an
+        // OK statement there may have quieted the board, and nothing tells
+        // whether it has. Taken to have, the board's endings are not waited
+        // for where they may never come.
+        if (IJPKModule::QuietAfter(QString::fromLatin1(mLine.held())))
+            mPrompt.mayBeQuiet();
         mPrompt.answered();
         mLine.take("\n");
         mKeysForProgram = false;

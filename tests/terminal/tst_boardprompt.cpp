@@ -251,6 +251,9 @@ private slots:
             << QList{Typed("OK2\n"), Typed("RUN\n")} << State::Unknown << false;
         QTest::newRow("nor once it prints")
             << QList{Typed("OK2\n"), Typed("RUN\n"), Said("1\n2\n")} << State::Unknown << false;
+        QTest::newRow("OK2 typed while a program runs may have quieted it")
+            << QList{Typed("RUN\n"), Typed("OK2\n"), Said("D\nOK\n"), Typed("RUN\n"), Said("D\n")} << State::Unknown
+            << false;
         QTest::newRow("OK1 lets the board answer again")
             << QList{Typed("OK2\n"), Typed("OK 1\n"), Typed("?1\n"), Said("OK2\r\nOK 1\r\n?1\r\n1\r\n")}
             << State::Running << false;

@@ -542,14 +542,16 @@ private slots:
     // output split anywhere. Every line is stored as given, every answer
     // reaches the program that asked, no program reads a key it was not
     // sent, and nothing is asked but where nothing tells what the board
-    // does. HALVICK_RANDOM_SESSIONS runs more of them.
+    // does. HALVICK_RANDOM_SESSIONS runs more of them, from the session
+    // HALVICK_RANDOM_FIRST on (a failed one's seed less 20261216).
     void randomSessionsKeepLinesAndKeys()
     {
         const int sessions = qEnvironmentVariableIsSet("HALVICK_RANDOM_SESSIONS")
                                  ? qEnvironmentVariableIntValue("HALVICK_RANDOM_SESSIONS")
                                  : 3;
+        const int first = qEnvironmentVariableIntValue("HALVICK_RANDOM_FIRST");
         constexpr int kSteps = 8;
-        for (int session = 0; session < sessions; ++session) {
+        for (int session = first; session < first + sessions; ++session) {
             const quint32 seed = 20261216 + quint32(session);
             // Every other session on a board that echoes nothing; every
             // session with the board's output split at other places.
