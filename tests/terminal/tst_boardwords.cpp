@@ -184,7 +184,8 @@ private slots:
         TypeKeys(window, u"WAIT 60\nWAIT 30\n"_qs);
         SendUserText(window, UserText::SendClip, u"RUN\n21\n"_qs);
         QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
-        QVERIFY2(Shows(bench, u"\n42\nOK\n"_qs), qPrintable(bench.textView()));
+        // INPUT's line end, after an answer not echoed, may not show.
+        QVERIFY2(Shows(bench, u"42\nOK\n"_qs), qPrintable(bench.textView()));
         QCOMPARE(bench.told(), QStringList());
     }
 
