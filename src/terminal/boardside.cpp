@@ -190,12 +190,18 @@ void BoardSide::giveToProgram(const TypedKeys& typed)
     const QByteArray keys = ends ? typed.keys.chopped(1) : typed.keys;
     mLine.take(keys);
     if (ends) {
-        // Left to the prompt, the line would run once the program ends: an
-        // OK statement there may have quieted the board, and nothing tells
-        // whether it has. Taken to have, the board's endings are not waited
-        // for where they may never come.
-        if (IJPKModule::QuietAfter(QString::fromLatin1(mLine.held())))
-            mPrompt.mayBeQuiet();
+        // Left to the prompt, the line would run once the program ends, and
+        // nothing tells whether it did: an OK statement there is taken to
+        // have quieted the board, so that its endings are not waited for
+        // where they may never come.
+        if (mLine.isErasable()) {
+            const QByteArray held = mLine.held();
+            if (IJPKModule::QuietAfter(QString::fromLatin1(held)))
+                mPrompt.mayBeQuiet();
+            // A program line the board stores then, or a NEW it runs: taken
+            // as known, where an INPUT it holds may ask later.
+            mProgram.entered(held);
+        }
         mPrompt.answered();
         mLine.take("\n");
         mKeysForProgram = false;

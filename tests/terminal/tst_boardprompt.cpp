@@ -132,6 +132,9 @@ private slots:
             << State::AtPrompt << false;
         QTest::newRow("the echo of a line on its way is no prompt")
             << QList{Typed("1 INPUT \"RU\",A\n"), Typed("RUN\n"), Said("RU")} << State::Running << false;
+        QTest::newRow("a program line typed while a program runs, stored after it")
+            << QList{Typed("RUN\n"), Typed(asking), Said("D\nOK\n"), Typed("RUN\n"), Said("N?")} << State::Running
+            << true;
         QTest::newRow("a line deleted takes its prompt")
             << QList{Typed(asking), Typed("1\n"), Typed("RUN\n"), Said("RUN\r\nN?")} << State::Running << false;
         QTest::newRow("NEW takes every prompt")

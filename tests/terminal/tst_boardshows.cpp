@@ -276,7 +276,12 @@ public:
         const char digit = char('0' + pick(10));
         TypeKeys(window, QString(QChar(digit)) + u'\n');
         program[line] += digit;
-        sendText();
+        // The cursor now stands on the listing's OK, which a line typed
+        // there would join: a send, which empties its row first, comes next.
+        const QString after = number();
+        SendUserText(window, UserText::SendClip, u"?"_qs + after + u'\n');
+        shown << u"\n"_qs + after + u"\nOK\n"_qs;
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), TermWinBench::kWaitMs);
     }
 
     // What the board holds as it lists it.
