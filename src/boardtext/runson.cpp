@@ -7,8 +7,9 @@
 namespace IJPKModule {
 namespace {
 
-constexpr std::array<QStringView, 9> kRunningOn{u"RUN",  u"LRUN",  u"CONT",  u"GOTO", u"GOSUB",
-                                                u"GSB",  u"INPUT", u"INKEY", u"USR"};
+// As the board spells its keywords: a function's with its parenthesis.
+constexpr std::array<QStringView, 9> kRunningOn{u"RUN",  u"LRUN",  u"CONT",   u"GOTO", u"GOSUB",
+                                                u"GSB",  u"INPUT", u"INKEY(", u"USR("};
 
 } // namespace
 

@@ -150,6 +150,12 @@ void BoardLine::forget()
     mKnown = false;
 }
 
+void BoardLine::lose()
+{
+    mErasable = false;
+    mMoved = true;
+}
+
 QByteArray BoardLine::erasure() const
 {
     return mErasable ? QByteArray(mHeld.size(), kBackspace) : QByteArray();

@@ -29,6 +29,10 @@ public:
     void clear();
     // What stands on the line is no longer known (the board was reached anew).
     void forget();
+    // Keys typed on the line may stand on it or not (a program that has
+    // ended may have taken them): no count of Backspaces is known to take
+    // it back, nor what the board reads at its line end.
+    void lose();
 
     // Nothing stands on the line: nothing typed, or all of it taken back.
     bool isClear() const { return mErasable && mHeld.isEmpty(); }

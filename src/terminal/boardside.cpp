@@ -69,10 +69,15 @@ void BoardSide::boardSaid(const QByteArray& bytes)
         }
         if (mPrompt.takeDroppedKeys())
             dropHeldKeys();
-        // A program that has ended took the keys typed to it: they stand on
-        // no line at the prompt.
-        if (std::exchange(mKeysForProgram, false))
-            mLine.clear();
+        // Keys typed to a program that has ended: one that reads keys took
+        // them, and they stand on no line at the prompt; another left them
+        // there, as far as anything tells.
+        if (std::exchange(mKeysForProgram, false)) {
+            if (mProgram.mayReadKeys())
+                mLine.clear();
+            else
+                mLine.lose();
+        }
         takeHeldKeys();
     }
 }

@@ -10,6 +10,9 @@ namespace {
 
 constexpr qint64 kLastLine = 32767;
 
+// What reads keys while a program runs.
+constexpr std::array<QStringView, 3> kReadingKeys{u"INKEY(", u"INPUT", u"USR("};
+
 // Commands after which the program's lines are other ones than were typed.
 constexpr std::array<QStringView, 4> kReplacing{u"LOAD", u"LRUN", u"RENUM", u"RESET"};
 
@@ -58,6 +61,18 @@ void KnownProgram::entered(QByteArrayView line)
         mLines.clear();
         mPromptsKnown = false;
     }
+}
+
+bool KnownProgram::mayReadKeys() const
+{
+    for (const QByteArray& text : mLines) {
+        const QString units = QString::fromLatin1(text);
+        for (const QStringView word : kReadingKeys) {
+            if (Spells(units, word))
+                return true;
+        }
+    }
+    return false;
 }
 
 const QByteArrayList& KnownProgram::inputPrompts() const

@@ -18,6 +18,8 @@ public:
 
     // The prompts the known lines' INPUT statements print (IJPKModule::InputPrompts).
     const QByteArrayList& inputPrompts() const;
+    // Whether a known line reads keys: INKEY(), INPUT, or machine code (USR).
+    bool mayReadKeys() const;
 
 private:
     QMap<qint64, QByteArray> mLines;

@@ -149,9 +149,13 @@ private slots:
         QTest::newRow("the line delete, then a command") << QList{Typed("10 ?\x18?1\n")} << State::Running << false;
         QTest::newRow("a command taken back into a program line")
             << QList{Typed("?1\b\b10 ?1\n")} << State::AtPrompt << false;
+        const QByteArray reading("1 K=INKEY():IF K=0 GOTO 1\n");
         QTest::newRow("keys a program took, then a program line")
-            << QList{Typed("RUN\n"), Typed("XYZ"), Said("RUN\r\n888990\r\nOK\r\n"), Typed("1 ?1\n")}
+            << QList{Typed(reading), Typed("RUN\n"), Typed("X"), Said("RUN\r\nOK\r\n"), Typed("1 ?1\n")}
             << State::AtPrompt << false;
+        QTest::newRow("keys a program that reads none may have left, then a line")
+            << QList{Typed("1 WAIT 60\n"), Typed("RUN\n"), Typed("XYZ"), Said("OK\r\n"), Typed("1 ?1\n")}
+            << State::Unknown << false;
         QTest::newRow("Backspaces at the line's start, then a program line")
             << QList{Typed("\b\b20 ?2\n")} << State::AtPrompt << false;
         QTest::newRow("a tab after the number: still a program line")
@@ -209,7 +213,7 @@ private slots:
                      Said("10 ?\"OK\":INPUT A:?\"A=\";A\r\n"), Typed("RUN\n"), Said("RUN\r\nOK\r\n?")}
             << State::Running << true;
         QTest::newRow("keys a program took, then a program line, echoed")
-            << QList{Typed("RUN\n"), Said("RUN\r\n"), Typed("XYZ"), Said("888990\r\nOK\r\n"), Typed("1 ?1\n"),
+            << QList{Typed(reading), Typed("RUN\n"), Said("RUN\r\n"), Typed("X"), Said("OK\r\n"), Typed("1 ?1\n"),
                      Said("1 ?1\r\n")}
             << State::AtPrompt << false;
         QTest::newRow("keys a program took are echoed by none")
