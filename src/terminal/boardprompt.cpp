@@ -200,8 +200,13 @@ void BoardPrompt::outputSeen()
 {
     if (mQuietOutput)
         return;  // what a line the board ends without a word prints
-    if (mState == State::Unknown && mQuiet)
-        return;  // under OK2 the board never says that a program has ended
+    // Under OK2 the board never says that a program has ended: output after
+    // an ending (a program that printed the board's words, a line typed
+    // ahead of it) shows something runs that may end without a word.
+    if (mQuiet && mState != State::Running) {
+        mState = State::Unknown;
+        return;
+    }
     mState = State::Running;
 }
 

@@ -261,6 +261,11 @@ private slots:
         QTest::newRow("OK2 typed while a program runs may have quieted it")
             << QList{Typed("RUN\n"), Typed("OK2\n"), Said("D\nOK\n"), Typed("RUN\n"), Said("D\n")} << State::Unknown
             << false;
+        QTest::newRow("RUN typed ahead with OK2: what runs after the program is not known")
+            << QList{Typed("RUN\n"), Typed("OK2\n"), Typed("RUN\n"), Said("D\nOK\nD\n")} << State::Unknown
+            << false;
+        QTest::newRow("a program under OK2 that prints the board's words and goes on")
+            << QList{Typed("OK2\n"), Typed("RUN\n"), Said("OK\nX\n")} << State::Unknown << false;
         QTest::newRow("OK1 lets the board answer again")
             << QList{Typed("OK2\n"), Typed("OK 1\n"), Typed("?1\n"), Said("OK2\r\nOK 1\r\n?1\r\n1\r\n")}
             << State::Running << false;

@@ -205,24 +205,42 @@ private slots:
 
     // Under OK2 the board says no OK after a program: nothing tells whether
     // it still runs, and the user is asked before the next send; Type Lines
-    // has it typed.
+    // has it typed. So too where the program printed the board's words and
+    // went on, and where OK2 and RUN were typed while a program ran: the
+    // board runs them after the program's OK.
+    void quietAnswersAskBeforeTheNextSend_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("typedAhead");
+        QTest::newRow("a program") << u"1 ?\"HI\""_qs << false;
+        QTest::newRow("a program printing OK, then more") << u"1 ?\"OK\":WAIT 6:?\"HI\""_qs << false;
+        QTest::newRow("OK2 and RUN typed while a program waits") << u"1 WAIT 30:?\"HI\""_qs << true;
+    }
+
     void quietAnswersAskBeforeTheNextSend()
     {
+        QFETCH(QString, program);
+        QFETCH(bool, typedAhead);
         TermWinBench bench;
         QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
-        QVERIFY(bench.typeLine(u"1 ?\"HI\""_qs));
-        QVERIFY(bench.typeLine(u"OK2"_qs));
-        QVERIFY(bench.typeLine(u"RUN"_qs));
-        QVERIFY(Shows(bench, u"HI\n"_qs));
+        QVERIFY(bench.typeLine(program));
+        if (typedAhead) {
+            TypeKeys(window, u"RUN\nOK2\nRUN\n"_qs);
+            QVERIFY2(QTest::qWaitFor([&] { return bench.textView().count(u"\nHI\n"_qs) == 2; }, TermWinBench::kWaitMs),
+                     qPrintable(bench.textView()));
+        } else {
+            QVERIFY(bench.typeLine(u"OK2"_qs));
+            QVERIFY(bench.typeLine(u"RUN"_qs));
+            QVERIFY2(Shows(bench, u"HI\n"_qs), qPrintable(bench.textView()));
+        }
         bench.messages.answers.enqueue(MessageAnswer::Action);
         SendUserText(window, UserText::SendClip, u"30 ?3\n"_qs);
         QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
         QCOMPARE(bench.told(), QStringList{BoardSequence::UnsureQuestion()});
         // Answers again, for the board's listing.
         QVERIFY(bench.typeLine(u"OK1"_qs));
-        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("1 ?\"HI\"\n30 ?3\n"),
-                                  TermWinBench::kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), program.toLatin1() + "\n30 ?3\n", TermWinBench::kWaitMs);
     }
 
     // A line the board printed that equals a line typed before is no echo
