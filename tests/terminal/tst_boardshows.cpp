@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 
+#include <optional>
+
 using namespace TermWinRoads;
 
 Q_DECLARE_METATYPE(MessageAnswer)
@@ -629,11 +631,20 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(bench.board.programText() == random.listing(),
                                       qPrintable(context + QString::fromLatin1(bench.board.programText())),
                                       TermWinBench::kWaitMs);
-            qsizetype at = 0;
-            for (const QString& part : std::as_const(random.shown)) {
-                at = bench.textView().indexOf(part, at);
-                QVERIFY2(at >= 0, qPrintable(context + part + u" not shown in "_qs + bench.textView()));
-            }
+            // A relayed board's listing is asked after what it still had to
+            // say, which reaches the terminal after it.
+            const auto firstNotShown = [&]() -> std::optional<QString> {
+                qsizetype at = 0;
+                for (const QString& part : std::as_const(random.shown)) {
+                    at = bench.textView().indexOf(part, at);
+                    if (at < 0)
+                        return part;
+                }
+                return std::nullopt;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(!firstNotShown(), qPrintable(context + firstNotShown().value_or(QString())
+                                                                   + u" not shown in "_qs + bench.textView()),
+                                      TermWinBench::kWaitMs);
             for (const QString& told : bench.told())
                 QCOMPARE(told, BoardSequence::UnsureQuestion());
         }
