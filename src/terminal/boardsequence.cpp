@@ -26,9 +26,11 @@ BoardSequence::BoardSequence(TerminalCore& core, QObject* parent) : QObject(pare
     mCheck.setSingleShot(true);
     mCheck.setInterval(0);
     mSettle.setSingleShot(true);
+    // One pause decides: a board that never falls quiet (a program printing
+    // on and on) must not hold the line back for good.
     connect(&mSettle, &QTimer::timeout, this, [this] {
         if (mState == State::Settling)
-            startLine(mSteps[mNext - 1].boardStep);
+            startLine(mSteps[mNext - 1].boardStep, false);
     });
     connect(&mPause, &QTimer::timeout, this, &BoardSequence::nextStep);
     connect(&mSilence, &QTimer::timeout, this, &BoardSequence::silenceOver);
@@ -276,7 +278,7 @@ void BoardSequence::takeBoardStep(const BoardStep& step)
     }
 }
 
-void BoardSequence::startLine(const BoardStep& step)
+void BoardSequence::startLine(const BoardStep& step, bool mayPause)
 {
     // What the user said goes keys to the program: the rest as written.
     if (mToProgram) {
@@ -284,7 +286,7 @@ void BoardSequence::startLine(const BoardStep& step)
         return;
     }
     BoardSide::LineStart start = mCore.sendPath().lineStart(step.boardType);
-    if (start.kind != BoardSide::LineStart::Kind::AwaitBoard && settle())
+    if (start.kind != BoardSide::LineStart::Kind::AwaitBoard && mayPause && settle())
         return;
     if (start.kind == BoardSide::LineStart::Kind::Unsure) {
         if (!askWhenUnsure())

@@ -136,8 +136,9 @@ private:
     // Queues pieces for typing; false when nothing is at the other end.
     bool type(const QList<SendPiece>& pieces);
     void takeBoardStep(const BoardStep& step);
-    // The board's line made ready for the step's line, or a wait for the board.
-    void startLine(const BoardStep& step);
+    // The board's line made ready for the step's line, or a wait for the
+    // board; after a pause for the board to fall quiet, when mayPause.
+    void startLine(const BoardStep& step, bool mayPause = true);
     // Waits, when the board said something a moment ago, until it has been
     // quiet for kSettleMs; true while it waits so.
     bool settle();

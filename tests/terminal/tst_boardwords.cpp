@@ -243,6 +243,26 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), program.toLatin1() + "\n30 ?3\n", TermWinBench::kWaitMs);
     }
 
+    // A program under OK2 that prints on and on never lets the board fall
+    // quiet: the send asks all the same, and Cancel types nothing.
+    void aBoardThatNeverFallsQuietIsAskedAbout()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.typeLine(u"1 ?\"*\";:GOTO 1"_qs));
+        QVERIFY(bench.typeLine(u"OK2"_qs));
+        TypeKeys(window, u"RUN\n"_qs);
+        QVERIFY2(Shows(bench, u"*****"_qs), qPrintable(bench.textView().right(200)));
+        const qsizetype sent = bench.board.received().size();
+        bench.messages.answers.enqueue(MessageAnswer::Cancel);
+        SendUserText(window, UserText::SendClip, u"?3\n"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList{BoardSequence::UnsureQuestion()});
+        QCOMPARE(bench.board.received().size(), sent);
+        QTest::keyClick(window->ResEF(), Qt::Key_Escape);
+    }
+
     // A line the board printed that equals a line typed before is no echo
     // of it: an echo comes of the keys the board takes, before anything it
     // prints for them, or never.
