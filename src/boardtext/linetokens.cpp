@@ -132,6 +132,19 @@ bool TokenSpells(QStringView line, const LineToken& token, QStringView word)
     return matched == word.size();
 }
 
+bool SpellsAnyOf(QStringView line, std::span<const QStringView> words)
+{
+    QList<LineToken> tokens;
+    ReadLineTokens(line, tokens);
+    for (const LineToken& token : std::as_const(tokens)) {
+        for (const QStringView word : words) {
+            if (TokenSpells(line, token, word))
+                return true;
+        }
+    }
+    return false;
+}
+
 void ReadLineTokens(QStringView line, QList<LineToken>& tokens)
 {
     tokens.clear();

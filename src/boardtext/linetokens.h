@@ -11,6 +11,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <span>
 
 namespace IJPKModule {
 
@@ -100,5 +101,8 @@ void ReadLineTokens(QStringView line, QList<LineToken>& tokens);
 // Whether a word token of the line spells `word` (in upper case) as the
 // board matches it: in any letter case, blanks between its characters.
 bool TokenSpells(QStringView line, const LineToken& token, QStringView word);
+
+// Whether a word token of the line spells one of `words`, as TokenSpells.
+bool SpellsAnyOf(QStringView line, std::span<const QStringView> words);
 
 } // namespace IJPKModule

@@ -15,19 +15,7 @@ constexpr std::array<QStringView, 12> kScreenWords{u"CLS",  u"LC",    u"LOCATE",
 
 bool MayChangeScreen(QStringView line)
 {
-    if (MayRunOn(line))
-        return true;
-    QList<LineToken> tokens;
-    ReadLineTokens(line, tokens);
-    for (const LineToken& token : std::as_const(tokens)) {
-        if (token.kind != LineToken::Word)
-            continue;
-        for (const QStringView word : kScreenWords) {
-            if (TokenSpells(line, token, word))
-                return true;
-        }
-    }
-    return false;
+    return MayRunOn(line) || SpellsAnyOf(line, kScreenWords);
 }
 
 } // namespace IJPKModule

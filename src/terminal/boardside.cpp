@@ -4,6 +4,7 @@
 #include "boardtext/boardnumber.h"
 #include "boardtext/inputprompts.h"
 #include "boardtext/quietanswers.h"
+#include "boardtext/runson.h"
 #include "boardtext/screenchanges.h"
 
 #include <utility>
@@ -50,6 +51,8 @@ void BoardSide::boardSaid(const QByteArray& bytes)
         // What is read up to an ending was printed by what ran until then.
         const bool follows = followsScreen();
         at += mPrompt.read(said.sliced(at));
+        // Keys a program echoed while it ran were taken by its INPUT.
+        mForProgram.removeIf([this](const TypedKeys& typed) { return !mPrompt.echoes().awaits(typed.echo); });
         if (mPrompt.takeOwnBytesLost())
             mScreen.forget();
         if (const QByteArray own = mPrompt.takeOwnBytes(); !own.isEmpty()) {
@@ -67,17 +70,7 @@ void BoardSide::boardSaid(const QByteArray& bytes)
             mScreen.revealCursor();
             mScreen.print(mPrompt.endingLine() + '\n');
         }
-        if (mPrompt.takeDroppedKeys())
-            dropHeldKeys();
-        // Keys typed to a program that has ended: one that reads keys took
-        // them, and they stand on no line at the prompt; another left them
-        // there, as far as anything tells.
-        if (std::exchange(mKeysForProgram, false)) {
-            if (mProgram.mayReadKeys())
-                mLine.clear();
-            else
-                mLine.lose();
-        }
+        leaveKeysOfProgram(mPrompt.takeDroppedKeys());
         takeHeldKeys();
     }
 }
@@ -92,7 +85,7 @@ void BoardSide::forget()
     mLinePrompts.clear();
     mLineChangesScreen = false;
     mOnEmptyRow = false;
-    mKeysForProgram = false;
+    mForProgram.clear();
 }
 
 void BoardSide::lineEmptied()
@@ -105,14 +98,16 @@ void BoardSide::stopped()
 {
     mPrompt.stopped();
     dropHeldKeys();
-    if (std::exchange(mKeysForProgram, false))
-        mLine.clear();
 }
 
 void BoardSide::notRunning()
 {
-    // Whatever the board held it has run by now, as the user knows.
+    // Whatever the board held it has run by now, as the user knows; keys
+    // a program was typed may stand on the line.
+    const bool keysLeft = !mForProgram.isEmpty() && !mForProgram.back().keys.endsWith('\n');
     dropHeldKeys();
+    if (keysLeft)
+        mLine.lose();
     mPrompt.notRunning();
 }
 
@@ -183,36 +178,64 @@ void BoardSide::takeAtPrompt(const TypedKeys& typed)
 
 void BoardSide::giveToProgram(const TypedKeys& typed)
 {
-    // INPUT echoes what it takes at once; another program may take keys
-    // unseen, or leave them for the prompt.
-    if (showsInputPrompt())
-        mPrompt.echoes().due(typed.echo);
-    else
-        mPrompt.echoes().givenToProgram(typed.echo);
     // They go onto the screen where the program has put its cursor.
     mScreen.forget();
     const bool ends = typed.keys.endsWith('\n');
-    const QByteArray keys = ends ? typed.keys.chopped(1) : typed.keys;
-    mLine.take(keys);
-    if (ends) {
-        // Left to the prompt, the line would run once the program ends, and
-        // nothing tells whether it did: an OK statement there is taken to
-        // have quieted the board, so that its endings are not waited for
-        // where they may never come.
-        if (mLine.isErasable()) {
-            const QByteArray held = mLine.held();
+    mLine.take(ends ? typed.keys.chopped(1) : typed.keys);
+    if (ends)
+        mLine.take("\n");
+    if (showsInputPrompt()) {
+        // INPUT takes them at once, and echoes them.
+        mPrompt.echoes().due(typed.echo);
+        if (ends)
+            mPrompt.answered();
+        return;
+    }
+    // The program may take them unseen, or leave them in the board's input
+    // buffer for its prompt.
+    mPrompt.echoes().givenToProgram(typed.echo);
+    mForProgram.append(typed);
+}
+
+void BoardSide::leaveKeysOfProgram(bool dropped)
+{
+    if (dropped)
+        dropHeldKeys();
+    if (mForProgram.isEmpty())
+        return;
+    const QList<TypedKeys> left = std::exchange(mForProgram, {});
+    // A program that reads no keys left them all: the board takes them at
+    // its prompt, before any typed since.
+    mLine.clear();
+    if (!mRunReadsKeys && mProgram.readsNoKeys()) {
+        mHeld = left + mHeld;
+        return;
+    }
+    // Another may have taken them, or some, or none: what the board runs
+    // next is not known, nor what stands on its line. Lines it may run
+    // there: an OK statement is taken to have quieted it, so that its
+    // endings are not waited for where they may never come; a program
+    // line is taken as known, where an INPUT it holds may ask later.
+    BoardLine line;
+    bool anyLine = false;
+    for (const TypedKeys& typed : left) {
+        const bool ends = typed.keys.endsWith('\n');
+        line.take(ends ? typed.keys.chopped(1) : typed.keys);
+        if (!ends)
+            continue;
+        anyLine = true;
+        if (line.isErasable()) {
+            const QByteArray held = line.held();
             if (IJPKModule::QuietAfter(QString::fromLatin1(held)))
                 mPrompt.mayBeQuiet();
-            // A program line the board stores then, or a NEW it runs: taken
-            // as known, where an INPUT it holds may ask later.
             mProgram.entered(held);
         }
-        mPrompt.answered();
-        mLine.take("\n");
-        mKeysForProgram = false;
-    } else if (!keys.isEmpty()) {
-        mKeysForProgram = true;
+        line.take("\n");
     }
+    if (anyLine)
+        mPrompt.notRunning();
+    if (!left.back().keys.endsWith('\n'))
+        mLine.lose();
 }
 
 void BoardSide::enterLine()
@@ -235,6 +258,7 @@ void BoardSide::enterLine()
         mProgram.forget();
     if (runs) {
         const QString units = line ? QString::fromLatin1(*line) : QString();
+        mRunReadsKeys = !line || IJPKModule::MayReadKeys(units);
         mLinePrompts = IJPKModule::InputPrompts(units);
         mLineChangesScreen = !line || IJPKModule::MayChangeScreen(units);
         if (line && ClearsScreen(*line)) {
@@ -245,12 +269,14 @@ void BoardSide::enterLine()
             mScreen.forget();
     }
     mLine.take("\n");
-    mKeysForProgram = false;
 }
 
 void BoardSide::dropHeldKeys()
 {
     mHeld.clear();
+    // What a program was typed stands on no line either.
+    if (!std::exchange(mForProgram, {}).isEmpty())
+        mLine.clear();
     mPrompt.echoes().droppedHeld();
 }
 

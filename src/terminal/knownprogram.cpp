@@ -3,29 +3,19 @@
 #include "boardtext/boardnumber.h"
 #include "boardtext/inputprompts.h"
 #include "boardtext/linetokens.h"
+#include "boardtext/runson.h"
+#include "boardtext/statementstart.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
 constexpr qint64 kLastLine = 32767;
 
-// What reads keys while a program runs.
-constexpr std::array<QStringView, 3> kReadingKeys{u"INKEY(", u"INPUT", u"USR("};
-
 // Commands after which the program's lines are other ones than were typed.
 constexpr std::array<QStringView, 4> kReplacing{u"LOAD", u"LRUN", u"RENUM", u"RESET"};
-
-bool Spells(QStringView line, QStringView word)
-{
-    QList<IJPKModule::LineToken> tokens;
-    IJPKModule::ReadLineTokens(line, tokens);
-    for (const IJPKModule::LineToken& token : std::as_const(tokens)) {
-        if (IJPKModule::TokenSpells(line, token, word))
-            return true;
-    }
-    return false;
-}
+constexpr std::array<QStringView, 1> kEmptying{u"NEW"};
 
 } // namespace
 
@@ -33,14 +23,18 @@ void KnownProgram::forget()
 {
     mLines.clear();
     mPromptsKnown = false;
+    mWhole = false;
 }
 
 void KnownProgram::entered(QByteArrayView line)
 {
     const QString units = QString::fromLatin1(line);
     if (const std::optional<IJPKModule::TypedLineNumber> number = IJPKModule::ReadTypedLineNumber(units)) {
-        if (number->line < 1 || number->line > kLastLine || number->writtenTooLarge)
-            return;  // no such line: "Syntax error"
+        // A number past the board's reading may still store some line.
+        if (number->line < 1 || number->line > kLastLine || number->writtenTooLarge) {
+            mWhole = false;
+            return;
+        }
         const QString text = units.mid(number->textStart);
         if (text.isEmpty())
             mLines.remove(number->line);
@@ -51,28 +45,23 @@ void KnownProgram::entered(QByteArrayView line)
     }
     if (!IJPKModule::RunsAsCommand(units))
         return;
-    for (const QStringView word : kReplacing) {
-        if (Spells(units, word)) {
-            forget();
-            return;
-        }
-    }
-    if (Spells(units, u"NEW")) {
+    if (IJPKModule::SpellsAnyOf(units, kReplacing)) {
+        forget();
+    } else if (IJPKModule::SpellsAnyOf(units, kEmptying)) {
         mLines.clear();
         mPromptsKnown = false;
+        mWhole = true;
     }
+    // A number where a statement begins stores the rest as a line unread here.
+    if (IJPKModule::MayStoreALine(units))
+        mWhole = false;
 }
 
-bool KnownProgram::mayReadKeys() const
+bool KnownProgram::readsNoKeys() const
 {
-    for (const QByteArray& text : mLines) {
-        const QString units = QString::fromLatin1(text);
-        for (const QStringView word : kReadingKeys) {
-            if (Spells(units, word))
-                return true;
-        }
-    }
-    return false;
+    return mWhole && std::none_of(mLines.begin(), mLines.end(), [](const QByteArray& text) {
+               return IJPKModule::MayReadKeys(QString::fromLatin1(text));
+           });
 }
 
 const QByteArrayList& KnownProgram::inputPrompts() const

@@ -150,8 +150,12 @@ private slots:
         QTest::newRow("a command taken back into a program line")
             << QList{Typed("?1\b\b10 ?1\n")} << State::AtPrompt << false;
         const QByteArray reading("1 K=INKEY():IF K=0 GOTO 1\n");
-        QTest::newRow("keys a program took, then a program line")
+        QTest::newRow("keys a program that reads keys may have left, then a line")
             << QList{Typed(reading), Typed("RUN\n"), Typed("X"), Said("RUN\r\nOK\r\n"), Typed("1 ?1\n")}
+            << State::Unknown << false;
+        QTest::newRow("keys an error dropped, then a line")
+            << QList{Typed("1 WAIT 60:?1/0\n"), Typed("RUN\n"), Typed("XYZ"),
+                     Said("Divide by 0 in 1\r\n1 WAIT 60:?1/0\r\n"), Typed("1 ?1\n")}
             << State::AtPrompt << false;
         QTest::newRow("keys a program that reads none may have left, then a line")
             << QList{Typed("1 WAIT 60\n"), Typed("RUN\n"), Typed("XYZ"), Said("OK\r\n"), Typed("1 ?1\n")}
@@ -185,7 +189,8 @@ private slots:
             << QList{Typed("1 ?\"Take a Break\":INPUT \"N?\",A\n"), Typed("RUN\n"), Said("RUN\r\nTake a Break\r\nN?")}
             << State::Running << true;
         QTest::newRow("a program's words, then its own end")
-            << QList{Typed("RUN\n"), Said("RUN\r\nTake a Break\r\nN?"), Typed("5\n"), Said("5\r\nOK\r\n")}
+            << QList{Typed("1 ?\"Take a Break\":INPUT \"N?\",A\n"), Typed("RUN\n"),
+                     Said("RUN\r\nTake a Break\r\nN?"), Typed("5\n"), Said("5\r\nOK\r\n")}
             << State::AtPrompt << false;
         QTest::newRow("a listed line ending in OK, then the rest of the listing")
             << QList{Typed("LIST\n"), Said("LIST\r\n100 REM OK\r\n110 END\r\n")} << State::Running << false;
@@ -212,10 +217,10 @@ private slots:
             << QList{Typed("?1\n"), Said("?1\r\n1\r\nOK\r\n"), Typed("10 ?\"OK\":INPUT A:?\"A=\";A\n"),
                      Said("10 ?\"OK\":INPUT A:?\"A=\";A\r\n"), Typed("RUN\n"), Said("RUN\r\nOK\r\n?")}
             << State::Running << true;
-        QTest::newRow("keys a program took, then a program line, echoed")
+        QTest::newRow("keys a program that reads keys may have left, then a line, echoed")
             << QList{Typed(reading), Typed("RUN\n"), Said("RUN\r\n"), Typed("X"), Said("OK\r\n"), Typed("1 ?1\n"),
                      Said("1 ?1\r\n")}
-            << State::AtPrompt << false;
+            << State::Unknown << false;
         QTest::newRow("keys a program took are echoed by none")
             << QList{Typed("RUN\n"), Said("RUN\r\n"), Typed("XYZ"), Said("888990\r\nOK\r\n"), Typed("?1\n"),
                      Said("?1\r\n1\r\nOK\r\n")}
@@ -237,6 +242,21 @@ private slots:
         QTest::newRow("a line typed during a program, run after it")
             << QList{Typed("1 WAIT 180:?\"D\"\n"), Typed("RUN\n"), Typed("CLS\n"), Said("D\nOK\nOK\n")}
             << State::AtPrompt << false;
+        // A program known to read no keys leaves the lines typed to it: the
+        // board runs them at its prompt (firmware); of another, nothing tells.
+        const QByteArray waiting("NEW\n1 WAIT 180:?\"D\"\n");
+        QTest::newRow("INPUT typed during a program asks once it has ended")
+            << QList{Typed(waiting), Typed("RUN\n"), Typed("INPUT A\n"), Said("OK\nD\nOK\n?")} << State::Running
+            << true;
+        QTest::newRow("the same, the program's ending read alone")
+            << QList{Typed(waiting), Typed("RUN\n"), Typed("INPUT A\n"), Said("OK\nD\nOK\n")} << State::Running
+            << false;
+        QTest::newRow("RUN typed during a program runs it again")
+            << QList{Typed(waiting), Typed("RUN\n"), Typed("RUN\n"), Said("OK\nD\nOK\n")} << State::Running
+            << false;
+        QTest::newRow("a line typed to a program not known whole")
+            << QList{Typed("1 WAIT 180\n"), Typed("RUN\n"), Typed("?5\n"), Said("OK\n")} << State::Unknown
+            << false;
         QTest::newRow("the same, echoed as the board takes it")
             << QList{Typed("1 WAIT 180:?\"D\"\n"), Typed("RUN\n"), Typed("CLS\n"),
                      Said("1 WAIT 180:?\"D\"\r\nRUN\r\nD\r\nOK\r\nCLS\r\nOK\r\n")}
