@@ -234,7 +234,10 @@ void BoardSide::leaveKeysOfProgram(bool dropped)
     }
     if (anyLine)
         mPrompt.notRunning();
-    if (!left.back().keys.endsWith('\n'))
+    // Keys after the last line end: a program that reads keys is taken to
+    // have read them (nothing but its echo could tell); after another
+    // they may stand on the line.
+    if (!left.back().keys.endsWith('\n') && !mRunReadsKeys && !mProgram.mayReadKeys())
         mLine.lose();
 }
 

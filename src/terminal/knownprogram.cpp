@@ -17,6 +17,20 @@ constexpr qint64 kLastLine = 32767;
 constexpr std::array<QStringView, 4> kReplacing{u"LOAD", u"LRUN", u"RENUM", u"RESET"};
 constexpr std::array<QStringView, 1> kEmptying{u"NEW"};
 
+// Whether a program printing the string, alone or after other output, may
+// show what ends as the prompt, or stop while it does: the string holds the
+// prompt, or begins with an end of it.
+bool MayShowAs(const QByteArray& string, const QByteArray& prompt)
+{
+    if (string.contains(prompt))
+        return true;
+    for (qsizetype size = 1; size <= std::min(string.size(), prompt.size()); ++size) {
+        if (prompt.endsWith(string.first(size)))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void KnownProgram::forget()
@@ -59,21 +73,32 @@ void KnownProgram::entered(QByteArrayView line)
 
 bool KnownProgram::readsNoKeys() const
 {
-    return mWhole && std::none_of(mLines.begin(), mLines.end(), [](const QByteArray& text) {
-               return IJPKModule::MayReadKeys(QString::fromLatin1(text));
-           });
+    return mWhole && !mayReadKeys();
+}
+
+bool KnownProgram::mayReadKeys() const
+{
+    return std::any_of(mLines.begin(), mLines.end(),
+                       [](const QByteArray& text) { return IJPKModule::MayReadKeys(QString::fromLatin1(text)); });
 }
 
 const QByteArrayList& KnownProgram::inputPrompts() const
 {
     if (!mPromptsKnown) {
         mPrompts.clear();
+        QByteArrayList strings;
         for (const QByteArray& text : mLines) {
-            for (const QByteArray& prompt : IJPKModule::InputPrompts(QString::fromLatin1(text))) {
+            const QString units = QString::fromLatin1(text);
+            strings << IJPKModule::OtherStrings(units);
+            for (const QByteArray& prompt : IJPKModule::InputPrompts(units)) {
                 if (!mPrompts.contains(prompt))
                     mPrompts << prompt;
             }
         }
+        mPrompts.removeIf([&strings](const QByteArray& prompt) {
+            return std::any_of(strings.begin(), strings.end(),
+                               [&prompt](const QByteArray& string) { return MayShowAs(string, prompt); });
+        });
         mPromptsKnown = true;
     }
     return mPrompts;

@@ -17,11 +17,14 @@ public:
     // A line the board entered at its prompt, as it read it.
     void entered(QByteArrayView line);
 
-    // The prompts the known lines' INPUT statements print (IJPKModule::InputPrompts).
+    // The prompts the known lines' INPUT statements print (IJPKModule::InputPrompts),
+    // but those the lines' other strings may print alike.
     const QByteArrayList& inputPrompts() const;
     // Whether the whole program is known (typed since NEW) and none of its
     // lines reads keys (IJPKModule::MayReadKeys).
     bool readsNoKeys() const;
+    // Whether a known line reads keys (IJPKModule::MayReadKeys).
+    bool mayReadKeys() const;
 
 private:
     QMap<qint64, QByteArray> mLines;

@@ -150,9 +150,9 @@ private slots:
         QTest::newRow("a command taken back into a program line")
             << QList{Typed("?1\b\b10 ?1\n")} << State::AtPrompt << false;
         const QByteArray reading("1 K=INKEY():IF K=0 GOTO 1\n");
-        QTest::newRow("keys a program that reads keys may have left, then a line")
+        QTest::newRow("keys a program took, then a program line")
             << QList{Typed(reading), Typed("RUN\n"), Typed("X"), Said("RUN\r\nOK\r\n"), Typed("1 ?1\n")}
-            << State::Unknown << false;
+            << State::AtPrompt << false;
         QTest::newRow("keys an error dropped, then a line")
             << QList{Typed("1 WAIT 60:?1/0\n"), Typed("RUN\n"), Typed("XYZ"),
                      Said("Divide by 0 in 1\r\n1 WAIT 60:?1/0\r\n"), Typed("1 ?1\n")}
@@ -188,6 +188,12 @@ private slots:
         QTest::newRow("a program's Break, then its prompt")
             << QList{Typed("1 ?\"Take a Break\":INPUT \"N?\",A\n"), Typed("RUN\n"), Said("RUN\r\nTake a Break\r\nN?")}
             << State::Running << true;
+        QTest::newRow("a string printed that ends as INPUT's prompt is no prompt")
+            << QList{Typed("10 INPUT A\n20 ?\"AGAIN?\";:K=INKEY()\n"), Typed("RUN\n"), Said("RUN\r\nAGAIN?")}
+            << State::Running << false;
+        QTest::newRow("nor one printed in part")
+            << QList{Typed("10 INPUT A\n20 ?\"WHY? GO\":GOTO 20\n"), Typed("RUN\n"), Said("RUN\r\nWHY?")}
+            << State::Running << false;
         QTest::newRow("a program's words, then its own end")
             << QList{Typed("1 ?\"Take a Break\":INPUT \"N?\",A\n"), Typed("RUN\n"),
                      Said("RUN\r\nTake a Break\r\nN?"), Typed("5\n"), Said("5\r\nOK\r\n")}
@@ -217,10 +223,10 @@ private slots:
             << QList{Typed("?1\n"), Said("?1\r\n1\r\nOK\r\n"), Typed("10 ?\"OK\":INPUT A:?\"A=\";A\n"),
                      Said("10 ?\"OK\":INPUT A:?\"A=\";A\r\n"), Typed("RUN\n"), Said("RUN\r\nOK\r\n?")}
             << State::Running << true;
-        QTest::newRow("keys a program that reads keys may have left, then a line, echoed")
+        QTest::newRow("keys a program took, then a program line, echoed")
             << QList{Typed(reading), Typed("RUN\n"), Said("RUN\r\n"), Typed("X"), Said("OK\r\n"), Typed("1 ?1\n"),
                      Said("1 ?1\r\n")}
-            << State::Unknown << false;
+            << State::AtPrompt << false;
         QTest::newRow("keys a program took are echoed by none")
             << QList{Typed("RUN\n"), Said("RUN\r\n"), Typed("XYZ"), Said("888990\r\nOK\r\n"), Typed("?1\n"),
                      Said("?1\r\n1\r\nOK\r\n")}
