@@ -33,6 +33,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // 64 KiB of a flash dump: random data, then erased pages. No stack.
@@ -510,6 +512,53 @@ private slots:
         QCOMPARE(TestFiles::ReadAll(file).toHex(), (WholeSlot(edited.file) + below).toHex());
         if (editor)
             editor->close();
+    }
+
+    // A damaged slot (line numbers POKEd out of order, which the board's
+    // LOAD refuses) opens as the records read of it: a line added, Ctrl+S
+    // writes every one of them as it is held, a code 9 in a string too, not
+    // typed as two blanks, in the order of their numbers. Only the file's
+    // replacing is asked, as the slot is no stack's.
+    void aDamagedSlotKeepsTheBytesOfTheLinesLeftThroughASave_data()
+    {
+        QTest::addColumn<QByteArray>("damaged");
+        // 10 PRINT "A<9>B", 20 END, 5 END: 5 follows 20.
+        QTest::newRow("a code 9 in a string, line 5 after line 20")
+            << QByteArray::fromHex("0a000c5052494e542022410942220000140004454e440000050004454e4400000000");
+        for (const BoardSave& save : BoardSaves()) {
+            if (!save.loaded && IJPKModule::CheckMemImage(save.file, 0).shape == IJPKModule::ImageShape::Damaged
+                && IJPKModule::ConvertMemToBasic(save.file, 0).contains('\t'))
+                QTest::addRow("the board's save of %lld bytes, a code 9 in a line", qint64(save.file.size()))
+                    << save.file;
+        }
+    }
+    void aDamagedSlotKeepsTheBytesOfTheLinesLeftThroughASave()
+    {
+        QFETCH(QByteArray, damaged);
+        QCOMPARE(IJPKModule::CheckMemImage(damaged, 0).shape, IJPKModule::ImageShape::Damaged);
+        const QString file = mFixture->Path(QStringLiteral("0.bin"));
+        QVERIFY(TestFiles::WriteAll(file, damaged));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const QPointer<EditWin> editor = OpenedEditor(*palette, file);
+        QVERIFY(editor);
+        QCOMPARE(editor->SaveTypePU()->currentIndex(), int(IJPKModule::kSaveMemory));
+        RecordingMessageService& messages = mFixture->messages;
+        messages.messages.clear();  // the damage is told of
+        QTextCursor cursor = editor->ListEF->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        editor->ListEF->setTextCursor(cursor);
+        QTest::keyClicks(editor->ListEF, editor->ProgramText().endsWith(u'\n') ? u"32767 END"_qs : u"\n32767 END"_qs);
+        messages.answers.enqueue(MessageAnswer::Action);
+        QVERIFY(PressCtrlS(editor));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, Localize::kNoStackReplaced().arg(u"0.bin"_qs));
+        QList<IJPKModule::LineRecord> records = IJPKModule::ImageRecords(damaged, 0);
+        std::ranges::stable_sort(records, {}, &IJPKModule::LineRecord::number);
+        records.append({IJPKModule::kLargestLineNumber, "END"});
+        QCOMPARE(IJPKModule::ImageRecords(TestFiles::ReadAll(file), 0), records);
+        editor->close();
     }
 
     // A line of machine code the board holds, changed in the editor, would
