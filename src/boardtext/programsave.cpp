@@ -201,9 +201,12 @@ bool OpensLineForLine(const QString& text, int saveType, const HeldProgram& held
     }
 }
 
-RbtModule::CodeInLine FirstLineChangedByImage(const QString& text, const HeldProgram& held)
+RbtModule::CodeInLine FirstLineChangedByImage(const QString& text, const HeldProgram& held, int passedOver)
 {
     for (const ImageLine& line : held.ImageLines(text)) {
+        if (const std::optional<LineRecord> typed = line.held ? std::nullopt : TypedRecord(line.typed);
+            passedOver > 0 && typed && typed->number == passedOver)
+            continue;
         if (const int code = line.held ? -1 : CodeEndingLine(line.typed); code >= 0)
             return {line.place, code};
     }

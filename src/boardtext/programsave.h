@@ -76,8 +76,11 @@ bool OpensLineForLine(const QString& text, int saveType, const HeldProgram& held
 // comes before; 10, where the image ends the line and loses the rest; or 13,
 // where its line ends when the image is read back. Line -1 when there is
 // none. The lines held keeps as they are held are none such. Every road
-// that builds an image from text asks or refuses by it.
-RbtModule::CodeInLine FirstLineChangedByImage(const QString& text, const HeldProgram& held = {});
+// that builds an image from text asks or refuses by it. A typed line
+// numbered passedOver (a line the user was asked about already) is passed
+// over.
+RbtModule::CodeInLine FirstLineChangedByImage(const QString& text, const HeldProgram& held = {},
+                                              int passedOver = 0);
 
 // The same for serial bytes whose lines end in LF, where only 0 and 13 can
 // stand in a line.

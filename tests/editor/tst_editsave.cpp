@@ -635,6 +635,63 @@ private slots:
         editor->close();
     }
 
+    // A line of machine code the board holds changed (its code 0 deleted),
+    // and a new line holding the glyph of code 0 added: Ctrl+S asks of each
+    // in turn, No the default of both, and stops at the first No, the file
+    // kept; Yes to both writes the new line as the board types it, up to the
+    // 0.
+    void eachLineASaveWouldChangeIsAskedAboutInTurn_data()
+    {
+        QTest::addColumn<int>("yes");  // the questions answered Yes before the one answered No
+        QTest::newRow("No to the line held") << 0;
+        QTest::newRow("Yes to the line held, No to the line cut") << 1;
+        QTest::newRow("Yes to both") << 2;
+    }
+    void eachLineASaveWouldChangeIsAskedAboutInTurn()
+    {
+        QFETCH(int, yes);
+        const bool written = yes == 2;
+        const BoardCase original = BoardCaseNamed(QStringLiteral("code0-in-rem"));
+        QVERIFY(original.loaded);
+        const QString file = mFixture->Path(QStringLiteral("0.bin"));
+        QVERIFY(TestFiles::WriteAll(file, original.file));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const QPointer<EditWin> editor = OpenedEditor(*palette, file);
+        QVERIFY(editor);
+        RecordingMessageService& messages = mFixture->messages;
+        messages.messages.clear();
+        QVERIFY(TypeAfter(editor, u"REM 0\u0100"_qs, QString()));
+        QTest::keyClick(editor->ListEF, Qt::Key_Backspace);  // the 0 in line 30 deleted
+        QVERIFY(TypeAfter(editor, u"789"_qs, QString()));
+        QTest::keyClick(editor->ListEF, Qt::Key_Return);
+        QTest::keyClicks(editor->ListEF, u"50 ?\"A"_qs);
+        editor->ListEF->insertPlainText(u"\u0100"_qs);  // the glyph, pasted
+        QTest::keyClicks(editor->ListEF, u"B\""_qs);
+        const QStringList questions{
+            Localize::kHeldLineLostSave().arg(30).arg(u"Memory"_qs),
+            Localize::kCodeZeroInLineSave().arg(4).arg(u"Memory"_qs, u"UTF-16"_qs, u"UTF-8"_qs)};
+
+        for (int i = 0; i < yes; ++i)
+            messages.answers.enqueue(MessageAnswer::Action);
+        if (!written)
+            messages.answers.enqueue(MessageAnswer::Cancel);  // Return or Esc
+        QVERIFY(PressCtrlS(editor));
+        QCOMPARE(messages.messages.size(), std::min(yes + 1, 2));
+        for (qsizetype i = 0; i < messages.messages.size(); ++i) {
+            QCOMPARE(messages.messages[i].message, questions[i]);
+            QVERIFY(messages.messages[i].destructive);
+        }
+        const QByteArray saved = TestFiles::ReadAll(file);
+        QCOMPARE(saved != original.file, written);
+        if (written)
+            QVERIFY(IJPKModule::ImageRecords(saved, 0).contains(IJPKModule::LineRecord{50, "?\"A"}));
+        editor->CheckDirty();
+        QCOMPARE(editor->Document().mDirty, !written);
+        editor->close();
+    }
+
     // Append and Insert show a new, empty slot: the lines the slot left
     // holds are none of its own, and its save asks nothing of them.
     void aNewSlotAsksNothingOfTheLinesTheSlotLeftHolds_data()
