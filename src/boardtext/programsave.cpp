@@ -71,7 +71,7 @@ std::optional<QByteArray> MemoryContent(const QString& file, const QString& text
         AppModule::Message(Localize::kNoMemorySlot().arg(slot));
         return std::nullopt;
     }
-    const ProgramImage image = ConvertLinesToMem(held.ImageLines(text));
+    const ProgramImage image = MemoryImage(text, held);
     if (!image.isValid()) {
         AppModule::Message(image.refusal);
         return std::nullopt;
@@ -179,6 +179,11 @@ QString SaveIJPK(const QString& file, const QString& text, const QString& fileTy
     if (readable && textType)
         content = ReadableContent(text, saveType);
     return WriteProgramFile(target, content) ? target : QString();
+}
+
+ProgramImage MemoryImage(const QString& text, const HeldProgram& held)
+{
+    return ConvertLinesToMem(held.ImageLines(text));
 }
 
 bool MemorySaveReplacesFile(const QString& file)

@@ -53,6 +53,11 @@ QString SaveIJPK(const QString& file, const QString& text, const QString& fileTy
                  int boardType, bool readable, qint64 slot, const ProgramFilePrefs& prefs,
                  const HeldProgram& held = {});
 
+// The memory image a Memory save writes for display text: the lines held
+// keeps as they are held, every other line typed as the board stores it
+// (HeldProgram::ImageLines), a tab as the two blanks a send gives.
+ProgramImage MemoryImage(const QString& text, const HeldProgram& held = {});
+
 // Whether a Memory save into file replaces the whole file instead of one of
 // its slots: the file exists and holds no memory stack (MemoryStack::IsStack),
 // so the image alone is written in its place. False for a file that does
