@@ -31,7 +31,9 @@ BoardText HeldLineText(const LineRecord& record)
 HeldProgram HeldProgram::FromSlot(const QByteArray& data, qint64 slot)
 {
     HeldProgram held;
-    if (CheckMemImage(data, slot).shape != ImageShape::Whole)
+    // A damaged slot opens as the records read of it, which a save keeps.
+    const ImageShape shape = CheckMemImage(data, slot).shape;
+    if (shape != ImageShape::Whole && shape != ImageShape::Damaged)
         return held;
     for (const LineRecord& record : ImageRecords(data, slot)) {
         Line line{record, U16toU8(HeldLineText(record), true).split(kLF), false};

@@ -29,8 +29,9 @@ public:
     HeldProgram() = default;
 
     // The lines of slot `slot` of a memory-stack file, when the board's LOAD
-    // takes the slot for the program it holds (CheckMemImage: whole); no
-    // lines otherwise.
+    // takes the slot for the program it holds (CheckMemImage: whole), or
+    // records hold together up to one that does not (damaged: the records
+    // read of it, ImageRecords, as an editor shows them); no lines otherwise.
     static HeldProgram FromSlot(const QByteArray& data, qint64 slot);
 
     bool isEmpty() const { return mLines.isEmpty(); }

@@ -71,7 +71,7 @@ std::optional<QByteArray> MemoryContent(const QString& file, const QString& text
         AppModule::Message(Localize::kNoMemorySlot().arg(slot));
         return std::nullopt;
     }
-    const ProgramImage image = ConvertLinesToMem(held.ImageLines(text));
+    const ProgramImage image = MemoryImage(text, held);
     if (!image.isValid()) {
         AppModule::Message(image.refusal);
         return std::nullopt;
@@ -181,6 +181,11 @@ QString SaveIJPK(const QString& file, const QString& text, const QString& fileTy
     return WriteProgramFile(target, content) ? target : QString();
 }
 
+ProgramImage MemoryImage(const QString& text, const HeldProgram& held)
+{
+    return ConvertLinesToMem(held.ImageLines(text));
+}
+
 bool MemorySaveReplacesFile(const QString& file)
 {
     const FileReader::WholeFile existing = FileReader::ReadWhole(file);
@@ -201,9 +206,12 @@ bool OpensLineForLine(const QString& text, int saveType, const HeldProgram& held
     }
 }
 
-RbtModule::CodeInLine FirstLineChangedByImage(const QString& text, const HeldProgram& held)
+RbtModule::CodeInLine FirstLineChangedByImage(const QString& text, const HeldProgram& held, int passedOver)
 {
     for (const ImageLine& line : held.ImageLines(text)) {
+        if (const std::optional<LineRecord> typed = line.held ? std::nullopt : TypedRecord(line.typed);
+            passedOver > 0 && typed && typed->number == passedOver)
+            continue;
         if (const int code = line.held ? -1 : CodeEndingLine(line.typed); code >= 0)
             return {line.place, code};
     }

@@ -53,6 +53,11 @@ QString SaveIJPK(const QString& file, const QString& text, const QString& fileTy
                  int boardType, bool readable, qint64 slot, const ProgramFilePrefs& prefs,
                  const HeldProgram& held = {});
 
+// The memory image a Memory save writes for display text: the lines held
+// keeps as they are held, every other line typed as the board stores it
+// (HeldProgram::ImageLines), a tab as the two blanks a send gives.
+ProgramImage MemoryImage(const QString& text, const HeldProgram& held = {});
+
 // Whether a Memory save into file replaces the whole file instead of one of
 // its slots: the file exists and holds no memory stack (MemoryStack::IsStack),
 // so the image alone is written in its place. False for a file that does
@@ -76,8 +81,11 @@ bool OpensLineForLine(const QString& text, int saveType, const HeldProgram& held
 // comes before; 10, where the image ends the line and loses the rest; or 13,
 // where its line ends when the image is read back. Line -1 when there is
 // none. The lines held keeps as they are held are none such. Every road
-// that builds an image from text asks or refuses by it.
-RbtModule::CodeInLine FirstLineChangedByImage(const QString& text, const HeldProgram& held = {});
+// that builds an image from text asks or refuses by it. A typed line
+// numbered passedOver (a line the user was asked about already) is passed
+// over.
+RbtModule::CodeInLine FirstLineChangedByImage(const QString& text, const HeldProgram& held = {},
+                                              int passedOver = 0);
 
 // The same for serial bytes whose lines end in LF, where only 0 and 13 can
 // stand in a line.

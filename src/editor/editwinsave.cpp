@@ -44,6 +44,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -140,8 +143,11 @@ bool EditWin::LinesKeptOrAccepted(int saveType)
 {
     if (mTargetOS == kQuestBoardType && QuestProgramFile::HoldsRecords(mQEditType))
         return true;
-    const QString question = ProgramSaving::LineEndInLineQuestion(saveType, ProgramText(), mDocument.mHeld);
-    return question.isEmpty() || AppModule::AskBeforeOverwriting(question);
+    const QStringList questions = ProgramSaving::LineEndInLineQuestions(saveType, ProgramText(), mDocument.mHeld);
+    // Asked in turn: a No stops the save there.
+    return std::ranges::all_of(questions, [](const QString& question) {
+        return AppModule::AskBeforeOverwriting(question);
+    });
 }
 
 // No dialog asked about the editor's own file: a save that would replace

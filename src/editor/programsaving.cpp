@@ -130,24 +130,30 @@ std::optional<Target> SaveAsTarget(int saveType, const QString& file, int winCou
     return Ask(stem + QStringLiteral(".TXT"), FileTypes1::TXTBASIC(), true);
 }
 
-QString LineEndInLineQuestion(int saveType, const QString& text, const IJPKModule::HeldProgram& held)
+QStringList LineEndInLineQuestions(int saveType, const QString& text, const IJPKModule::HeldProgram& held)
 {
+    QStringList questions;
     const QStringList rows = SaveTypeRows(0);
-    if (saveType == IJPKModule::kSaveMemory) {
-        if (const int lost = held.FirstLineLost(text); lost > 0)
-            return Localize::kHeldLineLostSave().arg(lost).arg(rows.at(saveType));
-    }
+    const int lost = saveType == IJPKModule::kSaveMemory ? held.FirstLineLost(text) : 0;
+    if (lost > 0)
+        questions.append(Localize::kHeldLineLostSave().arg(lost).arg(rows.at(saveType)));
     if (IJPKModule::OpensLineForLine(text, saveType, held))
-        return {};
+        return questions;
     const QString& type = rows.at(saveType);
     const QString& utf16 = rows.at(IJPKModule::kSaveUtf16);
     const QString& utf8 = rows.at(IJPKModule::kSaveUtf8);
+    // The held line asked about is typed as it stands, cut where the board
+    // cuts it: it is not asked about twice.
     const RbtModule::CodeInLine found = saveType == IJPKModule::kSaveMemory
-        ? IJPKModule::FirstLineChangedByImage(text, held)
+        ? IJPKModule::FirstLineChangedByImage(text, held, lost)
         : RbtModule::FirstLineEndInLine(text);
+    if (found.line < 0)
+        return questions;
     if (found.code == 0)
-        return Localize::kCodeZeroInLineSave().arg(found.line).arg(type, utf16, utf8);
-    return Localize::kLineEndInLineSave().arg(found.line).arg(found.code).arg(type, utf16, utf8);
+        questions.append(Localize::kCodeZeroInLineSave().arg(found.line).arg(type, utf16, utf8));
+    else
+        questions.append(Localize::kLineEndInLineSave().arg(found.line).arg(found.code).arg(type, utf16, utf8));
+    return questions;
 }
 
 QString ReplacedFileQuestion(int saveType, const QString& file)

@@ -59,16 +59,17 @@ std::optional<Target> SaveTarget(int saveType, const QString& file, const QStrin
 // nothing when Save As saves as Save does.
 std::optional<Target> SaveAsTarget(int saveType, const QString& file, int winCount);
 
-// What the user is asked before text is saved in saveType when the file
-// would not open again as the program stands (IJPKModule::OpensLineForLine):
-// the first line holding the character of board code 10 or 13, or for the
-// memory image also 0, where the board ends its line; the type that writes
-// it as a line end, or keeps the line only up to the 0; and the types that
-// keep it. Before that, for the memory image: the first line the board
-// holds (held) whose bytes the save would lose, a line of machine code
-// changed or removed in the editor (IJPKModule::HeldProgram::FirstLineLost).
-// Empty when the save keeps every line.
-QString LineEndInLineQuestion(int saveType, const QString& text, const IJPKModule::HeldProgram& held);
+// What the user is asked before text is saved in saveType, each question
+// that applies, in the order asked: for the memory image, the first line the
+// board holds (held) whose bytes the save would lose, a line of machine code
+// changed or removed in the editor (IJPKModule::HeldProgram::FirstLineLost);
+// then, when the file would not open again as the program stands
+// (IJPKModule::OpensLineForLine), the first line holding the character of
+// board code 10 or 13, or for the memory image also 0, where the board ends
+// its line, the held line asked about passed over; the type that writes it
+// as a line end, or keeps the line only up to the 0; and the types that keep
+// it. None when the save keeps every line.
+QStringList LineEndInLineQuestions(int saveType, const QString& text, const IJPKModule::HeldProgram& held);
 
 // What the user is asked before a save without a dialog writes file in
 // saveType when that replaces the whole file: a Memory save into a file

@@ -166,7 +166,9 @@ Content SaveContent(Kind kind, const QString& address, const QString& base)
         const QByteArray program = IJPKModule::MakeRAVarToAsc(address, base);
         if (const RbtModule::CodeInLine changed = LineTheImageWouldChange(program); changed.line >= 0)
             return {QByteArray(), Localize::kLineEndInImage().arg(changed.line).arg(changed.code)};
-        const IJPKModule::ProgramImage image = IJPKModule::ConvertBasicToMem(program);
+        // Typed as the editor's Memory save types it: a tab is two blanks.
+        const IJPKModule::ProgramImage image =
+            IJPKModule::MemoryImage(IJPKModule::U16toU8(IJPKModule::ASCIItoIJPK(program, false), false));
         return {image.image, image.refusal};
     }
     case Kind::Other:

@@ -135,7 +135,6 @@ void RAVarWin::ImportBB_Action()
         return;
     // IchigoJam's acquisition, whatever board the terminal's panel shows; the
     // listing comes back to this window alone.
-    constexpr int kIchigoJam = 1;
     const QString slot = mAcquirePU->currentText();
     if (!FetchQuestion::Ask(slot, terminal->FetchReplacesProgram(kIchigoJam)) || !self || !terminal)
         return;

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace IJPKModule;
 
 namespace {
@@ -111,13 +113,47 @@ private slots:
         QCOMPARE(SavedImage(edited, program.KeptIn(edited)), SavedImage(edited, program));
     }
 
-    // A slot the board's LOAD does not take as it stands holds no lines.
+    // A slot the board's LOAD does not take as it stands, its first record
+    // broken, holds no lines.
     void aSlotTheBoardsLoadRefusesHoldsNoLines()
     {
         for (const QString& name : BoardCaseNames()) {
             const BoardCase board = BoardCaseNamed(name);
             QCOMPARE(HeldProgram::FromSlot(board.file, 0).isEmpty(), board.loadedBytes == 0);
         }
+    }
+
+    // A damaged slot (its line numbers POKEd out of order: the board's LOAD
+    // refuses it) still opens as the records it holds: left as shown, every
+    // one is saved as it is held, a code 9 in a string too, not typed as two
+    // blanks.
+    void aDamagedSlotKeepsTheBytesOfItsRecordsAsShown_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        // 10 PRINT "A<9>B", 20 END, 5 END: 5 follows 20.
+        QTest::newRow("a code 9 in a string, line 5 after line 20")
+            << QByteArray::fromHex("0a000c5052494e542022410942220000"
+                                   "140004454e440000050004454e4400000000");
+        int damaged = 0;
+        for (const BoardSave& save : BoardSaves()) {
+            if (save.loaded || CheckMemImage(save.file, 0).shape != ImageShape::Damaged)
+                continue;
+            QTest::addRow("board save of %d bytes", int(save.file.size())) << save.file;
+            ++damaged;
+        }
+        QVERIFY(damaged > 20);
+    }
+    void aDamagedSlotKeepsTheBytesOfItsRecordsAsShown()
+    {
+        QFETCH(QByteArray, file);
+        QCOMPARE(CheckMemImage(file, 0).shape, ImageShape::Damaged);
+        const HeldProgram program = HeldProgram::FromSlot(file, 0);
+        QVERIFY(!program.isEmpty());
+        QList<LineRecord> records = ImageRecords(file, 0);
+        std::ranges::stable_sort(records, {}, &LineRecord::number);
+        const QString shown = Shown(file);
+        QCOMPARE(ImageRecords(SavedImage(shown, program), 0), records);
+        QCOMPARE(program.FirstLineLost(shown), 0);
     }
 };
 

@@ -33,6 +33,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // 64 KiB of a flash dump: random data, then erased pages. No stack.
@@ -512,6 +514,53 @@ private slots:
             editor->close();
     }
 
+    // A damaged slot (line numbers POKEd out of order, which the board's
+    // LOAD refuses) opens as the records read of it: a line added, Ctrl+S
+    // writes every one of them as it is held, a code 9 in a string too, not
+    // typed as two blanks, in the order of their numbers. Only the file's
+    // replacing is asked, as the slot is no stack's.
+    void aDamagedSlotKeepsTheBytesOfTheLinesLeftThroughASave_data()
+    {
+        QTest::addColumn<QByteArray>("damaged");
+        // 10 PRINT "A<9>B", 20 END, 5 END: 5 follows 20.
+        QTest::newRow("a code 9 in a string, line 5 after line 20")
+            << QByteArray::fromHex("0a000c5052494e542022410942220000140004454e440000050004454e4400000000");
+        for (const BoardSave& save : BoardSaves()) {
+            if (!save.loaded && IJPKModule::CheckMemImage(save.file, 0).shape == IJPKModule::ImageShape::Damaged
+                && IJPKModule::ConvertMemToBasic(save.file, 0).contains('\t'))
+                QTest::addRow("the board's save of %lld bytes, a code 9 in a line", qint64(save.file.size()))
+                    << save.file;
+        }
+    }
+    void aDamagedSlotKeepsTheBytesOfTheLinesLeftThroughASave()
+    {
+        QFETCH(QByteArray, damaged);
+        QCOMPARE(IJPKModule::CheckMemImage(damaged, 0).shape, IJPKModule::ImageShape::Damaged);
+        const QString file = mFixture->Path(QStringLiteral("0.bin"));
+        QVERIFY(TestFiles::WriteAll(file, damaged));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const QPointer<EditWin> editor = OpenedEditor(*palette, file);
+        QVERIFY(editor);
+        QCOMPARE(editor->SaveTypePU()->currentIndex(), int(IJPKModule::kSaveMemory));
+        RecordingMessageService& messages = mFixture->messages;
+        messages.messages.clear();  // the damage is told of
+        QTextCursor cursor = editor->ListEF->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        editor->ListEF->setTextCursor(cursor);
+        QTest::keyClicks(editor->ListEF, editor->ProgramText().endsWith(u'\n') ? u"32767 END"_qs : u"\n32767 END"_qs);
+        messages.answers.enqueue(MessageAnswer::Action);
+        QVERIFY(PressCtrlS(editor));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, Localize::kNoStackReplaced().arg(u"0.bin"_qs));
+        QList<IJPKModule::LineRecord> records = IJPKModule::ImageRecords(damaged, 0);
+        std::ranges::stable_sort(records, {}, &IJPKModule::LineRecord::number);
+        records.append({IJPKModule::kLargestLineNumber, "END"});
+        QCOMPARE(IJPKModule::ImageRecords(TestFiles::ReadAll(file), 0), records);
+        editor->close();
+    }
+
     // A line of machine code the board holds, changed in the editor, would
     // be saved as the editor shows it, its bytes lost: Ctrl+S asks first,
     // naming the line, and so does Save at the close question. No is the
@@ -583,6 +632,63 @@ private slots:
         for (const MessageRequest& asked : messages.messages.mid(4))
             QVERIFY2(asked.message != question, qPrintable(asked.message));
         QCOMPARE(TestFiles::ReadAll(file).left(7).toHex(), QByteArray("050004434c5300"));
+        editor->close();
+    }
+
+    // A line of machine code the board holds changed (its code 0 deleted),
+    // and a new line holding the glyph of code 0 added: Ctrl+S asks of each
+    // in turn, No the default of both, and stops at the first No, the file
+    // kept; Yes to both writes the new line as the board types it, up to the
+    // 0.
+    void eachLineASaveWouldChangeIsAskedAboutInTurn_data()
+    {
+        QTest::addColumn<int>("yes");  // the questions answered Yes before the one answered No
+        QTest::newRow("No to the line held") << 0;
+        QTest::newRow("Yes to the line held, No to the line cut") << 1;
+        QTest::newRow("Yes to both") << 2;
+    }
+    void eachLineASaveWouldChangeIsAskedAboutInTurn()
+    {
+        QFETCH(int, yes);
+        const bool written = yes == 2;
+        const BoardCase original = BoardCaseNamed(QStringLiteral("code0-in-rem"));
+        QVERIFY(original.loaded);
+        const QString file = mFixture->Path(QStringLiteral("0.bin"));
+        QVERIFY(TestFiles::WriteAll(file, original.file));
+        EditWin::Register();
+        toolwin::Register();
+        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const QPointer<EditWin> editor = OpenedEditor(*palette, file);
+        QVERIFY(editor);
+        RecordingMessageService& messages = mFixture->messages;
+        messages.messages.clear();
+        QVERIFY(TypeAfter(editor, u"REM 0\u0100"_qs, QString()));
+        QTest::keyClick(editor->ListEF, Qt::Key_Backspace);  // the 0 in line 30 deleted
+        QVERIFY(TypeAfter(editor, u"789"_qs, QString()));
+        QTest::keyClick(editor->ListEF, Qt::Key_Return);
+        QTest::keyClicks(editor->ListEF, u"50 ?\"A"_qs);
+        editor->ListEF->insertPlainText(u"\u0100"_qs);  // the glyph, pasted
+        QTest::keyClicks(editor->ListEF, u"B\""_qs);
+        const QStringList questions{
+            Localize::kHeldLineLostSave().arg(30).arg(u"Memory"_qs),
+            Localize::kCodeZeroInLineSave().arg(4).arg(u"Memory"_qs, u"UTF-16"_qs, u"UTF-8"_qs)};
+
+        for (int i = 0; i < yes; ++i)
+            messages.answers.enqueue(MessageAnswer::Action);
+        if (!written)
+            messages.answers.enqueue(MessageAnswer::Cancel);  // Return or Esc
+        QVERIFY(PressCtrlS(editor));
+        QCOMPARE(messages.messages.size(), std::min(yes + 1, 2));
+        for (qsizetype i = 0; i < messages.messages.size(); ++i) {
+            QCOMPARE(messages.messages[i].message, questions[i]);
+            QVERIFY(messages.messages[i].destructive);
+        }
+        const QByteArray saved = TestFiles::ReadAll(file);
+        QCOMPARE(saved != original.file, written);
+        if (written)
+            QVERIFY(IJPKModule::ImageRecords(saved, 0).contains(IJPKModule::LineRecord{50, "?\"A"}));
+        editor->CheckDirty();
+        QCOMPARE(editor->Document().mDirty, !written);
         editor->close();
     }
 

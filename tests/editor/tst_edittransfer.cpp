@@ -469,9 +469,7 @@ private slots:
     // saved stays, and so does the editor's; OK fetches as before.
     void aFetchSaysFirstThatTheBoardsProgramIsReplaced_data()
     {
-        QTest::addColumn<bool>("fetch");
-        QTest::newRow("Return or Esc keeps the board's program") << false;
-        QTest::newRow("OK fetches the slot") << true;
+        UnsavedProgram::AddFetchRows();
     }
 
     void aFetchSaysFirstThatTheBoardsProgramIsReplaced()
@@ -487,12 +485,9 @@ private slots:
 
         QCOMPARE(mFixture->messages.messages.size(), 1);
         const MessageRequest& question = mFixture->messages.messages[0];
-        QCOMPARE(question.message, QStringLiteral("Do you want to import the list number 2 from IchigoJam ?"));
-        QCOMPARE(question.explanation,
-                 QStringLiteral("The program in the board's memory is replaced by the program of list number 2. "
-                                "A program typed on the board and not saved is lost."));
-        QCOMPARE(question.cancelCaption, QStringLiteral("Cancel"));
-        QVERIFY(question.destructive);  // Cancel is the default: Return, like Esc, answers it
+        UnsavedProgram::VerifyFetchQuestion(question, 2);
+        if (QTest::currentTestFailed())
+            return;
         if (!fetch) {
             QVERIFY(WaitForBoard());
             QCOMPARE(mBoard->received(), QByteArray());

@@ -271,9 +271,7 @@ private slots:
     // saved stays; OK fetches as before.
     void importSaysFirstThatTheBoardsProgramIsReplaced_data()
     {
-        QTest::addColumn<bool>("fetch");
-        QTest::newRow("Return or Esc keeps the board's program") << false;
-        QTest::newRow("OK fetches the slot") << true;
+        UnsavedProgram::AddFetchRows();
     }
 
     void importSaysFirstThatTheBoardsProgramIsReplaced()
@@ -289,12 +287,9 @@ private slots:
 
         QCOMPARE(mMessages->messages.size(), 1);
         const MessageRequest& question = mMessages->messages[0];
-        QCOMPARE(question.message, QStringLiteral("Do you want to import the list number 1 from IchigoJam ?"));
-        QCOMPARE(question.explanation,
-                 QStringLiteral("The program in the board's memory is replaced by the program of list number 1. "
-                                "A program typed on the board and not saved is lost."));
-        QCOMPARE(question.cancelCaption, QStringLiteral("Cancel"));
-        QVERIFY(question.destructive);  // Cancel is the default: Return, like Esc, answers it
+        UnsavedProgram::VerifyFetchQuestion(question, 1);
+        if (QTest::currentTestFailed())
+            return;
         if (!fetch) {
             QVERIFY(WaitUntilBoardSettled(mTerminal->core, *mBoard, kAnswerMs));
             QCOMPARE(mBoard->received(), QByteArray());

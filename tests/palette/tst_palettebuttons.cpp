@@ -207,9 +207,7 @@ private slots:
     // and not saved stays; OK fetches as before.
     void importSaysFirstThatTheBoardsProgramIsReplaced_data()
     {
-        QTest::addColumn<bool>("fetch");
-        QTest::newRow("Return or Esc keeps the board's program") << false;
-        QTest::newRow("OK fetches the slot") << true;
+        UnsavedProgram::AddFetchRows();
     }
     void importSaysFirstThatTheBoardsProgramIsReplaced()
     {
@@ -231,11 +229,9 @@ private slots:
 
         QCOMPARE(messages.messages.size(), 1);
         const MessageRequest& question = messages.messages[0];
-        QCOMPARE(question.message, QString("Do you want to import the list number 1 from IchigoJam ?"));
-        QCOMPARE(question.explanation, QString("The program in the board's memory is replaced by the program of "
-                                               "list number 1. A program typed on the board and not saved is lost."));
-        QCOMPARE(question.cancelCaption, QString("Cancel"));
-        QVERIFY(question.destructive);  // Cancel is the default: Return, like Esc, answers it
+        UnsavedProgram::VerifyFetchQuestion(question, 1);
+        if (QTest::currentTestFailed())
+            return;
         if (!fetch) {
             QVERIFY(WaitUntilBoardSettled(terminal.core, board, kBoardMs));
             QCOMPARE(board.received(), QByteArray());

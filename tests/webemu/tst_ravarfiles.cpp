@@ -1,6 +1,7 @@
 // The web emulator bridge's files without a window: what each of the six
 // types opens as, that only addresses on the two sites are taken from
 // shortcuts, and the bytes each of the five saved types holds.
+#include "boardcases.h"
 #include "boardtext/programimage.h"
 #include "boardtext/webemulator.h"
 #include "services/filetypes.h"
@@ -153,6 +154,28 @@ private slots:
         QCOMPARE(image.bytes, IJPKModule::ConvertBasicToMem("10 PRINT 1\n").image);
         QCOMPARE(RAVarFiles::SaveContent(Kind::MemoryImage, kPublic + "/#", kPublic).bytes,
                  QByteArray(1024, char(0xFF)));
+    }
+
+    // A tab in a string or a comment is typed as two blanks, by a send as
+    // by the board: the image holds what the board's SAVE wrote after the
+    // same lines were typed, not a code 9.
+    void aTabIsSavedInTheImageAsTheBoardTypesIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a tab in a string") << "tab-in-string";
+        QTest::newRow("tabs in a REM") << "tabs-in-rem";
+        QTest::newRow("tabs in a comment") << "tabs-in-comment";
+        QTest::newRow("tabs in code and a string") << "tabs-in-code-and-string";
+    }
+    void aTabIsSavedInTheImageAsTheBoardTypesIt()
+    {
+        QFETCH(QString, name);
+        const BoardCase board = BoardCaseNamed(name);
+        QVERIFY(board.loaded && board.typed.contains('\t'));
+        const QString address = kPublic + "/#" + QString::fromLatin1(IJPKModule::MakeRAVarURL(board.typed));
+        const RAVarFiles::Content image = RAVarFiles::SaveContent(Kind::MemoryImage, address, kPublic);
+        QVERIFY2(image.isWritable(), qPrintable(image.error));
+        QCOMPARE(image.bytes.toHex(), board.file.leftJustified(1024, '\0').toHex());
     }
 
     void aProgramTheBoardCannotHoldIsNotSavedAsAnImage()

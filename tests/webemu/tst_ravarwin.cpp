@@ -419,9 +419,7 @@ void TestRAVarWin::aCancelledImportAsksTheTerminalNothing()
 // OK fetches as before.
 void TestRAVarWin::importSaysFirstThatTheBoardsProgramIsReplaced_data()
 {
-    QTest::addColumn<bool>("fetch");
-    QTest::newRow("Return or Esc keeps the board's program") << false;
-    QTest::newRow("OK fetches the slot") << true;
+    UnsavedProgram::AddFetchRows();
 }
 
 void TestRAVarWin::importSaysFirstThatTheBoardsProgramIsReplaced()
@@ -441,11 +439,9 @@ void TestRAVarWin::importSaysFirstThatTheBoardsProgramIsReplaced()
 
     QCOMPARE(mMessages->messages.size(), 1);
     const MessageRequest& question = mMessages->messages[0];
-    QCOMPARE(question.message, QStringLiteral("Do you want to import the list number 3 from IchigoJam ?"));
-    QCOMPARE(question.explanation, QStringLiteral("The program in the board's memory is replaced by the program of "
-                                                  "list number 3. A program typed on the board and not saved is lost."));
-    QCOMPARE(question.cancelCaption, QStringLiteral("Cancel"));
-    QVERIFY(question.destructive);  // Cancel is the default: Return, like Esc, answers it
+    UnsavedProgram::VerifyFetchQuestion(question, 3);
+    if (QTest::currentTestFailed())
+        return;
     if (!fetch) {
         QVERIFY(WaitUntilBoardSettled(terminal.core, board, kLoadWaitMs));
         QCOMPARE(board.received(), QByteArray());
