@@ -121,17 +121,22 @@ private slots:
     // Yes while the terminal still types a text: the question says that the
     // send stops and names the keys typed meanwhile, which do not go; its
     // default keeps typing. The line the send had typed only in part is
-    // closed on the board before the port closes, as Stop closes it.
+    // closed on the board before the port closes, as Stop closes it, for
+    // the board the terminal types to, whichever board an editor opened
+    // later is for.
     void yesWhileAPasteTypesClosesItsCutLineAndSaysWhatStops_data()
     {
         QTest::addColumn<bool>("fromMenu");
-        QTest::newRow("the palette's Quit") << false;
-        QTest::newRow("File, Quit") << true;
+        QTest::addColumn<int>("laterEditorBoard");  // 0: no editor opened
+        QTest::newRow("the palette's Quit") << false << 0;
+        QTest::newRow("File, Quit") << true << 0;
+        QTest::newRow("an IchigoLatte editor opened during the paste") << false << 2;
     }
 
     void yesWhileAPasteTypesClosesItsCutLineAndSaysWhatStops()
     {
         QFETCH(bool, fromMenu);
+        QFETCH(int, laterEditorBoard);
         StartOn({});
         toolwin* palette = toolwin::instance();
         TermWin* terminal = TermWin::existing();
@@ -143,6 +148,8 @@ private slots:
         QVERIFY(terminal->DoSend(lines.join(u'\n')));
         QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().contains("8030 PRINT \"FFF 8030 01"), kAnswerMs);
         terminal->TypeKeys("?9", u"?9"_qs);
+        if (laterEditorBoard != 0)
+            QVERIFY(palette->DoFileNew(laterEditorBoard));
         QTimer::singleShot(0, palette, [palette, fromMenu] {
             if (fromMenu)
                 App::Quit();
