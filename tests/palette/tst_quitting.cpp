@@ -5,6 +5,7 @@
 
 #include "boardsim.h"
 #include "buildpaths.h"
+#include "printinglines.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
 #include "testfiles.h"
@@ -149,9 +150,7 @@ private slots:
         QTest::keyClicks(terminal->ResEF(), u"NEW"_qs);
         QTest::keyClick(terminal->ResEF(), Qt::Key_Return);
         QTRY_VERIFY(!terminal->core().IsTyping());
-        QStringList lines;
-        for (int line = 8000; line < 8300; line += 10)
-            lines << u"%1 PRINT \"FFF %1 0123456789ABCDEF\""_qs.arg(line);
+        const QStringList lines = PrintingLines(30);
         QGuiApplication::clipboard()->setText(lines.join(u'\n'));
         if (pasted)
             QTest::keySequence(terminal->ResEF(), QKeySequence::Paste);
