@@ -49,7 +49,12 @@ QString BoardWaitBar::WaitingText(qsizetype line, const QString& shown)
 
 void BoardWaitBar::showWaiting(qsizetype line, const QString& shown)
 {
-    mWaitST->setText(WaitingText(line, shown));
+    // A program that prints on and on calls this at every read: only a new
+    // text is worth the bar's redrawing.
+    const QString text = WaitingText(line, shown);
+    if (isVisible() && mWaitST->text() == text)
+        return;
+    mWaitST->setText(text);
     mWaitST->setToolTip(
         shown.isEmpty()
             ? QCoreApplication::translate("BoardWaitBar",

@@ -18,33 +18,29 @@ void CommandSequencer::stopTurnsOf(const QObject* owner, const QByteArray& closi
 {
     if (!owner)
         return;
-    // Stopping one may end it at once and start the next: the turns are
-    // taken first, the running one last, so that none of owner's starts.
-    QList<QPointer<BoardSequence>> owned;
-    for (BoardSequence* waiting : std::as_const(mWaiting)) {
-        if (waiting->owner() == owner)
-            owned.append(waiting);
-    }
-    if (mRunning && mRunning->owner() == owner)
-        owned.append(mRunning);
-    for (const QPointer<BoardSequence>& sequence : owned) {
-        if (sequence)
-            sequence->stop(closing);
-    }
+    stopTurns([owner](const BoardSequence& turn) { return turn.owner() == owner; }, closing);
 }
 
 void CommandSequencer::stopAll(const QByteArray& closing)
 {
-    // As in stopTurnsOf: the waiting turns first, so that none starts.
+    stopTurns([](const BoardSequence&) { return true; }, closing);
+}
+
+void CommandSequencer::stopTurns(const std::function<bool(const BoardSequence&)>& chosen, const QByteArray& closing)
+{
+    // Stopping one may end it at once and start the next: the turns are
+    // taken first, the running one last, so that none of the chosen starts.
     QList<QPointer<BoardSequence>> turns;
-    for (BoardSequence* waiting : std::as_const(mWaiting))
-        turns.append(waiting);
+    for (BoardSequence* waiting : std::as_const(mWaiting)) {
+        if (chosen(*waiting))
+            turns.append(waiting);
+    }
+    if (mRunning && chosen(*mRunning))
+        turns.append(mRunning);
     for (const QPointer<BoardSequence>& turn : turns) {
         if (turn)
-            turn->stop();
+            turn->stop(closing);
     }
-    if (mRunning)
-        mRunning->stop(closing);
 }
 
 bool CommandSequencer::isBusy() const

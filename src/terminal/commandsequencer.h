@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class BoardSequence;
 
 class CommandSequencer : public QObject {
@@ -58,6 +60,8 @@ signals:
     void boardWaitChanged(bool waiting);
 
 private:
+    // Stops the chosen turns, the running one with closing typed after it.
+    void stopTurns(const std::function<bool(const BoardSequence&)>& chosen, const QByteArray& closing);
     void startNext();
     void ended(BoardSequence* sequence);
 

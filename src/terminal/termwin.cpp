@@ -211,7 +211,7 @@ QString TermWin::UnsentWork() const
 
 void TermWin::StopAllSends()
 {
-    mCore.StopAllSends(AppModule::gTargetOS);
+    mCore.StopAllSends(mNavi->TargetOS());
     // The closing of a cut line goes before the port closes with the
     // program's end, however the board paces it.
     QElapsedTimer waited;

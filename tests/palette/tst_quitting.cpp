@@ -5,17 +5,20 @@
 
 #include "boardsim.h"
 #include "buildpaths.h"
+#include "printinglines.h"
 #include "recordingmessageservice.h"
 #include "testenvironment.h"
 #include "testfiles.h"
 #include "testmain.h"
 
-#include "app/app.h"
 #include "app/appinit.h"
 #include "app/programeditor.h"
 #include "boardtext/boardbreak.h"
 #include "controls/ijlistef.h"
+#include "controls/textareaex.h"
+#include "controls/txbbb.h"
 #include "editor/editwin.h"
+#include "menus/windowmenubar.h"
 #include "monitor/monwin.h"
 #include "palette/toolwin.h"
 #include "prefs/preferclass.h"
@@ -26,6 +29,8 @@
 #include "terminal/portlister.h"
 #include "terminal/termwin.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -121,33 +126,48 @@ private slots:
     // Yes while the terminal still types a text: the question says that the
     // send stops and names the keys typed meanwhile, which do not go; its
     // default keeps typing. The line the send had typed only in part is
-    // closed on the board before the port closes, as Stop closes it.
+    // closed on the board before the port closes, as Stop closes it, for
+    // the board the terminal types to, whichever board an editor opened
+    // later is for.
     void yesWhileAPasteTypesClosesItsCutLineAndSaysWhatStops_data()
     {
+        QTest::addColumn<bool>("pasted");  // else sent by Send Clip
         QTest::addColumn<bool>("fromMenu");
-        QTest::newRow("the palette's Quit") << false;
-        QTest::newRow("File, Quit") << true;
+        QTest::addColumn<int>("laterEditorBoard");  // 0: no editor opened
+        QTest::newRow("Send Clip, the palette's Quit") << false << false << 0;
+        QTest::newRow("paste, File, Quit") << true << true << 0;
+        QTest::newRow("an IchigoLatte editor opened during the paste") << false << false << 2;
     }
 
     void yesWhileAPasteTypesClosesItsCutLineAndSaysWhatStops()
     {
+        QFETCH(bool, pasted);
         QFETCH(bool, fromMenu);
+        QFETCH(int, laterEditorBoard);
         StartOn({});
         toolwin* palette = toolwin::instance();
         TermWin* terminal = TermWin::existing();
-        terminal->DoSendPlain(u"NEW\n"_qs);
+        QTest::keyClicks(terminal->ResEF(), u"NEW"_qs);
+        QTest::keyClick(terminal->ResEF(), Qt::Key_Return);
         QTRY_VERIFY(!terminal->core().IsTyping());
-        QStringList lines;
-        for (int line = 8000; line < 8300; line += 10)
-            lines << u"%1 PRINT \"FFF %1 0123456789ABCDEF\""_qs.arg(line);
-        QVERIFY(terminal->DoSend(lines.join(u'\n')));
+        const QStringList lines = PrintingLines(30);
+        QGuiApplication::clipboard()->setText(lines.join(u'\n'));
+        if (pasted)
+            QTest::keySequence(terminal->ResEF(), QKeySequence::Paste);
+        else
+            QTest::mouseClick(terminal->ClipSndBB(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(mBoard->received().contains("8030 PRINT \"FFF 8030 01"), kAnswerMs);
-        terminal->TypeKeys("?9", u"?9"_qs);
-        QTimer::singleShot(0, palette, [palette, fromMenu] {
-            if (fromMenu)
-                App::Quit();
-            else
-                palette->BevelButton7()->click();
+        QTest::keyClicks(terminal->ResEF(), u"?9"_qs);
+        if (laterEditorBoard != 0)
+            QVERIFY(palette->DoFileNew(laterEditorBoard));
+        QTimer::singleShot(0, palette, [palette, terminal, fromMenu] {
+            if (fromMenu) {
+                auto* bar = terminal->findChild<WindowMenuBar*>();
+                bar->refreshEnabling();
+                bar->item(u"FileQuit"_qs)->trigger();
+            } else {
+                QTest::mouseClick(palette->BevelButton7(), Qt::LeftButton);
+            }
             if (palette->isVisible())
                 QCoreApplication::exit(1);
         });

@@ -103,6 +103,13 @@ public:
     bool settled() { return settled(board); }
     bool settled(const BoardSim& other) { return WaitUntilBoardSettled(terminal()->core(), other, kWaitMs); }
 
+    // Until every send and held key has gone (however long the board paces
+    // them) and the board has taken it all.
+    bool allSent()
+    {
+        return QTest::qWaitFor([this] { return !terminal()->core().IsTyping(); }, 4 * kWaitMs) && settled();
+    }
+
     // What the user was told, in order.
     QStringList told() const
     {

@@ -251,9 +251,12 @@ public:
         QVERIFY(mBench.typeLine(u"RUN"_qs));
         const int number = 3000 + 10 * pick(100);
         program[number] = "PRINT 7";
+        const QStringList toldBefore = mBench.told();
         mBench.messages.answers.enqueue(MessageAnswer::Action);
         SendUserText(mBench.terminal(), kUserTextRoads[pick(3)], QString::number(number) + u" PRINT 7\n"_qs);
         QTRY_VERIFY_WITH_TIMEOUT(!mBench.terminal()->core().IsTyping(), TermWinBench::kWaitMs);
+        QCOMPARE(mBench.told(), toldBefore + QStringList{BoardSequence::UnsureQuestion()});
+        QVERIFY(mBench.messages.answers.isEmpty());
         QVERIFY(mBench.typeLine(u"OK1"_qs));
     }
 
@@ -271,6 +274,7 @@ public:
         SendUserText(mBench.terminal(), UserText::SendClip, u"?"_qs + value + u'\n');
         shown << u"\n"_qs + value + u"\nOK\n"_qs;
         QTRY_VERIFY_WITH_TIMEOUT(!mBench.terminal()->core().IsTyping(), TermWinBench::kWaitMs);
+        const qsizetype toldBefore = mBench.told().size();
         QVERIFY(mBench.typeLine(u"LIST %1,%1"_qs.arg(line)));
         TermWin* window = mBench.terminal();
         for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_End})
@@ -284,6 +288,7 @@ public:
         SendUserText(window, UserText::SendClip, u"?"_qs + after + u'\n');
         shown << u"\n"_qs + after + u"\nOK\n"_qs;
         QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), TermWinBench::kWaitMs);
+        QCOMPARE(mBench.told().size(), toldBefore);
     }
 
     // What the board holds as it lists it.

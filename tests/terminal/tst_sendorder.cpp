@@ -3,6 +3,7 @@
 // ended, so no line of either is lost or joined to another, read from the
 // program the board holds afterwards.
 
+#include "printinglines.h"
 #include "termwinbench.h"
 #include "termwinroads.h"
 #include "testmain.h"
@@ -112,8 +113,7 @@ private slots:
         QVERIFY(bench.connect());
         QVERIFY(bench.typeLine(u"NEW"_qs));
         SendUserText(window, UserText::SendClip, text);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 2 * TermWinBench::kWaitMs);
-        QVERIFY(bench.settled());
+        QVERIFY(bench.allSent());
         QCOMPARE(bench.told(), QStringList());
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), program, TermWinBench::kWaitMs);
     }
@@ -175,8 +175,7 @@ private slots:
             panCake->RunBB()->click();
             break;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 2 * TermWinBench::kWaitMs);
-        QVERIFY(bench.settled());
+        QVERIFY(bench.allSent());
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), Listed(kClip) + added, TermWinBench::kWaitMs);
         QCOMPARE(bench.board.lostBytes(), 0);
         if (editor)
@@ -194,17 +193,14 @@ private slots:
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         QVERIFY(bench.typeLine(u"NEW"_qs));
-        QStringList lines;
-        for (int line = 8000; line < 8060; line += 10)
-            lines << u"%1 PRINT \"FFF %1 0123456789ABCDEF\""_qs.arg(line);
+        const QStringList lines = PrintingLines(6);
         SendUserText(window, UserText::Paste, lines.join(u'\n') + u'\n');
         QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("8010 PRI"), TermWinBench::kWaitMs);
         QTest::keyClicks(window->ResEF(), u"XYZ"_qs);
         QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("8030 PRI"), TermWinBench::kWaitMs);
         QTest::keyClicks(window->ResEF(), u"?111"_qs);
         QTest::keyClick(window->ResEF(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 4 * TermWinBench::kWaitMs);
-        QVERIFY(bench.settled());
+        QVERIFY(bench.allSent());
         QVERIFY2(bench.board.received().endsWith("8050 PRINT \"FFF 8050 0123456789ABCDEF\"\nXYZ?111\n"),
                  bench.board.received().right(80).constData());
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), Listed(lines.join(u'\n')), TermWinBench::kWaitMs);
@@ -226,8 +222,7 @@ private slots:
         SendUserText(window, UserText::SendClip, u"?2\n"_qs);
         QTest::keyClicks(window->ResEF(), u"?3"_qs);
         QTest::keyClick(window->ResEF(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 4 * TermWinBench::kWaitMs);
-        QVERIFY(bench.settled());
+        QVERIFY(bench.allSent());
         const QByteArray received = bench.board.received();
         const qsizetype first = received.indexOf("?1\n");
         const qsizetype second = received.indexOf("?2\n");
@@ -250,8 +245,7 @@ private slots:
         QCOMPARE(window->core().sequences().waitingLine(), 2);
         QTest::keyClicks(window->ResEF(), u"WAIT 30"_qs);
         QTest::keyClick(window->ResEF(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 4 * TermWinBench::kWaitMs);
-        QVERIFY(bench.settled());
+        QVERIFY(bench.allSent());
         QVERIFY2(bench.textView().contains(u"\n42\nOK\n"_qs), qPrintable(bench.textView()));
         QVERIFY2(bench.board.received().endsWith("WAIT 30\n"), bench.board.received().right(60).constData());
         QCOMPARE(bench.told(), QStringList());
@@ -317,8 +311,7 @@ private slots:
         SendUserText(window, UserText::SendClip, kClip);
         QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("10 PRINT "), TermWinBench::kWaitMs);
         monitor->mcc()->ResetBB()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 2 * TermWinBench::kWaitMs);
-        QVERIFY(bench.settled());
+        QVERIFY(bench.allSent());
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), Listed(kClip), TermWinBench::kWaitMs);
         QCOMPARE(bench.board.lostBytes(), 0);
     }
@@ -338,8 +331,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(bench.textView().contains(u"\n2\n"_qs), TermWinBench::kWaitMs);
         window->Navi()->KeyTypeAc()->EcsBB()->click();
         QTRY_VERIFY_WITH_TIMEOUT(bench.textView().contains(u"Break in 10\n"_qs), TermWinBench::kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), TermWinBench::kWaitMs);
-        QVERIFY(bench.settled());
+        QVERIFY(bench.allSent());
         QVERIFY2(bench.textView().contains(u"\n5\nOK\n"_qs), qPrintable(bench.textView()));
         QVERIFY2(!bench.textView().contains(u"\n12\n"_qs), qPrintable(bench.textView()));
     }
@@ -365,9 +357,8 @@ private slots:
         window->WaitBar()->KeysPB()->click();
         QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("PROGRAM 2"), TermWinBench::kWaitMs);
         window->Navi()->KeyTypeAc()->EcsBB()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 4 * TermWinBench::kWaitMs);
+        QVERIFY(bench.allSent());
         QTRY_VERIFY_WITH_TIMEOUT(bench.textView().contains(u"Break in 10\n"_qs), TermWinBench::kWaitMs);
-        QVERIFY(bench.settled());
         const QByteArray received = bench.board.received();
         const qsizetype escape = received.indexOf('\x1b');
         QVERIFY2(escape >= 0 && escape < received.indexOf(keys.last().toLatin1()), received.constData());
@@ -412,8 +403,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().contains("20 PRINT"), 2 * TermWinBench::kWaitMs);
         editor->StopSendBB()->click();
         QVERIFY(!editor->IsSending());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 2 * TermWinBench::kWaitMs);
-        QVERIFY(bench.settled());
+        QVERIFY(bench.allSent());
         QCOMPARE(bench.board.received().count("10 PRINT \"ABCDEF1\""), 1);
         QVERIFY(!bench.board.received().contains("60 PRINT"));
         editor->close();
