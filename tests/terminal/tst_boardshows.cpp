@@ -269,11 +269,16 @@ public:
         const int line = program.keys().at(pick(int(program.size())));
         if (QByteArray::number(line).size() + 1 + program[line].size() >= BoardScreen::kColumns)
             return;  // a line over two rows
-        // A command sent first puts the board's cursor on its last row.
-        const QString value = number();
-        SendUserText(mBench.terminal(), UserText::SendClip, u"?"_qs + value + u'\n');
-        shown << u"\n"_qs + value + u"\nOK\n"_qs;
-        QTRY_VERIFY_WITH_TIMEOUT(!mBench.terminal()->core().IsTyping(), TermWinBench::kWaitMs);
+        // A command sent first puts the board's cursor on its last row; one
+        // sent where the user was asked how (after a reconnect) empties the
+        // line wherever it stands, and a second one does.
+        for (qsizetype toldBefore = -1; toldBefore < mBench.told().size();) {
+            toldBefore = mBench.told().size();
+            const QString value = number();
+            SendUserText(mBench.terminal(), UserText::SendClip, u"?"_qs + value + u'\n');
+            shown << u"\n"_qs + value + u"\nOK\n"_qs;
+            QTRY_VERIFY_WITH_TIMEOUT(!mBench.terminal()->core().IsTyping(), TermWinBench::kWaitMs);
+        }
         const qsizetype toldBefore = mBench.told().size();
         QVERIFY(mBench.typeLine(u"LIST %1,%1"_qs.arg(line)));
         TermWin* window = mBench.terminal();
