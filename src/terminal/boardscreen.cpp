@@ -63,13 +63,15 @@ std::optional<QByteArray> BoardScreen::enterLine()
     apply(char(kLineFeed), mKeysOverwrite, true);
     if (mRow == kLost)
         return std::nullopt;
-    if (mRow == kHidden && mOtherWays.empty()) {
-        // A hidden cursor took no line end: it comes back home, and the board
-        // reads memory before the screen, which holds no line here.
+    const std::optional<QByteArray> line = readLine();
+    // A hidden cursor took no line end: it comes back home.
+    if (mRow == kHidden)
         moveTo(0);
-        return QByteArray();
+    for (Way& other : mOtherWays) {
+        if (other.row == kHidden)
+            other.row = other.column = 0;
     }
-    return readLine();
+    return line;
 }
 
 std::optional<QByteArray> BoardScreen::readLine() const
@@ -99,7 +101,7 @@ std::optional<QByteArray> BoardScreen::readLine() const
 std::optional<QByteArray> BoardScreen::readLineOneWay(Answers& answers)
 {
     if (mRow == kHidden)
-        return QByteArray();
+        return std::nullopt;  // the board reads the memory before its screen
     mAnswers = &answers;
     std::optional<QByteArray> read = QByteArray();
     int cell = (mRow - 1) * kColumns;

@@ -59,7 +59,8 @@ public:
     // A line end typed at the prompt: the cursor goes to the row after the
     // line, and the line that ends on the row above it is read back, from
     // the first of its cells to the first empty one; none when a cell of it,
-    // or the cursor's place, is not known.
+    // or the cursor's place, is not known, or the cursor is hidden (it comes
+    // back in the top left corner).
     std::optional<QByteArray> enterLine();
     // What the board prints (a line end as LF; CR does nothing).
     void print(const QByteArray& text);

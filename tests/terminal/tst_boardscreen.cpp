@@ -39,7 +39,7 @@ private slots:
 
 void TestBoardScreen::typedLinesAreReadBackAsTheFirmwareReadsThem_data()
 {
-    QTest::addColumn<int>("startRow");  // on an empty screen
+    QTest::addColumn<int>("startRow");  // on an empty screen; -1 hides the cursor
     QTest::addColumn<QByteArray>("keys");
     QTest::addColumn<QByteArrayList>("entered");
     const QByteArray over2Rows = "1 '" + QByteArray(37, 'X');
@@ -86,6 +86,9 @@ void TestBoardScreen::typedLinesAreReadBackAsTheFirmwareReadsThem_data()
         << QByteArrayList{"1 '" + QByteArray(29, 'X')};
     QTest::newRow("Home then Delete") << 23 << "1 '" + QByteArray(40, 'X') + "\x12\x7f\n"
                                       << QByteArrayList{" '" + QByteArray(40, 'X')};
+    // The board reads the line from the memory before its screen.
+    QTest::newRow("a hidden cursor takes no keys, and its line end reads no line known")
+        << -1 << QByteArray("?1\n?2\n") << QByteArrayList{"(not known)", "?2"};
     QTest::newRow("CR does nothing") << 23 << QByteArray("?1\r\n") << QByteArrayList{"?1"};
     QTest::newRow("ESC does nothing") << 23 << QByteArray("?1\x1b" "5\n") << QByteArrayList{"?15"};
 }
