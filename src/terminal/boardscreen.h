@@ -30,9 +30,12 @@
 // keyboard did unseen, is not (forget()). A cell not known stays so until
 // something known is put there. Where the firmware's next step depends on
 // whether a cell not known is empty, the step is taken both ways: what comes
-// out the same either way is known, the rest is not; when the cursor's place
-// differs, nothing is known any more until a code puts the cursor at a place
-// of its own (page up, page down, LOCATE).
+// out the same either way is known, the rest is not; where the cursor's
+// place differs, each way is carried on, and a line is read only where every
+// way reads the same. Past 16 ways nothing is known any more until a code
+// puts the cursor at a place of its own (page up, page down, LOCATE). The
+// keys' mode is taken as the board's own (insert, which it keeps for its
+// prompt) and as Halvick's Insert key switched it.
 
 #include <QByteArray>
 #include <QList>
@@ -52,7 +55,6 @@ public:
 
     // Nothing on the screen is known any more, nor where its cursor stands.
     void forget();
-    bool isCursorKnown() const { return mRow != kLost && mOtherWays.empty(); }
 
     // A key typed at the prompt, a line end aside.
     void typeKey(char code);
