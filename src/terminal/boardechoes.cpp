@@ -28,11 +28,6 @@ BoardEchoes::Line* BoardEchoes::find(qint64 line)
     return found == mLines.end() ? nullptr : &*found;
 }
 
-bool BoardEchoes::awaits(qint64 line) const
-{
-    return std::any_of(mLines.begin(), mLines.end(), [line](const Line& each) { return each.number == line; });
-}
-
 void BoardEchoes::due(qint64 line)
 {
     if (Line* found = find(line))

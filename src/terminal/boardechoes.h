@@ -35,8 +35,6 @@ public:
     // not taken.
     void droppedHeld();
     void clear() { mLines.clear(); }
-    // Whether the echo of that line may still come.
-    bool awaits(qint64 line) const;
     bool isEmpty() const { return mLines.isEmpty(); }
 
     // A whole line the board sent: true when it is an echo (it and the lines

@@ -4,7 +4,6 @@
 #include "boardtext/boardnumber.h"
 #include "boardtext/inputprompts.h"
 #include "boardtext/quietanswers.h"
-#include "boardtext/runson.h"
 #include "boardtext/screenchanges.h"
 
 #include <utility>
@@ -51,8 +50,6 @@ void BoardSide::boardSaid(const QByteArray& bytes)
         // What is read up to an ending was printed by what ran until then.
         const bool follows = followsScreen();
         at += mPrompt.read(said.sliced(at));
-        // Keys a program echoed while it ran were taken by its INPUT.
-        mForProgram.removeIf([this](const TypedKeys& typed) { return !mPrompt.echoes().awaits(typed.echo); });
         if (mPrompt.takeOwnBytesLost())
             mScreen.forget();
         if (const QByteArray own = mPrompt.takeOwnBytes(); !own.isEmpty()) {
@@ -70,7 +67,17 @@ void BoardSide::boardSaid(const QByteArray& bytes)
             mScreen.revealCursor();
             mScreen.print(mPrompt.endingLine() + '\n');
         }
-        leaveKeysOfProgram(mPrompt.takeDroppedKeys());
+        if (mPrompt.takeDroppedKeys())
+            dropHeldKeys();
+        // Keys typed to a program that has ended: one that reads keys took
+        // them, and they stand on no line at the prompt; another left them
+        // there, as far as anything tells.
+        if (std::exchange(mKeysForProgram, false)) {
+            if (mProgram.mayReadKeys())
+                mLine.clear();
+            else
+                mLine.lose();
+        }
         takeHeldKeys();
     }
 }
@@ -85,7 +92,7 @@ void BoardSide::forget()
     mLinePrompts.clear();
     mLineChangesScreen = false;
     mOnEmptyRow = false;
-    mForProgram.clear();
+    mKeysForProgram = false;
 }
 
 void BoardSide::lineEmptied()
@@ -98,16 +105,14 @@ void BoardSide::stopped()
 {
     mPrompt.stopped();
     dropHeldKeys();
+    if (std::exchange(mKeysForProgram, false))
+        mLine.clear();
 }
 
 void BoardSide::notRunning()
 {
-    // Whatever the board held it has run by now, as the user knows; keys
-    // a program was typed may stand on the line.
-    const bool keysLeft = !mForProgram.isEmpty() && !mForProgram.back().keys.endsWith('\n');
+    // Whatever the board held it has run by now, as the user knows.
     dropHeldKeys();
-    if (keysLeft)
-        mLine.lose();
     mPrompt.notRunning();
 }
 
@@ -178,67 +183,36 @@ void BoardSide::takeAtPrompt(const TypedKeys& typed)
 
 void BoardSide::giveToProgram(const TypedKeys& typed)
 {
+    // INPUT echoes what it takes at once; another program may take keys
+    // unseen, or leave them for the prompt.
+    if (showsInputPrompt())
+        mPrompt.echoes().due(typed.echo);
+    else
+        mPrompt.echoes().givenToProgram(typed.echo);
     // They go onto the screen where the program has put its cursor.
     mScreen.forget();
     const bool ends = typed.keys.endsWith('\n');
-    mLine.take(ends ? typed.keys.chopped(1) : typed.keys);
-    if (ends)
-        mLine.take("\n");
-    if (showsInputPrompt()) {
-        // INPUT takes them at once, and echoes them.
-        mPrompt.echoes().due(typed.echo);
-        if (ends)
-            mPrompt.answered();
-        return;
-    }
-    // The program may take them unseen, or leave them in the board's input
-    // buffer for its prompt.
-    mPrompt.echoes().givenToProgram(typed.echo);
-    mForProgram.append(typed);
-}
-
-void BoardSide::leaveKeysOfProgram(bool dropped)
-{
-    if (dropped)
-        dropHeldKeys();
-    if (mForProgram.isEmpty())
-        return;
-    const QList<TypedKeys> left = std::exchange(mForProgram, {});
-    // A program that reads no keys left them all: the board takes them at
-    // its prompt, before any typed since.
-    mLine.clear();
-    if (!mRunReadsKeys && mProgram.readsNoKeys()) {
-        mHeld = left + mHeld;
-        return;
-    }
-    // Another may have taken them, or some, or none: what the board runs
-    // next is not known, nor what stands on its line. Lines it may run
-    // there: an OK statement is taken to have quieted it, so that its
-    // endings are not waited for where they may never come; a program
-    // line is taken as known, where an INPUT it holds may ask later.
-    BoardLine line;
-    bool anyLine = false;
-    for (const TypedKeys& typed : left) {
-        const bool ends = typed.keys.endsWith('\n');
-        line.take(ends ? typed.keys.chopped(1) : typed.keys);
-        if (!ends)
-            continue;
-        anyLine = true;
-        if (line.isErasable()) {
-            const QByteArray held = line.held();
+    const QByteArray keys = ends ? typed.keys.chopped(1) : typed.keys;
+    mLine.take(keys);
+    if (ends) {
+        // Left to the prompt, the line would run once the program ends, and
+        // nothing tells whether it did: an OK statement there is taken to
+        // have quieted the board, so that its endings are not waited for
+        // where they may never come.
+        if (mLine.isErasable()) {
+            const QByteArray held = mLine.held();
             if (IJPKModule::QuietAfter(QString::fromLatin1(held)))
                 mPrompt.mayBeQuiet();
+            // A program line the board stores then, or a NEW it runs: taken
+            // as known, where an INPUT it holds may ask later.
             mProgram.entered(held);
         }
-        line.take("\n");
+        mPrompt.answered();
+        mLine.take("\n");
+        mKeysForProgram = false;
+    } else if (!keys.isEmpty()) {
+        mKeysForProgram = true;
     }
-    if (anyLine)
-        mPrompt.notRunning();
-    // Keys after the last line end: a program that reads keys is taken to
-    // have read them (nothing but its echo could tell); after another
-    // they may stand on the line.
-    if (!left.back().keys.endsWith('\n') && !mRunReadsKeys && !mProgram.mayReadKeys())
-        mLine.lose();
 }
 
 void BoardSide::enterLine()
@@ -261,7 +235,6 @@ void BoardSide::enterLine()
         mProgram.forget();
     if (runs) {
         const QString units = line ? QString::fromLatin1(*line) : QString();
-        mRunReadsKeys = !line || IJPKModule::MayReadKeys(units);
         mLinePrompts = IJPKModule::InputPrompts(units);
         mLineChangesScreen = !line || IJPKModule::MayChangeScreen(units);
         if (line && ClearsScreen(*line)) {
@@ -272,14 +245,12 @@ void BoardSide::enterLine()
             mScreen.forget();
     }
     mLine.take("\n");
+    mKeysForProgram = false;
 }
 
 void BoardSide::dropHeldKeys()
 {
     mHeld.clear();
-    // What a program was typed stands on no line either.
-    if (!std::exchange(mForProgram, {}).isEmpty())
-        mLine.clear();
     mPrompt.echoes().droppedHeld();
 }
 

@@ -12,8 +12,7 @@
 // it reads from its screen and runs; while a command runs, the keys wait in
 // its input buffer, and it takes them once the command has ended (an error
 // drops them); while a program runs, the keys are the program's, which may
-// take them unseen, or leave them to the prompt once it ends (unless it
-// stops on an error or a break, which drops them). What
+// take them unseen (a program that has ended took those typed to it). What
 // the board reads at a line end is the line on its screen where the cursor
 // stands: as typed, when no cursor key moved from it, else as its screen
 // shows it, when that is known.
@@ -106,9 +105,6 @@ private:
     void takeHeldKeys();
     void takeAtPrompt(const TypedKeys& typed);
     void giveToProgram(const TypedKeys& typed);
-    // What ran has ended (dropping the keys the board held): the keys typed
-    // to it that it may have left.
-    void leaveKeysOfProgram(bool dropped);
     void enterLine();
     void dropHeldKeys();
     bool showsInputPrompt() const;
@@ -125,8 +121,7 @@ private:
     bool mLineChangesScreen = false;  // the line that runs may change the screen unseen
     // The line under way starts a row that nothing else stands on.
     bool mOnEmptyRow = false;
-    // Keys typed to what runs, where it shows no INPUT: it may take them,
-    // or leave them in the board's input buffer for its prompt.
-    QList<TypedKeys> mForProgram;
-    bool mRunReadsKeys = true;  // the line that runs may read keys itself
+    // Keys with no line end after them were typed while a program ran: its
+    // keys, which it has taken once it ends.
+    bool mKeysForProgram = false;
 };

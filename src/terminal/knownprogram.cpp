@@ -4,7 +4,6 @@
 #include "boardtext/inputprompts.h"
 #include "boardtext/linetokens.h"
 #include "boardtext/runson.h"
-#include "boardtext/statementstart.h"
 
 #include <algorithm>
 #include <array>
@@ -37,18 +36,14 @@ void KnownProgram::forget()
 {
     mLines.clear();
     mPromptsKnown = false;
-    mWhole = false;
 }
 
 void KnownProgram::entered(QByteArrayView line)
 {
     const QString units = QString::fromLatin1(line);
     if (const std::optional<IJPKModule::TypedLineNumber> number = IJPKModule::ReadTypedLineNumber(units)) {
-        // A number past the board's reading may still store some line.
-        if (number->line < 1 || number->line > kLastLine || number->writtenTooLarge) {
-            mWhole = false;
-            return;
-        }
+        if (number->line < 1 || number->line > kLastLine || number->writtenTooLarge)
+            return;  // no such line: "Syntax error"
         const QString text = units.mid(number->textStart);
         if (text.isEmpty())
             mLines.remove(number->line);
@@ -64,16 +59,7 @@ void KnownProgram::entered(QByteArrayView line)
     } else if (IJPKModule::SpellsAnyOf(units, kEmptying)) {
         mLines.clear();
         mPromptsKnown = false;
-        mWhole = true;
     }
-    // A number where a statement begins stores the rest as a line unread here.
-    if (IJPKModule::MayStoreALine(units))
-        mWhole = false;
-}
-
-bool KnownProgram::readsNoKeys() const
-{
-    return mWhole && !mayReadKeys();
 }
 
 bool KnownProgram::mayReadKeys() const

@@ -1,8 +1,8 @@
 #pragma once
 // What is known of the program in the board's memory from the lines it was
 // typed: the lines stored, and so the prompts its INPUT statements print,
-// and, once typed since NEW, whether it reads keys. A
-// line number alone deletes its line, NEW empties the program; LOAD, LRUN,
+// and whether it reads keys. A line number alone deletes its line, NEW
+// empties the program; LOAD, LRUN,
 // RENUM and RESET, or a board reached anew, leave no line known (lines may
 // still stand that were typed before the connection, or on the board's own
 // keyboard).
@@ -20,15 +20,11 @@ public:
     // The prompts the known lines' INPUT statements print (IJPKModule::InputPrompts),
     // but those the lines' other strings may print alike.
     const QByteArrayList& inputPrompts() const;
-    // Whether the whole program is known (typed since NEW) and none of its
-    // lines reads keys (IJPKModule::MayReadKeys).
-    bool readsNoKeys() const;
     // Whether a known line reads keys (IJPKModule::MayReadKeys).
     bool mayReadKeys() const;
 
 private:
     QMap<qint64, QByteArray> mLines;
-    bool mWhole = false;  // every line the board holds is known
     mutable QByteArrayList mPrompts;
     mutable bool mPromptsKnown = false;
 };

@@ -153,10 +153,6 @@ private slots:
         QTest::newRow("keys a program took, then a program line")
             << QList{Typed(reading), Typed("RUN\n"), Typed("X"), Said("RUN\r\nOK\r\n"), Typed("1 ?1\n")}
             << State::AtPrompt << false;
-        QTest::newRow("keys an error dropped, then a line")
-            << QList{Typed("1 WAIT 60:?1/0\n"), Typed("RUN\n"), Typed("XYZ"),
-                     Said("Divide by 0 in 1\r\n1 WAIT 60:?1/0\r\n"), Typed("1 ?1\n")}
-            << State::AtPrompt << false;
         QTest::newRow("keys a program that reads none may have left, then a line")
             << QList{Typed("1 WAIT 60\n"), Typed("RUN\n"), Typed("XYZ"), Said("OK\r\n"), Typed("1 ?1\n")}
             << State::Unknown << false;
@@ -248,21 +244,6 @@ private slots:
         QTest::newRow("a line typed during a program, run after it")
             << QList{Typed("1 WAIT 180:?\"D\"\n"), Typed("RUN\n"), Typed("CLS\n"), Said("D\nOK\nOK\n")}
             << State::AtPrompt << false;
-        // A program known to read no keys leaves the lines typed to it: the
-        // board runs them at its prompt (firmware); of another, nothing tells.
-        const QByteArray waiting("NEW\n1 WAIT 180:?\"D\"\n");
-        QTest::newRow("INPUT typed during a program asks once it has ended")
-            << QList{Typed(waiting), Typed("RUN\n"), Typed("INPUT A\n"), Said("OK\nD\nOK\n?")} << State::Running
-            << true;
-        QTest::newRow("the same, the program's ending read alone")
-            << QList{Typed(waiting), Typed("RUN\n"), Typed("INPUT A\n"), Said("OK\nD\nOK\n")} << State::Running
-            << false;
-        QTest::newRow("RUN typed during a program runs it again")
-            << QList{Typed(waiting), Typed("RUN\n"), Typed("RUN\n"), Said("OK\nD\nOK\n")} << State::Running
-            << false;
-        QTest::newRow("a line typed to a program not known whole")
-            << QList{Typed("1 WAIT 180\n"), Typed("RUN\n"), Typed("?5\n"), Said("OK\n")} << State::Unknown
-            << false;
         QTest::newRow("the same, echoed as the board takes it")
             << QList{Typed("1 WAIT 180:?\"D\"\n"), Typed("RUN\n"), Typed("CLS\n"),
                      Said("1 WAIT 180:?\"D\"\r\nRUN\r\nD\r\nOK\r\nCLS\r\nOK\r\n")}

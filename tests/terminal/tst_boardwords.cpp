@@ -138,7 +138,6 @@ private slots:
             {"a variable set", "A=1", waiting + "30 ?3\n"},
             {"NEW", "NEW", "30 ?3\n"},
             {"a command printing OK", "?\"OK\"", waiting + "30 ?3\n"},
-            {"RUN again", "RUN", waiting + "30 ?3\n"},
         };
         for (const auto& [name, ahead, program] : rows) {
             for (const bool echo : {true, false})
