@@ -46,6 +46,14 @@ QByteArray DataThenErasedPages(quint32 seed)
 }
 
 // The editor File > Open in the palette opens the file in.
+// The tool palette, with the editor windows it opens files in.
+std::unique_ptr<toolwin> EditorPalette()
+{
+    EditWin::Register();
+    toolwin::Register();
+    return std::unique_ptr<toolwin>(toolwin::instance());
+}
+
 EditWin* OpenedEditor(toolwin& palette, const QString& path)
 {
     ProgramEditor* opened = palette.DoFileOpen(path);
@@ -260,9 +268,7 @@ private slots:
     {
         QFETCH(int, saveType);
         QFETCH(QString, name);
-        EditWin::Register();
-        toolwin::Register();
-        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const std::unique_ptr<toolwin> palette = EditorPalette();
         EditWin* editor = mFixture->Make(1);
         const QString program = QStringLiteral(u"10 PRINT \"\u01B1\u0180\u01FF\"\n20 ' abc\n30 END\n");
         editor->SetProgramText(program);
@@ -319,9 +325,7 @@ private slots:
         QFETCH(QString, program);
         QFETCH(qsizetype, line);
         QFETCH(int, code);
-        EditWin::Register();
-        toolwin::Register();
-        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const std::unique_ptr<toolwin> palette = EditorPalette();
         EditWin* editor = mFixture->Make(1);
         editor->SetProgramText(program);
         editor->SaveTypePU()->setCurrentIndex(saveType);
@@ -370,9 +374,7 @@ private slots:
     void aMemorySaveOfACode0KeepsTheLineAsTheBoardDoes()
     {
         QFETCH(QString, program);
-        EditWin::Register();
-        toolwin::Register();
-        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const std::unique_ptr<toolwin> palette = EditorPalette();
         EditWin* editor = mFixture->Make(1);
         editor->SetProgramText(program);
         editor->SaveTypePU()->setCurrentIndex(IJPKModule::kSaveMemory);
@@ -399,9 +401,7 @@ private slots:
     // after the same lines are typed.
     void aMemorySaveHoldsATabAsTheBoardTypesIt()
     {
-        EditWin::Register();
-        toolwin::Register();
-        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const std::unique_ptr<toolwin> palette = EditorPalette();
         EditWin* editor = mFixture->Make(1);
         editor->SetProgramText(u"10\tPRINT 1\n20 IF 1\tTHEN ?\"A\tB\"\n"_qs);
         editor->SaveTypePU()->setCurrentIndex(IJPKModule::kSaveMemory);
@@ -429,9 +429,7 @@ private slots:
         saved[30] = code;  // the "1" of line 30's REM
         const QString path = mFixture->Path(QStringLiteral("0.bin"));
         QVERIFY(TestFiles::WriteAll(path, saved));
-        EditWin::Register();
-        toolwin::Register();
-        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const std::unique_ptr<toolwin> palette = EditorPalette();
         auto* editor = OpenedEditor(*palette, path);
         QVERIFY(editor);
         const RecordingMessageService& messages = mFixture->messages;
@@ -486,9 +484,7 @@ private slots:
         const QString file = mFixture->Path(QStringLiteral("0.bin"));
         const QByteArray below = slot == 1 ? Image("10 PRINT 0\n") : QByteArray();
         QVERIFY(TestFiles::WriteAll(file, slot == 1 ? WholeSlot(original.file) + below : original.file));
-        EditWin::Register();
-        toolwin::Register();
-        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const std::unique_ptr<toolwin> palette = EditorPalette();
         const QPointer<EditWin> editor = OpenedEditor(*palette, file);
         QVERIFY(editor);
         QCOMPARE(editor->SaveTypePU()->currentIndex(), int(IJPKModule::kSaveMemory));
@@ -538,9 +534,7 @@ private slots:
         QCOMPARE(IJPKModule::CheckMemImage(damaged, 0).shape, IJPKModule::ImageShape::Damaged);
         const QString file = mFixture->Path(QStringLiteral("0.bin"));
         QVERIFY(TestFiles::WriteAll(file, damaged));
-        EditWin::Register();
-        toolwin::Register();
-        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const std::unique_ptr<toolwin> palette = EditorPalette();
         const QPointer<EditWin> editor = OpenedEditor(*palette, file);
         QVERIFY(editor);
         QCOMPARE(editor->SaveTypePU()->currentIndex(), int(IJPKModule::kSaveMemory));
@@ -591,9 +585,7 @@ private slots:
         QVERIFY(original.loaded && retyped.loaded);
         const QString file = mFixture->Path(QStringLiteral("0.bin"));
         QVERIFY(TestFiles::WriteAll(file, original.file));
-        EditWin::Register();
-        toolwin::Register();
-        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const std::unique_ptr<toolwin> palette = EditorPalette();
         const QPointer<EditWin> editor = OpenedEditor(*palette, file);
         QVERIFY(editor);
         RecordingMessageService& messages = mFixture->messages;
@@ -655,9 +647,7 @@ private slots:
         QVERIFY(original.loaded);
         const QString file = mFixture->Path(QStringLiteral("0.bin"));
         QVERIFY(TestFiles::WriteAll(file, original.file));
-        EditWin::Register();
-        toolwin::Register();
-        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const std::unique_ptr<toolwin> palette = EditorPalette();
         const QPointer<EditWin> editor = OpenedEditor(*palette, file);
         QVERIFY(editor);
         RecordingMessageService& messages = mFixture->messages;
@@ -708,9 +698,7 @@ private slots:
         const BoardCase board = BoardCaseNamed(QStringLiteral("code0-in-rem"));
         const QString file = mFixture->Path(QStringLiteral("0.bin"));
         QVERIFY(TestFiles::WriteAll(file, board.file));
-        EditWin::Register();
-        toolwin::Register();
-        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const std::unique_ptr<toolwin> palette = EditorPalette();
         auto* editor = OpenedEditor(*palette, file);
         QVERIFY(editor);
         editor->StackPM()->setCurrentText(command);
@@ -747,9 +735,7 @@ private slots:
         QVERIFY(!BoardCaseNamed(QStringLiteral("ffff-then-a-program")).loaded);
         const QString file = mFixture->Path(QStringLiteral("0.bin"));
         QVERIFY(TestFiles::WriteAll(file, content));
-        EditWin::Register();
-        toolwin::Register();
-        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const std::unique_ptr<toolwin> palette = EditorPalette();
         auto* editor = OpenedEditor(*palette, file);
         QVERIFY(editor);
         RecordingMessageService& messages = mFixture->messages;
@@ -800,9 +786,7 @@ private slots:
         QVERIFY(board.loaded && !board.typed.isEmpty());
         const QString text = mFixture->Path(name + QStringLiteral(".txt"));
         QVERIFY(TestFiles::WriteAll(text, board.typed));
-        EditWin::Register();
-        toolwin::Register();
-        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const std::unique_ptr<toolwin> palette = EditorPalette();
         auto* editor = OpenedEditor(*palette, text);
         QVERIFY(editor);
         editor->SaveTypePU()->setCurrentIndex(IJPKModule::kSaveMemory);
@@ -837,9 +821,7 @@ private slots:
         QCOMPARE(editor->Document().mFile, big);
 
         // The editor's own .bin that held a text is saved as its image the same way.
-        EditWin::Register();
-        toolwin::Register();
-        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const std::unique_ptr<toolwin> palette = EditorPalette();
         const QString own = mFixture->Path(QStringLiteral("own.bin"));
         QVERIFY(TestFiles::WriteAll(own, "10 PRINT \"HI\"\n20 GOTO 10\n"));
         auto* reopened = OpenedEditor(*palette, own);
@@ -996,9 +978,7 @@ private slots:
         const QByteArray binary = DataThenErasedPages(71);
         const QString file = mFixture->Path(QStringLiteral("data.bin"));
         QVERIFY(TestFiles::WriteAll(file, binary));
-        EditWin::Register();
-        toolwin::Register();
-        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const std::unique_ptr<toolwin> palette = EditorPalette();
         auto* editor = OpenedEditor(*palette, file);
         QVERIFY(editor);
         QCOMPARE(editor->SaveTypePU()->currentIndex(), int(IJPKModule::kSaveMemory));
@@ -1063,9 +1043,7 @@ private slots:
         QVERIFY(TestFiles::WriteAll(file, saved));
         const QString three = mFixture->Path(QStringLiteral("three.bin"));
         QVERIFY(TestFiles::WriteAll(three, Image("10 PRINT 2\n") + Image("10 PRINT 1\n") + Image("10 PRINT 0\n")));
-        EditWin::Register();
-        toolwin::Register();
-        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const std::unique_ptr<toolwin> palette = EditorPalette();
         auto* editor = OpenedEditor(*palette, three);
         QVERIFY(editor);
         editor->StackPM()->setCurrentIndex(slot);
@@ -1109,9 +1087,7 @@ private slots:
         QFETCH(QByteArray, saved);
         const QString file = mFixture->Path(QStringLiteral("0.bin"));
         QVERIFY(TestFiles::WriteAll(file, saved));
-        EditWin::Register();
-        toolwin::Register();
-        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const std::unique_ptr<toolwin> palette = EditorPalette();
         auto* editor = OpenedEditor(*palette, file);
         QVERIFY(editor);
         RecordingMessageService& messages = mFixture->messages;
@@ -1140,9 +1116,7 @@ private slots:
         QVERIFY(TestFiles::WriteAll(file, saves[0].file));
         const QString three = mFixture->Path(QStringLiteral("three.bin"));
         QVERIFY(TestFiles::WriteAll(three, Image("10 PRINT 2\n") + Image("10 PRINT 1\n") + Image("10 PRINT 0\n")));
-        EditWin::Register();
-        toolwin::Register();
-        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const std::unique_ptr<toolwin> palette = EditorPalette();
         auto* editor = OpenedEditor(*palette, three);
         QVERIFY(editor);
         editor->StackPM()->setCurrentIndex(2);
@@ -1164,9 +1138,7 @@ private slots:
         const QByteArray binary = DataThenErasedPages(72);
         const QString file = mFixture->Path(QStringLiteral("data.bin"));
         QVERIFY(TestFiles::WriteAll(file, binary));
-        EditWin::Register();
-        toolwin::Register();
-        const std::unique_ptr<toolwin> palette(toolwin::instance());
+        const std::unique_ptr<toolwin> palette = EditorPalette();
         auto* editor = OpenedEditor(*palette, file);
         QVERIFY(editor);
         QVERIFY(editor->StackPM()->isVisible());
