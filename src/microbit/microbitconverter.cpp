@@ -25,6 +25,15 @@ QString Tr(const char* text)
     return QCoreApplication::translate("MicroBitModule", text);
 }
 
+// A statement's tokens as the user wrote them, without the blanks between.
+QString WrittenText(const QList<Piece>& pieces)
+{
+    QString text;
+    for (const Piece& piece : pieces)
+        text += piece.text;
+    return text;
+}
+
 } // namespace
 
 MicroBitConverter::MicroBitConverter(const QStringList& variables, const QList<RegModule::SyntaxToken>& tokens)
@@ -190,11 +199,18 @@ void MicroBitConverter::StartStatement(Head head, const QString& word)
 void MicroBitConverter::EndStatement()
 {
     switch (mHead) {
-    case Head::None:
+    case Head::None: {
         if (mPieces.size() == 1 && mPieces.front().type == u"DEC")
             NoteDroppedJump(Tr("the jump to line %1").arg(mPieces.front().text));
-        Apply(ConvertPlainStatement(mPieces));
+        const StatementResult result = ConvertPlainStatement(mPieces);
+        // Named: it may stand where the user reads no code, after the colon
+        // in a label line's comment.
+        if (result.problem == ExpressionProblem::NoAssignment)
+            NoteProblem(result.problem, Tr("the statement %1").arg(WrittenText(mPieces)), false);
+        else
+            Apply(result);
         break;
+    }
     case Head::Command:
         if (IsWord(mWord, "CONT"))
             Cont();
@@ -440,6 +456,10 @@ void MicroBitConverter::NoteProblem(ExpressionProblem problem, const QString& su
     case ExpressionProblem::ArgumentCount:
         Note(Tr("%1 lacks an argument or has one too many, at which the board stops with Syntax error, and is "
                 "left out.")
+                 .arg(subject));
+        break;
+    case ExpressionProblem::NoAssignment:
+        Note(Tr("%1 is a value without an assignment, at which the board stops with Syntax error, and is left out.")
                  .arg(subject));
         break;
     case ExpressionProblem::Missing:

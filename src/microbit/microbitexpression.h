@@ -44,6 +44,7 @@ enum class ExpressionProblem {
     PlusSign,       // "+" before a value ("+60")
     NoDigits,       // "#" or "`" without a digit of its base after it
     ArgumentCount,  // a statement's argument missing, empty, or one too many
+    NoAssignment,   // a value standing as a statement ("A", "A+1", "ABS(1)")
 };
 
 // How deep brackets, calls and signs may nest in one expression; far more

@@ -6,7 +6,8 @@
 // every one-letter variable is declared first. What has no micro:bit
 // counterpart is left out; what is left out for a reason the user would not
 // guess (a jump, CONT outside a loop, a RETURN outside a subroutine, an
-// array, a statement that does not read) is noted.
+// array, a statement that does not read, a value standing as a statement,
+// at which the board stops) is noted.
 
 #include "syntax/syntaxforfind.h"
 

@@ -188,6 +188,12 @@ StatementResult ConvertPlainStatement(std::span<const Piece> pieces)
         return {};
     const std::optional<QList<Piece>> assigned = AssignedValue(pieces);
     const ExpressionList value = assigned ? ConvertExpression(*assigned) : ConvertExpression(pieces);
+    // A value alone that does not read keeps the note of what is wrong in
+    // it; one with a word that has no counterpart, otherwise left out with
+    // no note, is noted as the value alone it is.
+    const bool microBitWord = std::ranges::any_of(pieces, [](const Piece& piece) { return piece.type == u"M:Bit"; });
+    if (!assigned && !microBitWord && (value.ok() || value.problem == ExpressionProblem::Missing))
+        return Problem(ExpressionProblem::NoAssignment);
     if (!value.ok())
         return Problem(value.problem);
     const QString prefix = assigned ? VariableName(pieces[0].text) + u'=' : QString();

@@ -19,8 +19,10 @@ struct StatementResult {
     ExpressionProblem problem = ExpressionProblem::None;
 };
 
-// An assignment ("A=1") or an expression; a number alone, which jumps to a
-// line, writes nothing.
+// An assignment ("A=1"); a number alone, which jumps to a line, writes
+// nothing. Any other value of the board's BASIC standing alone is
+// NoAssignment: the board stops at it with Syntax error. A value that holds
+// a micro:bit word, which the board does not run, stays as written.
 StatementResult ConvertPlainStatement(std::span<const Piece> pieces);
 
 // A command word of the board's BASIC with its arguments. LOCATE and LC set

@@ -767,46 +767,29 @@ private slots:
     // The board reads WAIT 6 0 as WAIT 60 and stops at WAIT 1.5.
     void copyAsMicroBitWaitsAsTheBoard()
     {
-        EditWin* editor = mFixture->Make(1, QStringLiteral("10 WAIT 6 0\n20 WAIT 1.5\n"), mFixture->Path("wait.txt"));
-        editor->ListEF->setFocus();
-        QVERIFY(MenuRouter::Choose(editor, QStringLiteral("EditCopyAsMicroBitJS"), 0));
-        microbitWin* window = microbitWin::instance();
-        QCOMPARE(window->JsEF()->toPlainText(),
+        QCOMPARE(CopiedAsMicroBit(QStringLiteral("10 WAIT 6 0\n20 WAIT 1.5\n")),
                  QStringLiteral("// Line 20: the statement holds a fraction, at which the board stops with Syntax "
                                 "error, and is left out.\nbasic.pause(1000)\n"));
-        window->close();
     }
 
     // The board tells labels apart by their letter case: GOSUB @Loop and
     // GOSUB @LOOP run two subroutines.
     void copyAsMicroBitCallsTheLabelOfItsOwnLetterCase()
     {
-        EditWin* editor = mFixture->Make(
-            1, QStringLiteral("10 GOSUB @Loop:GOSUB @LOOP\n20 END\n30 @Loop\n40 ?1\n50 RETURN\n60 @LOOP\n70 ?2\n80 RETURN\n"),
-            mFixture->Path("labels.txt"));
-        editor->ListEF->setFocus();
-        QVERIFY(MenuRouter::Choose(editor, QStringLiteral("EditCopyAsMicroBitJS"), 0));
-        microbitWin* window = microbitWin::instance();
-        QCOMPARE(window->JsEF()->toPlainText(),
+        QCOMPARE(CopiedAsMicroBit(QStringLiteral(
+                     "10 GOSUB @Loop:GOSUB @LOOP\n20 END\n30 @Loop\n40 ?1\n50 RETURN\n60 @LOOP\n70 ?2\n80 RETURN\n")),
                  QStringLiteral("Loop()\nLOOP()\nfunction Loop() {\nbasic.showNumber(1)\n}\nfunction LOOP() {\n"
                                 "basic.showNumber(2)\n}\n"));
-        window->close();
     }
 
     // The board reads a label line's label up to its colon: GOSUB @A+1 and
     // GOSUB @L.1 call lines 40 and 50, and the program prints 1, then 2.
     void copyAsMicroBitReadsLabelsAsTheBoard()
     {
-        EditWin* editor = mFixture->Make(
-            1, QStringLiteral("10 GOSUB @A+1\n20 GOSUB @L.1\n30 END\n40 @A+1:?1:RETURN\n50 @L.1:?2:RETURN\n"),
-            mFixture->Path("labelsigns.txt"));
-        editor->ListEF->setFocus();
-        QVERIFY(MenuRouter::Choose(editor, QStringLiteral("EditCopyAsMicroBitJS"), 0));
-        microbitWin* window = microbitWin::instance();
-        QCOMPARE(window->JsEF()->toPlainText(),
+        QCOMPARE(CopiedAsMicroBit(
+                     QStringLiteral("10 GOSUB @A+1\n20 GOSUB @L.1\n30 END\n40 @A+1:?1:RETURN\n50 @L.1:?2:RETURN\n")),
                  QStringLiteral("A_1()\nL_1()\nfunction A_1() {\nbasic.showNumber(1)\n}\nfunction L_1() {\n"
                                 "basic.showNumber(2)\n}\n"));
-        window->close();
     }
 
     // Run on the board, GOSUB @A lands on line 50 (line 40 begins with a
@@ -814,19 +797,38 @@ private slots:
     // on after the colon in its comment: the program prints 1, then 9.
     void copyAsMicroBitRunsWhatTheBoardRuns()
     {
-        EditWin* editor = mFixture->Make(
-            1, QStringLiteral("10 GOSUB @A\n20 ?9\n30 END\n40\t@A:?5:RETURN\n50 @A REM X:?1:RETURN\n"),
-            mFixture->Path("labelruns.txt"));
-        editor->ListEF->setFocus();
-        QVERIFY(MenuRouter::Choose(editor, QStringLiteral("EditCopyAsMicroBitJS"), 0));
-        microbitWin* window = microbitWin::instance();
-        QCOMPARE(window->JsEF()->toPlainText(),
+        QCOMPARE(CopiedAsMicroBit(
+                     QStringLiteral("10 GOSUB @A\n20 ?9\n30 END\n40\t@A:?5:RETURN\n50 @A REM X:?1:RETURN\n")),
                  QStringLiteral("L_A()\nbasic.showNumber(9)\nfunction A() {\nbasic.showNumber(5)\n}\n"
                                 "function L_A() {\nbasic.showNumber(1)\n}\n"));
-        window->close();
+    }
+
+    // Run on the board, GOSUB @S lands on line 40 and reads on after the
+    // first colon, in its comment: the firmware stops at b, a value alone,
+    // with "Syntax error in 40" and prints nothing.
+    void copyAsMicroBitSaysWhereTheBoardStops()
+    {
+        QCOMPARE(CopiedAsMicroBit(QStringLiteral("10 GOSUB @S\n20 ?9\n30 END\n40 @S REM a:b:?4:RETURN\n")),
+                 QStringLiteral("// Line 40: the statement b is a value without an assignment, at which the board "
+                                "stops with Syntax error, and is left out.\nlet B=0\nS()\nbasic.showNumber(9)\n"
+                                "function S() {\nbasic.showNumber(4)\n}\n"));
     }
 
 private:
+    // The text of the micro:bit window after the editor's Copy as micro:bit
+    // JS on `program`; the window is closed again.
+    QString CopiedAsMicroBit(const QString& program)
+    {
+        EditWin* editor = mFixture->Make(1, program, mFixture->Path("microbit.txt"));
+        editor->ListEF->setFocus();
+        if (!MenuRouter::Choose(editor, QStringLiteral("EditCopyAsMicroBitJS"), 0))
+            return QStringLiteral("(the menu item was not handled)");
+        microbitWin* window = microbitWin::instance();
+        const QString text = window->JsEF()->toPlainText();
+        window->close();
+        return text;
+    }
+
     std::unique_ptr<EditorFixture> mFixture;
 };
 

@@ -21,6 +21,8 @@ private slots:
     void convertsTo();
     void waitFollowsTheBoard_data();
     void waitFollowsTheBoard();
+    void aValueStandingAsAStatementIsNotedWhereTheBoardStops_data();
+    void aValueStandingAsAStatementIsNotedWhereTheBoardStops();
     void programsRunAsOnTheBoard_data();
     void programsRunAsOnTheBoard();
     void anEmptyProgramGivesNothing();
@@ -286,6 +288,9 @@ void TstMicroBitConversion::convertsTo_data()
         "music.playTone(262,music.beat(BeatFraction.Quarter))\nmusic.ringTone(880)\n"
         "music.beginMelody(music.builtInMelody(Melodies.Dadadadum),MelodyOptions.Once)\n"
         "music.rest(music.beat(BeatFraction.Eighth))\n");
+    // The board does not run micro:bit words: its Syntax error at a value
+    // alone says nothing of one that holds such a word.
+    row("a micro:bit value alone stays as written", "ledBrightness:?1", "led.brightness()\nbasic.showNumber(1)\n");
     row("an icon name that is no plain value stays a string", "showIcon \"a b\"", "basic.showIcon(\"a b\")\n");
     row("LED pattern", "showLeds \"10001\"", "basic.showLeds('# . . . #')\n");
     row("pin words", "DigitalWrite 0,1:SetPullup 1:A=DigitalRead(2)",
@@ -379,6 +384,72 @@ void TstMicroBitConversion::waitFollowsTheBoard()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
+// A statement that is a value alone: the board's firmware answers RUN with
+// "Syntax error in" the line (the column "board"). It is left out, and the
+// note names that line and the statement, also where the statement stands
+// after the colon in a label line's comment, which the board runs as code.
+void TstMicroBitConversion::aValueStandingAsAStatementIsNotedWhereTheBoardStops_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char* name, const char* program, const char* board, const char* expected) {
+        QTest::newRow(name) << QString::fromUtf8(program) << QString::fromUtf8(board) << QString::fromUtf8(expected);
+    };
+    const auto note = [](const char* line, const char* statement) {
+        return QStringLiteral("// Line %1: the statement %2 is a value without an assignment, at which the board "
+                              "stops with Syntax error, and is left out.\n")
+            .arg(QLatin1StringView(line), QLatin1StringView(statement))
+            .toUtf8();
+    };
+    const QByteArray calledB =
+        note("40", "b") + "let B=0\nS()\nbasic.showNumber(9)\nfunction S() {\nbasic.showNumber(4)\n}\n";
+    row("after the colon in a label line's comment", "10 GOSUB @S\n20 ?9\n30 END\n40 @S REM a:b:?4:RETURN",
+        "Syntax error in 40", calledB);
+    row("after the colon in a label line's apostrophe comment", "10 GOSUB @S\n20 ?9\n30 END\n40 @S'a:b:?4:RETURN",
+        "Syntax error in 40", calledB);
+    row("after the colon in a label line's comment, in capitals", "10 GOSUB @S\n20 ?9\n30 END\n40 @S REM A:B:?4:RETURN",
+        "Syntax error in 40",
+        note("40", "B") + "let B=0\nS()\nbasic.showNumber(9)\nfunction S() {\nbasic.showNumber(4)\n}\n");
+    row("last in a label line's comment", "10 GOSUB @S\n20 ?9\n30 END\n40 @S REM x:b:RETURN", "Syntax error in 40",
+        note("40", "b") + "let B=0\nS()\nbasic.showNumber(9)\nfunction S() {\n}\n");
+    row("on the line after a label line's comment", "10 GOSUB @S\n20 ?9\n30 END\n40 @S REM a\n50 b\n60 ?4:RETURN",
+        "Syntax error in 50",
+        note("50", "b") + "let B=0\nS()\nbasic.showNumber(9)\nfunction S() {\nbasic.showNumber(4)\n}\n");
+    row("after a label statement's comment within a line", "10 ?1:@X REM y:b:?2", "Syntax error in 10",
+        note("10", "b") + "let B=0\nbasic.showNumber(1)\nbasic.showNumber(2)\n");
+    row("a variable", "10 a:?1", "Syntax error in 10", note("10", "a") + "let A=0\nbasic.showNumber(1)\n");
+    row("a variable after a statement", "10 ?1:B", "Syntax error in 10",
+        note("10", "B") + "let B=0\nbasic.showNumber(1)\n");
+    row("a sum", "10 A+1:?1", "Syntax error in 10", note("10", "A+1") + "let A=0\nbasic.showNumber(1)\n");
+    row("a comparison", "10 A==1:?A", "Syntax error in 10", note("10", "A==1") + "let A=0\nbasic.showNumber(A)\n");
+    row("a string", "10 \"X\":?1", "Syntax error in 10", note("10", "\"X\"") + "basic.showNumber(1)\n");
+    row("a function", "10 ABS(1):?1", "Syntax error in 10", note("10", "ABS(1)") + "basic.showNumber(1)\n");
+    row("a function without counterpart", "10 BTN:?1", "Syntax error in 10",
+        note("10", "BTN") + "basic.showNumber(1)\n");
+    row("after THEN", "10 IF 1 THEN A\n20 ?3", "Syntax error in 10",
+        note("10", "A") + "let A=0\nbasic.showNumber(3)\n");
+    row("after ELSE", "10 IF 0 THEN ?1 ELSE A\n20 ?2", "Syntax error in 10",
+        note("10", "A") + "let A=0\nif(0\n) {\nbasic.showNumber(1)\n} else {\n}\nbasic.showNumber(2)\n");
+    row("in a loop", "10 FOR I=1 TO 2:A:NEXT", "Syntax error in 10",
+        note("10", "A") + "let A=0\nlet I=0\nfor(I=1; I<=2; I++) {\n}\nI--\n");
+}
+
+void TstMicroBitConversion::aValueStandingAsAStatementIsNotedWhereTheBoardStops()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, board);
+    QFETCH(QString, expected);
+    const MicroBitModule::Conversion conversion = ConvertProgram(program);
+    QCOMPARE(conversion.text(), expected);
+    const QString line = board.sliced(board.lastIndexOf(u' ') + 1);
+    QVERIFY2(conversion.notes.size() == 1 && conversion.notes.front().startsWith(QStringLiteral("Line %1: ").arg(line))
+                 && conversion.notes.front().contains(QStringLiteral("the board stops with Syntax error")),
+             qPrintable(conversion.notes.join(u'\n')));
+    const QString error = mNode.syntaxError(conversion.text());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
 // Converted programs run by node, with what they show printed: a FOR
 // variable ends at the last value the loop ran with, as on the board, code
 // after a label that only GOTO names runs, GOSUB calls the label line of
@@ -408,6 +479,12 @@ void TstMicroBitConversion::programsRunAsOnTheBoard_data()
         << "10 GOSUB @A\n20 ?9\n30 END\n40 @A'x:?3:RETURN" << "3\n9";
     QTest::newRow("a colon in a comment behind a label within a line") << "10 ?1:@X REM y:?2" << "1\n2";
     QTest::newRow("a colon in a string behind a label") << "10 ?1:@L\"x:?2" << "1\n2";
+    QTest::newRow("lower case after the colon in a comment behind a label")
+        << "10 GOSUB @S\n20 ?9\n30 END\n40 @S REM x:print 4:return" << "4\n9";
+    QTest::newRow("an assignment after the colon in a comment behind a label")
+        << "10 GOSUB @S\n20 ?9\n30 END\n40 @S REM a:b=5:?b:RETURN" << "5\n9";
+    QTest::newRow("a blank and an apostrophe behind a label")
+        << "10 GOSUB @S\n20 ?9\n30 END\n40 @S 'a:b=1:?b+3:RETURN" << "4\n9";
     QTest::newRow("a call after a label statement's comment")
         << "10 ?1:@X'y:GOSUB @S\n20 END\n30 @S:?4:RETURN" << "1\n4";
     QTest::newRow("a label line without a blank after its number")
