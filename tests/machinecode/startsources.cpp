@@ -64,8 +64,9 @@ QList<Source> CopyingLrThroughTheStack()
 {
     // The helper's own LR, the address after usr's call, read back by the
     // helper through a register that holds SP plus a number, by a load at
-    // an offset held in a register, and by a function of its own from its
-    // caller's word or through the stack address the helper hands it.
+    // an offset held in a register, by a function of its own from its
+    // caller's word or through the stack address the helper hands it, and
+    // by the helper, which hands the copy to that function.
     return {
         {"add Rd, sp", CalledTwice("push {lr}\\n movs r2, #0\\n add r2, sp\\n ldr r1, [r2]\\n add r1, #1\\n "
                                    "ldr r0, [r1, #16]\\n pop {pc}",
@@ -81,13 +82,18 @@ QList<Source> CopyingLrThroughTheStack()
         {"a stack address handed to a callee",
          WithReader("push {lr}\\n mov r0, sp\\n bl reader\\n ldr r0, [r1, #12]\\n pop {pc}", "ldr r1, [r0]"), 0,
          12345, QStringLiteral("ldr r1, [r0, #0]"), QStringLiteral("reader")},
+        {"a copy handed to a callee",
+         WithReader("push {lr}\\n ldr r0, [sp]\\n bl reader\\n ldr r0, [r1, #12]\\n pop {pc}", "mov r1, r0"), 0,
+         12345, QStringLiteral("ldr r0, [sp, #0]")},
         // The helper's LR plus 2 with its low two bits cleared, and the
-        // byte 12 past it: the first of the word 0x04030201 from a word
-        // boundary, a byte of the code elsewhere.
+        // byte 16 past it: the first of the word 0x04030201 from a word
+        // boundary, a byte of the code elsewhere. The copy is gone before
+        // the return.
         {"low bits cleared from a copy of LR",
          QStringLiteral("#include <stdint.h>\n__attribute__((naked)) int usr(void)\n{\n"
                         "    __asm__ volatile(\"push {lr}\\n bl 2f\\n pop {pc}\\n2: mov r1, lr\\n add r1, #2\\n"
-                        " lsr r1, #2\\n lsl r1, #2\\n ldrb r0, [r1, #12]\\n bx lr\\n .word 0x04030201\\n\");\n}\n"),
+                        " lsr r1, #2\\n lsl r1, #2\\n ldrb r0, [r1, #16]\\n mov r1, #0\\n bx lr\\n nop\\n"
+                        " .word 0x04030201\\n\");\n}\n"),
          0, 1, QStringLiteral("mov r1, lr")},
     };
 }
