@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -260,7 +261,9 @@ Code MakeCode(const QString& source, const Tools& tools, const QString& lineEnd)
                     Runner::Prints::Listing))
         return code;
     const QList<ObjdumpListing::Symbol> linkedSymbols = ObjdumpListing::Symbols(runner.Output());
-    const CodeAlignment::Need start = CodeAlignment::Of(runner.Output());
+    // Assembly written by hand may read any word of the stack.
+    static const QRegularExpression assembly(QStringLiteral("\\b(?:__asm__|__asm|asm)\\b"));
+    const CodeAlignment::Need start = CodeAlignment::Of(runner.Output(), source.contains(assembly));
     QString refusal = EntryFunction::PlacementRefusal(linkedSymbols, entry);
     if (refusal.isEmpty())
         refusal = FixedAddresses::Refusal(linkedSymbols, ObjdumpListing::LoadedRelocations(runner.Output()));

@@ -68,11 +68,12 @@ QString Loads(const QList<ObjdumpListing::UnplacedLoad>& loads)
 
 } // namespace
 
-Need Of(const QString& linkedListing)
+Need Of(const QString& linkedListing, bool handWritten)
 {
     const ObjdumpListing::Readings readings = ObjdumpListing::ReadingsOf(linkedListing, ObjdumpListing::Layout::Linked);
     Need need;
-    need.unplacedLoads = Loads(readings.unplacedLoads);
+    if (handWritten)
+        need.unplacedLoads = Loads(readings.unplacedLoads);
     if (readings.pcRelative.isEmpty())
         return need;
     need.alignment = std::max(ObjdumpListing::LoadedAlignment(linkedListing), CodeStart::kWordAlignment);

@@ -26,7 +26,11 @@ struct Need {
 };
 
 // The need of the code that "objdump -h -d -r" shows of the linked file.
-Need Of(const QString& linkedListing);
+// Compiled C reads words of the stack only within its own variables and
+// arguments, never the word LR was pushed to but to return through it: the
+// loads the check could not place are kept only where the source holds
+// assembly written by hand (handWritten).
+Need Of(const QString& linkedListing, bool handWritten);
 
 // What the report says of the need's unplaced loads when the code is put at
 // start: only from a start off a word boundary, where the code converts

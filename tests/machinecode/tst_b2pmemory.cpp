@@ -474,7 +474,9 @@ void TestB2PMemory::codeThatKeepsLrOnTheStackRunsFromEveryEvenStart()
 
 // C that reads nothing of where it lies converts at every even start and
 // returns there what it means, though the link lays parts of it out for a
-// word boundary or it returns through LR's word popped into a register.
+// word boundary or it returns through LR's word popped into a register. A
+// load the check cannot place (the variadic function's walk through its
+// arguments) is no news in compiled C.
 void TestB2PMemory::codeThatReadsNothingOfWhereItLiesRunsFromEveryEvenStart_data()
 {
     QTest::addColumn<QString>("source");
@@ -499,6 +501,7 @@ void TestB2PMemory::codeThatReadsNothingOfWhereItLiesRunsFromEveryEvenStart()
     const Bin2PokeRun::Outcome outcome = mConversions.take(source, At(address));
     QVERIFY2(outcome.status == Bin2PokeRun::Status::Converted, qPrintable(outcome.result.report));
     QVERIFY2(!outcome.result.report.contains(QStringLiteral("program counter")), qPrintable(outcome.result.report));
+    QVERIFY2(!outcome.result.report.contains(QStringLiteral("is not checked")), qPrintable(outcome.result.report));
     const QMap<qint64, quint8> memory = Poked(outcome.result.basic);
     QCOMPARE(memory.firstKey(), B2PModule::ConvIJStr(address));
     QCOMPARE(ThumbProcessor::Run(memory, argument), std::optional<quint32>(returned));
