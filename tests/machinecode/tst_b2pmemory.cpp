@@ -154,6 +154,16 @@ void VerifyRefusedAt(const Bin2PokeRun::Outcome& outcome, const QString& address
     QVERIFY(outcome.result.basic.isEmpty());
 }
 
+// A conversion that put the code at address, where it returns what it
+// means for the argument.
+void VerifyRunsAt(const Bin2PokeRun::Outcome& outcome, const QString& address, quint32 argument, quint32 returned)
+{
+    QVERIFY2(outcome.status == Bin2PokeRun::Status::Converted, qPrintable(outcome.result.report));
+    const QMap<qint64, quint8> memory = Poked(outcome.result.basic);
+    QCOMPARE(memory.firstKey(), B2PModule::ConvIJStr(address));
+    QCOMPARE(ThumbProcessor::Run(memory, argument), std::optional<quint32>(returned));
+}
+
 } // namespace
 
 class TestB2PMemory : public QObject {
@@ -465,11 +475,7 @@ void TestB2PMemory::codeThatKeepsLrOnTheStackRunsFromEveryEvenStart()
     QFETCH(QString, address);
     QFETCH(quint32, argument);
     QFETCH(quint32, returned);
-    const Bin2PokeRun::Outcome outcome = mConversions.take(source, At(address));
-    QVERIFY2(outcome.status == Bin2PokeRun::Status::Converted, qPrintable(outcome.result.report));
-    const QMap<qint64, quint8> memory = Poked(outcome.result.basic);
-    QCOMPARE(memory.firstKey(), B2PModule::ConvIJStr(address));
-    QCOMPARE(ThumbProcessor::Run(memory, argument), std::optional<quint32>(returned));
+    VerifyRunsAt(mConversions.take(source, At(address)), address, argument, returned);
 }
 
 // C that reads nothing of where it lies converts at every even start and
@@ -499,12 +505,9 @@ void TestB2PMemory::codeThatReadsNothingOfWhereItLiesRunsFromEveryEvenStart()
     QFETCH(quint32, argument);
     QFETCH(quint32, returned);
     const Bin2PokeRun::Outcome outcome = mConversions.take(source, At(address));
-    QVERIFY2(outcome.status == Bin2PokeRun::Status::Converted, qPrintable(outcome.result.report));
     QVERIFY2(!outcome.result.report.contains(QStringLiteral("program counter")), qPrintable(outcome.result.report));
     QVERIFY2(!outcome.result.report.contains(QStringLiteral("is not checked")), qPrintable(outcome.result.report));
-    const QMap<qint64, quint8> memory = Poked(outcome.result.basic);
-    QCOMPARE(memory.firstKey(), B2PModule::ConvIJStr(address));
-    QCOMPARE(ThumbProcessor::Run(memory, argument), std::optional<quint32>(returned));
+    VerifyRunsAt(outcome, address, argument, returned);
 }
 
 // A copy of LR that code takes from the stack, by whatever road the check
