@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -254,11 +255,15 @@ Code MakeCode(const QString& source, const Tools& tools, const QString& lineEnd)
             runner.Note(LinkFailure::Explain(runner.Output(), UsedNotDefined(objectSymbols), functions));
         return code;
     }
-    if (!runner.Run(objdump, {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("-h"), file(".elf")},
+    if (!runner.Run(objdump,
+                    {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("-h"), QStringLiteral("-d"),
+                     file(".elf")},
                     Runner::Prints::Listing))
         return code;
     const QList<ObjdumpListing::Symbol> linkedSymbols = ObjdumpListing::Symbols(runner.Output());
-    const qint64 alignment = ObjdumpListing::LoadedAlignment(runner.Output());
+    // Assembly written by hand may read any word of the stack.
+    static const QRegularExpression assembly(QStringLiteral("\\b(?:__asm__|__asm|asm)\\b"));
+    const CodeAlignment::Need start = CodeAlignment::Of(runner.Output(), source.contains(assembly));
     QString refusal = EntryFunction::PlacementRefusal(linkedSymbols, entry);
     if (refusal.isEmpty())
         refusal = FixedAddresses::Refusal(linkedSymbols, ObjdumpListing::LoadedRelocations(runner.Output()));
@@ -274,7 +279,7 @@ Code MakeCode(const QString& source, const Tools& tools, const QString& lineEnd)
         return code;
     }
     code.image = image.bytes;
-    code.alignment = alignment;
+    code.start = start;
     code.made = true;
     return code;
 }
@@ -315,13 +320,15 @@ Outcome Convert(const std::function<Code()>& make, const B2PModule::OptionTexts&
         return outcome;
     const qint64 size = code.image.size();
     if (jam && options.address > 0) {
-        // The link laid the code out from 0: it runs only from a start that
-        // keeps the alignment its sections asked for.
-        if (const QString placement = CodeStart::PlacementRefusal(options.address, size, code.alignment);
+        // The link laid the code out from 0: code that reads where it lies
+        // runs only from a start that keeps the alignment it was laid out for.
+        if (const QString placement =
+                CodeStart::PlacementRefusal(options.address, size, code.start.alignment, code.start.reliance);
             !placement.isEmpty()) {
             runner.Fail(placement);
             return outcome;
         }
+        runner.Note(CodeAlignment::UnplacedNote(code.start, options.address));
         runner.Note(BoardMemory::Overrun(options.address, size));
         runner.Note(BoardMemory::BoardWrites(options.address, size));
     }

@@ -7,9 +7,10 @@
 // script under python3 writes the POKE or LET lines. The code does not
 // depend on where it goes: it is made once and then put at the start. Code
 // that needs fixed addresses, whose usr cannot be placed first, or that
-// cannot run from the start address (an odd one, or one off the alignment
-// the link laid the code out for), is refused, offering starts it can run
-// from; a failed link is said in the program's words. Each tool runs from a
+// cannot run from the start address (an odd one, or, for code that reads
+// where it lies, one off the alignment the link laid it out for), is
+// refused, naming what relies on it and offering starts it can run from; a
+// failed link is said in the program's words. Each tool runs from a
 // program path with an argument list (no shell), in a temporary folder of
 // its own, within a time limit; every command is logged with the warnings it
 // prints, and a failing one shows its exit code and output. For IchigoJam,
@@ -19,6 +20,7 @@
 
 #include "machinecode/b2pmodule.h"
 #include "machinecode/b2presult.h"
+#include "machinecode/codealignment.h"
 
 #include <QByteArray>
 #include <QString>
@@ -57,7 +59,7 @@ struct Code {
     bool made = false;      // false: the report says why there is none
     QString report;         // the commands run and what they said
     QByteArray image;       // the code's bytes
-    qint64 alignment = 1;   // the link laid it out for a start on a multiple of this
+    CodeAlignment::Need start;  // the starts it runs from, and why
     QString python;         // the python3 that runs the script, found with the other tools
 };
 

@@ -50,7 +50,7 @@ QString Choices(const QList<qint64>& starts)
     return texts.join(Tr(" or "));
 }
 
-QString Refusal(qint64 start, qint64 count, qint64 alignment)
+QString Refusal(qint64 start, qint64 count, qint64 alignment, const QString& reliance)
 {
     const qint64 needed = std::max(alignment, kInstructionAlignment);
     if (start % needed == 0)
@@ -64,23 +64,22 @@ QString Refusal(qint64 start, qint64 count, qint64 alignment)
             .arg(place, choice);
     if (start % kInstructionAlignment != 0)
         return Tr("The code cannot run from %1: the board's processor runs code only from an even address, and "
-                  "the link laid this code out for a start on a multiple of %2 bytes (for a constant loaded "
-                  "relative to the program counter or a table of jumps). %3")
+                  "the link laid this code out for a start on a multiple of %2 bytes for what reads where it "
+                  "lies: %3. %4")
             .arg(place)
             .arg(needed)
-            .arg(choice);
+            .arg(reliance, choice);
     return Tr("The code cannot run from %1: the link laid it out for a start on a multiple of %2 bytes, and from "
-              "%1 what relies on that (a constant loaded relative to the program counter, a table of jumps) would "
-              "read the wrong words. %3")
+              "%1 what relies on that would read the wrong words or fault: %3. %4")
         .arg(place)
         .arg(needed)
-        .arg(choice);
+        .arg(reliance, choice);
 }
 
-QString PlacementRefusal(qint64 start, qint64 count, qint64 alignment)
+QString PlacementRefusal(qint64 start, qint64 count, qint64 alignment, const QString& reliance)
 {
     const QString outside = BoardMemory::Refusal(start, count);
-    return outside.isEmpty() ? Refusal(start, count, alignment) : outside;
+    return outside.isEmpty() ? Refusal(start, count, alignment, reliance) : outside;
 }
 
 } // namespace CodeStart

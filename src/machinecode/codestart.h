@@ -1,11 +1,13 @@
 #pragma once
 // Where machine code can start. The board's processor runs Thumb code, whose
-// instructions are halfwords: it runs nothing from an odd address. Code is
-// laid out for a start on a multiple of its alignment: a constant loaded
-// relative to the program counter is read from the word boundary at or
-// below it, and a table of jumps is found the same way, so code started
-// anywhere else reads the wrong words. Both roads to the board ask here, and
-// a refusal offers only starts from which the same code is put in.
+// instructions are halfwords: it runs nothing from an odd address. Code that
+// reads where it lies is laid out for a start on a multiple of its
+// alignment: a constant loaded relative to the program counter is read from
+// the word boundary at or below it, and a word read through a copy of the
+// program counter lies on a word boundary only where the code starts as it
+// was laid out, so code started anywhere else reads the wrong words or
+// faults. Both roads to the board ask here, and a refusal names what relies
+// on the alignment and offers only starts from which the same code is put in.
 
 #include <QList>
 #include <QString>
@@ -29,11 +31,13 @@ QString Choices(const QList<qint64>& starts);
 // Why count bytes of code laid out for a start on a multiple of alignment
 // bytes cannot run from start, a place in the board's memory where they
 // fit, with the nearest starts where they can; empty when they can.
-QString Refusal(qint64 start, qint64 count, qint64 alignment);
+// reliance says what in the code relies on an alignment above 2 ("usr loads
+// relative to the program counter (ldr r0, [pc, #0])").
+QString Refusal(qint64 start, qint64 count, qint64 alignment, const QString& reliance = QString());
 
 // Why count bytes of code laid out for alignment cannot be put from start:
 // outside the board's memory (BoardMemory::Refusal) or, when they fit, not
 // runnable from there (Refusal). Empty when they can.
-QString PlacementRefusal(qint64 start, qint64 count, qint64 alignment);
+QString PlacementRefusal(qint64 start, qint64 count, qint64 alignment, const QString& reliance = QString());
 
 } // namespace CodeStart

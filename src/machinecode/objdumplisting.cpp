@@ -59,9 +59,12 @@ QList<Symbol> Symbols(const QString& listing)
 }
 
 // "RELOCATION RECORDS FOR [.text]:" heads each section's list, whose lines
-// are "0000001c R_ARM_ABS32       .rodata".
+// are "0000001c R_ARM_ABS32       .rodata". Among disassembled code, under
+// "Disassembly of section .text:", each follows what it patches:
+// "\t\t\t1c: R_ARM_ABS32\t.rodata".
 QList<Relocation> LoadedRelocations(const QString& listing)
 {
+    const QString disassembly = QStringLiteral("Disassembly of section ");
     QList<Relocation> relocations;
     QString section;
     for (const QString& line : Lines(listing)) {
@@ -69,9 +72,14 @@ QList<Relocation> LoadedRelocations(const QString& listing)
             section = line.section(QLatin1Char('['), 1).section(QLatin1Char(']'), 0, 0);
             continue;
         }
+        if (line.startsWith(disassembly) && line.endsWith(QLatin1Char(':'))) {
+            section = line.mid(disassembly.size()).chopped(1);
+            continue;
+        }
         const QStringList fields = line.simplified().split(QLatin1Char(' '));
         bool isOffset = false;
-        const qint64 offset = fields[0].toLongLong(&isOffset, 16);
+        const bool amongCode = line.startsWith(QLatin1Char('\t')) && fields[0].endsWith(QLatin1Char(':'));
+        const qint64 offset = (amongCode ? fields[0].chopped(1) : fields[0]).toLongLong(&isOffset, 16);
         if (section.isEmpty() || !Loaded(section) || !isOffset || fields.size() < 3
             || !fields[1].startsWith(QLatin1String("R_ARM_")))
             continue;
@@ -209,7 +217,9 @@ bool IsCall(const Instruction& instruction)
 }
 
 // BL of the next instruction, the only call that needs no relocation to land
-// there: it calls nothing and leaves the program counter in LR.
+// there: it calls nothing and leaves the program counter in LR. The linked
+// code keeps the relocations of its calls (--emit-relocs): one of them that
+// lands on the next instruction calls a function placed there.
 bool CallsTheNext(const Instruction& instruction)
 {
     return instruction.first == 0xF000 && instruction.second == 0xF800 && !instruction.relocated;
@@ -217,24 +227,33 @@ bool CallsTheNext(const Instruction& instruction)
 
 } // namespace
 
+QList<PcRelativeInstruction> PcRelativeInstructions(const QString& listing)
+{
+    return ReadingsOf(listing, Layout::Object).pcRelative;
+}
+
 // Every call of the code may call into the code, so after one LR may hold
 // an address in it: a copy of LR then copies the program counter. Without a
 // call LR holds where the board called the code from, outside it.
-QList<PcRelativeInstruction> PcRelativeInstructions(const QString& listing)
+Readings ReadingsOf(const QString& listing, Layout layout)
 {
     const QList<Instruction> code = Instructions(listing);
     const bool anyCall = std::any_of(code.cbegin(), code.cend(), IsCall);
-    const QSet<qsizetype> linkCopies = anyCall ? LinkRegisterCopies::Find(code) : QSet<qsizetype>();
-    QList<PcRelativeInstruction> found;
+    const LinkRegisterCopies::Found link =
+        anyCall ? LinkRegisterCopies::Find(code, layout) : LinkRegisterCopies::Found();
+    Readings found;
     for (qsizetype i = 0; i < code.size(); ++i) {
         const Instruction& instruction = code[i];
         std::optional<Kind> kind;
         if (!instruction.second)
             kind = HalfwordReading(instruction.first);
-        if (!kind && (CallsTheNext(instruction) || linkCopies.contains(i)))
+        if (!kind && (CallsTheNext(instruction) || link.copies.contains(i)))
             kind = Kind::Copy;
         if (kind)
-            found.append({*kind, instruction.section, instruction.function, instruction.offset, instruction.text});
+            found.pcRelative.append(
+                {*kind, instruction.section, instruction.function, instruction.offset, instruction.text});
+        else if (link.unplacedLoads.contains(i))
+            found.unplacedLoads.append({instruction.function, instruction.text});
     }
     return found;
 }

@@ -30,14 +30,19 @@ struct Relocation {
     QString target;   // the symbol or section it names
 };
 
+// Whose code a listing shows: an object file's, whose calls of other
+// sections the link is to direct, or the linked code, whose calls land where
+// they say.
+enum class Layout { Object, Linked };
+
 // An instruction whose effect depends on where the code lies: a load from
 // the word boundary at or below the program counter (LDR Rt,[PC,#n] or ADR,
 // which is ADD Rd,PC,#n), or a copy of the program counter into a register
 // (MOV Rd,PC, ADD Rd,PC, BL of the next instruction, which leaves it in LR,
-// or, in code that calls with BL or BLX, a copy of LR into another register,
-// directly or through the stack (linkregistercopies.h), since a call leaves
-// an address in the code in LR), through which the code may read its own
-// words.
+// or, in code that calls with BL or BLX, a copy of LR into another register
+// that the code reads so that where it lies matters, directly or through
+// the stack (linkregistercopies.h), since a call leaves an address in the
+// code in LR), through which the code may read its own words.
 struct PcRelativeInstruction {
     enum class Kind { Load, Copy };
     Kind kind = Kind::Load;
@@ -59,7 +64,16 @@ struct Instruction {
     QString text;                  // as objdump writes it: "ldr r0, [pc, #0]"
 };
 
+// A load from the stack at a word the check of copies of LR cannot tell,
+// where LR's value may lie (linkregistercopies.h).
+struct UnplacedLoad {
+    QString function;     // the symbol it follows in the disassembly
+    QString instruction;  // as objdump writes it
+};
+
 QList<Symbol> Symbols(const QString& listing);
+// The relocations of the loaded sections, listed on their own (-r) or among
+// the disassembled code (-d -r).
 QList<Relocation> LoadedRelocations(const QString& listing);
 // The largest alignment, in bytes, of the sections that take memory on the
 // board; 1 when the listing shows none.
@@ -74,5 +88,12 @@ QList<Instruction> Instructions(const QString& listing);
 // (-r), tell a call from BL of the next instruction. A copy of LR counts
 // where the code holds a call.
 QList<PcRelativeInstruction> PcRelativeInstructions(const QString& listing);
+
+// What the disassembled code reads of where it lies.
+struct Readings {
+    QList<PcRelativeInstruction> pcRelative;  // as PcRelativeInstructions gives them
+    QList<UnplacedLoad> unplacedLoads;        // where the code holds a call
+};
+Readings ReadingsOf(const QString& listing, Layout layout);
 
 } // namespace ObjdumpListing

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <memory>
@@ -41,6 +42,36 @@ QStringList Commands(const QString& report)
             commands.append(line.mid(1));
     }
     return commands;
+}
+
+QMap<qint64, quint8> Poked(const QString& basic)
+{
+    QMap<qint64, quint8> memory;
+    for (const QString& line : basic.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char(','));
+        qint64 address = fields[0].section(QLatin1Char('#'), 1).toLongLong(nullptr, 16);
+        for (const QString& field : fields.mid(1))
+            memory[address++] = quint8(field.mid(1).toUInt(nullptr, 16));
+    }
+    return memory;
+}
+
+QMap<qint64, quint8> Moved(const QMap<qint64, quint8>& memory, qint64 start)
+{
+    QMap<qint64, quint8> moved;
+    for (auto at = memory.cbegin(); at != memory.cend(); ++at)
+        moved.insert(at.key() - memory.firstKey() + start, at.value());
+    return moved;
+}
+
+QStringList Offered(const QString& report)
+{
+    static const QRegularExpression choose(QStringLiteral("Choose (#[0-9A-F]+)(?: or (#[0-9A-F]+))?\\."));
+    const QRegularExpressionMatch match = choose.match(report);
+    QStringList starts;
+    for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+        starts.append(match.captured(i));
+    return starts;
 }
 
 bool WriteScript(const QString& folder, const QString& name, const QByteArray& body)

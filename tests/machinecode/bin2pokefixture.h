@@ -1,8 +1,9 @@
 #pragma once
 // What the tests of the C road share: the window's first options, the
-// shipped script, a conversion through the real tools, a view of the linked
-// file they make, and the conversions of a table side by side, rows that
-// put one source at several starts sharing its code.
+// shipped script, a conversion through the real tools, the memory its POKE
+// lines fill, a view of the linked file they make, and the conversions of a
+// table side by side, rows that put one source at several starts sharing its
+// code.
 
 #include "machinecode/b2pmodule.h"
 #include "machinecode/bin2pokerun.h"
@@ -30,6 +31,16 @@ Bin2PokeRun::Outcome Convert(const QString& source, const B2PModule::OptionTexts
 
 // The command lines a report shows (its lines that begin with ">").
 QStringList Commands(const QString& report);
+
+// The board's memory as POKE lines in hexadecimal fill it.
+QMap<qint64, quint8> Poked(const QString& basic);
+
+// The same bytes put from start.
+QMap<qint64, quint8> Moved(const QMap<qint64, quint8>& memory, qint64 start);
+
+// The starts a refusal offers ("Choose #700 or #704."); none when it offers
+// none.
+QStringList Offered(const QString& report);
 
 // Writes an executable shell script of that name into folder.
 bool WriteScript(const QString& folder, const QString& name, const QByteArray& body);

@@ -2,12 +2,15 @@
 // code that runs over the array, past the end of the memory or over the
 // program's own lines, addresses outside the memory or that the code cannot
 // run from (with the starts a refusal offers, and hand-written loads
-// relative to the program counter and copies of it), and POKE lines longer
-// than the board takes. Each source is compiled once for all the starts its
-// rows put it at, and the rows convert side by side.
+// relative to the program counter and copies of it), code that runs from
+// every even start though the link lays it out for a word boundary, and
+// POKE lines longer than the board takes; the converted code runs on the
+// tests' Cortex-M0. Each source is compiled once for all the starts its rows
+// put it at, and the rows convert side by side.
 #include "machinecode/b2psamples.h"
 #include "machinecode/bin2pokerun.h"
 #include "bin2pokefixture.h"
+#include "startsources.h"
 #include "testmain.h"
 #include "thumbprocessor.h"
 
@@ -121,31 +124,6 @@ OptionTexts At(const QString& address)
     return texts;
 }
 
-// The starts a refusal offers ("Choose #700 or #704."); none when it offers
-// none.
-QStringList Offered(const QString& report)
-{
-    static const QRegularExpression choose(QStringLiteral("Choose (#[0-9A-F]+)(?: or (#[0-9A-F]+))?\\."));
-    const QRegularExpressionMatch match = choose.match(report);
-    QStringList starts;
-    for (int i = 1; i <= match.lastCapturedIndex(); ++i)
-        starts.append(match.captured(i));
-    return starts;
-}
-
-// The board's memory as the POKE lines (in hexadecimal) fill it.
-QMap<qint64, quint8> Poked(const QString& basic)
-{
-    QMap<qint64, quint8> memory;
-    for (const QString& line : basic.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QStringList fields = line.split(QLatin1Char(','));
-        qint64 address = fields[0].section(QLatin1Char('#'), 1).toLongLong(nullptr, 16);
-        for (const QString& field : fields.mid(1))
-            memory[address++] = quint8(field.mid(1).toUInt(nullptr, 16));
-    }
-    return memory;
-}
-
 // The word that the code's first load of a constant (LDR Rt,[PC,#n]) reads
 // where the code lies: the processor takes the program counter, 4 bytes
 // past the load, down to a multiple of 4 and adds n. -1 when it has none.
@@ -176,6 +154,16 @@ void VerifyRefusedAt(const Bin2PokeRun::Outcome& outcome, const QString& address
     QVERIFY(outcome.result.basic.isEmpty());
 }
 
+// A conversion that put the code at address, where it returns what it
+// means for the argument.
+void VerifyRunsAt(const Bin2PokeRun::Outcome& outcome, const QString& address, quint32 argument, quint32 returned)
+{
+    QVERIFY2(outcome.status == Bin2PokeRun::Status::Converted, qPrintable(outcome.result.report));
+    const QMap<qint64, quint8> memory = Poked(outcome.result.basic);
+    QCOMPARE(memory.firstKey(), B2PModule::ConvIJStr(address));
+    QCOMPARE(ThumbProcessor::Run(memory, argument), std::optional<quint32>(returned));
+}
+
 } // namespace
 
 class TestB2PMemory : public QObject {
@@ -191,6 +179,12 @@ private slots:
     void handWrittenCopiesOfTheProgramCounterRunFromAWordBoundary();
     void codeThatKeepsLrOnTheStackRunsFromEveryEvenStart_data();
     void codeThatKeepsLrOnTheStackRunsFromEveryEvenStart();
+    void codeThatReadsNothingOfWhereItLiesRunsFromEveryEvenStart_data();
+    void codeThatReadsNothingOfWhereItLiesRunsFromEveryEvenStart();
+    void copiesOfLrThroughTheStackRunOnlyFromAWordBoundary_data();
+    void copiesOfLrThroughTheStackRunOnlyFromAWordBoundary();
+    void aLoadOfTheStackTheCheckCannotPlaceIsNamed_data();
+    void aLoadOfTheStackTheCheckCannotPlaceIsNamed();
     void offeredStartsAreWhereTheCodeConverts_data();
     void offeredStartsAreWhereTheCodeConverts();
     void linesTheBoardCannotTakeAreReported();
@@ -481,11 +475,129 @@ void TestB2PMemory::codeThatKeepsLrOnTheStackRunsFromEveryEvenStart()
     QFETCH(QString, address);
     QFETCH(quint32, argument);
     QFETCH(quint32, returned);
+    VerifyRunsAt(mConversions.take(source, At(address)), address, argument, returned);
+}
+
+// C that reads nothing of where it lies converts at every even start and
+// returns there what it means, though the link lays parts of it out for a
+// word boundary or it returns through LR's word popped into a register. A
+// load the check cannot place (the variadic function's walk through its
+// arguments) is no news in compiled C.
+void TestB2PMemory::codeThatReadsNothingOfWhereItLiesRunsFromEveryEvenStart_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<quint32>("argument");
+    QTest::addColumn<quint32>("returned");
+    for (const StartSources::Source& source : StartSources::ReadingNothingOfWhereItLies()) {
+        for (const char* address : {"#700", "#702", "#706", "#C02", "#E0A"}) {
+            newRow(QByteArray(source.name).append(" at ").append(address).constData(), source.text,
+                   QLatin1String(address))
+                << source.argument << source.returned;
+        }
+    }
+}
+
+void TestB2PMemory::codeThatReadsNothingOfWhereItLiesRunsFromEveryEvenStart()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, address);
+    QFETCH(quint32, argument);
+    QFETCH(quint32, returned);
     const Bin2PokeRun::Outcome outcome = mConversions.take(source, At(address));
-    QVERIFY2(outcome.status == Bin2PokeRun::Status::Converted, qPrintable(outcome.result.report));
-    const QMap<qint64, quint8> memory = Poked(outcome.result.basic);
-    QCOMPARE(memory.firstKey(), B2PModule::ConvIJStr(address));
-    QCOMPARE(ThumbProcessor::Run(memory, argument), std::optional<quint32>(returned));
+    QVERIFY2(!outcome.result.report.contains(QStringLiteral("program counter")), qPrintable(outcome.result.report));
+    QVERIFY2(!outcome.result.report.contains(QStringLiteral("is not checked")), qPrintable(outcome.result.report));
+    VerifyRunsAt(outcome, address, argument, returned);
+}
+
+// A copy of LR that code takes from the stack, by whatever road the check
+// follows, and reads a word through (or clears low bits of) runs as it
+// means only from a multiple of 4: elsewhere the conversion is refused,
+// naming the copy and offering the starts around, and the code of a start
+// offered, moved to the start refused, faults or returns another value.
+void TestB2PMemory::copiesOfLrThroughTheStackRunOnlyFromAWordBoundary_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<quint32>("returned");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("copy");     // the copy the report names
+    QTest::addColumn<QString>("offered");  // what a refusal offers; empty when the code converts
+    const QList<std::pair<const char*, const char*>> starts{
+        {"#700", ""}, {"#704", ""}, {"#702", "#700 or #704"}, {"#706", "#704 or #708"}, {"#C02", "#C00 or #C04"},
+        {"#E0A", "#E08 or #E0C"}};
+    for (const StartSources::Source& source : StartSources::CopyingLrThroughTheStack()) {
+        for (const auto& [address, offered] : starts) {
+            newRow(QByteArray(source.name).append(" at ").append(address).constData(), source.text,
+                   QLatin1String(address))
+                << source.returned << source.function << source.named
+                << (*offered ? QStringLiteral("Choose %1.").arg(QLatin1String(offered)) : QString());
+        }
+    }
+}
+
+void TestB2PMemory::copiesOfLrThroughTheStackRunOnlyFromAWordBoundary()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, address);
+    QFETCH(quint32, returned);
+    QFETCH(QString, function);
+    QFETCH(QString, copy);
+    QFETCH(QString, offered);
+    const Bin2PokeRun::Outcome outcome = mConversions.take(source, At(address));
+    QCOMPARE(outcome.status, offered.isEmpty() ? Bin2PokeRun::Status::Converted : Bin2PokeRun::Status::Failed);
+    if (offered.isEmpty()) {
+        const QMap<qint64, quint8> memory = Poked(outcome.result.basic);
+        QCOMPARE(memory.firstKey(), B2PModule::ConvIJStr(address));
+        QCOMPARE(ThumbProcessor::Run(memory), std::optional<quint32>(returned));
+        return;
+    }
+    VerifyRefusedAt(outcome, address, offered);
+    QVERIFY2(outcome.result.report.contains(
+                 QStringLiteral("would read the wrong words or fault: %1 copies the program counter into a "
+                                "register (%2)")
+                     .arg(function, copy)),
+             qPrintable(outcome.result.report));
+    const QString start = Offered(outcome.result.report).first();
+    const QMap<qint64, quint8> there = Poked(mConversions.take(source, At(start)).result.basic);
+    QCOMPARE(ThumbProcessor::Run(there), std::optional<quint32>(returned));
+    QVERIFY(ThumbProcessor::Run(Moved(there, B2PModule::ConvIJStr(address))) != std::optional<quint32>(returned));
+}
+
+// A load of the stack whose word the check cannot tell (here through an
+// address a call handed back) is taken to read none of LR's value: where
+// that matters, from a start off a word boundary, the report names it, and
+// there the code, which does read LR's word through it, faults.
+void TestB2PMemory::aLoadOfTheStackTheCheckCannotPlaceIsNamed_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("named");
+    const StartSources::Source source = StartSources::ReadingLrThroughAnAddressACallGaveBack();
+    const QList<std::pair<const char*, bool>> starts{
+        {"#700", false}, {"#C00", false}, {"#702", true}, {"#706", true}, {"#E0A", true}};
+    for (const auto& [address, named] : starts)
+        newRow(address, source.text, QLatin1String(address)) << named;
+}
+
+void TestB2PMemory::aLoadOfTheStackTheCheckCannotPlaceIsNamed()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, address);
+    QFETCH(bool, named);
+    const StartSources::Source load = StartSources::ReadingLrThroughAnAddressACallGaveBack();
+    const Bin2PokeRun::Outcome outcome = mConversions.take(source, At(address));
+    const QString& report = outcome.result.report;
+    QVERIFY2(outcome.status == Bin2PokeRun::Status::Converted, qPrintable(report));
+    QCOMPARE(report.contains(QStringLiteral("From %1 a return address copied from the stack into a register would "
+                                            "give another address than from a multiple of 4 bytes. Which words of "
+                                            "the stack these loads read is not checked, and they are taken to read "
+                                            "none: usr (%2).")
+                                 .arg(address, load.named)),
+             named);
+    QCOMPARE(report.contains(QStringLiteral("is not checked")), named);
+    const std::optional<quint32> returned = ThumbProcessor::Run(Poked(outcome.result.basic));
+    QCOMPARE(returned == std::optional<quint32>(load.returned), !named);
 }
 
 // A refusal offers only starts from which the same code converts: in the

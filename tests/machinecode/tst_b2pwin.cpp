@@ -6,11 +6,14 @@
 #include "machinecode/b2psamples.h"
 #include "machinecode/b2pwin.h"
 #include "prefs/preferclass.h"
+#include "bin2pokefixture.h"
 #include "buildpaths.h"
 #include "recordingmessageservice.h"
+#include "startsources.h"
 #include "testenvironment.h"
 #include "testfiles.h"
 #include "testmain.h"
+#include "thumbprocessor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,6 +36,16 @@ QList<B2PWin*> OpenWindows()
             windows.append(window);
     }
     return windows;
+}
+
+// Types address over the start address the window shows and presses the
+// upper Convert button.
+void ConvertAt(B2PWin& window, const QString& address)
+{
+    QLineEdit* typed = window.aOpt()->lineEdit();
+    QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(typed, address);
+    QTest::mouseClick(window.ConvBB(0), Qt::LeftButton);
 }
 
 } // namespace
@@ -66,6 +79,8 @@ private slots:
     void placementIsReportedOnBothRoads();
     void anAddressTheCodeCannotRunFromIsRefused_data();
     void anAddressTheCodeCannotRunFromIsRefused();
+    void aStartIsRefusedOnlyWhereTheCodeRunsOtherwise_data();
+    void aStartIsRefusedOnlyWhereTheCodeRunsOtherwise();
     void theProgramsSizeCountsEachTabAsTheBoardTypesIt();
 
 private:
@@ -536,8 +551,8 @@ void TestB2PWin::anAddressTheCodeCannotRunFromIsRefused_data()
     QTest::newRow("C with a constant at #704") << constant << "#704" << ">" << "10 POKE#704,";
     QTest::newRow("C with a constant at #701")
         << constant << "#701"
-        << "and the link laid this code out for a start on a multiple of 4 bytes (for a constant loaded relative "
-           "to the program counter or a table of jumps). Choose #700 or #704."
+        << "and the link laid this code out for a start on a multiple of 4 bytes for what reads where it lies: usr "
+           "loads relative to the program counter (ldr r0, [pc, #0]). Choose #700 or #704."
         << QString();
     QTest::newRow("C sample at the last byte")
         << QString() << "#FFF" << "bytes from #FFF run past the end of the board's memory at #FFF" << QString();
@@ -553,8 +568,8 @@ void TestB2PWin::anAddressTheCodeCannotRunFromIsRefused_data()
     QTest::newRow("C with a load by hand at #702")
         << naked << "#702"
         << "Error... The code cannot run from #702: the link laid it out for a start on a multiple of 4 bytes, and "
-           "from #702 what relies on that (a constant loaded relative to the program counter, a table of jumps) "
-           "would read the wrong words. Choose #700 or #704."
+           "from #702 what relies on that would read the wrong words or fault: usr loads relative to the program "
+           "counter (ldr r0, [pc, #0]). Choose #700 or #704."
         << QString();
     // A copy of the program counter written by hand, and a word loaded
     // through it: the copy is named, and the code runs from a multiple of 4,
@@ -572,8 +587,8 @@ void TestB2PWin::anAddressTheCodeCannotRunFromIsRefused_data()
     QTest::newRow("C with a copy of the program counter by hand at #702")
         << copy << "#702"
         << "Error... The code cannot run from #702: the link laid it out for a start on a multiple of 4 bytes, and "
-           "from #702 what relies on that (a constant loaded relative to the program counter, a table of jumps) "
-           "would read the wrong words. Choose #700 or #704."
+           "from #702 what relies on that would read the wrong words or fault: usr copies the program counter into "
+           "a register (mov r1, pc). Choose #700 or #704."
         << QString();
     // A helper called with BL pushes LR, the address after the call, and
     // pops it into r1, through which the code then loads its word: the pop
@@ -589,8 +604,8 @@ void TestB2PWin::anAddressTheCodeCannotRunFromIsRefused_data()
     QTest::newRow("C with a pop of the pushed LR by hand at #706")
         << pushedLink << "#706"
         << "Error... The code cannot run from #706: the link laid it out for a start on a multiple of 4 bytes, and "
-           "from #706 what relies on that (a constant loaded relative to the program counter, a table of jumps) "
-           "would read the wrong words. Choose #704 or #708."
+           "from #706 what relies on that would read the wrong words or fault: usr copies the program counter into "
+           "a register (pop {r1}). Choose #704 or #708."
         << QString();
     // Words of DATA L off a word boundary are named where they lie.
     const QString table = QStringLiteral("NOP\nNOP\nNOP\nNOP\nNOP\nNOP\nNOP\nDATA L #50013FFC\nRET");
@@ -628,6 +643,80 @@ void TestB2PWin::anAddressTheCodeCannotRunFromIsRefused()
         QVERIFY2(window.bEF()->toPlainText().startsWith(basic), qPrintable(said));
         QVERIFY(window.b16EF()->toPlainText().startsWith(QStringLiteral("1 A=\"")));
     }
+    QVERIFY(rec.messages.isEmpty());
+}
+
+// C converts at every even start from which it returns what it means, and
+// is refused where it would not, naming what reads where it lies; the
+// emulator gives the code's verdict at the start typed. C that reads nothing
+// of where it lies runs from any even start though the link lays parts of
+// it out for a word boundary; code that copies LR from the stack and reads a
+// word through the copy is refused, and the code of the start offered runs,
+// while the same code moved to the start refused does not. A load of the
+// stack the check cannot place is named in the report.
+void TestB2PWin::aStartIsRefusedOnlyWhereTheCodeRunsOtherwise_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<quint32>("argument");
+    QTest::addColumn<quint32>("returned");  // what the code means
+    QTest::addColumn<QString>("reported");  // a piece of the report; empty for none
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("runsThere");    // the code returns what it means from the address
+    const QStringList starts{"#702", "#706", "#C02", "#E0A"};
+    qsizetype next = 0;
+    for (const StartSources::Source& source : StartSources::ReadingNothingOfWhereItLies()) {
+        const QString& address = starts[next++ % starts.size()];
+        QTest::addRow("%s at %s", source.name, qPrintable(address))
+            << source.text << address << source.argument << source.returned << QString() << false << true;
+    }
+    for (const StartSources::Source& source : StartSources::CopyingLrThroughTheStack()) {
+        const QString& address = starts[next++ % starts.size()];
+        QTest::addRow("%s at %s", source.name, qPrintable(address))
+            << source.text << address << source.argument << source.returned
+            << "what relies on that would read the wrong words or fault: " + source.function
+                   + " copies the program counter into a register (" + source.named + ")"
+            << true << false;
+    }
+    const StartSources::Source unplaced = StartSources::ReadingLrThroughAnAddressACallGaveBack();
+    QTest::addRow("%s at #C02", unplaced.name)
+        << unplaced.text << "#C02" << unplaced.argument << unplaced.returned
+        << "From #C02 a return address copied from the stack into a register would give another address than "
+           "from a multiple of 4 bytes. Which words of the stack these loads read is not checked, and they are "
+           "taken to read none: usr (" + unplaced.named + ")."
+        << false << false;
+}
+
+void TestB2PWin::aStartIsRefusedOnlyWhereTheCodeRunsOtherwise()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, address);
+    QFETCH(quint32, argument);
+    QFETCH(quint32, returned);
+    QFETCH(QString, reported);
+    QFETCH(bool, refused);
+    QFETCH(bool, runsThere);
+    RecordingMessageService rec;
+    B2PWin window;
+    window.cEF()->setPlainText(source);
+    ConvertAt(window, address);
+    const QString said = window.rEF()->toPlainText();
+    QVERIFY2(said.contains(reported), qPrintable(said));
+    QCOMPARE(said.contains(QStringLiteral("Error...")), refused);
+    QCOMPARE(window.bEF()->toPlainText().isEmpty(), refused);
+    const qint64 start = B2PModule::ConvIJStr(address);
+    QMap<qint64, quint8> code = Bin2PokeFixture::Poked(window.bEF()->toPlainText());
+    if (refused) {
+        const QStringList offered = Bin2PokeFixture::Offered(said);
+        QVERIFY2(!offered.isEmpty(), qPrintable(said));
+        ConvertAt(window, offered.first());
+        const QMap<qint64, quint8> there = Bin2PokeFixture::Poked(window.bEF()->toPlainText());
+        QVERIFY2(!there.isEmpty(), qPrintable(window.rEF()->toPlainText()));
+        QCOMPARE(ThumbProcessor::Run(there, argument), std::optional<quint32>(returned));
+        code = Bin2PokeFixture::Moved(there, start);
+    }
+    QCOMPARE(code.firstKey(), start);
+    QCOMPARE(ThumbProcessor::Run(code, argument) == std::optional<quint32>(returned), runsThere);
     QVERIFY(rec.messages.isEmpty());
 }
 
