@@ -28,6 +28,7 @@ PROGRAM_AREA = 0xC00
 REM_CODE = [b'10 PRINT "HI"', b"20 END", b"30 REM 0123456789"]
 REM_LINE_END = [b"10 REM AXBC", b'20 PRINT "TWO"', b"30 END"]
 CRLF_REM = [b"10 REM AXBC", b"20 REM TWO", b"30 END"]
+CRLF_CR_REM = [b"10 REM AXYDEZ", b"20 REM TWO", b"30 END"]
 STRING_TAB = [b'10 PRINT "A B"', b"20 END"]
 LONG_PRINT = b'?"' + b"x" * 40 + b'"'
 
@@ -47,6 +48,23 @@ TYPED = [
     # 10's "XB" made CR LF, a comment after it
     ("crlf-in-rem", CRLF_REM, [(8, [13, 10])], []),
     ("crlf-in-rem-line40-added", CRLF_REM, [(8, [13, 10])], [b"40 END"]),
+    # 10's "XY" made CR LF and its "Z" a CR: the line ends in a lone CR
+    ("crlf-and-cr-in-rem", CRLF_CR_REM, [(8, [13, 10]), (12, [13])], []),
+    ("crlf-and-cr-in-rem-line40-added", CRLF_CR_REM, [(8, [13, 10]), (12, [13])], [b"40 END"]),
+    # code10-in-rem's lines as a text file holds them, typed: BC has no
+    # number, so the board runs it (Syntax error) and stores nothing of it
+    ("code10-in-rem-typed-as-text", [b"10 REM A", b"BC", b'20 PRINT "TWO"', b"30 END"], [], []),
+    # 133 made 132: a line number given twice, which LOAD refuses; and the
+    # lines typed in that order, where the later 132 replaces the first
+    ("number-given-twice", [b"10 PRINT 1", b"132 GOTO 10", b"133 PRINT 2"], [(24, [132, 0])], []),
+    ("number-given-twice-typed", [b"10 PRINT 1", b"132 GOTO 10", b"132 PRINT 2"], [], []),
+    # the same with the two lines alike
+    ("number-given-twice-alike", [b"10 PRINT 1", b"132 GOTO 10", b"133 GOTO 10"], [(24, [132, 0])], []),
+    ("number-given-twice-alike-typed", [b"10 PRINT 1", b"132 GOTO 10", b"132 GOTO 10"], [], []),
+    # 30 made 5: a line number out of order, which LOAD refuses; and the
+    # lines typed in that order, which the board puts in order
+    ("number-out-of-order", [b"10 PRINT 1", b"20 PRINT 2", b"30 END"], [(24, [5, 0])], []),
+    ("number-out-of-order-typed", [b"10 PRINT 1", b"20 PRINT 2", b"5 END"], [], []),
     # the blank in the string made a tab; a typed tab is two blanks
     ("code9-in-string", STRING_TAB, [(11, [9])], []),
     ("code9-in-string-line30-added", STRING_TAB, [(11, [9])], [b'30 PRINT "C\tD"']),
@@ -70,6 +88,7 @@ GIVEN = [
     ("ffff-then-zeros", b"\xff\xff" + b"\x00" * 1022),
     ("ffff-then-a-program", b"\xff\xff\x0a\x00\x02AB\x00" + b"\x00" * 1016),
     ("number-0-then-erased", b"\x00\x00" + b"\xff" * 1022),
+    ("one-byte-0", b"\x00"),
 ]
 
 
@@ -78,6 +97,20 @@ def poke(board, offset, values):
     said = board.command(command)
     if said:
         raise RuntimeError("%r: %r" % (command, said))
+
+
+def type_lines(board, lines):
+    """Types the lines as a user does. A line without a number is a command
+    to the board, which stores nothing of it and answers Syntax error."""
+    commands = [line for line in lines if not line[:1].isdigit()]
+    if not commands:
+        board.type_lines(lines)
+        return
+    for line in lines:
+        os.write(board.master, line + b"\n")
+    said = board.command(b"?0")
+    if said != b"Syntax error\n" * len(commands) + b"0\n":
+        raise RuntimeError("the board did not take the lines: %r" % said)
 
 
 def load(board):
@@ -102,11 +135,11 @@ def main():
         try:
             for name, lines, pokes, after in TYPED:
                 board.command(b"NEW")
-                board.type_lines(lines)
+                type_lines(board, lines)
                 for offset, values in pokes:
                     poke(board, offset, values)
                 if after:
-                    board.type_lines(after)
+                    type_lines(board, after)
                 said = board.command(b"SAVE 0")
                 if not said.startswith(b"Saved "):
                     raise RuntimeError("%s was saved as: %r" % (name, said))

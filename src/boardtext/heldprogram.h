@@ -43,17 +43,37 @@ public:
     // (RbtModule::MakeTypedData).
     QList<ImageLine> ImageLines(const QString& text) const;
 
-    // The held lines that the memory image of text holds as they are held:
-    // what the slot holds of them once text is saved there (none when the
-    // image is refused).
+    // The held lines that the memory image of text holds as they are held,
+    // in the order it holds them: what the slot holds of them once text is
+    // saved there (none when the image is refused).
     HeldProgram KeptIn(const QString& text) const;
 
     // The number of the first held line that typing does not give back as
     // it is held (machine code: a code 0, 9, 10 or 13 in its text, say) and
-    // that the memory image of text does not hold as it is held: it was
-    // changed or removed in the editor, and a save would lose its bytes. 0
-    // when there is none, and when the image is refused (the save says why).
+    // that no longer stands in text as it was shown: it was changed or
+    // removed in the editor, and a save would lose its bytes. 0 when there
+    // is none, and when the image is refused (the save says why).
     int FirstLineLost(const QString& text) const;
+
+    // A held line that stands in text as it was shown but that the memory
+    // image of text would not hold where it stood. The image holds one line
+    // of each number, the last, in the order of the numbers, as the board
+    // keeps typed lines; an image whose numbers were POKEd twice or out of
+    // order (which the board's LOAD refuses) holds lines it would lose or
+    // move.
+    struct PlaceChange {
+        enum Kind { None, Replaced, Moved } kind = None;
+        int line = 0;   // the held line's number
+        int after = 0;  // Moved: the number of the held line it stood after
+    };
+    // The first such line, in the order the slot held them; None when the
+    // image is refused (the save says why).
+    PlaceChange FirstLineOutOfPlace(const QString& text) const;
+
+    // The number of the first held line that stands in text as it was shown
+    // and holds code 10 or 13, which shows as a line end: a text file
+    // writes a line end there, cutting the line. 0 when there is none.
+    int FirstLineShownCut(const QString& text) const;
 
 private:
     struct Line {
@@ -70,8 +90,19 @@ private:
         qsizetype lines = 1;
     };
     QList<Match> Matches(const QStringList& lines) const;
-    // The records of the memory image of text; none when it is refused.
-    std::optional<QList<LineRecord>> SavedRecords(const QString& text) const;
+    // The lines of text as they go into a memory image (ImageLines), each
+    // with the held line it shows, -1 for a typed line.
+    struct PlacedLine {
+        ImageLine line;
+        qsizetype held = -1;
+    };
+    QList<PlacedLine> PlacedLines(const QString& text) const;
+    // For each held line, whether a line of placed shows it.
+    QList<bool> Standing(const QList<PlacedLine>& placed) const;
+    // The held lines that the memory image of placed holds from a line that
+    // shows them, in the order the image holds them; nothing when the image
+    // is refused.
+    std::optional<QList<qsizetype>> HeldInImage(const QList<PlacedLine>& placed) const;
 
     QList<Line> mLines;
     QMultiHash<QString, qsizetype> mByFirstShown;  // a held line's first shown line to its index

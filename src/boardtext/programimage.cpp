@@ -24,8 +24,10 @@ QString Refusal(const QString& text, qsizetype lineIndex) { return text.arg(line
 struct TypedLine {
     // Deleted: a number alone, which deletes the line of that number;
     // OutOfRange: a number outside 1 to kLargestLineNumber, the board keeps
-    // no such line; NotALineNumber: a word where the number should stand.
-    enum Kind { Skipped, Program, Deleted, OutOfRange, NotALineNumber } kind = Skipped;
+    // no such line; NotALineNumber: a word where the number should stand;
+    // Command: no number and no word before a blank, which the board runs
+    // and stores nothing of, though the line holds more than blanks.
+    enum Kind { Skipped, Program, Deleted, OutOfRange, NotALineNumber, Command } kind = Skipped;
     int number = 0;  // Program and Deleted
     QByteArrayView text;   // Program: the line's text
     QByteArrayView field;  // NotALineNumber: what stands where the number should
@@ -40,11 +42,14 @@ TypedLine ReadTypedLine(QByteArrayView line)
     const QString units = QString::fromLatin1(line);
     const std::optional<TypedLineNumber> number = ReadTypedLineNumber(units);
     if (!number) {
-        // No number: skipped when it begins with a blank, has none, or ends at
-        // its first; otherwise what stands before the first blank is named.
+        // No number: a command (nothing, where it holds only blanks) when it
+        // begins with a blank, has none, or ends at its first; otherwise
+        // what stands before the first blank is named.
         const qsizetype space = line.indexOf(kSpace);
-        if (space <= 0 || space == line.size() - 1)
-            return {};
+        if (space <= 0 || space == line.size() - 1) {
+            const bool blank = std::all_of(line.begin(), line.end(), [](char c) { return c == kSpace || c == kCR; });
+            return {blank ? TypedLine::Skipped : TypedLine::Command, 0, {}, {}};
+        }
         return {TypedLine::NotALineNumber, 0, {}, line.first(space)};
     }
     const QByteArrayView text = line.sliced(number->textStart);
@@ -66,31 +71,36 @@ int RecordSize(qsizetype textSize) { return int(textSize + textSize % 2) + kReco
 
 // The program the board holds while lines go into it, as its line editor
 // keeps it: a line replaces the line of its number, a number alone deletes
-// it; used() counts the bytes of the records.
+// it; used() counts the bytes of the records. Each line keeps the place of
+// the line it came from.
 class StoredProgram {
 public:
-    void set(int number, QByteArrayView text)
+    struct Line {
+        QByteArrayView text;
+        qsizetype place = 0;
+    };
+    void set(int number, QByteArrayView text, qsizetype place)
     {
-        const auto [held, added] = mLines.try_emplace(number, text);
+        const auto [held, added] = mLines.try_emplace(number, Line{text, place});
         if (!added) {
-            mUsed -= RecordSize(held->second.size());
-            held->second = text;
+            mUsed -= RecordSize(held->second.text.size());
+            held->second = {text, place};
         }
         mUsed += RecordSize(text.size());
     }
     void erase(int number)
     {
         if (const auto held = mLines.find(number); held != mLines.end()) {
-            mUsed -= RecordSize(held->second.size());
+            mUsed -= RecordSize(held->second.text.size());
             mLines.erase(held);
         }
     }
     // Sets or deletes the line a typed line names; false for one it stores
     // nothing for.
-    bool type(const TypedLine& typed)
+    bool type(const TypedLine& typed, qsizetype place = 0)
     {
         if (typed.kind == TypedLine::Program)
-            set(typed.number, typed.text);
+            set(typed.number, typed.text, place);
         else if (typed.kind == TypedLine::Deleted)
             erase(typed.number);
         else
@@ -98,10 +108,10 @@ public:
         return true;
     }
     qsizetype used() const { return mUsed; }
-    const std::map<int, QByteArrayView>& lines() const { return mLines; }
+    const std::map<int, Line>& lines() const { return mLines; }
 
 private:
-    std::map<int, QByteArrayView> mLines;  // line number to text
+    std::map<int, Line> mLines;  // line number to its line
     qsizetype mUsed = 0;
 };
 
@@ -209,16 +219,18 @@ ProgramImage ConvertLinesToMem(const QList<ImageLine>& lines)
             return {{}, Refusal(Localize::kImageLineTooLong(), index).arg(kLongestLineText)};
         // The board is out of memory at the line that outgrows it, counted
         // as it replaces or deletes a line of the same number.
-        program.type(typed);
+        program.type(typed, line.place);
         if (program.used() > kProgramImageSize)
             return {{}, Refusal(Localize::kImageDoesNotFit(), index).arg(kProgramImageSize)};
     }
-    QByteArray image;
-    image.reserve(kProgramImageSize);
-    for (const auto& [number, lineText] : program.lines())
-        AppendRecord(image, number, lineText);
-    image.append(QByteArray(kProgramImageSize - image.size(), char(0)));
-    return {image, {}};
+    ProgramImage built;
+    built.image.reserve(kProgramImageSize);
+    for (const auto& [number, stored] : program.lines()) {
+        AppendRecord(built.image, number, stored.text);
+        built.places.append(stored.place);
+    }
+    built.image.append(QByteArray(kProgramImageSize - built.image.size(), char(0)));
+    return built;
 }
 
 std::optional<LineRecord> TypedRecord(const QByteArray& typed)
@@ -227,6 +239,11 @@ std::optional<LineRecord> TypedRecord(const QByteArray& typed)
     if (line.kind != TypedLine::Program)
         return std::nullopt;
     return LineRecord{line.number, line.text.toByteArray()};
+}
+
+bool TypedLineIsCommand(QByteArrayView typed)
+{
+    return ReadTypedLine(typed).kind == TypedLine::Command;
 }
 
 qsizetype TypedProgramBytes(const QByteArray& typed)
@@ -318,8 +335,8 @@ ImageCheck CheckMemImage(const QByteArray& data, qint64 slot)
         lastLine = LoadedLineNumber(image, at);
         at += quint8(image[at + 2]) + kRecordOverhead;
     }
-    if (lastLine == 0 && image.size() < 2)
-        return {ImageShape::NoImage, 0};
+    // A slot of one byte 0 is line number 0 too: LOAD reads the zeros it
+    // puts after the slot as its second byte.
     return {lastLine == 0 ? ImageShape::Empty : ImageShape::Whole, 0};
 }
 

@@ -30,6 +30,9 @@ inline constexpr int kLongestTypedLine = 200;
 struct ProgramImage {
     QByteArray image;
     QString refusal;
+    // ConvertLinesToMem: for each record of the image, in its order, the
+    // place of the line it was written from.
+    QList<qsizetype> places;
     bool isValid() const { return refusal.isEmpty(); }
 };
 
@@ -78,6 +81,12 @@ ProgramImage ConvertLinesToMem(const QList<ImageLine>& lines);
 // line end), read as ConvertBasicToMem reads it; none where it stores no
 // line for it.
 std::optional<LineRecord> TypedRecord(const QByteArray& typed);
+
+// Whether the board runs a typed line (serial bytes, without a line end)
+// as a command and stores nothing of it, though it holds more than blanks:
+// it has no line number, and ConvertBasicToMem leaves it out (a word and a
+// blank where the number should stand is refused instead).
+bool TypedLineIsCommand(QByteArrayView typed);
 
 // The bytes the board's program takes once the lines of typed (serial
 // bytes, lines split by LF, each tab already the board's two blanks) were

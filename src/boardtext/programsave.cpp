@@ -218,6 +218,15 @@ RbtModule::CodeInLine FirstLineChangedByImage(const QString& text, const HeldPro
     return {};
 }
 
+qsizetype FirstLineLeftOutOfImage(const QString& text, const HeldProgram& held)
+{
+    for (const ImageLine& line : held.ImageLines(text)) {
+        if (!line.held && TypedLineIsCommand(line.typed))
+            return line.place;
+    }
+    return -1;
+}
+
 RbtModule::CodeInLine FirstLineChangedByImageInBytes(QByteArrayView bytes)
 {
     const QList<QByteArray> lines = bytes.toByteArray().split('\n');

@@ -91,4 +91,10 @@ RbtModule::CodeInLine FirstLineChangedByImage(const QString& text, const HeldPro
 // stand in a line.
 RbtModule::CodeInLine FirstLineChangedByImageInBytes(QByteArrayView bytes);
 
+// The first line (1 for the first) of display text that the memory image
+// leaves out though it holds more than blanks: it has no line number, and
+// the board takes it for a command (TypedLineIsCommand). -1 when there is
+// none. The lines held keeps as they are held are none such.
+qsizetype FirstLineLeftOutOfImage(const QString& text, const HeldProgram& held = {});
+
 } // namespace IJPKModule

@@ -9,11 +9,14 @@
 // still stands as it was shown, byte for byte, machine code and all, and
 // types the others. A program the chosen form would not give back line for
 // line (the character of code 10 or 13 written as a line end, or ending a
-// typed line of the memory image, as 0 does there), or a line of machine
-// code the board holds that was changed, is saved only when the user,
-// asked, goes on; so is a Memory save into the editor's own file that holds
-// no stack, which replaces that file whole. Each such question keeps the
-// file on Return and Esc.
+// typed line of the memory image, as 0 does there), a line of machine
+// code the board holds that was changed, a line the board holds that the
+// memory image would not keep where it stood (its number given twice or out
+// of order), one holding code 10 or 13 that a text form would cut, or a
+// line without a number that the memory image leaves out, is saved only
+// when the user, asked, goes on; so is a Memory save into the editor's own
+// file that holds no stack, which replaces that file whole. Each such
+// question keeps the file on Return and Esc.
 // With OnlineCB
 // ticked, a new program's text and memory saves go to the editor's own
 // upload file without asking, and every written file is handed to the
@@ -134,16 +137,19 @@ bool EditWin::QuestRecordsFitFor(int saveType)
     return QuestProgram::CheckFits(QuestLineEdit::Commands(QuestHexText()).size());
 }
 
-// The ASCII types write the codes 10 and 13 as the bytes of a line end, and
-// the memory image ends a typed line at them and at a 0, and writes a line
-// of machine code the board holds as the editor shows it once it changed:
-// the user hears of the line before the save, and may stop it. An
-// IchigonQuest form that holds the records keeps the program in them.
+// The text types write the codes 10 and 13 as the bytes of a line end (the
+// ASCII types also where the editor shows their characters), and the
+// memory image ends a typed line at them and at a 0, writes a line of
+// machine code the board holds as the editor shows it once it changed,
+// keeps one line of each number in the order of the numbers, and leaves
+// out a line without a number: the user hears of the line before the save,
+// and may stop it. An IchigonQuest form that holds the records keeps the
+// program in them.
 bool EditWin::LinesKeptOrAccepted(int saveType)
 {
     if (mTargetOS == kQuestBoardType && QuestProgramFile::HoldsRecords(mQEditType))
         return true;
-    const QStringList questions = ProgramSaving::LineEndInLineQuestions(saveType, ProgramText(), mDocument.mHeld);
+    const QStringList questions = ProgramSaving::LinesChangedQuestions(saveType, ProgramText(), mDocument.mHeld);
     // Asked in turn: a No stops the save there.
     return std::ranges::all_of(questions, [](const QString& question) {
         return AppModule::AskBeforeOverwriting(question);

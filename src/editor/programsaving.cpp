@@ -71,6 +71,24 @@ bool IsProgramForm(int saveType)
     return saveType >= IJPKModule::kSaveAsciiCRLF && saveType < kFirstExportRow;
 }
 
+// What a Memory save asks of the lines the board holds (held): one that
+// no longer stands and loses its bytes, then one the image would not hold
+// where it stood. The number of the line lost, 0 for none.
+int AskOfHeldLines(const QString& text, const IJPKModule::HeldProgram& held, const QString& type,
+                   QStringList& questions)
+{
+    using IJPKModule::HeldProgram;
+    const int lost = held.FirstLineLost(text);
+    if (lost > 0)
+        questions.append(Localize::kHeldLineLostSave().arg(lost).arg(type));
+    const HeldProgram::PlaceChange change = held.FirstLineOutOfPlace(text);
+    if (change.kind == HeldProgram::PlaceChange::Replaced)
+        questions.append(Localize::kHeldLineReplacedSave().arg(change.line).arg(type));
+    else if (change.kind == HeldProgram::PlaceChange::Moved)
+        questions.append(Localize::kHeldLineMovedSave().arg(change.line).arg(change.after).arg(type));
+    return lost;
+}
+
 } // namespace
 
 int ProgramFormFor(int selected, int lastProgramForm)
@@ -130,29 +148,35 @@ std::optional<Target> SaveAsTarget(int saveType, const QString& file, int winCou
     return Ask(stem + QStringLiteral(".TXT"), FileTypes1::TXTBASIC(), true);
 }
 
-QStringList LineEndInLineQuestions(int saveType, const QString& text, const IJPKModule::HeldProgram& held)
+QStringList LinesChangedQuestions(int saveType, const QString& text, const IJPKModule::HeldProgram& held)
 {
     QStringList questions;
+    const bool memory = saveType == IJPKModule::kSaveMemory;
+    const bool textType = saveType >= IJPKModule::kSaveAsciiCRLF && saveType <= IJPKModule::kSaveAsciiLF;
+    if (!memory && !textType)
+        return questions;
     const QStringList rows = SaveTypeRows(0);
-    const int lost = saveType == IJPKModule::kSaveMemory ? held.FirstLineLost(text) : 0;
-    if (lost > 0)
-        questions.append(Localize::kHeldLineLostSave().arg(lost).arg(rows.at(saveType)));
-    if (IJPKModule::OpensLineForLine(text, saveType, held))
-        return questions;
     const QString& type = rows.at(saveType);
-    const QString& utf16 = rows.at(IJPKModule::kSaveUtf16);
-    const QString& utf8 = rows.at(IJPKModule::kSaveUtf8);
-    // The held line asked about is typed as it stands, cut where the board
-    // cuts it: it is not asked about twice.
-    const RbtModule::CodeInLine found = saveType == IJPKModule::kSaveMemory
-        ? IJPKModule::FirstLineChangedByImage(text, held, lost)
-        : RbtModule::FirstLineEndInLine(text);
-    if (found.line < 0)
-        return questions;
-    if (found.code == 0)
-        questions.append(Localize::kCodeZeroInLineSave().arg(found.line).arg(type, utf16, utf8));
-    else
-        questions.append(Localize::kLineEndInLineSave().arg(found.line).arg(found.code).arg(type, utf16, utf8));
+    const int lost = memory ? AskOfHeldLines(text, held, type, questions) : 0;
+    // A line the board holds with a code 10 or 13 shows as two: a text
+    // file would hold the two.
+    if (const int cut = textType ? held.FirstLineShownCut(text) : 0; cut > 0)
+        questions.append(Localize::kHeldLineEndTextSave().arg(cut).arg(type));
+    if (!IJPKModule::OpensLineForLine(text, saveType, held)) {
+        const QString& utf16 = rows.at(IJPKModule::kSaveUtf16);
+        const QString& utf8 = rows.at(IJPKModule::kSaveUtf8);
+        // The held line asked about is typed as it stands, cut where the
+        // board cuts it: it is not asked about twice.
+        const RbtModule::CodeInLine found =
+            memory ? IJPKModule::FirstLineChangedByImage(text, held, lost) : RbtModule::FirstLineEndInLine(text);
+        if (found.line >= 0 && found.code == 0)
+            questions.append(Localize::kCodeZeroInLineSave().arg(found.line).arg(type, utf16, utf8));
+        else if (found.line >= 0)
+            questions.append(
+                Localize::kLineEndInLineSave().arg(found.line).arg(found.code).arg(type, utf16, utf8));
+    }
+    if (const qsizetype left = memory ? IJPKModule::FirstLineLeftOutOfImage(text, held) : -1; left > 0)
+        questions.append(Localize::kNumberlessLineSave().arg(left).arg(type));
     return questions;
 }
 

@@ -60,16 +60,23 @@ std::optional<Target> SaveTarget(int saveType, const QString& file, const QStrin
 std::optional<Target> SaveAsTarget(int saveType, const QString& file, int winCount);
 
 // What the user is asked before text is saved in saveType, each question
-// that applies, in the order asked: for the memory image, the first line the
-// board holds (held) whose bytes the save would lose, a line of machine code
-// changed or removed in the editor (IJPKModule::HeldProgram::FirstLineLost);
-// then, when the file would not open again as the program stands
-// (IJPKModule::OpensLineForLine), the first line holding the character of
-// board code 10 or 13, or for the memory image also 0, where the board ends
-// its line, the held line asked about passed over; the type that writes it
-// as a line end, or keeps the line only up to the 0; and the types that keep
-// it. None when the save keeps every line.
-QStringList LineEndInLineQuestions(int saveType, const QString& text, const IJPKModule::HeldProgram& held);
+// that applies, in the order asked. For the memory image: the first line
+// the board holds (held) whose bytes the save would lose, a line of machine
+// code changed or removed in the editor (IJPKModule::HeldProgram::
+// FirstLineLost); the first held line it would not write where it stood,
+// lost to a later line of its number or moved into the order of the
+// numbers (FirstLineOutOfPlace). For a text type: the first held line,
+// left as it stands, that holds code 10 or 13, which the file holds as a
+// line end (FirstLineShownCut). Then, when the file would not open again
+// as the program stands (IJPKModule::OpensLineForLine), the first line
+// holding the character of board code 10 or 13, or for the memory image
+// also 0, where the board ends its line, the held line asked about passed
+// over; the type that writes it as a line end, or keeps the line only up
+// to the 0; and the types that keep it. Last, for the memory image, the
+// first line without a line number, which it leaves out
+// (IJPKModule::FirstLineLeftOutOfImage). None when the save keeps every
+// line.
+QStringList LinesChangedQuestions(int saveType, const QString& text, const IJPKModule::HeldProgram& held);
 
 // What the user is asked before a save without a dialog writes file in
 // saveType when that replaces the whole file: a Memory save into a file

@@ -453,13 +453,17 @@ void TestProgramImage::aSlotIsAProgramOrEmptyExactlyWhenTheBoardsLoadTakesIt()
 
 // Lines typed into the board's firmware, and what its SAVE and FREE() then
 // gave: the image holds what the board holds (a tab typed as two blanks, a
-// number typed alone deleting its line), a send hears of no line it would
+// number typed alone deleting its line, a later line of a number replacing
+// the first, lines in the order of their numbers, a line without a number
+// left out), a send hears of no line it would
 // not keep, and the program takes the bytes FREE() does not give.
 void TestProgramImage::typedLinesTakeWhatTheBoardHoldsAfterTypingThem_data()
 {
     QTest::addColumn<QString>("name");
     for (const char* name : {"numbers-alone-delete", "tabbed-lines", "tab-in-string", "tabs-in-rem",
-                             "tabs-in-comment", "tabs-in-code-and-string"})
+                             "tabs-in-comment", "tabs-in-code-and-string", "number-given-twice-typed",
+                             "number-given-twice-alike-typed", "number-out-of-order-typed",
+                             "code10-in-rem-typed-as-text"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

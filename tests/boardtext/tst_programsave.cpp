@@ -56,6 +56,8 @@ private slots:
     void memoryIsNotSavedIntoAPipe();
     void theLineAnImageWouldChange_data();
     void theLineAnImageWouldChange();
+    void theLineAnImageLeavesOut_data();
+    void theLineAnImageLeavesOut();
     void htmlPage();
     void htmlEscapesAndFamilies();
     void aReadableSaveReadsBackAsWritten_data();
@@ -273,6 +275,33 @@ void TestProgramSave::theLineAnImageWouldChange()
         QCOMPARE(inBytes.line, line);
         QCOMPARE(inBytes.code, code);
     }
+}
+
+// A line without a line number, which the board takes for a command and
+// stores nothing of: the image leaves it out. A blank line loses nothing, a
+// word and a blank where the number should stand are refused instead, and a
+// line held as the board holds it is kept.
+void TestProgramSave::theLineAnImageLeavesOut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("line");
+    QTest::newRow("a word") << u"10 REM A\nBC\n20 END\n"_qs << qsizetype(2);
+    QTest::newRow("a command at the end") << u"10 ?1\nRUN"_qs << qsizetype(2);
+    QTest::newRow("a blank before it") << u"10 ?1\n  REM X\n"_qs << qsizetype(2);
+    QTest::newRow("ending at its first blank") << u"10 ?1\nEND \n"_qs << qsizetype(2);
+    QTest::newRow("blank lines") << u"10 ?1\n\n  \n\t\n20 END\n"_qs << qsizetype(-1);
+    QTest::newRow("a blank line's CR LF") << u"10 ?1\r\n\r\n20 END\r\n"_qs << qsizetype(-1);
+    QTest::newRow("a number alone deletes its line") << u"10 ?1\n10\n"_qs << qsizetype(-1);
+    QTest::newRow("a line after a blank before its number") << u" 10 ?1\n"_qs << qsizetype(-1);
+}
+
+void TestProgramSave::theLineAnImageLeavesOut()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, line);
+    QCOMPARE(FirstLineLeftOutOfImage(text), line);
+    const ProgramImage image = MemoryImage(text);
+    QVERIFY2(image.isValid(), qPrintable(image.refusal));
 }
 
 void TestProgramSave::htmlPage()

@@ -60,6 +60,13 @@ EditWin* OpenedEditor(toolwin& palette, const QString& path)
     return opened ? static_cast<EditWin*>(opened->editorWindow()) : nullptr;
 }
 
+// The same for a file first written with content, as the board's SAVE or
+// another program left it; none when it could not be written.
+EditWin* OpenedEditor(toolwin& palette, const QString& path, const QByteArray& content)
+{
+    return TestFiles::WriteAll(path, content) ? OpenedEditor(palette, path) : nullptr;
+}
+
 const QString kProgram = QStringLiteral("10 PRINT \"\u01B1\"\n20 END");
 
 QByteArray Image(const QByteArray& program)
@@ -467,6 +474,10 @@ private slots:
             << "code10-in-rem" << "30 END\n" << "40 END" << "code10-in-rem-line40-added" << false << 1;
         QTest::newRow("CR LF in a REM, a comment after it, a line added, Ctrl+S")
             << "crlf-in-rem" << "30 END\n" << "40 END" << "crlf-in-rem-line40-added" << false << 0;
+        QTest::newRow("CR LF and a last CR in a REM, a line added, Ctrl+S")
+            << "crlf-and-cr-in-rem" << "30 END\n" << "40 END" << "crlf-and-cr-in-rem-line40-added" << false << 0;
+        QTest::newRow("CR LF and a last CR in a REM, a line added, Save at closing")
+            << "crlf-and-cr-in-rem" << "30 END\n" << "40 END" << "crlf-and-cr-in-rem-line40-added" << true << 0;
         QTest::newRow("code 9 in a string, a line with a tab added, Ctrl+S")
             << "code9-in-string" << "20 END\n" << "30 PRINT \"C\tD\"" << "code9-in-string-line30-added" << false << 0;
     }
@@ -513,8 +524,9 @@ private slots:
     // A damaged slot (line numbers POKEd out of order, which the board's
     // LOAD refuses) opens as the records read of it: a line added, Ctrl+S
     // writes every one of them as it is held, a code 9 in a string too, not
-    // typed as two blanks, in the order of their numbers. Only the file's
-    // replacing is asked, as the slot is no stack's.
+    // typed as two blanks, in the order of their numbers. Asked first: the
+    // line that would not stay where it stood, then the file's replacing,
+    // as the slot is no stack's.
     void aDamagedSlotKeepsTheBytesOfTheLinesLeftThroughASave_data()
     {
         QTest::addColumn<QByteArray>("damaged");
@@ -545,9 +557,13 @@ private slots:
         editor->ListEF->setTextCursor(cursor);
         QTest::keyClicks(editor->ListEF, editor->ProgramText().endsWith(u'\n') ? u"32767 END"_qs : u"\n32767 END"_qs);
         messages.answers.enqueue(MessageAnswer::Action);
+        messages.answers.enqueue(MessageAnswer::Action);
         QVERIFY(PressCtrlS(editor));
-        QCOMPARE(messages.messages.size(), 1);
-        QCOMPARE(messages.messages[0].message, Localize::kNoStackReplaced().arg(u"0.bin"_qs));
+        QCOMPARE(messages.messages.size(), 2);
+        const QString& outOfPlace = messages.messages[0].message;
+        QVERIFY2(outOfPlace.startsWith(u"Line "_qs) && outOfPlace.contains(u" stands "_qs), qPrintable(outOfPlace));
+        QVERIFY(messages.messages[0].destructive);
+        QCOMPARE(messages.messages[1].message, Localize::kNoStackReplaced().arg(u"0.bin"_qs));
         QList<IJPKModule::LineRecord> records = IJPKModule::ImageRecords(damaged, 0);
         std::ranges::stable_sort(records, {}, &IJPKModule::LineRecord::number);
         records.append({IJPKModule::kLargestLineNumber, "END"});
@@ -568,10 +584,13 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("saved");  // the firmware's SAVE after the line is typed
+        QTest::addColumn<QString>("alsoAsked");  // asked after it, answered Yes
         QTest::newRow("machine code after a code 0") << "code0-in-rem" << "789" << "X" << 30
-                                                     << "code0-in-rem-line30-typed";
+                                                     << "code0-in-rem-line30-typed" << QString();
+        // Its second part, a line of its own now, has no number.
         QTest::newRow("machine code with a code 10, its first part changed")
-            << "code10-in-rem" << "REM A" << "Z" << 10 << "code10-in-rem-line10-changed";
+            << "code10-in-rem" << "REM A" << "Z" << 10 << "code10-in-rem-line10-changed"
+            << Localize::kNumberlessLineSave().arg(2).arg(u"Memory"_qs);
     }
     void aChangedLineOfMachineCodeIsAskedAboutAndReturnKeepsTheFile()
     {
@@ -580,13 +599,13 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, line);
         QFETCH(QString, saved);
+        QFETCH(QString, alsoAsked);
         const BoardCase original = BoardCaseNamed(opened);
         const BoardCase retyped = BoardCaseNamed(saved);
         QVERIFY(original.loaded && retyped.loaded);
         const QString file = mFixture->Path(QStringLiteral("0.bin"));
-        QVERIFY(TestFiles::WriteAll(file, original.file));
         const std::unique_ptr<toolwin> palette = EditorPalette();
-        const QPointer<EditWin> editor = OpenedEditor(*palette, file);
+        const QPointer<EditWin> editor = OpenedEditor(*palette, file, original.file);
         QVERIFY(editor);
         RecordingMessageService& messages = mFixture->messages;
         messages.messages.clear();
@@ -613,15 +632,20 @@ private slots:
         QCOMPARE(TestFiles::ReadAll(file), original.file);
 
         messages.answers.enqueue(MessageAnswer::Action);
+        messages.answers.enqueue(MessageAnswer::Action);
         QVERIFY(PressCtrlS(editor));
-        QCOMPARE(messages.messages.size(), 4);
+        const qsizetype askedBefore = alsoAsked.isEmpty() ? 4 : 5;
+        QCOMPARE(messages.messages.size(), askedBefore);
+        QCOMPARE(messages.messages[3].message, question);
+        if (!alsoAsked.isEmpty())
+            QCOMPARE(messages.messages[4].message, alsoAsked);
         QCOMPARE(TestFiles::ReadAll(file).toHex(), WholeSlot(retyped.file).toHex());
         // The slot holds the line as typed now: a later save asks nothing of
         // the bytes it held.
         QVERIFY(TypeAfter(editor, QString(), QStringLiteral("5 CLS")));
         QTest::keyClick(editor->ListEF, Qt::Key_Return);
         QVERIFY(PressCtrlS(editor));
-        for (const MessageRequest& asked : messages.messages.mid(4))
+        for (const MessageRequest& asked : messages.messages.mid(askedBefore))
             QVERIFY2(asked.message != question, qPrintable(asked.message));
         QCOMPARE(TestFiles::ReadAll(file).left(7).toHex(), QByteArray("050004434c5300"));
         editor->close();
@@ -646,9 +670,8 @@ private slots:
         const BoardCase original = BoardCaseNamed(QStringLiteral("code0-in-rem"));
         QVERIFY(original.loaded);
         const QString file = mFixture->Path(QStringLiteral("0.bin"));
-        QVERIFY(TestFiles::WriteAll(file, original.file));
         const std::unique_ptr<toolwin> palette = EditorPalette();
-        const QPointer<EditWin> editor = OpenedEditor(*palette, file);
+        const QPointer<EditWin> editor = OpenedEditor(*palette, file, original.file);
         QVERIFY(editor);
         RecordingMessageService& messages = mFixture->messages;
         messages.messages.clear();
@@ -679,6 +702,157 @@ private slots:
             QVERIFY(IJPKModule::ImageRecords(saved, 0).contains(IJPKModule::LineRecord{50, "?\"A"}));
         editor->CheckDirty();
         QCOMPARE(editor->Document().mDirty, !written);
+        editor->close();
+    }
+
+    // A line number POKEd to that of the line before it, or below it: the
+    // board's LOAD refuses the file its SAVE wrote. A Memory save, with no
+    // edit, would keep one line of each number, the last, in the order of
+    // the numbers: it asks first, naming the line that would be lost or
+    // moved, and No, as Return and Esc answer, keeps the file byte for byte.
+    // Yes (and Yes to replacing the file, which holds no stack) writes what
+    // the board's SAVE writes after the lines are typed as the editor shows
+    // them.
+    void aLineGivenTwiceOrOutOfOrderIsAskedAboutAndReturnKeepsTheFile_data()
+    {
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("typed");  // the board's SAVE after the lines shown are typed
+        QTest::addColumn<QString>("question");
+        QTest::newRow("line 132 given twice") << "number-given-twice" << "number-given-twice-typed"
+                                              << Localize::kHeldLineReplacedSave().arg(132).arg(u"Memory"_qs);
+        QTest::newRow("line 132 given twice alike")
+            << "number-given-twice-alike" << "number-given-twice-alike-typed"
+            << Localize::kHeldLineReplacedSave().arg(132).arg(u"Memory"_qs);
+        QTest::newRow("line 5 after line 20") << "number-out-of-order" << "number-out-of-order-typed"
+                                              << Localize::kHeldLineMovedSave().arg(5).arg(20).arg(u"Memory"_qs);
+    }
+    void aLineGivenTwiceOrOutOfOrderIsAskedAboutAndReturnKeepsTheFile()
+    {
+        QFETCH(QString, opened);
+        QFETCH(QString, typed);
+        QFETCH(QString, question);
+        const BoardCase original = BoardCaseNamed(opened);
+        const BoardCase retyped = BoardCaseNamed(typed);
+        QVERIFY(!original.loaded && retyped.loaded);
+        const QString file = mFixture->Path(QStringLiteral("0.bin"));
+        const std::unique_ptr<toolwin> palette = EditorPalette();
+        const QPointer<EditWin> editor = OpenedEditor(*palette, file, original.file);
+        QVERIFY(editor);
+        QCOMPARE(editor->SaveTypePU()->currentIndex(), int(IJPKModule::kSaveMemory));
+        QCOMPARE(editor->ProgramText().toLatin1(), IJPKModule::ConvertMemToBasic(original.file, 0));
+        RecordingMessageService& messages = mFixture->messages;
+        messages.messages.clear();  // the damage is told of
+
+        messages.answers.enqueue(MessageAnswer::Cancel);  // Return or Esc
+        editor->SaveBB()->click();
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, question);
+        QVERIFY(messages.messages[0].destructive);
+        QCOMPARE(TestFiles::ReadAll(file), original.file);
+
+        messages.answers.enqueue(MessageAnswer::Action);
+        messages.answers.enqueue(MessageAnswer::Action);  // the file, no stack, is replaced
+        editor->SaveBB()->click();
+        QCOMPARE(messages.messages.size(), 3);
+        QCOMPARE(messages.messages[1].message, question);
+        QCOMPARE(messages.messages[2].message, Localize::kNoStackReplaced().arg(u"0.bin"_qs));
+        QCOMPARE(TestFiles::ReadAll(file).toHex(), WholeSlot(retyped.file).toHex());
+        // The slot holds the lines in order now: a later save asks nothing.
+        editor->SaveBB()->click();
+        QCOMPARE(messages.messages.size(), 3);
+        editor->close();
+    }
+
+    // A line of the board's file holding code 10 (machine code in a REM)
+    // shows as two lines. Saved in a text type it would be written as two
+    // lines: Save As asks first, naming the line, and No, as Return and Esc
+    // answer, writes nothing. Going on writes the two lines; that file,
+    // reopened and saved as a memory image, would leave out the line
+    // without a number: Save As asks first again, and going on writes what
+    // the board's SAVE writes after the text's lines are typed.
+    void aBoardLineHoldingALineEndIsAskedAboutBeforeATextSave_data()
+    {
+        QTest::addColumn<int>("saveType");
+        QTest::newRow("ASCII (CRLF)") << int(IJPKModule::kSaveAsciiCRLF);
+        QTest::newRow("UTF-16") << int(IJPKModule::kSaveUtf16);
+        QTest::newRow("UTF-8") << int(IJPKModule::kSaveUtf8);
+        QTest::newRow("ASCII (LF)") << int(IJPKModule::kSaveAsciiLF);
+    }
+    void aBoardLineHoldingALineEndIsAskedAboutBeforeATextSave()
+    {
+        QFETCH(int, saveType);
+        const BoardCase board = BoardCaseNamed(QStringLiteral("code10-in-rem"));
+        const BoardCase typedAsText = BoardCaseNamed(QStringLiteral("code10-in-rem-typed-as-text"));
+        QVERIFY(board.loaded && typedAsText.loaded);
+        const QString file = mFixture->Path(QStringLiteral("0.bin"));
+        const std::unique_ptr<toolwin> palette = EditorPalette();
+        const QPointer<EditWin> editor = OpenedEditor(*palette, file, board.file);
+        QVERIFY(editor);
+        RecordingMessageService& messages = mFixture->messages;
+        QCOMPARE(messages.messages.size(), 1);  // the line holding code 10 is told of
+        messages.messages.clear();
+        editor->SaveTypePU()->setCurrentIndex(saveType);
+        const QString text = mFixture->Path(QStringLiteral("0.TXT"));
+        const QString question = Localize::kHeldLineEndTextSave().arg(10).arg(editor->SaveTypePU()->currentText());
+
+        messages.answers.enqueue(MessageAnswer::Cancel);  // Return or Esc
+        QVERIFY(ChooseFromMenu(editor, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, question);
+        QVERIFY(messages.messages[0].destructive);
+        QVERIFY(messages.fileDialogs.isEmpty());
+        QVERIFY(!QFileInfo::exists(text));
+
+        messages.answers.enqueue(MessageAnswer::Action);
+        messages.saveChoices.enqueue({text, QStringLiteral("TXTBASIC")});
+        QVERIFY(ChooseFromMenu(editor, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
+        QCOMPARE(messages.messages.size(), 2);
+        QVERIFY(QFileInfo::exists(text));
+        editor->close();
+
+        messages.messages.clear();
+        const QPointer<EditWin> reopened = OpenedEditor(*palette, text);
+        QVERIFY(reopened);
+        QCOMPARE(reopened->ProgramText(), u"10 REM A\nBC\n20 PRINT \"TWO\"\n30 END\n"_qs);
+        reopened->SaveTypePU()->setCurrentIndex(IJPKModule::kSaveMemory);
+        const QString image = mFixture->Path(QStringLiteral("1.bin"));
+        const QString numberless = Localize::kNumberlessLineSave().arg(2).arg(u"Memory"_qs);
+        messages.answers.enqueue(MessageAnswer::Cancel);  // Return or Esc
+        QVERIFY(ChooseFromMenu(reopened, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].message, numberless);
+        QVERIFY(messages.messages[0].destructive);
+        QVERIFY(!QFileInfo::exists(image));
+
+        messages.answers.enqueue(MessageAnswer::Action);
+        messages.saveChoices.enqueue({image, QStringLiteral("Memoy TYPE")});
+        QVERIFY(ChooseFromMenu(reopened, QStringLiteral("FileMenu"), QStringLiteral("FileSaveAs")));
+        QCOMPARE(messages.messages.size(), 2);
+        QCOMPARE(TestFiles::ReadAll(image).toHex(), WholeSlot(typedAsText.file).toHex());
+        reopened->close();
+    }
+
+    // The board's LOAD takes a file of one byte 0 for the empty program
+    // (it reads line number 0 at once): it opens as that, in the Memory
+    // type and without a word, and a line typed and saved by Ctrl+S is
+    // written into its slot without asking to replace the file.
+    void aFileOfOneByte0OpensAsTheEmptyProgramTheBoardsLoadTakes()
+    {
+        const BoardCase board = BoardCaseNamed(QStringLiteral("one-byte-0"));
+        QVERIFY(board.loaded);
+        QCOMPARE(board.loadedBytes, 0);
+        const QString file = mFixture->Path(QStringLiteral("0.bin"));
+        const std::unique_ptr<toolwin> palette = EditorPalette();
+        const QPointer<EditWin> editor = OpenedEditor(*palette, file, board.file);
+        QVERIFY(editor);
+        RecordingMessageService& messages = mFixture->messages;
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.value(0).message));
+        QCOMPARE(editor->ProgramText(), QString());
+        QCOMPARE(editor->SaveTypePU()->currentIndex(), int(IJPKModule::kSaveMemory));
+        QTest::keyClicks(editor->ListEF, QStringLiteral("10 PRINT 1"));
+        QVERIFY(PressCtrlS(editor));
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.value(0).message));
+        QCOMPARE(TestFiles::ReadAll(file).toHex(), Image("10 PRINT 1\n").toHex());
         editor->close();
     }
 

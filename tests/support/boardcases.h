@@ -3,7 +3,9 @@
 // LOAD and FREE() said of each (tests/fixtures/boardcases, made from the
 // board's firmware by tools/make_board_cases.py): machine code POKEd into a
 // line and the program then edited on the board, a slot the board's LOAD
-// refuses, tabs typed into strings and comments, line numbers typed alone.
+// refuses (a line number POKEd twice or out of order among them), tabs typed
+// into strings and comments, line numbers typed alone, a line typed without
+// a number.
 
 #include <QByteArray>
 #include <QString>
