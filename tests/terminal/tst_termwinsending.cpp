@@ -3,8 +3,9 @@
 // the line-spacing buttons, the clipboard (button and paste, paced), keys
 // typed into the views (control keys, the view's clipboard keys, a character
 // the board takes as a line end), their echo in order with the board's output
-// and in the font of the board switched to, programs and text dropped on the
-// text view (typed as an editor sends them), the command panel's commands
+// and in the font of the board switched to, what is typed shown on a board
+// that echoes nothing, programs and text dropped on the text view (typed as
+// an editor sends them), the command panel's commands
 // (text the board would not store as typed refused on every one of these
 // roads, a character the board has no code for told), files dropped on the
 // window, board codes 128 to 255 shown and sent
@@ -390,12 +391,42 @@ private slots:
     {
         TermWinBench bench(BoardSim::Options{.echo = false});
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
-        bench.pref.mEchoBack = true;
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         QTest::keyClicks(window->ResEF(), u"ab"_qs);
         QTRY_COMPARE(window->ResEF()->toPlainText(), u"ab"_qs);
         QCOMPARE(bench.textView(), u"ab"_qs);
+    }
+
+    // A newcomer's terminal, its settings as they start, shows what it
+    // types to a board in the firmware's default mode, which echoes nothing
+    // it is typed: the keys typed, or the text of Send Clip in the board's
+    // glyphs, then the board's answer.
+    void whatIsTypedShowsOnABoardThatEchoesNothing_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("keys typed") << true << u"?1\n1\nOK\n"_qs;
+        QTest::newRow("Send Clip") << false << u"\u013f\u0131\n1\nOK\n"_qs;
+    }
+
+    void whatIsTypedShowsOnABoardThatEchoesNothing()
+    {
+        QFETCH(bool, typed);
+        QFETCH(QString, shown);
+        TermWinBench bench(BoardSim::Options{.echo = false});
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        if (typed) {
+            QTest::keyClicks(window->ResEF(), u"?1"_qs);
+            QTest::keyClick(window->ResEF(), Qt::Key_Return);
+        } else {
+            SendUserText(window, UserText::SendClip, u"?1\n"_qs);
+        }
+        QVERIFY(bench.allSent());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.textView(), shown, TermWinBench::kWaitMs);
+        QTRY_COMPARE(window->ResEF()->toPlainText(), shown);
     }
 
     // The view's clipboard keys stay the view's: Ctrl+A selects the view's
@@ -438,7 +469,6 @@ private slots:
     {
         TermWinBench bench(BoardSim::Options{.echo = false});
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
-        bench.pref.mEchoBack = true;
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         bench.board.sendFromBoard("A\x13");
@@ -459,7 +489,6 @@ private slots:
     {
         TermWinBench bench(BoardSim::Options{.echo = false});
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
-        bench.pref.mEchoBack = true;
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         QTest::keyClick(window->ResEF(), Qt::Key_A);
@@ -756,7 +785,6 @@ private slots:
         QFETCH(QString, hex);
         TermWinBench bench;
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
-        bench.pref.mEchoBack = true;
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         QPointer<EditWin> editor = Editor(1, u"10 ?1"_qs);
