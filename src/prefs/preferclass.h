@@ -75,8 +75,9 @@ public:
     qint64 mVersion = 2;
     std::array<QString, 6> mPortName;
     QString mLastBaudRate = QStringLiteral("115200");
-    // Off by default: the board echoes every key itself.
-    bool mEchoBack = false;
+    // On by default: the board, in its firmware's default mode, echoes
+    // nothing it is typed, so what the terminal types shows only through it.
+    bool mEchoBack = true;
     QString mLastLoad = QStringLiteral("LOAD0");
     QString mLastSave = QStringLiteral("SAVE0");
     QString mLastList1 = QStringLiteral("LIST0,99");

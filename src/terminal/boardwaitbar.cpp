@@ -42,9 +42,13 @@ QString BoardWaitBar::WaitingText(qsizetype line, const QString& shown)
 {
     if (shown.isEmpty())
         return QCoreApplication::translate("BoardWaitBar", "Line %1 waits for the board to finish").arg(line);
+    // A longer line is named by its end, where the board's cursor stands,
+    // and marked as cut.
+    const QString named =
+        shown.size() > kShownCharacters ? u'\u2026' + shown.right(kShownCharacters) : shown;
     return QCoreApplication::translate("BoardWaitBar", "Line %1 waits; the board shows \u201c%2\u201d")
         .arg(line)
-        .arg(shown.right(kShownCharacters));
+        .arg(named);
 }
 
 void BoardWaitBar::showWaiting(qsizetype line, const QString& shown)

@@ -27,7 +27,8 @@ public:
     QPushButton* StopPB() const { return mStopPB; }
 
     static QString WaitingText(qsizetype line, const QString& shown = QString());
-    // The end of what the board shows that the bar names.
+    // The end of what the board shows that the bar names; a leading
+    // ellipsis tells when the board shows more.
     static constexpr qsizetype kShownCharacters = 16;
 
 signals:

@@ -1,6 +1,7 @@
 #include "terminal/receivedisplaydecoder.h"
 
 #include "boardtext/ijpkmodule.h"
+#include "terminal/boardscreencodes.h"
 
 #include <utility>
 
@@ -14,6 +15,35 @@ constexpr qsizetype kLongestCarriedLine = 64;
 QString Display(const QByteArray& bytes)
 {
     return IJPKModule::U16toU8(IJPKModule::ASCIItoIJPK(bytes, true), true);
+}
+
+// The codes the board's screen acts on without printing a cell (a tab
+// prints two blanks, a line end starts a row: they stay). A typed ESC never
+// reaches the screen: the board echoes it and drops it.
+bool IsScreenCode(char16_t unit)
+{
+    using namespace BoardScreenCodes;
+    switch (unit) {
+    case kBackspace:
+    case kClearToEnd:
+    case kBlankIn:
+    case kKana:
+    case kSplitLine:
+    case kInsertToggle:
+    case kHome:
+    case kPageUp:
+    case kPageDown:
+    case kEnd:
+    case kLineDelete:
+    case kEscape:
+    case kLeft:
+    case kRight:
+    case kUp:
+    case kDown:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool IsAsciiLetter(char b)
@@ -58,7 +88,35 @@ QString ReceiveDisplayDecoder::continueLine(const QByteArray& bytes)
     mLine = withLine.mid(withLine.lastIndexOf('\n') + 1);
     if (mLine.size() > kLongestCarriedLine)
         shortenLine();
+    leaveOutScreenCodes(display);
     return display;
+}
+
+void ReceiveDisplayDecoder::leaveOutScreenCodes(QString& display)
+{
+    // A control code that stands in a string or a comment has its glyph by
+    // now: what is left below 32 stands in code.
+    using namespace BoardScreenCodes;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < display.size(); ++i) {
+        const char16_t unit = display[i].unicode();
+        if (mLocatePlaces > 0 && unit != kLineFeed) {
+            // LOCATE's column (or a scroll direction, which is all it takes),
+            // then its row.
+            mLocatePlaces = mLocatePlaces == 2 && unit >= kArgumentOffset ? 1 : 0;
+            continue;
+        }
+        if (unit == kLocate) {
+            mLocatePlaces = 2;
+            continue;
+        }
+        // A line end comes in its own right: the place it cut short is lost.
+        if (unit == kLineFeed)
+            mLocatePlaces = 0;
+        if (!IsScreenCode(unit))
+            display[kept++] = unit;
+    }
+    display.truncate(kept);
 }
 
 void ReceiveDisplayDecoder::shortenLine()

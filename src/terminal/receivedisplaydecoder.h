@@ -8,6 +8,13 @@
 // glyph inside a string or comment and as itself in code. A line whose string
 // or comment runs on into the next read keeps its place: the decoder carries
 // the line so far from one read to the next.
+// In code, the codes that move the board's cursor or edit its screen print
+// nothing there, and show nothing here either: the arrows, Home, End, page
+// up and down, the clear after the cursor, Backspace, the line delete and
+// split, insert and kana, ESC, and LOCATE with the place that follows it,
+// also where that comes with the next read. A board that echoes what it is
+// typed echoes those that bring its cursor to an empty row before each line
+// Halvick types.
 
 #include <QByteArray>
 #include <QString>
@@ -27,7 +34,10 @@ private:
     QString continueLine(const QByteArray& bytes);
     // mLine cut to a few bytes that leave the conversion in the same place.
     void shortenLine();
+    // The display text without the screen's codes that stand in code.
+    void leaveOutScreenCodes(QString& display);
 
     QByteArray mHeldClearStart;  // a 19 that ended the last read
     QByteArray mLine;            // the line so far, or a short stand-in for it
+    int mLocatePlaces = 0;       // the codes of a LOCATE's place still to come
 };

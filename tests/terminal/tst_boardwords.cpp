@@ -296,24 +296,33 @@ private slots:
 
     // A program that prints without a line end and reads keys shows no
     // question of INPUT that its lines print: lines pasted meanwhile wait,
-    // and the bar names what the board shows; none goes into the program.
+    // and the bar names what the board shows, the end of a longer line
+    // marked as its end; none goes into the program.
     void linesWaitForAProgramThatShowsNoQuestionOfItsLines_data()
     {
         QTest::addColumn<QStringList>("program");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("named");
         QTest::newRow("a score line") << QStringList{u"1 S=10:T=0"_qs,
                                                      u"2 LC 0,23:?\"SCORE \";S;\" TIME \";T;"_qs,
                                                      u"3 T=T+1:K=INKEY():IF K=0 GOTO 2"_qs}
-                                      << u"TIME"_qs;
-        QTest::newRow("stars") << QStringList{u"10 ?\"*\";:K=INKEY():GOTO 10"_qs} << u"**"_qs;
+                                      << u"TIME"_qs << u"TIME"_qs;
+        QTest::newRow("stars") << QStringList{u"10 ?\"*\";:K=INKEY():GOTO 10"_qs} << u"**"_qs << u"**"_qs;
         QTest::newRow("a key asked for") << QStringList{u"1 ?\"PRESS A KEY\";"_qs, u"2 K=INKEY():IF K=0 GOTO 2"_qs}
-                                         << u"PRESS A KEY"_qs;
+                                         << u"PRESS A KEY"_qs << u"\u201cPRESS A KEY\u201d"_qs;
+        QTest::newRow("a line as long as the bar names")
+            << QStringList{u"1 ?\"SCORE 20 TIME 42\";"_qs, u"2 K=INKEY():IF K=0 GOTO 2"_qs}
+            << u"SCORE 20 TIME 42"_qs << u"\u201cSCORE 20 TIME 42\u201d"_qs;
+        QTest::newRow("a longer line")
+            << QStringList{u"1 ?\"BEST 90 SCORE 20 TIME 428\";"_qs, u"2 K=INKEY():IF K=0 GOTO 2"_qs}
+            << u"BEST 90 SCORE 20 TIME 428"_qs << u"\u201c\u2026CORE 20 TIME 428\u201d"_qs;
     }
 
     void linesWaitForAProgramThatShowsNoQuestionOfItsLines()
     {
         QFETCH(QStringList, program);
         QFETCH(QString, shown);
+        QFETCH(QString, named);
         TermWinBench bench;
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
         BOARDSIM_SKIP_WHEN_KEYS_UNWATCHED(bench.board);
@@ -329,7 +338,7 @@ private slots:
         const qsizetype before = bench.board.received().size();
         SendUserText(window, UserText::Paste, u"300 REM LATE\n310 REM LATER\n"_qs);
         QTRY_VERIFY_WITH_TIMEOUT(window->WaitBar()->isVisible(), TermWinBench::kWaitMs);
-        QTRY_VERIFY2_WITH_TIMEOUT(window->WaitBar()->WaitST()->text().contains(shown),
+        QTRY_VERIFY2_WITH_TIMEOUT(window->WaitBar()->WaitST()->text().contains(named),
                                   qPrintable(window->WaitBar()->WaitST()->text()), TermWinBench::kWaitMs);
         QTest::qWait(300);
         QCOMPARE(ReceivedSince(bench, before), QByteArray());

@@ -1,5 +1,6 @@
 // Received bytes made display text read by read: line ends, the clear-screen
-// pair and strings that run on across reads come out as if read in one go.
+// pair, the screen's codes in code (LOCATE's place with them) and strings
+// that run on across reads come out as if read in one go.
 
 #include "boardtext/ijpkmodule.h"
 #include "terminal/lineendnormaliser.h"
@@ -90,9 +91,22 @@ private slots:
         QTest::newRow("plain text") << Reads{"OK\n"} << u"OK\n"_qs;
         QTest::newRow("clear pair left out") << Reads{"A\x13\x0c" "B"} << u"AB"_qs;
         QTest::newRow("clear pair split between reads") << Reads{"A\x13", "\x0c" "B"} << u"AB"_qs;
-        QTest::newRow("19 alone stays") << Reads{"A\x13", "B"} << u"A\u0013B"_qs;
-        QTest::newRow("12 alone stays") << Reads{"A\x0c" "B"} << u"A\u000cB"_qs;
-        QTest::newRow("a 19 before a pair, then a 12") << Reads{"\x13\x13\x0c", "\x0c"} << u"\u0013\u000c"_qs;
+        QTest::newRow("19 alone stays") << Reads{"\"A\x13", "B"} << u"\"A\u0113B"_qs;
+        QTest::newRow("12 alone stays") << Reads{"\"A\x0c" "B"} << u"\"A\u010cB"_qs;
+        QTest::newRow("a 19 before a pair, then a 12")
+            << Reads{"\"\x13\x13\x0c", "\x0c"} << u"\"\u0113\u010c"_qs;
+        QTest::newRow("the codes that empty the board's row, in code")
+            << Reads{"\x14\x0c\x1c\x0c\x14?1\n"} << u"?1\n"_qs;
+        QTest::newRow("every code the screen takes as a move or an edit, in code")
+            << Reads{"A\x08\x0c\x0e\x0f\x10\x11\x12\x13\x14\x17\x18\x1b\x1c\x1d\x1e\x1f" "B"} << u"AB"_qs;
+        QTest::newRow("screen codes in a string") << Reads{"?\"\x1c\x1e\""} << u"?\"\u011c\u011e\""_qs;
+        QTest::newRow("screen codes in a comment") << Reads{"' \x14\x08"} << u"' \u0114\u0108"_qs;
+        QTest::newRow("a tab in code") << Reads{"A\tB"} << u"A\tB"_qs;
+        QTest::newRow("LOCATE and its place") << Reads{"A\x15\x21\x37" "B"} << u"AB"_qs;
+        QTest::newRow("LOCATE's place in the next reads") << Reads{"A\x15", "\x21", "\x37" "B"} << u"AB"_qs;
+        QTest::newRow("a scroll takes one code") << Reads{"A\x15\x1e" "BC"} << u"ABC"_qs;
+        QTest::newRow("a line end cuts a LOCATE's place short") << Reads{"A\x15\x21\n", "B"} << u"A\nB"_qs;
+        QTest::newRow("LOCATE in a string") << Reads{"\"\x15\x21"} << u"\"\u0115!"_qs;
         QTest::newRow("graphic codes as glyphs") << Reads{"\x80\xe0\xff"} << u"\u0180\u01e0\u01ff"_qs;
         QTest::newRow("kana codes as glyphs") << Reads{"\xb1\xb2"} << u"\u01b1\u01b2"_qs;
         QTest::newRow("control code in code") << Reads{"A\x01"} << u"A\u0001"_qs;
@@ -144,16 +158,25 @@ private slots:
                 cuts.append(at);
             QString whole = IJPKModule::U16toU8(
                 IJPKModule::ASCIItoIJPK(QByteArray(bytes).replace("\x13\x0c", ""), true), true);
+            // The screen's codes that stand in code (not glyphs) show nothing.
+            whole.remove(QChar(0x13)).remove(QChar(0x0c));
             QCOMPARE(Decoded(Split(bytes, cuts)), whole);
         }
     }
 
-    // Runs of the clear-screen codes, cut in two at every place and cut into
-    // single bytes, show what they show in one read.
-    void clearCodesCutAnywhereShowAsInOneRead()
+    void screenCodesCutAnywhereShowAsInOneRead_data()
     {
+        QTest::addColumn<QByteArray>("alphabet");
+        QTest::newRow("the clear-screen codes") << QByteArray("\x13\x13\x0c\x0cA\n\"");
+        QTest::newRow("LOCATE and its places") << QByteArray("\x15\x15\x1e!7A\n\"");
+    }
+
+    // Runs of the board's screen codes, cut in two at every place and cut
+    // into single bytes, show what they show in one read.
+    void screenCodesCutAnywhereShowAsInOneRead()
+    {
+        QFETCH(QByteArray, alphabet);
         QRandomGenerator random(20250302);
-        const QByteArray alphabet("\x13\x13\x0c\x0cA\n");
         for (int round = 0; round < 500; ++round) {
             QByteArray bytes;
             const int length = random.bounded(2, 12);

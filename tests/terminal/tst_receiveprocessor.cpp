@@ -94,12 +94,14 @@ private slots:
         QTest::addColumn<bool>("handedOnBetween");
         QTest::addColumn<QString>("text");
         using Reads = QList<QByteArray>;
-        QTest::newRow("alone, shown when the batch is handed on") << Reads{"A\x13"} << false << u"A\u0013"_qs;
-        QTest::newRow("its 12 in the next read") << Reads{"A\x13", "\x0c" "B"} << false << u"AB"_qs;
-        QTest::newRow("the next read after the batch") << Reads{"A\x13", "B"} << true << u"A\u0013B"_qs;
+        QTest::newRow("alone, shown when the batch is handed on")
+            << Reads{"?\"A\x13"} << false << u"?\"A\u0113"_qs;
+        QTest::newRow("its 12 in the next read") << Reads{"?\"A\x13", "\x0c" "B"} << false << u"?\"AB"_qs;
+        QTest::newRow("the next read after the batch")
+            << Reads{"?\"A\x13", "B"} << true << u"?\"A\u0113B"_qs;
         QTest::newRow("a 12 after the batch is a 12 of its own")
-            << Reads{"A\x13", "\x0c"} << true << u"A\u0013\u000c"_qs;
-        QTest::newRow("in a string") << Reads{"?\"\x13"} << false << u"?\"\u0113"_qs;
+            << Reads{"?\"A\x13", "\x0c"} << true << u"?\"A\u0113\u010c"_qs;
+        QTest::newRow("in code, where it shows nothing") << Reads{"A\x13", "B"} << true << u"AB"_qs;
     }
 
     void aReadEndingIn19()
@@ -124,21 +126,21 @@ private slots:
         QList<QString> handedOn;
         connect(&core.textView(), &TerminalView::changed, this,
                 [&handedOn](qsizetype, const QString& appended) { handedOn << appended; });
-        core.SetReceiveData("OK\r\n\x13", ReceiveSource::Board);
-        QTRY_COMPARE(core.textView().text(), u"OK\n\u0013"_qs);
-        QTRY_COMPARE(handedOn.join(QString()), u"OK\n\u0013"_qs);
+        core.SetReceiveData("OK\r\n?\"\x13", ReceiveSource::Board);
+        QTRY_COMPARE(core.textView().text(), u"OK\n?\"\u0113"_qs);
+        QTRY_COMPARE(handedOn.join(QString()), u"OK\n?\"\u0113"_qs);
     }
 
     // The echo of what is typed meanwhile comes after the 19 it followed.
     void anEchoAfterA19ComesAfterIt()
     {
         TerminalCore core;
-        core.SetReceiveData("A\x13", ReceiveSource::Board);
+        core.SetReceiveData("?\"A\x13", ReceiveSource::Board);
         core.DoSendHexAsc("b", u"b"_qs);
         core.SetReceiveData("C", ReceiveSource::Board);
         core.textView().flush();
-        QCOMPARE(core.textView().text(), u"A\u0013bC"_qs);
-        QCOMPARE(core.hexView().text(), u"41136243"_qs);
+        QCOMPARE(core.textView().text(), u"?\"A\u0113bC"_qs);
+        QCOMPARE(core.hexView().text(), u"3F2241136243"_qs);
     }
 
     void aCRLFSplitAcrossBatchesIsOneLineEnd()

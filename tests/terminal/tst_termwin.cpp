@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(window->EOLCodePM()->currentIndex(), 2);
         QCOMPARE(window->ReturnCode(), QByteArray("\n"));
         QCOMPARE(window->BaudPM()->currentText(), u"9600"_qs);
-        QVERIFY(!window->EchoCh()->isChecked());
+        QVERIFY(window->EchoCh()->isChecked());
         QCOMPARE(window->Spacing().spacing, 1.25);
         for (int i = 0; i < 3; ++i)
             QVERIFY(!window->TLSBB(i)->isChecked());
@@ -236,7 +236,6 @@ private slots:
         PtyPair port;
         QVERIFY(port.start());
         PortLister::Register(port.portPath());
-        bench.pref.mEchoBack = true;
         TermWin* window = bench.terminal();
         window->DoConnect(port.portPath());
         QVERIFY(window->Connected());
@@ -324,13 +323,15 @@ private slots:
     {
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<bool>("echo");
-        QTest::newRow("a fresh settings file") << QByteArray() << false;
+        QTest::newRow("a fresh settings file") << QByteArray() << true;
         QTest::newRow("a file that keeps Echo on") << QByteArray("EchoBack=Y\r\n") << true;
         QTest::newRow("a file that keeps Echo off") << QByteArray("EchoBack=N\r\n") << false;
     }
 
-    // The board echoes every key itself: a newcomer's keys show once. A
-    // settings file that keeps the box ticked shows them twice, as asked.
+    // A newcomer's box is ticked: a board in its firmware's default mode
+    // echoes nothing it is typed. On a board that echoes every key, as here,
+    // the box ticked shows them twice; a settings file that keeps it
+    // unticked shows them once.
     void theEchoBoxFollowsTheSettingsFile()
     {
         QFETCH(QByteArray, settings);
@@ -359,11 +360,11 @@ private slots:
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         window->EchoCh()->click();
-        QVERIFY(bench.pref.mEchoBack);
-        QVERIFY(window->core().localEcho());
-        window->EchoCh()->click();
         QVERIFY(!bench.pref.mEchoBack);
         QVERIFY(!window->core().localEcho());
+        window->EchoCh()->click();
+        QVERIFY(bench.pref.mEchoBack);
+        QVERIFY(window->core().localEcho());
         window->TTCh()->click();
         bench.board.sendFromBoard("UNSEEN\r\n");
         QTest::qWait(100);

@@ -3,8 +3,10 @@
 // the line-spacing buttons, the clipboard (button and paste, paced), keys
 // typed into the views (control keys, the view's clipboard keys, a character
 // the board takes as a line end), their echo in order with the board's output
-// and in the font of the board switched to, programs and text dropped on the
-// text view (typed as an editor sends them), the command panel's commands
+// and in the font of the board switched to, what is typed shown on a board
+// that echoes nothing, lines sent shown at the start of their rows on one
+// that echoes, programs and text dropped on the text view (typed as an
+// editor sends them), the command panel's commands
 // (text the board would not store as typed refused on every one of these
 // roads, a character the board has no code for told), files dropped on the
 // window, board codes 128 to 255 shown and sent
@@ -390,12 +392,69 @@ private slots:
     {
         TermWinBench bench(BoardSim::Options{.echo = false});
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
-        bench.pref.mEchoBack = true;
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         QTest::keyClicks(window->ResEF(), u"ab"_qs);
         QTRY_COMPARE(window->ResEF()->toPlainText(), u"ab"_qs);
         QCOMPARE(bench.textView(), u"ab"_qs);
+    }
+
+    // A newcomer's terminal, its settings as they start, shows what it
+    // types to a board in the firmware's default mode, which echoes nothing
+    // it is typed: the keys typed, or the text of Send Clip in the board's
+    // glyphs, then the board's answer.
+    void whatIsTypedShowsOnABoardThatEchoesNothing_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("keys typed") << true << u"?1\n1\nOK\n"_qs;
+        QTest::newRow("Send Clip") << false << u"\u013f\u0131\n1\nOK\n"_qs;
+    }
+
+    void whatIsTypedShowsOnABoardThatEchoesNothing()
+    {
+        QFETCH(bool, typed);
+        QFETCH(QString, shown);
+        TermWinBench bench(BoardSim::Options{.echo = false});
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        if (typed) {
+            QTest::keyClicks(window->ResEF(), u"?1"_qs);
+            QTest::keyClick(window->ResEF(), Qt::Key_Return);
+        } else {
+            SendUserText(window, UserText::SendClip, u"?1\n"_qs);
+        }
+        QVERIFY(bench.allSent());
+        QTRY_COMPARE_WITH_TIMEOUT(bench.textView(), shown, TermWinBench::kWaitMs);
+        QTRY_COMPARE(window->ResEF()->toPlainText(), shown);
+    }
+
+    // On a board that echoes what it is typed (the Echo box unticked, as
+    // for such a board), each line of the user's text shows at the start of
+    // its row, as on the board's screen: the codes that bring the board's
+    // cursor to an empty row first, which the board echoes too, print
+    // nothing.
+    void sentLinesShowAtTheStartOfTheirRows_data()
+    {
+        QTest::addColumn<UserText>("road");
+        for (const UserText road : kUserTextRoads)
+            QTest::newRow(NameOf(road)) << road;
+    }
+
+    void sentLinesShowAtTheStartOfTheirRows()
+    {
+        QFETCH(UserText, road);
+        TermWinBench bench;
+        QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
+        bench.pref.mEchoBack = false;
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.connect());
+        SendUserText(window, road, u"?1\n?2\n"_qs);
+        QVERIFY(bench.allSent());
+        const QStringList lines{u"?1"_qs, u"?2"_qs};
+        QTRY_COMPARE_WITH_TIMEOUT(bench.textView().split(u'\n').filter(u"?"_qs), lines, TermWinBench::kWaitMs);
+        QTRY_COMPARE(window->ResEF()->toPlainText().split(u'\n').filter(u"?"_qs), lines);
     }
 
     // The view's clipboard keys stay the view's: Ctrl+A selects the view's
@@ -433,23 +492,23 @@ private slots:
     }
 
     // What the board sends and the echo of what is typed meanwhile land in
-    // both views in the order they came, a 19 that ends a read included.
+    // both views in the order they came, a 19 that ends a read included (in
+    // a string, where it shows as its glyph).
     void localEchoAndTheBoardsOutputLandInOrder()
     {
         TermWinBench bench(BoardSim::Options{.echo = false});
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
-        bench.pref.mEchoBack = true;
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
-        bench.board.sendFromBoard("A\x13");
-        QTRY_COMPARE(window->core().hexView().text(), u"4113"_qs);
+        bench.board.sendFromBoard("\"A\x13");
+        QTRY_COMPARE(window->core().hexView().text(), u"224113"_qs);
         QTest::keyClick(window->ResEF(), Qt::Key_B);
         bench.board.sendFromBoard("C\r\n");
-        QTRY_COMPARE(window->core().hexView().text(), u"411362430D0A"_qs);
-        QTRY_COMPARE(window->ResEF()->toPlainText(), u"A\u0013bC\n"_qs);
-        QCOMPARE(bench.textView(), u"A\u0013bC\n"_qs);
+        QTRY_COMPARE(window->core().hexView().text(), u"22411362430D0A"_qs);
+        QTRY_COMPARE(window->ResEF()->toPlainText(), u"\"A\u0113bC\n"_qs);
+        QCOMPARE(bench.textView(), u"\"A\u0113bC\n"_qs);
         window->TabPanel1()->setCurrentIndex(1);
-        QTRY_COMPARE(window->HexEF()->toPlainText(), u"411362430D0A"_qs);
+        QTRY_COMPARE(window->HexEF()->toPlainText(), u"22411362430D0A"_qs);
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), QByteArray("b"), TermWinBench::kWaitMs);
     }
 
@@ -459,7 +518,6 @@ private slots:
     {
         TermWinBench bench(BoardSim::Options{.echo = false});
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
-        bench.pref.mEchoBack = true;
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         QTest::keyClick(window->ResEF(), Qt::Key_A);
@@ -756,7 +814,6 @@ private slots:
         QFETCH(QString, hex);
         TermWinBench bench;
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
-        bench.pref.mEchoBack = true;
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         QPointer<EditWin> editor = Editor(1, u"10 ?1"_qs);
