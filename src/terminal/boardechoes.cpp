@@ -2,6 +2,29 @@
 
 #include <algorithm>
 
+namespace {
+
+// The codes of keys that print: what an echo shows of them once the codes
+// that move the cursor (the row emptied first, Backspace) are left out.
+QByteArray Printable(QByteArrayView keys)
+{
+    QByteArray printable;
+    for (const char key : keys) {
+        if (quint8(key) >= 32)
+            printable.append(key);
+    }
+    return printable;
+}
+
+} // namespace
+
+void BoardEchoes::expect(bool expected)
+{
+    mExpected = expected;
+    mLines.removeIf([](const Line& line) { return line.stage == Stage::Due; });
+    mEvidence = Evidence::None;
+}
+
 qint64 BoardEchoes::typed(QByteArrayView keys)
 {
     if (mLines.isEmpty() || mLines.back().ended)
@@ -42,12 +65,12 @@ void BoardEchoes::givenToProgram(qint64 line)
 
 void BoardEchoes::endedRun()
 {
-    // A program that has ended took what it was typed: keys typed next
-    // begin a line of their own.
+    // The board takes at its prompt what the program left of the keys: a
+    // line of them without its line end goes on with the keys typed next.
     for (Line& line : mLines) {
         if (line.stage == Stage::ToProgram) {
             line.stage = Stage::Due;
-            line.ended = true;
+            line.mayLack = line.text.size() + (line.ended ? 1 : 0);
         }
     }
 }
@@ -57,18 +80,33 @@ void BoardEchoes::droppedHeld()
     mLines.removeIf([](const Line& line) { return line.stage == Stage::Held; });
 }
 
+bool BoardEchoes::Echoes(const Line& keys, QByteArrayView sent, bool part)
+{
+    // A program read what it took from the first key on: what is left is
+    // an end of the keys, or none of them when it read their line end too.
+    const qsizetype lacked = std::min(keys.mayLack, keys.text.size());
+    for (qsizetype from = 0; from <= lacked; ++from) {
+        const QByteArrayView left = QByteArrayView(keys.text).sliced(from);
+        if (part ? left.startsWith(sent) : left == sent)
+            return true;
+    }
+    return false;
+}
+
 bool BoardEchoes::takeLine(QByteArrayView line)
 {
+    if (!mExpected)
+        return false;
     if (line.isEmpty()) {
         // An empty line typed echoes as a line end alone, which the board
         // prints of its own too: only the oldest echo can be it.
-        if (mLines.isEmpty() || !mLines.front().text.isEmpty() || !mLines.front().ended)
+        if (mLines.isEmpty() || !mLines.front().ended || !Echoes(mLines.front(), line, false))
             return false;
         mLines.removeFirst();
         return true;
     }
     for (qsizetype at = 0; at < mLines.size(); ++at) {
-        if (mLines[at].text == line) {
+        if (Echoes(mLines[at], line, false)) {
             mLines.remove(0, at + 1);
             return true;
         }
@@ -78,10 +116,41 @@ bool BoardEchoes::takeLine(QByteArrayView line)
 
 bool BoardEchoes::mayBeEchoing(QByteArrayView part) const
 {
-    return std::any_of(mLines.begin(), mLines.end(), [part](const Line& line) { return line.text.startsWith(part); });
+    return mExpected
+           && std::any_of(mLines.begin(), mLines.end(), [part](const Line& line) { return Echoes(line, part, true); });
 }
 
-void BoardEchoes::ownOutput()
+bool BoardEchoes::echoesLastKeys(QByteArrayView printable, bool part) const
 {
+    // A board that echoes sends keys back as it takes them: by the time
+    // more keys are typed, those before them have come back. So only the
+    // last keys that print, typed since the board last printed, may be on
+    // their way back (a listing of lines typed before is no echo).
+    for (auto line = mLines.crbegin(); line != mLines.crend(); ++line) {
+        const QByteArray keys = Printable(line->text);
+        if (!keys.isEmpty())
+            return part ? keys.startsWith(printable) : keys == printable;
+    }
+    return false;
+}
+
+void BoardEchoes::ownOutput(Output output, QByteArrayView printable)
+{
+    if (!mExpected) {
+        // The start of what may be the keys sent back leaves them noted
+        // until the line is whole.
+        if (output == Output::Part && echoesLastKeys(printable, true))
+            return;
+        if (output != Output::Part && echoesLastKeys(printable, false))
+            mEvidence = Evidence::Unexpected;
+        mLines.clear();
+        return;
+    }
+    // Keys a program may have read all of need show no echo.
+    const bool missing = std::any_of(mLines.begin(), mLines.end(), [](const Line& line) {
+        return line.stage == Stage::Due && !line.text.isEmpty() && line.mayLack < line.text.size();
+    });
+    if (missing)
+        mEvidence = Evidence::Missing;
     mLines.removeIf([](const Line& line) { return line.stage == Stage::Due; });
 }

@@ -13,8 +13,8 @@ constexpr char kLocate = 21;
 constexpr uchar kFirstPlaceCode = 32;
 const QByteArray kTooLong = QByteArrayLiteral("Too long");
 const QByteArray kOk = QByteArrayLiteral("OK");
-// A line of output longer than this is no ending and no echo: only its end
-// is kept, for what it shows.
+// A line of output longer than this is no echo: only its end is kept, for
+// what it shows and for the ending the board may print at its end.
 constexpr qsizetype kLineBytes = 1024;
 // The bytes of a line kept for the board's screen until it is known whether
 // the line is an echo; past them, a line that may still be one is lost.
@@ -29,8 +29,9 @@ QByteArray BoardPrompt::shownLine() const
     return mLine.right(kShownBytes);
 }
 
-void BoardPrompt::lineEntered(const std::optional<QByteArray>& line)
+void BoardPrompt::lineEntered(const std::optional<QByteArray>& line, bool guessed)
 {
+    mGuessed = false;
     if (!line) {
         mState = State::Unknown;
         mQuietOutput = false;
@@ -52,6 +53,7 @@ void BoardPrompt::lineEntered(const std::optional<QByteArray>& line)
     if (!endsSilently) {
         mState = State::Running;
         mQuietOutput = false;
+        mGuessed = guessed;
     } else if (mRunsOn) {
         mState = State::Unknown;
         mQuietOutput = false;
@@ -98,12 +100,12 @@ qsizetype BoardPrompt::read(QByteArrayView bytes)
     }
     if (!mRaw.isEmpty() && !mayBeEcho()) {
         if (!mLine.isEmpty() && partIsOwn()) {
-            mEchoes.ownOutput();
+            mEchoes.ownOutput(BoardEchoes::Output::Part, mLine);
             outputSeen();
         }
         giveHeldAsOwn();
     } else if (mRawGiven && !mLine.isEmpty() && partIsOwn()) {
-        mEchoes.ownOutput();
+        mEchoes.ownOutput(BoardEchoes::Output::Part, mLine);
         outputSeen();
     }
     return bytes.size();
@@ -122,40 +124,40 @@ void BoardPrompt::forget()
     mQuietOutput = false;
     mPromptAnswered = false;
     mRunsOn = true;
+    mGuessed = false;
 }
 
 void BoardPrompt::notRunning()
 {
     mState = State::Unknown;
     mQuietOutput = false;
+    mGuessed = false;
 }
 
 void BoardPrompt::stopped()
 {
     mState = State::AtPrompt;
     mQuietOutput = false;
+    mGuessed = false;
 }
 
 BoardPrompt::LineKind BoardPrompt::lineSaid()
 {
     mPromptAnswered = false;
-    if (mLineCut) {
-        mListing.clear();
-        mEchoes.ownOutput();
-        outputSeen();
-        return LineKind::Own;
-    }
-    if (mayBeEcho() && mEchoes.takeLine(echoForm()))
+    // A line cut for its length is no echo and no listed line; the board's
+    // ending still stands at its end, however long it is.
+    if (!mLineCut && mayBeEcho() && mEchoes.takeLine(echoForm()))
         return LineKind::Echo;
-    if (!mListing.isEmpty() && mLine.startsWith(mListing)) {
+    if (!mListing.isEmpty() && !mLineCut && mLine.startsWith(mListing)) {
         mListing.clear();
         return LineKind::Own;
     }
     mListing.clear();
     const BoardMessages::Ending ending = BoardMessages::Read(mLine);
     if (mLine == kTooLong || !ending.message.isEmpty()) {
-        mEchoes.ownOutput();
+        mEchoes.ownOutput(BoardEchoes::Output::Ending, mLine);
         mEchoes.endedRun();
+        mGuessed = false;
         mState = State::AtPrompt;
         mQuietOutput = false;
         mListing = ending.listing;
@@ -167,7 +169,7 @@ BoardPrompt::LineKind BoardPrompt::lineSaid()
     }
     if (mLine.isEmpty())
         return LineKind::Blank;
-    mEchoes.ownOutput();
+    mEchoes.ownOutput(BoardEchoes::Output::Line, mLine);
     outputSeen();
     return LineKind::Own;
 }
@@ -183,7 +185,7 @@ QByteArray BoardPrompt::echoForm() const
 
 bool BoardPrompt::mayBeEcho() const
 {
-    return !mRawGiven && !mEchoes.isEmpty() && mEchoes.mayBeEchoing(echoForm());
+    return !mRawGiven && !mEchoes.awaitsNone() && mEchoes.mayBeEchoing(echoForm());
 }
 
 bool BoardPrompt::partIsOwn() const
@@ -198,6 +200,7 @@ bool BoardPrompt::partIsOwn() const
 
 void BoardPrompt::outputSeen()
 {
+    mGuessed = false;  // whatever the board read, it runs
     if (mQuietOutput)
         return;  // what a line the board ends without a word prints
     // Under OK2 the board never says that a program has ended: output after
@@ -222,7 +225,7 @@ void BoardPrompt::appendToLine(QByteArrayView codes)
 void BoardPrompt::takeBytes(QByteArrayView bytes)
 {
     // With no echo to come, the line is the board's own from its start.
-    if (!mRawGiven && mRaw.isEmpty() && mEchoes.isEmpty())
+    if (!mRawGiven && mRaw.isEmpty() && mEchoes.awaitsNone())
         mRawGiven = true;
     if (mRawGiven) {
         mOwnBytes.append(bytes);

@@ -51,8 +51,12 @@ public:
     BoardEchoes& echoes() { return mEchoes; }
 
     // The board took a line at its prompt, read as it holds it; none when
-    // it is not known.
-    void lineEntered(const std::optional<QByteArray>& line);
+    // it is not known; guessed when it is read as typed where the row it
+    // was typed on may have held more.
+    void lineEntered(const std::optional<QByteArray>& line, bool guessed = false);
+    // Whether what runs is a guessed line that has printed nothing yet: the
+    // board may have read another, and stored it without a word.
+    bool runsAGuess() const { return mState == State::Running && mGuessed; }
     // A line end went to what runs: it answers what it shows.
     void answered() { mPromptAnswered = true; }
     // The board may have run an OK statement that quiets its answers (OK2).
@@ -120,6 +124,7 @@ private:
     bool mQuietOutput = false;   // a line ended without a word may still print
     bool mPromptAnswered = false;  // a line was typed to what it shows
     bool mRunsOn = false;        // the last line entered may run on (a program)
+    bool mGuessed = false;       // the line that runs is a guess that has printed nothing
     bool mEnded = false;
     bool mDroppedKeys = false;
 };

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 // The bytes that empty the board's line go a few at a time, so that a board
@@ -26,6 +28,11 @@ BoardSequence::BoardSequence(TerminalCore& core, QObject* parent) : QObject(pare
     mCheck.setSingleShot(true);
     mCheck.setInterval(0);
     mSettle.setSingleShot(true);
+    mGuessQuiet.setSingleShot(true);
+    connect(&mGuessQuiet, &QTimer::timeout, this, [this] {
+        if (mState == State::AwaitingBoard && !currentStepIsStop())
+            startLine(mSteps[mNext - 1].boardStep, false, true);
+    });
     // One pause decides: a board that never falls quiet (a program printing
     // on and on) must not hold the line back for good.
     connect(&mSettle, &QTimer::timeout, this, [this] {
@@ -172,6 +179,7 @@ void BoardSequence::start(int answerTimeoutMs)
     if (mState != State::Ready)
         return;
     mSilence.setInterval(answerTimeoutMs);
+    mGuessQuiet.setInterval(answerTimeoutMs);
     nextStep();
 }
 
@@ -216,6 +224,8 @@ void BoardSequence::boardSent(const QByteArray& bytes)
     mSilence.start();
     if (mStopQuiet.isActive())
         mStopQuiet.start();
+    if (mGuessQuiet.isActive())
+        mGuessQuiet.start(mSilence.interval());
     if (mAnswer.isOverlong())
         end(false, NoAnswerMessage(), mRestore);
     else if (mState == State::Awaiting || mState == State::AwaitingBoard)
@@ -278,14 +288,21 @@ void BoardSequence::takeBoardStep(const BoardStep& step)
     }
 }
 
-void BoardSequence::startLine(const BoardStep& step, bool mayPause)
+void BoardSequence::startLine(const BoardStep& step, bool mayPause, bool guessQuiet)
 {
     // What the user said goes keys to the program: the rest as written.
     if (mToProgram) {
         nextStep();
         return;
     }
-    BoardSide::LineStart start = mCore.sendPath().lineStart(step.boardType);
+    // A guess that has said nothing for the answer time-out tells nothing.
+    const auto lineStart = [&] {
+        BoardSide::LineStart start = mCore.sendPath().lineStart(step.boardType);
+        if (guessQuiet && start.guessed)
+            start = {BoardSide::LineStart::Kind::Unsure};
+        return start;
+    };
+    BoardSide::LineStart start = lineStart();
     if (start.kind != BoardSide::LineStart::Kind::AwaitBoard && mayPause && settle())
         return;
     if (start.kind == BoardSide::LineStart::Kind::Unsure) {
@@ -300,14 +317,14 @@ void BoardSequence::startLine(const BoardStep& step, bool mayPause)
         // board is taken to wait at its prompt from there, as the user said:
         // a program that got the line as INPUT's answer shows itself again
         // by what it prints.
-        start = mCore.sendPath().lineStart(step.boardType);
+        start = lineStart();
         if (start.kind == BoardSide::LineStart::Kind::Unsure) {
             start = {BoardSide::LineStart::Kind::Type, mCore.sendPath().emptyRow(), true};
             mCore.sendPath().boardStopped();
         }
     }
     if (start.kind == BoardSide::LineStart::Kind::AwaitBoard) {
-        waitForBoard(step.line);
+        waitForBoard(step.line, start.guessed);
         return;
     }
     setWaiting(false);
@@ -371,16 +388,23 @@ bool BoardSequence::askWhenUnsure()
     return true;
 }
 
-void BoardSequence::waitForBoard(qsizetype line)
+void BoardSequence::waitForBoard(qsizetype line, bool guess)
 {
     mState = State::AwaitingBoard;
     mSilence.stop();
     mWaitingLine = line;
+    // A guess quiet since before the wait has had that long already.
+    if (!guess)
+        mGuessQuiet.stop();
+    else if (!mGuessQuiet.isActive())
+        mGuessQuiet.start(int(std::clamp<qint64>(mSilence.interval() - mCore.msSinceBoardOutput(), 0, mSilence.interval())));
     setWaiting(true);
 }
 
 void BoardSequence::setWaiting(bool waiting)
 {
+    if (!waiting)
+        mGuessQuiet.stop();
     if (std::exchange(mWaiting, waiting) == waiting)
         return;
     if (mNext > 0 && mSteps[mNext - 1].kind == Kind::BoardStep) {
@@ -404,9 +428,13 @@ void BoardSequence::checkBoard()
     const BoardStep& step = mSteps[mNext - 1].boardStep;
     if (step.kind == BoardStep::Kind::EmptyLine) {
         // Anything but a wait again (the board has ended what it ran, or
-        // shows a prompt, or is not known any more) starts the line.
-        if (mCore.sendPath().lineStart(step.boardType).kind != BoardSide::LineStart::Kind::AwaitBoard)
+        // shows a prompt, or is not known any more) starts the line; a guess
+        // that has said something is waited for as any line.
+        const BoardSide::LineStart start = mCore.sendPath().lineStart(step.boardType);
+        if (start.kind != BoardSide::LineStart::Kind::AwaitBoard)
             startLine(step);
+        else if (!start.guessed)
+            mGuessQuiet.stop();
         return;
     }
     if (mCore.sendPath().promptState() == BoardPrompt::State::AtPrompt) {
@@ -521,6 +549,7 @@ void BoardSequence::finish()
     mStopQuiet.stop();
     mCheck.stop();
     mSettle.stop();
+    mGuessQuiet.stop();
     const Ending ending = std::exchange(mEnding, {});
     emit finished();
     if (!mFailure.isEmpty())

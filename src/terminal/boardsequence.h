@@ -15,6 +15,10 @@
 // shows one, however long that takes, and says so (boardWaitChanged) so that
 // the user may stop the turn, or have the rest typed as keys for the
 // program; where nothing the board showed tells, the user is asked first.
+// A line the board was taken to run only as it was typed (where the board
+// may have read another, and stored it without a word) is waited for while
+// it says something at least once in an answer time-out; past that, the user
+// is asked.
 //
 // Every wait for an answer ends: when neither the board nor the typing has
 // done anything for the answer time-out, when the board's answer grows past
@@ -137,13 +141,15 @@ private:
     bool type(const QList<SendPiece>& pieces);
     void takeBoardStep(const BoardStep& step);
     // The board's line made ready for the step's line, or a wait for the
-    // board; after a pause for the board to fall quiet, when mayPause.
-    void startLine(const BoardStep& step, bool mayPause = true);
+    // board; after a pause for the board to fall quiet, when mayPause; and
+    // where the board runs a guess that has said nothing for the answer
+    // time-out (guessQuiet), as where nothing tells what it does.
+    void startLine(const BoardStep& step, bool mayPause = true, bool guessQuiet = false);
     // Waits, when the board said something a moment ago, until it has been
     // quiet for kSettleMs; true while it waits so.
     bool settle();
     bool askWhenUnsure();
-    void waitForBoard(qsizetype line);
+    void waitForBoard(qsizetype line, bool guess);
     void setWaiting(bool waiting);
     // Goes on when the board is where the board step waits for it to be.
     void checkBoard();
@@ -179,4 +185,5 @@ private:
     QTimer mStopQuiet;
     QTimer mCheck;  // asks the check once the current read is through
     QTimer mSettle;
+    QTimer mGuessQuiet;  // how long a guess that says nothing is waited for
 };

@@ -1,127 +1,48 @@
 #pragma once
-// One board as the program that types to it follows it, from every byte it
-// is typed and everything it says: the keys it holds in its input buffer
-// until it takes them, the line it types at its prompt (BoardLine), its
-// screen as far as it is known (BoardScreen), the program lines it was typed
-// (KnownProgram), and whether it waits at its prompt (BoardPrompt); and how a
-// line typed there next starts: on an empty line, as the answer to INPUT,
-// once the board has finished what it runs, or only once the user has said
-// how, where nothing the board showed tells whether it waits at its prompt.
-//
-// The board takes keys at its prompt as they come, up to a line end, which
-// it reads from its screen and runs; while a command runs, the keys wait in
-// its input buffer, and it takes them once the command has ended (an error
-// drops them); while a program runs, the keys are the program's, which may
-// take them unseen (a program that has ended took those typed to it). What
-// the board reads at a line end is the line on its screen where the cursor
-// stands: as typed, when no cursor key moved from it, else as its screen
-// shows it, when that is known.
+// One board as the program that types to it follows it: what it holds, what
+// it runs, its screen, and how a line typed to it next starts (BoardReading),
+// read two ways at once: taking the board to echo the keys it takes, as it
+// does in its echo mode, and taking it to echo none, as in the firmware's
+// default mode. What the board does with the keys it takes tells which it
+// does (BoardEchoes::Evidence): an echo expected that does not come before
+// its own output, or one that comes where none was expected. The reading the
+// board bore out last is believed; the other starts again from it, so that
+// it is ready should the board change its mode. A board not yet seen either
+// way is taken to be in its default mode, where nothing waits for an echo.
 
-#include "terminal/boardline.h"
-#include "terminal/boardprompt.h"
-#include "terminal/boardscreen.h"
-#include "terminal/knownprogram.h"
+#include "terminal/boardreading.h"
 
 #include <QByteArray>
-#include <QByteArrayList>
-#include <QList>
 
 class BoardSide {
 public:
-    // How the next line typed to the board starts.
-    struct LineStart {
-        enum class Kind {
-            Type,        // type bytes first (none when nothing needs them)
-            AwaitBoard,  // the board runs a command, or a program that shows no prompt for INPUT
-            Unsure,      // nothing tells what the board does
-        };
-        Kind kind = Kind::Type;
-        QByteArray bytes;
-        // The bytes leave the line empty on an empty row (not a program's answer).
-        bool emptiesLine = false;
-    };
+    using LineStart = BoardReading::LineStart;
 
-    // A board not reached yet, at its prompt, its screen not known.
-    BoardSide();
-
-    // Bytes typed to the board, every line end as LF.
+    // See BoardReading for each of these.
     void take(const QByteArray& entered);
-    // What the board said.
     void boardSaid(const QByteArray& bytes);
-    // The board was reached anew: what its line and its screen hold is not
-    // known, nor what it runs.
     void forget();
-
-    BoardPrompt::State promptState() const { return mPrompt.state(); }
-    // Whether it runs a program that may read the keys typed to it now.
-    bool runsAProgram() const { return mPrompt.runsAProgram(); }
-    // What a program the board runs shows on its last row without a line
-    // end, where INPUT's prompt would stand (BoardPrompt::shownLine).
-    QByteArray shownLine() const { return mPrompt.shownLine(); }
-    // For a board of the type (1 IchigoJam BASIC, 2 IchigoLatte, 3
-    // IchigonQuest): on the board's screen editor at its prompt,
-    // BoardLine::promptRow, or nothing where the line is already empty on a
-    // row nothing else stands on (after such a step, only program lines the
-    // board stored); while it runs a program that shows INPUT's prompt (one
-    // that an INPUT statement of the lines it was typed prints), code 12,
-    // which clears the screen after the cursor, where INPUT would otherwise
-    // read what a row held after it into the answer; while it runs something
-    // else, a wait; when it is not known, unsure. Without the screen editor,
-    // the known erasure.
-    LineStart lineStart(int boardType) const;
-    // What leaves the board's line empty whether it waits at its prompt or
-    // in INPUT (BoardLine::emptyRow): for a board not known that the user
-    // has said to type lines to.
-    QByteArray emptyRow() const { return mLine.emptyRow(); }
-    // Bytes that leave the line empty have gone.
     void lineEmptied();
-    // A break has stopped what ran: the board waits at its prompt, and has
-    // dropped the keys it held.
     void stopped();
-    // The user says the board no longer runs what it was taken to run: it
-    // waits at its prompt or in INPUT.
     void notRunning();
 
-    // What closes a line the board was typed only in part, on a board of
-    // the type, as an editor's Stop closes it: the line deleted, what runs
-    // stopped, the cursor on an empty row (BoardBreak::kBreakLines); on
-    // IchigoLatte's shell, the Backspaces that take it back. Nothing when
-    // no key stands on the line.
-    QByteArray cutLineClosing(int boardType) const;
+    BoardPrompt::State promptState() const { return believed().promptState(); }
+    bool runsAProgram() const { return believed().runsAProgram(); }
+    QByteArray shownLine() const { return believed().shownLine(); }
+    LineStart lineStart(int boardType) const { return believed().lineStart(boardType); }
+    QByteArray emptyRow() const { return believed().emptyRow(); }
+    QByteArray cutLineClosing(int boardType) const { return believed().cutLineClosing(boardType); }
+    const BoardScreen& screen() const { return believed().screen(); }
 
-    // The board's screen as far as it is known, for tests and the monitor.
-    const BoardScreen& screen() const { return mScreen; }
+    // Whether the board is taken to echo what it takes.
+    bool echoes() const { return mBelievesEcho; }
 
 private:
-    enum class KeysGo { ToPrompt, ToProgram, Held };
-    // Keys typed, up to and with their line end, and where their echo stands.
-    struct TypedKeys {
-        QByteArray keys;
-        qint64 echo = 0;
-    };
+    const BoardReading& believed() const { return mBelievesEcho ? mEchoing : mSilent; }
+    // Believes the reading the board bore out, if it showed anything.
+    void weighEvidence();
 
-    KeysGo keysGo() const;
-    // The board takes the keys it holds, as far as it takes them now.
-    void takeHeldKeys();
-    void takeAtPrompt(const TypedKeys& typed);
-    void giveToProgram(const TypedKeys& typed);
-    void enterLine();
-    void dropHeldKeys();
-    bool showsInputPrompt() const;
-    // Whether the screen is followed now: not while a line runs that may
-    // change it unseen.
-    bool followsScreen() const;
-
-    BoardLine mLine;
-    BoardPrompt mPrompt;
-    BoardScreen mScreen;
-    KnownProgram mProgram;
-    QList<TypedKeys> mHeld;       // keys the board has not taken yet
-    QByteArrayList mLinePrompts;  // the INPUT prompts of the line that runs
-    bool mLineChangesScreen = false;  // the line that runs may change the screen unseen
-    // The line under way starts a row that nothing else stands on.
-    bool mOnEmptyRow = false;
-    // Keys with no line end after them were typed while a program ran: its
-    // keys, which it has taken once it ends.
-    bool mKeysForProgram = false;
+    BoardReading mSilent{false};
+    BoardReading mEchoing{true};
+    bool mBelievesEcho = false;
 };

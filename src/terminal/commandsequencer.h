@@ -34,9 +34,8 @@ public:
     void stopAll(const QByteArray& closing);
     // Whether a turn runs or waits.
     bool isBusy() const;
-    // Whether turns wait behind the one that runs; whether the turn is the
-    // last of them, which nothing was asked for after.
-    bool hasWaiting() const { return !mWaiting.isEmpty(); }
+    // Whether the turn is the last of those waiting behind the one that
+    // runs, which nothing was asked for after.
     bool isLastWaiting(const BoardSequence* sequence) const
     {
         return !mWaiting.isEmpty() && mWaiting.back() == sequence;

@@ -209,11 +209,13 @@ void TerminalCore::TypeKeys(const QByteArray& bytes, const std::optional<QString
         return;
     const SendPiece keys{bytes, echo};
     // Keys go at once when nothing is typed or asked for before them, or
-    // when the turn that runs waits for a program, which may read them
-    // (not for a command, which would leave them to the line the turn
-    // types next).
-    const bool waitsForProgram =
-        mSequences.waitsForBoard() && !mSequences.hasWaiting() && mSendPath.runsAProgram();
+    // when the turn that runs waits for a program, which may read them (not
+    // for a command, which would leave them to the line the turn types
+    // next): the turns waiting behind it wait for that program too, which
+    // may need the keys to end. Keys typed before them and still held go
+    // first.
+    const bool keysHeld = mHeldTurn && !mHeldTurn->hasStarted();
+    const bool waitsForProgram = mSequences.waitsForBoard() && !keysHeld && mSendPath.runsAProgram();
     if (bytes == BoardBreak::kEscape || mTypingForTurn || !mSequences.isBusy() || waitsForProgram) {
         sendPiece(keys);
         return;

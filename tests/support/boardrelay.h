@@ -61,6 +61,8 @@ public:
     // listing, what went wrong and the bytes the program sent.
     QByteArray programText();
     bool hasFailed() const { return !mFailure.isEmpty(); }
+    // Whether the program echoes what it takes (known once it has greeted).
+    bool echoes() const { return mEchoes; }
 
     // Puts bytes where the program keeps slot `slot`, as the board's console
     // build does: the file n.bin in its working folder. False when the file

@@ -122,6 +122,10 @@ public:
     // The path a QSerialPort opens.
     QString portPath() const { return mPortPath; }
     bool isRelaying() const { return mRelay != nullptr; }
+    // Whether the relayed program echoes what it takes: the simulator puts
+    // its own echo in the place of the program's, which it finds by the keys
+    // given, in order; keys a program read unseen leave it unplaced.
+    bool relaysAnEcho() const { return mRelay && mRelay->echoes(); }
 
     // Every byte that arrived from the PC, and when (ms since start()).
     QByteArray received() const { return mReceived; }

@@ -84,6 +84,11 @@ public:
 
     // Connected to a board whose program is emptied, as most tests begin.
     bool connectToEmptyBoard() { return started && connect() && typeLine(u"NEW"_qs); }
+    // The same with the board's screen cleared first, so that the terminal
+    // knows the rows where lines are typed: a line typed where it does not
+    // is read as typed, a guess that no send waits for while it says
+    // nothing.
+    bool connectToClearedBoard() { return connectToEmptyBoard() && typeLine(u"CLS"_qs); }
 
     // Types a line and Return at the terminal, and waits until the board has
     // taken it, as a user waits for the board's answer.

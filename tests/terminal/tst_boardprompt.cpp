@@ -131,7 +131,8 @@ private slots:
             << QList{Typed(asking), Typed("RUN\n"), Said("RUN\r\nN?"), Typed("21\n"), Said("21\r\nA=21\r\nOK\r\n")}
             << State::AtPrompt << false;
         QTest::newRow("the echo of a line on its way is no prompt")
-            << QList{Typed("1 INPUT \"RU\",A\n"), Typed("RUN\n"), Said("RU")} << State::Running << false;
+            << QList{Typed("1 INPUT \"RU\",A\n"), Said("1 INPUT \"RU\",A\r\n"), Typed("RUN\n"), Said("RU")}
+            << State::Running << false;
         QTest::newRow("a program line typed while a program runs, stored after it")
             << QList{Typed("RUN\n"), Typed(asking), Said("D\nOK\n"), Typed("RUN\n"), Said("N?")} << State::Running
             << true;
@@ -430,22 +431,34 @@ private slots:
         QTest::addColumn<bool>("emptied");  // lineEmptied() before the steps
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("at the prompt") << QList<PromptStep>{} << false << Kind::Type << kPromptRow;
-        QTest::newRow("on an emptied row") << QList<PromptStep>{} << true << Kind::Type << QByteArray();
+        // What runs is a line taken as typed that has said nothing.
+        QTest::addColumn<bool>("guess");
+        QTest::newRow("at the prompt") << QList<PromptStep>{} << false << Kind::Type << kPromptRow << false;
+        QTest::newRow("on an emptied row") << QList<PromptStep>{} << true << Kind::Type << QByteArray() << false;
         QTest::newRow("after program lines stored there")
-            << QList{Typed("10 ?1\n20 ?2\n")} << true << Kind::Type << QByteArray();
+            << QList{Typed("10 ?1\n20 ?2\n")} << true << Kind::Type << QByteArray() << false;
         QTest::newRow("after a command ended there")
-            << QList{Typed("?1\n"), Said("1\r\nOK\r\n")} << true << Kind::Type << kPromptRow;
-        QTest::newRow("after keys left on the line") << QList{Typed("5")} << true << Kind::Type << kPromptRow;
-        QTest::newRow("while a command runs") << QList{Typed("WAIT 300\n")} << true << Kind::AwaitBoard
-                                              << QByteArray();
+            << QList{Typed("?1\n"), Said("1\r\nOK\r\n")} << true << Kind::Type << kPromptRow << false;
+        QTest::newRow("after keys left on the line")
+            << QList{Typed("5")} << true << Kind::Type << kPromptRow << false;
+        // Where the screen is known (cleared), the line typed is the one the board reads.
+        QTest::newRow("while a command runs")
+            << QList{Typed("CLS\n"), Said("OK\r\n"), Typed("WAIT 300\n")} << true << Kind::AwaitBoard << QByteArray()
+            << false;
+        // Where it is not, the row typed on may have held more: the board may
+        // have read another line, and stored it without a word.
+        QTest::newRow("while a command taken as typed says nothing")
+            << QList{Typed("WAIT 300\n")} << true << Kind::AwaitBoard << QByteArray() << true;
+        QTest::newRow("once a command taken as typed has said something")
+            << QList{Typed("FOR I=1 TO 9:?I:WAIT 60:NEXT\n"), Said("1\r\n")} << true << Kind::AwaitBoard
+            << QByteArray() << false;
         QTest::newRow("to INPUT's prompt") << QList{Typed("10 INPUT \"N?\",A\n"), Typed("RUN\n"), Said("N?")}
-                                           << true << Kind::Type << QByteArray("\x0c");
+                                           << true << Kind::Type << QByteArray("\x0c") << false;
         QTest::newRow("to a program's unfinished line")
             << QList{Typed("10 ?\"*\";:K=INKEY():GOTO 10\n"), Typed("RUN\n"), Said("****")} << true
-            << Kind::AwaitBoard << QByteArray();
+            << Kind::AwaitBoard << QByteArray() << false;
         QTest::newRow("after the board was reached anew") << QList{Typed("\x1e\n")} << true << Kind::Unsure
-                                                          << QByteArray();
+                                                          << QByteArray() << false;
     }
 
     void theNextLineStartsAsTheBoardShowed()
@@ -454,6 +467,7 @@ private slots:
         QFETCH(bool, emptied);
         QFETCH(Kind, kind);
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, guess);
         BoardSide board;
         if (emptied)
             board.lineEmptied();
@@ -461,6 +475,7 @@ private slots:
         const BoardSide::LineStart start = board.lineStart(1);
         QCOMPARE(start.kind, kind);
         QCOMPARE(start.bytes, bytes);
+        QCOMPARE(start.guessed, guess);
     }
 
     // Output with no line end in it, 32 MB of a program's score printed at

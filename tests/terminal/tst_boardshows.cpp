@@ -534,7 +534,9 @@ private slots:
         QVERIFY2(bench.started, qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
-        QVERIFY(TypeProgram(bench, QStringList{u"NEW"_qs} + kKeysProgram));
+        // The screen cleared first: RUN is read where the terminal knows the
+        // row it is typed on, not taken as typed.
+        QVERIFY(TypeProgram(bench, QStringList{u"NEW"_qs, u"CLS"_qs} + kKeysProgram));
         TypeKeys(window, keys);
         QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().endsWith("RUN\n"), TermWinBench::kWaitMs);
         SendUserText(window, road, u"HELLO\n"_qs);
@@ -639,7 +641,8 @@ private slots:
             // (the simulator of a relayed board cannot tell that it did).
             QVERIFY(bench.typeLine(QString()));
             QTRY_VERIFY2_WITH_TIMEOUT(bench.board.programText() == random.listing(),
-                                      qPrintable(context + QString::fromLatin1(bench.board.programText())),
+                                      qPrintable(context + QString::fromLatin1(bench.board.programText())
+                                                 + u"where it was given:\n"_qs + QString::fromLatin1(random.listing())),
                                       TermWinBench::kWaitMs);
             // A relayed board's listing is asked after what it still had to
             // say, which reaches the terminal after it.

@@ -177,7 +177,7 @@ private slots:
     {
         QFETCH(bool, echo);
         TermWinBench bench(Echoing(echo));
-        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
+        QVERIFY2(bench.connectToClearedBoard(), qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
         // The program says nothing for a while before INPUT asks.
         QVERIFY(bench.typeLine(u"10 WAIT 30:INPUT A:?A*2"_qs));
@@ -194,7 +194,7 @@ private slots:
     void anErrorDropsTheLinesTypedDuringIt()
     {
         TermWinBench bench;
-        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
+        QVERIFY2(bench.connectToClearedBoard(), qPrintable(bench.board.errorString()));
         TermWin* window = bench.terminal();
         TypeKeys(window, u"WAIT 60:?1/0\n?5\n"_qs);
         SendUserText(window, UserText::SendClip, u"?7\n"_qs);
@@ -360,6 +360,7 @@ private slots:
         TermWin* window = bench.terminal();
         QVERIFY(bench.connect());
         QVERIFY(bench.typeLine(u"NEW"_qs));
+        QVERIFY(bench.typeLine(u"CLS"_qs));
         QVERIFY(bench.typeLine(u"1 WAIT 6000"_qs));
         TypeKeys(window, u"RUN\n"_qs);
         QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().endsWith("RUN\n"), TermWinBench::kWaitMs);
@@ -412,6 +413,283 @@ private slots:
         QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 PRINT 10\n20 PRINT 2\n30 PRINT 3\n"),
                                   TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList());
+    }
+
+    // A program line typed and then listed, on a board that echoes what it
+    // is typed and on one that echoes nothing (the firmware's default): the
+    // listing shows the line where the cursor keys reach it, the board
+    // stores the line edited there, and the paste after it goes at once.
+    void aListedLineIsEditedWhereTheBoardShowsIt_data()
+    {
+        QTest::addColumn<QStringList>("before");  // typed before the line
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("sent");  // the line and LIST sent with Send Clip
+        QTest::addColumn<bool>("echo");
+        for (const bool echo : {true, false}) {
+            const char* board = echo ? "echoed" : "no echo";
+            QTest::addRow("typed, %s", board) << QStringList() << u"10 PRINT A"_qs << false << echo;
+            QTest::addRow("sent, %s", board) << QStringList() << u"10 PRINT A"_qs << true << echo;
+            QTest::addRow("typed after CLS and NEW, %s", board)
+                << QStringList{u"CLS"_qs, u"NEW"_qs} << u"10 ?1"_qs << false << echo;
+        }
+    }
+
+    void aListedLineIsEditedWhereTheBoardShowsIt()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, line);
+        QFETCH(bool, sent);
+        QFETCH(bool, echo);
+        TermWinBench bench(Echoing(echo));
+        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        // A send puts the board's cursor on its last row, which the terminal then knows.
+        SendUserText(window, UserText::SendClip, u"?7\n"_qs);
+        QVERIFY(AllSent(bench));
+        for (const QString& typed : before)
+            QVERIFY(bench.typeLine(typed));
+        if (sent) {
+            SendUserText(window, UserText::SendClip, line + u'\n');
+            QVERIFY(AllSent(bench));
+            SendUserText(window, UserText::SendClip, u"LIST\n"_qs);
+            QVERIFY(AllSent(bench));
+        } else {
+            QVERIFY(bench.typeLine(line));
+            QVERIFY(bench.typeLine(u"LIST"_qs));
+        }
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_End})
+            QTest::keyClick(window->ResEF(), key);
+        TypeKeys(window, u"1\n"_qs);
+        QVERIFY(bench.settled());
+        SendUserText(window, UserText::Paste, u"?5\n"_qs);
+        QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
+        QVERIFY2(Shows(bench, u"\n5\nOK\n"_qs), qPrintable(bench.textView()));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), line.toLatin1() + "1\n", TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList());
+    }
+
+    // OK typed as a statement says nothing, and NEW then says OK: that OK
+    // is the board's answer to NEW, and the paste after it goes at once.
+    void anAnswerIsNoEchoOfALineThatSaidNothing_data()
+    {
+        QTest::addColumn<bool>("echo");
+        AddEchoRows("OK, then NEW");
+    }
+
+    void anAnswerIsNoEchoOfALineThatSaidNothing()
+    {
+        QFETCH(bool, echo);
+        TermWinBench bench(Echoing(echo));
+        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.typeLine(u"OK"_qs));
+        QVERIFY(bench.typeLine(u"NEW"_qs));
+        SendUserText(window, UserText::Paste, u"?5\n20 ?2\n"_qs);
+        QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
+        QVERIFY2(Shows(bench, u"\n5\nOK\n"_qs), qPrintable(bench.textView()));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("20 ?2\n"), TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList());
+    }
+
+    // A program that prints one line past the board's screen many times
+    // over and ends: the board's ending stands at the end of that line, and
+    // the paste after it goes at once.
+    void anEndingAfterALongLineIsTheBoards_data()
+    {
+        QTest::addColumn<int>("tens");  // the line's length in tens of characters
+        QTest::addColumn<bool>("echo");
+        for (const bool echo : {true, false}) {
+            QTest::addRow("1,030 characters, %s", echo ? "echoed" : "no echo") << 103 << echo;
+            QTest::addRow("5,000 characters, %s", echo ? "echoed" : "no echo") << 500 << echo;
+        }
+    }
+
+    void anEndingAfterALongLineIsTheBoards()
+    {
+        QFETCH(int, tens);
+        QFETCH(bool, echo);
+        TermWinBench bench(Echoing(echo));
+        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        const QString program = u"10 FOR I=1 TO %1:?\"ABCDEFGHIJ\";:NEXT"_qs.arg(tens);
+        QVERIFY(bench.typeLine(program));
+        QVERIFY(bench.typeLine(u"RUN"_qs));
+        QVERIFY2(Shows(bench, u"HIJOK\n"_qs), qPrintable(bench.textView().right(100)));
+        SendUserText(window, UserText::Paste, u"?5\n20 ?2\n"_qs);
+        QVERIFY2(AllSent(bench), qPrintable(bench.textView().right(100)));
+        QVERIFY2(Shows(bench, u"\n5\nOK\n"_qs), qPrintable(bench.textView().right(100)));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), program.toLatin1() + "\n20 ?2\n", TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList());
+    }
+
+    // A game that prints its score with no line end, stopped with ESC once
+    // the line is long: the board's Break stands at the line's end.
+    void aBreakAfterALongLineIsTheBoards()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
+        BOARDSIM_SKIP_WHEN_KEYS_UNWATCHED(bench.board);
+        TermWin* window = bench.terminal();
+        const QStringList game{u"1 S=20:T=0"_qs, u"2 ?\"SCORE \";S;\" TIME \";T;"_qs,
+                               u"3 T=T+1:WAIT 1:K=INKEY():IF K=0 GOTO 2"_qs};
+        for (const QString& line : game)
+            QVERIFY(bench.typeLine(line));
+        TypeKeys(window, u"RUN\n"_qs);
+        // Past the board's screen many times over: 18 characters a round.
+        QVERIFY2(QTest::qWaitFor([&] { return bench.textView().contains(u"TIME 80SCORE"_qs); }, TermWinBench::kWaitMs),
+                 qPrintable(bench.textView().right(100)));
+        QTest::keyClick(window->ResEF(), Qt::Key_Escape);
+        QVERIFY2(Shows(bench, u"Break in "_qs), qPrintable(bench.textView().right(100)));
+        QVERIFY(bench.settled());
+        SendUserText(window, UserText::Paste, u"?5\n20 ?2\n"_qs);
+        QVERIFY2(AllSent(bench), qPrintable(bench.textView().right(100)));
+        QVERIFY2(Shows(bench, u"\n5\nOK\n"_qs), qPrintable(bench.textView().right(100)));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), (game.join(u'\n') + u"\n20 ?2\n"_qs).toLatin1(),
+                                  TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList());
+    }
+
+    // A command that prints the board's words, with a program line typed
+    // while it runs: the board takes the line after its own ending (and
+    // echoes it then, if it echoes), so the send after it goes once it has.
+    void aLineHeldPastACommandsOwnWordsRunsAfterIt_data()
+    {
+        QTest::addColumn<bool>("echo");
+        AddEchoRows("WAIT, then OK printed");
+    }
+
+    void aLineHeldPastACommandsOwnWordsRunsAfterIt()
+    {
+        QFETCH(bool, echo);
+        TermWinBench bench(Echoing(echo));
+        QVERIFY2(bench.connectToClearedBoard(), qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        TypeKeys(window, u"WAIT 30:?\"OK\"\n10 ?1\n"_qs);
+        SendUserText(window, UserText::SendClip, u"?5\n20 ?2\n"_qs);
+        QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
+        QVERIFY2(Shows(bench, u"\n5\nOK\n"_qs), qPrintable(bench.textView()));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n20 ?2\n"), TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList());
+    }
+
+    // Keys typed to a program that ends without reading them all: the board
+    // takes what is left at its prompt, with what is typed after it on the
+    // same line (a board that echoes sends back just that), and the send
+    // after them goes once the board has done with them.
+    void keysAProgramLeftAreTakenAtThePrompt_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("keys");  // typed after RUN
+        QTest::addColumn<QString>("shown");  // what the program shows of them
+        QTest::addColumn<bool>("echo");
+        for (const bool echo : {true, false}) {
+            const char* board = echo ? "echoed" : "no echo";
+            // INKEY() reads 5; 67 is a line number alone, which deletes nothing.
+            QTest::addRow("INKEY() reads one of them, %s", board)
+                << u"10 WAIT 30:K=INKEY():?K"_qs << u"567\n"_qs << u"\n53\nOK\n"_qs << echo;
+            // XYZ stands on the line the send empties first.
+            QTest::addRow("no line end, a program that reads none, %s", board)
+                << u"10 WAIT 30:?\"D\""_qs << u"XYZ"_qs << u"D\nOK\n"_qs << echo;
+        }
+    }
+
+    void keysAProgramLeftAreTakenAtThePrompt()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(bool, echo);
+        TermWinBench bench(Echoing(echo));
+        QVERIFY2(bench.connectToClearedBoard(), qPrintable(bench.board.errorString()));
+        if (!echo && bench.board.relaysAnEcho() && keys.endsWith(u'\n'))
+            QSKIP("The relayed program echoes what INKEY() left, which the simulator cannot tell from output");
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.typeLine(program));
+        TypeKeys(window, u"RUN\n"_qs + keys);
+        SendUserText(window, UserText::SendClip, u"20 ?2\n30 ?3\n"_qs);
+        QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
+        QVERIFY2(Shows(bench, shown), qPrintable(bench.textView()));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), program.toLatin1() + "\n20 ?2\n30 ?3\n",
+                                  TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList());
+    }
+
+    // Keys left on the board's line by an earlier run of Halvick: the line
+    // typed after them is one the board reads with them, which nothing
+    // tells. The send after it asks, where it would wait for an end that
+    // may never come, and types once told.
+    void aLineTypedAfterKeysLeftOnTheLineAsks_data()
+    {
+        QTest::addColumn<bool>("echo");
+        AddEchoRows(":21, Halvick anew, RUN");
+    }
+
+    void aLineTypedAfterKeysLeftOnTheLineAsks()
+    {
+        QFETCH(bool, echo);
+        TermWinBench bench(Echoing(echo));
+        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        TypeKeys(window, u":21"_qs);
+        QVERIFY(bench.settled());
+        // Halvick starts anew: nothing of it knows what it left on the line.
+        delete window;
+        QVERIFY(bench.connect());
+        window = bench.terminal();
+        QVERIFY(bench.typeLine(u"RUN"_qs));
+        bench.messages.answers.enqueue(MessageAnswer::Action);
+        SendUserText(window, UserText::SendClip, u"?5\n"_qs);
+        QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
+        // The view is new: what the board says first starts it.
+        QVERIFY2(Shows(bench, u"5\nOK\n"_qs), qPrintable(bench.textView()));
+        QCOMPARE(bench.told(), QStringList{BoardSequence::UnsureQuestion()});
+        // The board stored the line it read (firmware).
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("21 RUN\n"), TermWinBench::kWaitMs);
+    }
+
+    // A program waiting for a key, two sends waiting for it to end, then a
+    // key typed: the key goes to the program (the sends wait for it too),
+    // which ends, and both sends go.
+    void aKeyGoesToTheProgramTheSendsWaitFor()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.connectToClearedBoard(), qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.typeLine(u"10 K=INKEY():IF K=0 GOTO 10"_qs));
+        QVERIFY(bench.typeLine(u"20 ?\"KEY\";K"_qs));
+        TypeKeys(window, u"RUN\n"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.board.received().endsWith("RUN\n"), TermWinBench::kWaitMs);
+        SendUserText(window, UserText::SendClip, u"?5\n"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->WaitBar()->isVisible(), TermWinBench::kWaitMs);
+        SendUserText(window, UserText::SendClip, u"?6\n"_qs);
+        TypeKeys(window, u"A"_qs);
+        QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
+        QVERIFY2(Shows(bench, u"KEY65\nOK\n"_qs), qPrintable(bench.textView()));
+        QVERIFY2(Shows(bench, u"\n5\nOK\n"_qs), qPrintable(bench.textView()));
+        QVERIFY2(Shows(bench, u"\n6\nOK\n"_qs), qPrintable(bench.textView()));
+        QCOMPARE(bench.told(), QStringList());
+    }
+
+    // A program line typed while a command prints: the board takes it, and
+    // a board that echoes echoes it, only once the command has ended.
+    void aLineTypedWhileACommandPrintsIsTakenAfterIt_data()
+    {
+        QTest::addColumn<bool>("echo");
+        AddEchoRows("a count printed");
+    }
+
+    void aLineTypedWhileACommandPrintsIsTakenAfterIt()
+    {
+        QFETCH(bool, echo);
+        TermWinBench bench(Echoing(echo));
+        QVERIFY2(bench.connectToClearedBoard(), qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        TypeKeys(window, u"FOR I=1 TO 20:?I:WAIT 2:NEXT\n10 ?1\n"_qs);
+        SendUserText(window, UserText::SendClip, u"?5\n20 ?2\n"_qs);
+        QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
+        QVERIFY2(Shows(bench, u"\n5\nOK\n"_qs), qPrintable(bench.textView()));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n20 ?2\n"), TermWinBench::kWaitMs);
         QCOMPARE(bench.told(), QStringList());
     }
 

@@ -236,7 +236,8 @@ private slots:
             QVERIFY(bench.connect());
         }
         SendUserText(window, road, u"21\n"_qs);
-        QTRY_VERIFY_WITH_TIMEOUT(bench.textView().contains(u"A=21\n"_qs), TermWinBench::kWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(bench.textView().contains(u"A=21\n"_qs), qPrintable(bench.textView() + bench.told().join(u'|')),
+                                  TermWinBench::kWaitMs);
     }
 
     // The roads that break in first meet the same screens: the line the
