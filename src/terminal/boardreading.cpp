@@ -62,6 +62,7 @@ void BoardReading::boardSaid(const QByteArray& bytes)
         }
         if (!mPrompt.takeEnded())
             continue;
+        mSaidAtPrompt = false;
         // The board ends a command where its cursor shows again: a line
         // above the screen showed nothing of the ending.
         if (follows && mScreen.isCursorHidden()) {
@@ -94,6 +95,7 @@ void BoardReading::forget()
     mLineChangesScreen = false;
     mOnEmptyRow = false;
     mKeysForProgram = false;
+    mSaidAtPrompt = false;
 }
 
 void BoardReading::lineEmptied()
@@ -105,6 +107,7 @@ void BoardReading::lineEmptied()
 void BoardReading::stopped()
 {
     mPrompt.stopped();
+    mSaidAtPrompt = true;
     dropHeldKeys();
     if (std::exchange(mKeysForProgram, false))
         mLine.clear();
@@ -115,6 +118,7 @@ void BoardReading::notRunning()
     // Whatever the board held it has run by now, as the user knows.
     dropHeldKeys();
     mPrompt.notRunning();
+    mSaidAtPrompt = true;
 }
 
 BoardReading::LineStart BoardReading::lineStart(int boardType) const
@@ -173,10 +177,11 @@ void BoardReading::takeHeldKeys(bool atEnding)
 void BoardReading::takeAtPrompt(const TypedKeys& typed, bool atEnding)
 {
     // Keys held until an ending may have waited for a later one: what ran
-    // may have printed the board's words itself. So their echo may still
-    // come whenever; else it is due now. (Where no echo is expected, the
-    // keys the board took last are noted as due all the same.)
-    if (!atEnding || !mPrompt.echoes().expected())
+    // may have printed the board's words itself; keys typed where the board
+    // was only said to wait at its prompt may wait for its ending. So their
+    // echo may still come whenever; else it is due now. (Where no echo is
+    // expected, the keys the board took last are noted as due all the same.)
+    if (!mPrompt.echoes().expected() || (!atEnding && !mSaidAtPrompt))
         mPrompt.echoes().due(typed.echo);
     const bool ends = typed.keys.endsWith('\n');
     const QByteArray keys = ends ? typed.keys.chopped(1) : typed.keys;

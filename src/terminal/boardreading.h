@@ -139,4 +139,7 @@ private:
     // Keys with no line end after them were typed while a program ran: its
     // keys, which it has taken once it ends.
     bool mKeysForProgram = false;
+    // The board was said to wait at its prompt (a break, the user), not seen
+    // to: it may still end what it ran before it takes the keys typed next.
+    bool mSaidAtPrompt = false;
 };

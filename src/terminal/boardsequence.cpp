@@ -9,8 +9,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-
 namespace {
 
 // The bytes that empty the board's line go a few at a time, so that a board
@@ -393,11 +391,10 @@ void BoardSequence::waitForBoard(qsizetype line, bool guess)
     mState = State::AwaitingBoard;
     mSilence.stop();
     mWaitingLine = line;
-    // A guess quiet since before the wait has had that long already.
     if (!guess)
         mGuessQuiet.stop();
     else if (!mGuessQuiet.isActive())
-        mGuessQuiet.start(int(std::clamp<qint64>(mSilence.interval() - mCore.msSinceBoardOutput(), 0, mSilence.interval())));
+        mGuessQuiet.start();
     setWaiting(true);
 }
 

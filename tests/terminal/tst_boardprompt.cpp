@@ -15,6 +15,9 @@
 struct PromptStep {
     bool typed = true;
     QByteArray bytes;
+    // The user has said that the board runs nothing (Type Lines), or a break
+    // has stopped it.
+    bool stopped = false;
 };
 Q_DECLARE_METATYPE(QList<PromptStep>)
 
@@ -37,10 +40,17 @@ using Kind = BoardSide::LineStart::Kind;
 // start of an empty last row.
 const QByteArray kPromptRow("\x14\x0c\x1c\x0c\x14");
 
+PromptStep Stopped()
+{
+    return {true, {}, true};
+}
+
 void Run(BoardSide& board, const QList<PromptStep>& steps)
 {
     for (const PromptStep& step : steps) {
-        if (step.typed)
+        if (step.stopped)
+            board.stopped();
+        else if (step.typed)
             board.take(step.bytes);
         else
             board.boardSaid(step.bytes);
@@ -420,6 +430,62 @@ private slots:
                 }
             }
         }
+    }
+
+    // Whether the board echoes the keys it takes, as what it does with them
+    // tells: a board that echoes sends them back before anything it prints
+    // for them, and one that does not prints its answer at once. Each row
+    // ends with the board at its prompt, read so.
+    void whatTheBoardDoesWithItsKeysTellsWhetherItEchoes_data()
+    {
+        QTest::addColumn<QList<PromptStep>>("steps");
+        QTest::addColumn<bool>("echoes");
+        const QByteArray program("10 WAIT 30:K=INKEY():?K\n");
+        const QByteArray waiting("10 WAIT 30:?\"D\"\n");
+        QTest::newRow("a command answered at once")
+            << QList{Typed("?1\n"), Said("1\r\nOK\r\n")} << false;
+        QTest::newRow("a command sent back first")
+            << QList{Typed("?1\n"), Said("?1\r\n1\r\nOK\r\n")} << true;
+        QTest::newRow("a line stored, then listed")
+            << QList{Typed("10 PRINT A\n"), Typed("LIST\n"), Said("10 PRINT A\r\nOK\r\n")} << false;
+        QTest::newRow("a line stored and sent back, then listed")
+            << QList{Typed("10 PRINT A\n"), Said("10 PRINT A\r\n"), Typed("LIST\n"),
+                     Said("LIST\r\n10 PRINT A\r\nOK\r\n")}
+            << true;
+        QTest::newRow("OK typed, then NEW")
+            << QList{Typed("OK\n"), Typed("NEW\n"), Said("OK\r\n")} << false;
+        QTest::newRow("OK typed and sent back, then NEW")
+            << QList{Typed("OK\n"), Said("OK\r\n"), Typed("NEW\n"), Said("NEW\r\nOK\r\n")} << true;
+        QTest::newRow("a line past a command's own OK, sent back after its ending")
+            << QList{Typed("WAIT 30:?\"OK\"\n"), Said("WAIT 30:?\"OK\"\r\n"), Typed("10 ?1\n"),
+                     Said("OK\r\nOK\r\n10 ?1\r\n")}
+            << true;
+        QTest::newRow("what INKEY() left, sent back")
+            << QList{Typed(program), Said(program.chopped(1) + "\r\n"), Typed("RUN\n567\n"),
+                     Said("RUN\r\n53\r\nOK\r\n67\r\n")}
+            << true;
+        QTest::newRow("keys with no line end left to the prompt, sent back with the next line")
+            << QList{Typed(waiting), Said(waiting.chopped(1) + "\r\n"), Typed("RUN\n"), Said("RUN\r\n"), Typed("XYZ"),
+                     Said("D\r\nOK\r\n"), Typed(kPromptRow + "20 ?2\n"), Said("XYZ" + kPromptRow + "20 ?2\r\n")}
+            << true;
+        // The user said the board ran nothing while it still ended NEW: it
+        // takes the keys after its OK, and sends them back then.
+        QTest::newRow("keys typed as the user said, before the board's ending")
+            << QList{Typed("NEW\n"), Said("NEW\r\n"), Stopped(), Typed(kPromptRow + "10 ?1\n"), Said("OK\r\n"),
+                     Said(kPromptRow + "10 ?1\r\n")}
+            << true;
+    }
+
+    void whatTheBoardDoesWithItsKeysTellsWhetherItEchoes()
+    {
+        QFETCH(QList<PromptStep>, steps);
+        QFETCH(bool, echoes);
+        BoardSide board;
+        board.lineEmptied();
+        Run(board, steps);
+        QCOMPARE(board.echoes(), echoes);
+        QCOMPARE(board.promptState(), State::AtPrompt);
+        QCOMPARE(board.lineStart(1).kind, Kind::Type);
     }
 
     // How the next line starts on the board: emptied at the prompt (nothing
