@@ -4,11 +4,13 @@
 
 #include <QFile>
 #include <QSocketNotifier>
+#include <QtTest>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -169,6 +171,50 @@ QByteArray BoardSim::programText()
     for (auto line = lines.constBegin(); line != lines.constEnd(); ++line)
         text += QByteArray::number(line.key()) + kBlank + line.value() + kLF;
     return text;
+}
+
+BoardTrueState BoardSim::trueState() const
+{
+    if (!mBuffer.isEmpty() || unreadFromPc() > 0)
+        return BoardTrueState::Running;  // it has keys still to take
+    if (mRelay)
+        return mBusy ? BoardTrueState::Running : mRelay->state();
+    if (!mBusy)
+        return mOptions.latteShell && mLatte.readsUart() ? BoardTrueState::Running : BoardTrueState::AtPrompt;
+    // A waiting INPUT stops running until a key comes (runSlice).
+    if (mBasic.isWaitingForAnswer() && !mRunTimer.isActive())
+        return BoardTrueState::InInput;
+    return BoardTrueState::Running;
+}
+
+BoardTrueState BoardSim::steadyState(int timeoutMs, int steadyMs)
+{
+    // Everything that changes when the board takes, says or reports something.
+    const auto look = [this] {
+        return QList<qint64>{qint64(trueState()), mReceived.size(), mSent.size(), mUnwritten.size(),
+                             mRelay ? mRelay->reportCount() : 0};
+    };
+    QList<qint64> last = look();
+    QElapsedTimer held;
+    held.start();
+    (void)QTest::qWaitFor(
+        [&] {
+            if (const QList<qint64> now = look(); now != last) {
+                last = now;
+                held.restart();
+            }
+            return held.elapsed() >= steadyMs;
+        },
+        timeoutMs);
+    return trueState();
+}
+
+int BoardSim::unreadFromPc() const
+{
+    int unread = 0;
+    if (mMaster < 0 || ::ioctl(mMaster, FIONREAD, &unread) != 0)
+        return 0;
+    return unread;
 }
 
 bool BoardSim::setSlotFile(int slot, const QByteArray& bytes)
