@@ -3,6 +3,7 @@
 #include "boardrelay.h"
 
 #include <QFile>
+#include <QScopedValueRollback>
 #include <QSocketNotifier>
 #include <QtTest>
 
@@ -293,20 +294,32 @@ void BoardSim::take(char byte, bool fromPc)
     }
     BoardScreen& screen = mBasic.state().screen();
     QByteArray echo(1, byte);
+    bool answersAtOnce = false;
     if (byte == kCR || byte == kLF) {
         echo = kEchoedLineEnd;
         mTakenLine = screen.enterLine().value_or(QByteArray());
         if (mRelay)
             screen.clear();  // the relayed program's screen holds the rest
         mBusy = true;
-        mLineTimer.start(mOptions.lineProcessingMs);
+        answersAtOnce = mOptions.lineProcessingMs == 0;
+        if (!answersAtOnce)
+            mLineTimer.start(mOptions.lineProcessingMs);
     } else {
         screen.typeKey(byte);
     }
-    if (mRelay)
-        mRelay->take(byte, echo, fromPc);  // the echo, too, in the board's order
-    else if (mOptions.echo && fromPc)
-        writeToPc(echo);
+    {
+        // A board that takes no time over a line: its answer goes with the
+        // echo of the line end, in one write, as the PC reads them together.
+        const QScopedValueRollback<bool> gathering(mGathering, mGathering || answersAtOnce);
+        if (mRelay)
+            mRelay->take(byte, echo, fromPc);  // the echo, too, in the board's order
+        else if (mOptions.echo && fromPc)
+            writeToPc(echo);
+        if (answersAtOnce)
+            lineDone();
+    }
+    if (answersAtOnce && !mGathering)
+        flushToPc();
 }
 
 void BoardSim::lineDone()
@@ -384,7 +397,8 @@ void BoardSim::writeToPc(const QByteArray& bytes)
         return;
     mSent += bytes;
     mUnwritten += bytes;
-    flushToPc();
+    if (!mGathering)
+        flushToPc();
 }
 
 void BoardSim::flushToPc()

@@ -104,6 +104,8 @@ public:
         int inputBufferBytes = 16;
         // How long the board is busy with each line end it takes: its answer
         // comes at the end of that time, then it takes the bytes held meanwhile.
+        // 0: the answer goes with the echo of the line end, as from a board
+        // that takes no time over a line.
         int lineProcessingMs = 30;
         // Slots 0 to boardSlots - 1, and 100 to 227 with an EEPROM.
         int boardSlots = 4;
@@ -253,4 +255,5 @@ private:
     QByteArray mTakenLine;   // the line the board is busy with
     bool mBusy = false;
     bool mBreakAsked = false;
+    bool mGathering = false;  // what the board writes goes out in one write afterwards
 };
