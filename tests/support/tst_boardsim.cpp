@@ -105,6 +105,7 @@ private slots:
     void typedBytesAreEchoed_data();
     void typedBytesAreEchoed();
     void echoCanBeTurnedOff();
+    void aBoardThatTakesNoTimeOverALineAnswersWithItsEcho();
     void commandsAnswerOkAndErrorsTheirName_data();
     void commandsAnswerOkAndErrorsTheirName();
     void ok2QuietsEveryAnswerUntilOkAgain();
@@ -229,6 +230,24 @@ void TestBoardSim::echoCanBeTurnedOff()
     BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
     bench.write("NEW\n");
     QTRY_COMPARE(bench.fromBoard, QByteArray("OK\r\n"));
+}
+
+// Without a line time the answer leaves the board with the echo of the
+// line end, so the port reads them together: nothing tells a reader that
+// waits for quiet to read on before the answer has come.
+void TestBoardSim::aBoardThatTakesNoTimeOverALineAnswersWithItsEcho()
+{
+    BoardSim::Options atOnce;
+    atOnce.lineProcessingMs = 0;
+    Bench bench(atOnce);
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QByteArrayList readSoFar;  // after each read
+    QObject::connect(&bench.port, &QSerialPort::readyRead, &bench.port, [&] { readSoFar << bench.fromBoard; });
+    bench.write("?1\n?2\n");
+    QTRY_COMPARE(bench.fromBoard, QByteArray("?1\r\n1\r\nOK\r\n?2\r\n2\r\nOK\r\n"));
+    for (const QByteArray& read : std::as_const(readSoFar))
+        QVERIFY2(!read.endsWith("?1\r\n") && !read.endsWith("?2\r\n"), read.constData());
 }
 
 void TestBoardSim::commandsAnswerOkAndErrorsTheirName_data()
