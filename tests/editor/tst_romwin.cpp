@@ -316,12 +316,15 @@ private slots:
         QVERIFY(terminal.calls.isEmpty());
     }
 
-    // A board program that never answers: the listing ends, the user is told,
-    // and FILES0 can be pressed again.
+    // A board program that answers nothing once it has greeted: the listing
+    // ends, the user is told, and FILES0 can be pressed again.
     void aBoardThatNeverAnswersEndsWithAMessage()
     {
+        QTemporaryDir programFolder;
+        const QString program = programFolder.filePath(QStringLiteral("silent.sh"));
+        QVERIFY(TestFiles::WriteAll(program, "read question\nprintf '23456\\nOK\\n'\nexec sleep 60\n"));
         const QByteArray relay = qgetenv("HALVICK_BOARD_COMMAND");
-        qputenv("HALVICK_BOARD_COMMAND", "sleep 60");
+        qputenv("HALVICK_BOARD_COMMAND", "sh " + QFile::encodeName(program));
         UseBoard();
         if (relay.isEmpty())
             qunsetenv("HALVICK_BOARD_COMMAND");

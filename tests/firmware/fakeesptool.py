@@ -15,9 +15,13 @@ Environment:
   FAKE_ESPTOOL_FAIL  "connect": fail as esptool does when the module does
                      not answer (exit code 2)
   FAKE_ESPTOOL_HANG  "1": stop printing after "Connecting" and wait
+  FAKE_ESPTOOL_HOLD  a FIFO: after the first progress line of 50 %, wait
+                     until something writes to it (a test that has seen the
+                     line), so that no later line joins it in one read
 """
 import argparse
 import os
+import select
 import sys
 import time
 
@@ -91,6 +95,10 @@ def main():
             out.write("\t".join(sys.argv[1:]) + "\n")
     args = parser().parse_args()
     pairs = address_file_pairs(args.addr_filename) if args.command in ("write_flash", "verify_flash") else []
+    # Open before the line it holds, so that a test that has seen the line
+    # finds it open: the write never waits and never fails.
+    hold = os.environ.get("FAKE_ESPTOOL_HOLD")
+    held = os.open(hold, os.O_RDONLY | os.O_NONBLOCK) if hold else None
     say("esptool.py v4.7.0")
     if not args.port:
         say("A fatal error occurred: Could not connect to an Espressif device on any of the 0 available serial ports.")
@@ -122,7 +130,12 @@ def main():
         say("Compressed %d bytes to %d..." % (size, max(1, size // 2)))
         for percent in (0, 25, 50, 75, 100):
             say("Writing at 0x%08x... (%d %%)" % (address + size * percent // 100, percent), end="\r")
-            time.sleep(0.02)
+            if percent == 50 and held is not None:
+                select.select([held], [], [])
+                os.close(held)
+                held = None
+            else:
+                time.sleep(0.02)
         say("")
         say("Wrote %d bytes (%d compressed) at 0x%08x in 0.1 seconds (effective 420.0 kbit/s)..."
             % (size, max(1, size // 2), address))

@@ -38,7 +38,10 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +78,7 @@ private slots:
         qputenv("FAKE_ESPTOOL_LOG", mLog.toLocal8Bit());
         qunsetenv("FAKE_ESPTOOL_FAIL");
         qunsetenv("FAKE_ESPTOOL_HANG");
+        qunsetenv("FAKE_ESPTOOL_HOLD");
         mPref = new PreferClass();
         mPref->mEspToolCk = mTool;
         AppModule::gPref = mPref;
@@ -147,6 +151,11 @@ private slots:
     void aWriteRunsEachCallAndReportsDone()
     {
         writePreset("Sample", {kWriteCommand, "--chip esp32 --port %port read_mac"});
+        // esptool holds its line of 50 % until the bar has shown it: lines
+        // read at once show only the last.
+        const QString hold = mFiles->path("hold");
+        QVERIFY(::mkfifo(QFile::encodeName(hold).constData(), 0600) == 0);
+        qputenv("FAKE_ESPTOOL_HOLD", QFile::encodeName(hold));
         EspWin* window = open();
         choosePty(window);
         QSignalSpy values(window->ProgressBar(), &QProgressBar::valueChanged);
@@ -154,6 +163,9 @@ private slots:
         QVERIFY(!window->StartPB()->isEnabled() && !window->PortPM()->isEnabled() && !window->ConnectPB()->isEnabled());
         QVERIFY(window->rEF()->toPlainText().startsWith("Wait...."));
         QCOMPARE(mTerminal->calls, QStringList{"ReleasePort"});
+        QVERIFY2(waitWhileRunning(window, [window] { return window->ProgressBar()->value() == 50; }),
+                 qPrintable(window->rEF()->toPlainText()));
+        QVERIFY(release(hold));
         QVERIFY2(waitForTheRunToEnd(window), qPrintable(window->rEF()->toPlainText()));
         const QString output = window->rEF()->toPlainText();
         QVERIFY2(output.startsWith("Wait....esptool.py v4.7.0"), qPrintable(output));
@@ -460,6 +472,16 @@ private:
             QTest::qWait(10);
         }
         return shown();
+    }
+
+    // Lets the esptool that holds a line go on (FAKE_ESPTOOL_HOLD).
+    static bool release(const QString& hold)
+    {
+        const int fifo = ::open(QFile::encodeName(hold).constData(), O_WRONLY | O_NONBLOCK);
+        const bool written = fifo >= 0 && ::write(fifo, "1", 1) == 1;
+        if (fifo >= 0)
+            ::close(fifo);
+        return written;
     }
 
     // Waits until the run is over and Start can be pressed again.

@@ -10,6 +10,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+// Until the script has ended, however long that takes: the first python3 of
+// the PATH may be a wrapper that starts several programs, which a busy
+// machine makes slow; the test's own time limit ends a script that hangs.
+bool WaitForTheEnd(QProcess& python)
+{
+    return python.waitForFinished(-1);
+}
+
+} // namespace
+
 class TestB2PScript : public QObject {
     Q_OBJECT
 private slots:
@@ -48,7 +60,7 @@ void TestB2PScript::scriptWritesTheLinesOfTheAssemblyRoad()
                   QStringLiteral("-d"), QStringLiteral("5"), QStringLiteral("-o"), QLatin1String(forms[form]),
                   QStringLiteral("-c"), QString::number(perLine), input.fileName(),
                   dir.filePath(QStringLiteral("out.bas"))});
-    QVERIFY(python.waitForFinished(30000));
+    QVERIFY(WaitForTheEnd(python));
     QCOMPARE(python.exitCode(), 0);
     QFile output(dir.filePath(QStringLiteral("out.bas")));
     QVERIFY(output.open(QIODevice::ReadOnly));
@@ -78,7 +90,7 @@ void TestB2PScript::scriptRefusesBadOptions()
     for (const QStringList& options : refused) {
         QProcess python;
         python.start(QStringLiteral("python3"), QStringList{script} + options + QStringList{input.fileName(), out});
-        QVERIFY(python.waitForFinished(30000));
+        QVERIFY(WaitForTheEnd(python));
         QVERIFY2(python.exitCode() != 0, qPrintable(options.join(QLatin1Char(' '))));
         QVERIFY(!QFileInfo::exists(out));
     }

@@ -102,7 +102,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QByteArray, caption);
-        BoardBench bench;
+        BoardBench bench(BoardBench::AnsweringAtOnce());
         QVERIFY2(bench.ready(), qPrintable(bench.error));
         ComFunkCC panel;
         panel.SetTw(&bench.core);
@@ -117,7 +117,7 @@ private slots:
     void theLineEndIsTheTerminalsSendLineEnd()
     {
         AppModule::gRTR = AppModule::gEOW;
-        BoardBench bench;
+        BoardBench bench(BoardBench::AnsweringAtOnce());
         QVERIFY2(bench.ready(), qPrintable(bench.error));
         ComFunkCC panel;
         panel.SetTw(&bench.core);
@@ -129,7 +129,7 @@ private slots:
 
     void aSecondPressWaitsForTheFirst()
     {
-        BoardBench bench;
+        BoardBench bench(BoardBench::AnsweringAtOnce());
         QVERIFY2(bench.ready(), qPrintable(bench.error));
         ComFunkCC panel;
         panel.SetTw(&bench.core);
@@ -145,7 +145,7 @@ private slots:
 
     void withTheMonitorOpenItHearsOfTheStopAndTheRunAtTheirTurn()
     {
-        BoardBench bench;
+        BoardBench bench(BoardBench::AnsweringAtOnce());
         QVERIFY2(bench.ready(), qPrintable(bench.error));
         MonWin::SetTerminalGetter([&bench] { return &bench.core; });
         MonCC* monitor = MonWin::instance()->mcc();
@@ -205,7 +205,7 @@ private slots:
         QFETCH(QByteArrayList, lines);
         if (!command.isEmpty())
             mPref.mUserCmd.at(size_t(user)) = command;
-        BoardBench bench;
+        BoardBench bench(BoardBench::AnsweringAtOnce());
         QVERIFY2(bench.ready(), qPrintable(bench.error));
         ComFunkCC panel;
         panel.SetTw(&bench.core);
@@ -253,7 +253,7 @@ private slots:
 
     void lrunTakesTheStartLine()
     {
-        BoardBench bench;
+        BoardBench bench(BoardBench::AnsweringAtOnce());
         QVERIFY2(bench.ready(), qPrintable(bench.error));
         ComFunkCC panel;
         panel.SetTw(&bench.core);
@@ -529,7 +529,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QByteArray, caption);
-        BoardBench bench;
+        BoardBench bench(BoardBench::AnsweringAtOnce());
         QVERIFY2(bench.ready(), qPrintable(bench.error));
         ComLatteFunkCC panel;
         panel.SetTw(&bench.core);
@@ -543,7 +543,7 @@ private slots:
 
     void aLatteButtonTypesItsCaptionWithoutABreak()
     {
-        BoardBench bench;
+        BoardBench bench(BoardBench::AnsweringAtOnce());
         QVERIFY2(bench.ready(), qPrintable(bench.error));
         ComLatteFunkCC panel;
         panel.SetTw(&bench.core);

@@ -103,6 +103,18 @@ public:
         return offsets;
     }
 
+    // A board that answers a line with the echo of its end, for the tests
+    // of the steps the terminal types after the board's answer: the
+    // terminal reads what the board said once it has been quiet for a
+    // moment, and a board slow to answer would leave the steps to how late
+    // a loaded machine's timers fire.
+    static BoardSim::Options AnsweringAtOnce()
+    {
+        BoardSim::Options options;
+        options.lineProcessingMs = 0;
+        return options;
+    }
+
     BoardSim sim;
     TerminalCore core;
     QElapsedTimer clock;

@@ -1,5 +1,7 @@
 #include "boardrelay.h"
 
+#include "boardkeyreports.h"
+#include "buildpaths.h"
 #include "terminal/pseudoterminal.h"
 
 #include <QElapsedTimer>
@@ -7,15 +9,21 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSocketNotifier>
 
+#include <algorithm>
+#include <fcntl.h>
 #include <optional>
 #include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
 
-constexpr int kStartMs = 5000;
 constexpr int kStopMs = 1000;
+// How often a wait for the program's answer looks whether it still runs.
+constexpr int kLookMs = 100;
 const char* const kCommandVariable = "HALVICK_BOARD_COMMAND";
 const char* const kDefaultCommandVariable = "HALVICK_BOARD_DEFAULT_COMMAND";
 // Every program line, those a plain LIST hides too.
@@ -95,6 +103,10 @@ BoardRelay::BoardRelay(bool echo, QObject* parent) : QObject(parent), mShowEcho(
 
 BoardRelay::~BoardRelay()
 {
+    for (const int end : {mReports, mReportsHeld}) {
+        if (end >= 0)
+            ::close(end);
+    }
     if (!mProcess)
         return;
     mProcess->disconnect(this);
@@ -136,6 +148,17 @@ bool BoardRelay::start(const QString& command)
     mProcess = new QProcess(this);
     mProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     mProcess->setWorkingDirectory(mFolder.path());
+    if (!openReports()) {
+        mError = tr("Cannot make the board program's side channel in %1").arg(mReportFolder.path());
+        return false;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(BoardKeyReports::kVariable),
+                       mReportFolder.filePath(QStringLiteral("keys")));
+    const QString preloaded = environment.value(QStringLiteral("LD_PRELOAD"));
+    environment.insert(QStringLiteral("LD_PRELOAD"),
+                       preloaded.isEmpty() ? BuildPaths::KeyWatch() : BuildPaths::KeyWatch() + u':' + preloaded);
+    mProcess->setProcessEnvironment(environment);
     mTerminal = new PseudoTerminal(this);
     connect(mTerminal, &PseudoTerminal::readyRead, this, &BoardRelay::readOutput);
     if (!mTerminal->open()) {
@@ -144,20 +167,85 @@ bool BoardRelay::start(const QString& command)
     }
     mTerminal->attach(*mProcess);
     mProcess->start(program, words);
-    if (!mProcess->waitForStarted(kStartMs)) {
+    // Starting ends in the program running or in an error, however busy the machine.
+    if (!mProcess->waitForStarted(-1)) {
         mError = tr("Cannot start the board program %1 named by %2 or %3: %4")
                      .arg(program, QString::fromLatin1(kCommandVariable),
                           QString::fromLatin1(kDefaultCommandVariable), mProcess->errorString());
         return false;
     }
     mTerminal->watchOutput();
-    mTerminal->write(kMarkQuestion + '\n');
+    give(kMarkQuestion + '\n');
+    if (!waitFor([this] {
+            takeGreeting(mTerminal->readAll());
+            return mGreeted;
+        })) {
+        mError = program + QStringLiteral(": ") + QString::fromLatin1(unanswered(kMarkQuestion, mGreeting));
+        return false;
+    }
     return true;
+}
+
+// A FIFO: the program opens it for writing, which it can at once since it
+// is open for reading here.
+bool BoardRelay::openReports()
+{
+    const QByteArray path = QFile::encodeName(mReportFolder.filePath(QStringLiteral("keys")));
+    if (!mReportFolder.isValid() || ::mkfifo(path.constData(), 0600) != 0)
+        return false;
+    mReports = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    mReportsHeld = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (mReports < 0 || mReportsHeld < 0)
+        return false;
+    mReportNotifier = new QSocketNotifier(mReports, QSocketNotifier::Read, this);
+    connect(mReportNotifier, &QSocketNotifier::activated, this, &BoardRelay::takeReports);
+    return true;
+}
+
+void BoardRelay::takeReports()
+{
+    char reports[256];
+    for (;;) {
+        const ssize_t count = ::read(mReports, reports, sizeof reports);
+        if (count <= 0)
+            return;
+        for (ssize_t i = 0; i < count; ++i) {
+            if (reports[i] == BoardKeyReports::kTook) {
+                ++mTaken;
+                mWaitingAt = 0;
+            } else {
+                mWaitingAt = reports[i];
+            }
+        }
+        mReportCount += count;
+    }
+}
+
+BoardTrueState BoardRelay::state() const
+{
+    if (mReportCount == 0)
+        return BoardTrueState::Untold;
+    if (mTaken < mGiven)
+        return BoardTrueState::Running;  // it has keys still to take
+    switch (mWaitingAt) {
+    case BoardKeyReports::kAtPrompt:
+        return BoardTrueState::AtPrompt;
+    case BoardKeyReports::kInInput:
+        return BoardTrueState::InInput;
+    default:
+        return BoardTrueState::Running;
+    }
+}
+
+void BoardRelay::give(const QByteArray& bytes)
+{
+    mGiven += bytes.size();
+    mTerminal->write(bytes);
 }
 
 void BoardRelay::take(char byte, const QByteArray& echo, bool fromPc)
 {
-    mTerminal->write(QByteArray(1, byte));
+    give(QByteArray(1, byte));
     const QByteArray shown = mShowEcho && fromPc ? echo : QByteArray();
     if (mGreeted && !mEchoes)
         emit output(shown);
@@ -200,19 +288,27 @@ bool BoardRelay::waitFor(const std::function<bool()>& answered)
     QElapsedTimer waiting;
     waiting.start();
     while (!answered()) {
+        takeReports();  // a program blocks on a full side channel
         const qint64 left = kAnswerMs - waiting.elapsed();
-        if (left <= 0)
+        if (left <= 0 || mProcess->state() == QProcess::NotRunning || mProcess->waitForFinished(0))
             return false;
-        pollfd ready{mTerminal->fd(), POLLIN, 0};
-        ::poll(&ready, 1, int(left));
+        pollfd ready[]{{mTerminal->fd(), POLLIN, 0}, {mReports, POLLIN, 0}};
+        ::poll(ready, 2, int(std::min<qint64>(left, kLookMs)));
     }
     return true;
 }
 
+QByteArray BoardRelay::unanswered(const QByteArray& question, const QByteArray& said) const
+{
+    const QByteArray why = mProcess->state() == QProcess::NotRunning
+                               ? QByteArray("it ended")
+                               : "not within " + QByteArray::number(kAnswerMs) + " ms";
+    return "the board program did not answer " + question + " (" + why + "); it sent: \"" + Readable(said) + '"';
+}
+
 QByteArray BoardRelay::fail(const QByteArray& question, const QByteArray& said)
 {
-    mFailure = "(the board program did not answer " + question + " within " + QByteArray::number(kAnswerMs)
-               + " ms; it sent: \"" + Readable(said) + "\")";
+    mFailure = '(' + unanswered(question, said) + ')';
     return mFailure;
 }
 
@@ -224,14 +320,8 @@ QByteArray BoardRelay::programText()
 {
     if (hasFailed())
         return mFailure;
-    if (!waitFor([this] {
-            if (!mGreeted)
-                takeGreeting(mTerminal->readAll());
-            return mGreeted;
-        }))
-        return fail(kMarkQuestion, mGreeting);
     readOutput();
-    mTerminal->write(kClearScreen + kMarkQuestion + '\n' + kListEverything + '\n');
+    give(kClearScreen + kMarkQuestion + '\n' + kListEverything + '\n');
     QByteArray answer;
     QByteArray listing;
     qsizetype answerEnd = -1;

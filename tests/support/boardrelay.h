@@ -15,7 +15,18 @@
 // goes when the simulator takes the byte. It runs in a folder of its own:
 // a board's console build keeps its slots as files in its working folder,
 // which two tests side by side must not share.
+//
+// start() returns only once the program has greeted, so that no byte of the
+// port's reaches a program still starting (on a busy machine that takes a
+// while, which the port's user would count against the board's answer).
+//
+// The program runs with the keywatch library preloaded and the side channel
+// of boardkeyreports.h named: a board's console build tells through it, the
+// tests' stand-in tells itself, where it waits for a key and each key it
+// takes. Against the bytes the relay gave it, that is the board's true
+// state (state()).
 
+#include "boardtruestate.h"
 #include "relayedecho.h"
 
 #include <QByteArray>
@@ -27,12 +38,16 @@
 
 class PseudoTerminal;
 class QProcess;
+class QSocketNotifier;
 
 class BoardRelay : public QObject {
     Q_OBJECT
 public:
-    // How long a question to the program may wait for its answer.
-    static constexpr int kAnswerMs = 5000;
+    // How long a question to the program (its greeting, a listing) may wait
+    // for its answer while the program runs: a board program answers them at
+    // once, so only one that hangs meets this; a loaded machine may leave a
+    // program unscheduled for seconds, so it is generous.
+    static constexpr int kAnswerMs = 60000;
 
     // The command line the environment names; empty when it names none.
     static QString Command();
@@ -44,8 +59,9 @@ public:
     explicit BoardRelay(bool echo, QObject* parent = nullptr);
     ~BoardRelay() override;
 
-    // Starts the program of the command line; false, with errorString(),
-    // when it cannot.
+    // Starts the program of the command line and waits until it has
+    // greeted; false, with errorString(), when it cannot start, or ends or
+    // hangs before it answers.
     bool start(const QString& command);
     QString errorString() const { return mError; }
 
@@ -56,13 +72,20 @@ public:
     void take(char byte, const QByteArray& echo, bool fromPc);
 
     // The program's listing (its LIST between two lines; the port sees
-    // neither question nor answer). When it does not answer within
+    // neither question nor answer). When it ends, or does not answer within
     // kAnswerMs, this and every later call give at once, in place of the
     // listing, what went wrong and the bytes the program sent.
     QByteArray programText();
     bool hasFailed() const { return !mFailure.isEmpty(); }
     // Whether the program echoes what it takes (known once it has greeted).
     bool echoes() const { return mEchoes; }
+
+    // Where the program stands by its reports: at its prompt or in INPUT
+    // only while it waits there with every byte it was given taken; Untold
+    // while it has reported nothing.
+    BoardTrueState state() const;
+    // How many reports have come: one more whenever the state may have changed.
+    qint64 reportCount() const { return mReportCount; }
 
     // Puts bytes where the program keeps slot `slot`, as the board's console
     // build does: the file n.bin in its working folder. False when the file
@@ -77,12 +100,19 @@ signals:
 
 private:
     QString slotPath(int slot) const;
+    bool openReports();
+    void takeReports();
+    // Bytes for the program, counted against the keys it reports taken.
+    void give(const QByteArray& bytes);
     void readOutput();
     void takeGreeting(const QByteArray& bytes);
     // What the program said, with the simulator's echo in place of its own.
     QByteArray forPort(const QByteArray& said);
-    // Waits, with the event loop standing, until answered() or kAnswerMs.
+    // Waits, with the event loop standing, until answered(), the program's
+    // end or kAnswerMs.
     bool waitFor(const std::function<bool()>& answered);
+    // What went wrong when the program left the question unanswered.
+    QByteArray unanswered(const QByteArray& question, const QByteArray& said) const;
     QByteArray fail(const QByteArray& question, const QByteArray& said);
 
     QProcess* mProcess = nullptr;
@@ -95,4 +125,12 @@ private:
     QByteArray mFailure;      // the question it left unanswered, and what it said
     QString mError;
     QTemporaryDir mFolder;    // the program's working folder
+    QTemporaryDir mReportFolder;  // the side channel's FIFO
+    int mReports = -1;            // its reading end
+    int mReportsHeld = -1;        // a writing end held, so that it never ends
+    QSocketNotifier* mReportNotifier = nullptr;
+    qint64 mReportCount = 0;
+    qint64 mGiven = 0;            // bytes given to the program
+    qint64 mTaken = 0;            // keys it reported taken
+    char mWaitingAt = 0;          // where it reported it waits; 0 since it took a key
 };

@@ -3,12 +3,15 @@
 #include "boardrelay.h"
 
 #include <QFile>
+#include <QScopedValueRollback>
 #include <QSocketNotifier>
+#include <QtTest>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -171,6 +174,50 @@ QByteArray BoardSim::programText()
     return text;
 }
 
+BoardTrueState BoardSim::trueState() const
+{
+    if (!mBuffer.isEmpty() || unreadFromPc() > 0)
+        return BoardTrueState::Running;  // it has keys still to take
+    if (mRelay)
+        return mBusy ? BoardTrueState::Running : mRelay->state();
+    if (!mBusy)
+        return mOptions.latteShell && mLatte.readsUart() ? BoardTrueState::Running : BoardTrueState::AtPrompt;
+    // A waiting INPUT stops running until a key comes (runSlice).
+    if (mBasic.isWaitingForAnswer() && !mRunTimer.isActive())
+        return BoardTrueState::InInput;
+    return BoardTrueState::Running;
+}
+
+BoardTrueState BoardSim::steadyState(int timeoutMs, int steadyMs)
+{
+    // Everything that changes when the board takes, says or reports something.
+    const auto look = [this] {
+        return QList<qint64>{qint64(trueState()), mReceived.size(), mSent.size(), mUnwritten.size(),
+                             mRelay ? mRelay->reportCount() : 0};
+    };
+    QList<qint64> last = look();
+    QElapsedTimer held;
+    held.start();
+    (void)QTest::qWaitFor(
+        [&] {
+            if (const QList<qint64> now = look(); now != last) {
+                last = now;
+                held.restart();
+            }
+            return held.elapsed() >= steadyMs;
+        },
+        timeoutMs);
+    return trueState();
+}
+
+int BoardSim::unreadFromPc() const
+{
+    int unread = 0;
+    if (mMaster < 0 || ::ioctl(mMaster, FIONREAD, &unread) != 0)
+        return 0;
+    return unread;
+}
+
 bool BoardSim::setSlotFile(int slot, const QByteArray& bytes)
 {
     if (mRelay)
@@ -247,20 +294,32 @@ void BoardSim::take(char byte, bool fromPc)
     }
     BoardScreen& screen = mBasic.state().screen();
     QByteArray echo(1, byte);
+    bool answersAtOnce = false;
     if (byte == kCR || byte == kLF) {
         echo = kEchoedLineEnd;
         mTakenLine = screen.enterLine().value_or(QByteArray());
         if (mRelay)
             screen.clear();  // the relayed program's screen holds the rest
         mBusy = true;
-        mLineTimer.start(mOptions.lineProcessingMs);
+        answersAtOnce = mOptions.lineProcessingMs == 0;
+        if (!answersAtOnce)
+            mLineTimer.start(mOptions.lineProcessingMs);
     } else {
         screen.typeKey(byte);
     }
-    if (mRelay)
-        mRelay->take(byte, echo, fromPc);  // the echo, too, in the board's order
-    else if (mOptions.echo && fromPc)
-        writeToPc(echo);
+    {
+        // A board that takes no time over a line: its answer goes with the
+        // echo of the line end, in one write, as the PC reads them together.
+        const QScopedValueRollback<bool> gathering(mGathering, mGathering || answersAtOnce);
+        if (mRelay)
+            mRelay->take(byte, echo, fromPc);  // the echo, too, in the board's order
+        else if (mOptions.echo && fromPc)
+            writeToPc(echo);
+        if (answersAtOnce)
+            lineDone();
+    }
+    if (answersAtOnce && !mGathering)
+        flushToPc();
 }
 
 void BoardSim::lineDone()
@@ -338,7 +397,8 @@ void BoardSim::writeToPc(const QByteArray& bytes)
         return;
     mSent += bytes;
     mUnwritten += bytes;
-    flushToPc();
+    if (!mGathering)
+        flushToPc();
 }
 
 void BoardSim::flushToPc()

@@ -55,10 +55,18 @@
 // only what was typed since the last line end.
 // Tests that need the simulator's own answers start with
 // BOARDSIM_SKIP_WHEN_RELAYING(sim) (a QtTest skip) after start().
+//
+// trueState() is where the board stands as it knows itself, whoever
+// answers: the simulator's own BASIC, or a relayed program by its reports
+// (BoardRelay: the board's console build and the tests' stand-in report).
+// Whatever the board's output lets the PC guess, it tells whether the board
+// waits at its prompt, waits in INPUT or does anything else, for the tests
+// that judge the terminal's reading against it.
 
 #include "boardbasic.h"
 #include "boardlatteshell.h"
 #include "boardrelay.h"
+#include "boardtruestate.h"
 #include "terminal/boardscreen.h"
 
 #include <QByteArray>
@@ -96,6 +104,8 @@ public:
         int inputBufferBytes = 16;
         // How long the board is busy with each line end it takes: its answer
         // comes at the end of that time, then it takes the bytes held meanwhile.
+        // 0: the answer goes with the echo of the line end, as from a board
+        // that takes no time over a line.
         int lineProcessingMs = 30;
         // Slots 0 to boardSlots - 1, and 100 to 227 with an EEPROM.
         int boardSlots = 4;
@@ -140,6 +150,16 @@ public:
     // True while the board works on a line or runs a program (one that
     // waits in INPUT too).
     bool isBusy() const { return mBusy; }
+    // Where the board stands now: at its prompt or in INPUT only while it
+    // waits there with no key from the PC or its own keyboard left to take.
+    BoardTrueState trueState() const;
+    // Waits until the board's true state has stayed the same, with nothing
+    // arriving from the PC or going to it meanwhile, for steadyMs, and gives
+    // it; the state as it is then when that takes longer than timeoutMs.
+    BoardTrueState steadyState(int timeoutMs, int steadyMs = kSteadyMs);
+    // Long enough for a board that waits at a prompt to have taken what
+    // came last; a state that holds this long is the board's own.
+    static constexpr int kSteadyMs = 100;
 
     void sendFromBoard(const QByteArray& bytes);
     // Keys typed on the board's own keyboard: they edit its screen, run the
@@ -205,6 +225,8 @@ private:
     void answerFromBuffer();
     void wakeWaitingProgram();
     void becomeIdle();
+    // Bytes the PC wrote that the simulator has not read yet.
+    int unreadFromPc() const;
     void writeToPc(const QByteArray& bytes);
     void flushToPc();
     void closePorts();
@@ -237,4 +259,5 @@ private:
     QByteArray mTakenLine;   // the line the board is busy with
     bool mBusy = false;
     bool mBreakAsked = false;
+    bool mGathering = false;  // what the board writes goes out in one write afterwards
 };

@@ -13,6 +13,7 @@ QString Resources();    // the generated image set
 QString Fixtures();     // tests/fixtures
 QString Bin2Poke();     // the bin2poke script's folder
 QString EmuStandIn();   // the emulator application's stand-in program
+QString KeyWatch();     // the library a relayed board program is run with (keywatch.cpp)
 QString CurlHolder();   // a program holding a running curl
 QString DownloadHolder(); // a program holding a download folder
 QString FakeEsptool();  // the esptool stand-in script

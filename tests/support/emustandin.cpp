@@ -21,13 +21,18 @@
 // INKEY() (which takes the next one that has come, or 0 when none has within
 // a millisecond), INPUT or the prompt, and a program that stops on an error
 // (a Break among them) drops them. Typed alone on a line, "QUIT" ends it and
-// "CRASH" makes it crash, so tests can watch both ends.
+// "CRASH" makes it crash, so tests can watch both ends. When
+// HALVICK_BOARD_KEY_REPORTS names a file, it tells there where it waits for
+// a key and each key it takes, as the board relay reads them
+// (boardkeyreports.h).
 
 #include "boardbasic.h"
+#include "boardkeyreports.h"
 
 #include <QByteArray>
 #include <QFile>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -69,15 +74,13 @@ void RecordArguments(int argc, char** argv)
 // The keys that came while a program ran, held as the board's key buffer holds them.
 std::deque<int> gHeld;
 
-// The next key from the standard input, a CR LF as one line end (LF); EOF at its end.
-int ReadInput()
+// Where the reports go; none when it is not open.
+int gReports = -1;
+
+void Report(char report)
 {
-    static bool afterCR = false;
-    int read = std::getchar();
-    if (afterCR && read == '\n')
-        read = std::getchar();
-    afterCR = read == '\r';
-    return afterCR ? '\n' : read;
+    if (gReports >= 0)
+        (void)write(gReports, &report, 1);
 }
 
 bool InputWaits(int timeoutMs)
@@ -86,11 +89,36 @@ bool InputWaits(int timeoutMs)
     return poll(&input, 1, timeoutMs) > 0;
 }
 
+// A byte of the standard input; a wait for it is reported as waitingAt
+// (BoardKeyReports), after what was written before has gone.
+int ReadByte(char waitingAt)
+{
+    if (gReports >= 0 && !InputWaits(0)) {
+        std::fflush(stdout);
+        Report(waitingAt);
+    }
+    const int read = std::getchar();
+    if (read != EOF)
+        Report(BoardKeyReports::kTook);
+    return read;
+}
+
+// The next key from the standard input, a CR LF as one line end (LF); EOF at its end.
+int ReadInput(char waitingAt)
+{
+    static bool afterCR = false;
+    int read = ReadByte(waitingAt);
+    if (afterCR && read == '\n')
+        read = ReadByte(waitingAt);
+    afterCR = read == '\r';
+    return afterCR ? '\n' : read;
+}
+
 // The next key: a held one first.
-int ReadKey()
+int ReadKey(char waitingAt)
 {
     if (gHeld.empty())
-        return ReadInput();
+        return ReadInput(waitingAt);
     const int key = gHeld.front();
     gHeld.pop_front();
     return key;
@@ -101,7 +129,7 @@ int ReadKey()
 bool EscapeCame()
 {
     while (InputWaits(0)) {
-        const int key = ReadInput();
+        const int key = ReadInput(BoardKeyReports::kRunning);
         if (key == EOF)
             std::exit(0);
         if (key == kEscape)
@@ -140,7 +168,7 @@ void Answer(BoardBasic& basic, bool echo)
 {
     Write(basic.takeOutput());
     while (basic.isWaitingForAnswer()) {
-        const int key = ReadKey();
+        const int key = ReadKey(BoardKeyReports::kInInput);
         if (key == EOF)
             std::exit(0);
         if (key == kEscape) {
@@ -231,6 +259,8 @@ int Number(int argc, char** argv, const char* option)
 int main(int argc, char** argv)
 {
     RecordArguments(argc, argv);
+    if (const QByteArray reports = qgetenv(BoardKeyReports::kVariable); !reports.isEmpty())
+        gReports = open(reports.constData(), O_WRONLY | O_CLOEXEC);
     const bool echo = !Given(argc, argv, "--no-echo");
     const int lineMs = Number(argc, argv, "--line-ms");
     // Unbuffered, so that what has come is seen at once (InkeyKey).
@@ -241,7 +271,7 @@ int main(int argc, char** argv)
     Write(basic.takeOutput());
     for (const char key : qgetenv("HALVICK_STANDIN_TYPED"))
         Take(basic, key, false, lineMs);
-    for (int key = ReadKey(); key != EOF; key = ReadKey())
+    for (int key = ReadKey(BoardKeyReports::kAtPrompt); key != EOF; key = ReadKey(BoardKeyReports::kAtPrompt))
         Take(basic, char(key), echo, lineMs);
     return 0;
 }

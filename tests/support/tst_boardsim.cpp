@@ -71,6 +71,30 @@ QByteArray Image(const QByteArray& records)
     return records + QByteArray(1024 - records.size(), char(0));
 }
 
+// A shell script in the folder, for a board program; its path.
+QString WriteScript(const QTemporaryDir& folder, const QByteArray& text)
+{
+    QFile script(folder.filePath(QStringLiteral("board.sh")));
+    if (script.open(QIODevice::WriteOnly))
+        script.write(text);
+    return script.fileName();
+}
+
+// A board program that answers as a board does, lists its working folder as
+// its program and tells nothing of its keys.
+const QByteArray kFolderListingBoard = "while read line; do\n"
+                                       "  case \"$line\" in\n"
+                                       "    *12345+11111*) printf '23456\\nOK\\n' ;;\n"
+                                       "    LIST*) printf '1 %s\\nOK\\n' \"$(pwd)\" ;;\n"
+                                       "  esac\n"
+                                       "done\n";
+
+// What the board printed last ends with its OK (and CR LF or LF).
+bool EndsWithOk(const QByteArray& fromBoard)
+{
+    return fromBoard.endsWith("OK\n") || fromBoard.endsWith("OK\r\n");
+}
+
 } // namespace
 
 class TestBoardSim : public QObject {
@@ -81,6 +105,7 @@ private slots:
     void typedBytesAreEchoed_data();
     void typedBytesAreEchoed();
     void echoCanBeTurnedOff();
+    void aBoardThatTakesNoTimeOverALineAnswersWithItsEcho();
     void commandsAnswerOkAndErrorsTheirName_data();
     void commandsAnswerOkAndErrorsTheirName();
     void ok2QuietsEveryAnswerUntilOkAgain();
@@ -146,8 +171,12 @@ private slots:
     void aRelayedBoardProgramListsItsProgramWhereverItsCursorStands();
     void aRelayedProgramWaitingInInputTakesTheAnswer();
     void aRelayedProgramThatDoesNotAnswerSaysWhatItSent();
+    void aRelayedProgramThatDoesNotGreetFailsTheStart();
     void relayedProgramsKeepTheirFilesApart();
     void aMissingRelayProgramFailsTheStart();
+    void theTrueStateIsWhereTheBoardWaits_data();
+    void theTrueStateIsWhereTheBoardWaits();
+    void aRelayedProgramThatReportsNothingLeavesTheStateUntold();
 
 private:
     QByteArray mOuterRelay;
@@ -201,6 +230,24 @@ void TestBoardSim::echoCanBeTurnedOff()
     BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
     bench.write("NEW\n");
     QTRY_COMPARE(bench.fromBoard, QByteArray("OK\r\n"));
+}
+
+// Without a line time the answer leaves the board with the echo of the
+// line end, so the port reads them together: nothing tells a reader that
+// waits for quiet to read on before the answer has come.
+void TestBoardSim::aBoardThatTakesNoTimeOverALineAnswersWithItsEcho()
+{
+    BoardSim::Options atOnce;
+    atOnce.lineProcessingMs = 0;
+    Bench bench(atOnce);
+    OPEN(bench);
+    BOARDSIM_SKIP_WHEN_RELAYING(bench.sim);
+    QByteArrayList readSoFar;  // after each read
+    QObject::connect(&bench.port, &QSerialPort::readyRead, &bench.port, [&] { readSoFar << bench.fromBoard; });
+    bench.write("?1\n?2\n");
+    QTRY_COMPARE(bench.fromBoard, QByteArray("?1\r\n1\r\nOK\r\n?2\r\n2\r\nOK\r\n"));
+    for (const QByteArray& read : std::as_const(readSoFar))
+        QVERIFY2(!read.endsWith("?1\r\n") && !read.endsWith("?2\r\n"), read.constData());
 }
 
 void TestBoardSim::commandsAnswerOkAndErrorsTheirName_data()
@@ -1179,16 +1226,33 @@ void TestBoardSim::aRelayedProgramWaitingInInputTakesTheAnswer()
 }
 
 // A program that does not answer as a board does: the listing asked of it
-// gives what went wrong and what it sent, at once from then on.
+// gives what went wrong and what it sent, at once from then on. This one
+// greets, then says the second question back and ends.
 void TestBoardSim::aRelayedProgramThatDoesNotAnswerSaysWhatItSent()
 {
-    qputenv(kRelayVariable, "cat");
+    QTemporaryDir folder;
+    const QString script = WriteScript(folder, "read question; printf '23456\\nOK\\n'\n"
+                                               "read question; read list; printf '%s\\n' \"$list\"\n");
+    qputenv(kRelayVariable, "sh " + script.toLocal8Bit());
     Bench bench;
     OPEN(bench);
     const QByteArray failure = bench.sim.programText();
-    QVERIFY2(failure.contains("did not answer ?12345+11111") && failure.contains("it sent: \"?12345+11111\\n\""),
+    QVERIFY2(failure.contains("did not answer LIST 0,32767 (it ended)")
+                 && failure.contains("it sent: \"LIST 0,32767\\n\""),
              failure.constData());
     QCOMPARE(bench.sim.programText(), failure);
+}
+
+// The port is handed over only once the program has greeted: one that ends
+// before it answers fails the start, saying what it sent.
+void TestBoardSim::aRelayedProgramThatDoesNotGreetFailsTheStart()
+{
+    qputenv(kRelayVariable, "head -n 1");
+    BoardSim sim;
+    QVERIFY(!sim.start());
+    QVERIFY2(sim.errorString().contains("did not answer ?12345+11111 (it ended)")
+                 && sim.errorString().contains("it sent: \"?12345+11111\\n\""),
+             qPrintable(sim.errorString()));
 }
 
 // A board's console build keeps its slots as files in its working folder:
@@ -1197,16 +1261,8 @@ void TestBoardSim::aRelayedProgramThatDoesNotAnswerSaysWhatItSent()
 void TestBoardSim::relayedProgramsKeepTheirFilesApart()
 {
     QTemporaryDir folder;
-    QFile script(folder.filePath(QStringLiteral("board.sh")));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("while read line; do\n"
-                 "  case \"$line\" in\n"
-                 "    *12345+11111*) printf '23456\\nOK\\n' ;;\n"
-                 "    LIST*) printf '1 %s\\nOK\\n' \"$(pwd)\" ;;\n"
-                 "  esac\n"
-                 "done\n");
-    script.close();
-    qputenv(kRelayVariable, "sh " + script.fileName().toLocal8Bit());
+    const QString script = WriteScript(folder, kFolderListingBoard);
+    qputenv(kRelayVariable, "sh " + script.toLocal8Bit());
     Bench first;
     OPEN(first);
     Bench second;
@@ -1224,6 +1280,70 @@ void TestBoardSim::aMissingRelayProgramFailsTheStart()
     BoardSim sim;
     QVERIFY(!sim.start());
     QVERIFY2(sim.errorString().contains("/nonexistent/board-program"), qPrintable(sim.errorString()));
+}
+
+// The board's true state is where it waits for a key, whatever its output
+// shows: at its prompt, in INPUT, or running a program (one that waits for
+// a key in INKEY() too), for the simulator's BASIC, a relayed stand-in that
+// echoes or not, and the board's console build when HALVICK_BOARD_COMMAND
+// names it (skipped otherwise).
+void TestBoardSim::theTrueStateIsWhereTheBoardWaits_data()
+{
+    QTest::addColumn<QByteArray>("board");  // the relayed program; empty: the simulator's BASIC
+    const QByteArray standIn = BuildPaths::EmuStandIn().toLocal8Bit();
+    QTest::newRow("the simulator's BASIC") << QByteArray();
+    QTest::newRow("the stand-in") << standIn;
+    QTest::newRow("the stand-in echoing nothing") << standIn + " --no-echo";
+    QTest::newRow("the board's console build") << mOuterRelay;
+}
+
+void TestBoardSim::theTrueStateIsWhereTheBoardWaits()
+{
+    QFETCH(QByteArray, board);
+    if (QByteArray(QTest::currentDataTag()) == "the board's console build" && board.isEmpty())
+        QSKIP("HALVICK_BOARD_COMMAND names no board's console build");
+    if (board.isEmpty())
+        qunsetenv(kRelayVariable);
+    else
+        qputenv(kRelayVariable, board);
+    Bench bench;
+    OPEN(bench);
+    QCOMPARE(bench.sim.isRelaying(), !board.isEmpty());
+    QCOMPARE(bench.sim.steadyState(kWaitMs), BoardTrueState::AtPrompt);
+    QVERIFY(bench.type("NEW"));
+    QVERIFY(bench.type("10 INPUT A:?A*2"));
+    bench.write("?1");  // typed, not yet entered
+    QTRY_VERIFY(bench.sim.received().endsWith("?1"));
+    QCOMPARE(bench.sim.steadyState(kWaitMs), BoardTrueState::AtPrompt);
+    bench.write("\b\bRUN\n");  // taken back, RUN typed
+    QTRY_VERIFY2(bench.fromBoard.endsWith("RUN\r\n?"), bench.fromBoard.constData());
+    QCOMPARE(bench.sim.steadyState(kWaitMs), BoardTrueState::InInput);
+    bench.write("2");
+    QTRY_VERIFY(bench.fromBoard.endsWith("?2"));
+    QCOMPARE(bench.sim.steadyState(kWaitMs), BoardTrueState::InInput);
+    bench.write("1\n");
+    QTRY_VERIFY2(EndsWithOk(bench.fromBoard) && bench.fromBoard.contains("42"), bench.fromBoard.constData());
+    QCOMPARE(bench.sim.steadyState(kWaitMs), BoardTrueState::AtPrompt);
+    // A program that runs until a key comes, waiting for one in INKEY()
+    // on the console build.
+    QVERIFY(bench.type("10 IF INKEY()=0 GOTO 10"));
+    const qsizetype before = bench.fromBoard.size();
+    bench.write("RUN\n");
+    QTRY_VERIFY(bench.sim.received().endsWith("RUN\n"));
+    QCOMPARE(bench.sim.steadyState(kWaitMs), BoardTrueState::Running);
+    bench.write("X");
+    QTRY_VERIFY2(EndsWithOk(bench.fromBoard.mid(before)), bench.fromBoard.constData());
+    QCOMPARE(bench.sim.steadyState(kWaitMs), BoardTrueState::AtPrompt);
+}
+
+// A relayed program that reports nothing of its keys leaves its state untold.
+void TestBoardSim::aRelayedProgramThatReportsNothingLeavesTheStateUntold()
+{
+    QTemporaryDir folder;
+    qputenv(kRelayVariable, "sh " + WriteScript(folder, kFolderListingBoard).toLocal8Bit());
+    Bench bench;
+    OPEN(bench);
+    QCOMPARE(bench.sim.steadyState(kWaitMs), BoardTrueState::Untold);
 }
 
 HALVICK_TEST_GUILESS_MAIN(TestBoardSim)

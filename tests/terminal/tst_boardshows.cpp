@@ -13,7 +13,9 @@
 #include "terminal/boardscreen.h"
 #include "terminal/boardsequence.h"
 #include "terminal/boardwaitbar.h"
+#include "terminal/commandsequencer.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QMap>
@@ -313,6 +315,48 @@ private:
     QRandomGenerator mRandom;
 };
 
+// How long a send may type nothing while the board, as it knows itself,
+// waits at its prompt and says nothing, before it counts as waiting for
+// what will never come. Longer than any pause the terminal makes of its own
+// accord between two things it types to a board at its prompt (200 ms
+// between paced lines, 300 ms of quiet after a break), many times over for
+// a loaded machine, whose timers fire late; shorter than the terminal's
+// answer time-out, so that a send waiting for an echo that does not come
+// counts too.
+constexpr int kStalledMs = 2000;
+static_assert(kStalledMs < CommandSequencer::kDefaultAnswerTimeoutMs);
+
+// Waits until the terminal has typed everything it was given: empty then.
+// While it still types, a send that has typed nothing for kStalledMs, with
+// the board quiet and waiting at its prompt meanwhile, waits for good: what
+// the terminal shows of that wait.
+QString WaitUntilTyped(TermWinBench& bench)
+{
+    TermWin* window = bench.terminal();
+    TerminalCore& core = window->core();
+    qsizetype received = -1;
+    QElapsedTimer typedLast;
+    QString waiting;
+    (void)QTest::qWaitFor(
+        [&] {
+            if (!core.IsTyping())
+                return true;
+            if (bench.board.received().size() != received) {
+                received = bench.board.received().size();
+                typedLast.start();
+            }
+            if (typedLast.elapsed() < kStalledMs || core.msSinceBoardOutput() < kStalledMs
+                || bench.board.trueState() != BoardTrueState::AtPrompt)
+                return false;
+            waiting = window->WaitBar()->isVisible()
+                          ? u"its wait bar says \u201c%1\u201d"_qs.arg(window->WaitBar()->WaitST()->text())
+                          : u"it has typed nothing for %1 ms"_qs.arg(typedLast.elapsed());
+            return true;
+        },
+        4 * TermWinBench::kWaitMs);
+    return waiting;
+}
+
 } // namespace
 
 class TestBoardShows : public QObject {
@@ -560,8 +604,9 @@ private slots:
     // reconnects; on a board that echoes and on one that does not, its
     // output split anywhere. Every line is stored as given, every answer
     // reaches the program that asked, no program reads a key it was not
-    // sent, and nothing is asked but where nothing tells what the board
-    // does. HALVICK_RANDOM_SESSIONS runs more of them, from the session
+    // sent, nothing is asked but where nothing tells what the board does,
+    // and no send waits while the board, as it knows itself, waits at its
+    // prompt. HALVICK_RANDOM_SESSIONS runs more of them, from the session
     // HALVICK_RANDOM_FIRST on (a failed one's seed less 20261216).
     void randomSessionsKeepLinesAndKeys()
     {
@@ -632,9 +677,18 @@ private slots:
                 const QString context = u"seed %1, steps %2: "_qs.arg(seed).arg(steps.join(u','));
                 if (QTest::currentTestFailed())
                     QFAIL(qPrintable(context));
+                // No send waits while the board waits at its prompt.
+                const QString stepNamed = u"after step %1 (%2), "_qs.arg(step + 1).arg(kind);
+                const QString waiting = WaitUntilTyped(bench);
+                QVERIFY2(waiting.isEmpty(),
+                         qPrintable(context + stepNamed + u"a send waits while the board waits at its prompt: "_qs
+                                    + waiting + u"; the terminal shows: "_qs + bench.textView().right(300)));
                 QTRY_VERIFY2_WITH_TIMEOUT(!window->core().IsTyping(), qPrintable(context + bench.textView().right(300)),
                                           4 * TermWinBench::kWaitMs);
                 QVERIFY2(bench.settled(), qPrintable(context));
+                QVERIFY2(bench.board.steadyState(TermWinBench::kWaitMs) != BoardTrueState::AtPrompt
+                             || !window->WaitBar()->isVisible(),
+                         qPrintable(context + stepNamed + u"the wait bar shows while the board waits at its prompt"_qs));
             }
             const QString context = u"seed %1, steps %2: "_qs.arg(seed).arg(steps.join(u','));
             // An empty line, which runs nothing, ends keys a program took

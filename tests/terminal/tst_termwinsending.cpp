@@ -550,8 +550,8 @@ private slots:
         files->setUrls({QUrl::fromLocalFile(WriteFile(folder, u"a.txt"_qs, "10 ?1\n")),
                         QUrl::fromLocalFile(WriteFile(folder, u"b.txt"_qs, "20 ?2\n"))});
         Drop(window->ResEF()->viewport(), files);
-        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), BoardBench::BreakIn() + "10 ?1\n" + BoardBench::BreakIn() + "20 ?2\n",
-                                  TermWinBench::kWaitMs);
+        QVERIFY(bench.allSent());
+        QCOMPARE(bench.board.received(), BoardBench::BreakIn() + "10 ?1\n" + BoardBench::BreakIn() + "20 ?2\n");
         QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("10 ?1\n20 ?2\n"), TermWinBench::kWaitMs);
 
         bench.board.clearLogs();
@@ -561,7 +561,8 @@ private slots:
         // Typed where the stored line left the board's cursor: at the start
         // of the empty row the board scrolled up under it, which waits at
         // its prompt since the break.
-        QTRY_COMPARE_WITH_TIMEOUT(bench.board.received(), QByteArray("?5\n"), TermWinBench::kWaitMs);
+        QVERIFY(bench.allSent());
+        QCOMPARE(bench.board.received(), QByteArray("?5\n"));
 
         bench.board.clearLogs();
         auto* picture = new QMimeData;
