@@ -27,6 +27,7 @@ BoardSequence::BoardSequence(TerminalCore& core, QObject* parent) : QObject(pare
     mCheck.setInterval(0);
     mSettle.setSingleShot(true);
     mGuessQuiet.setSingleShot(true);
+    mGuessQuiet.setInterval(kGuessQuietMs);
     connect(&mGuessQuiet, &QTimer::timeout, this, [this] {
         if (mState == State::AwaitingBoard && !currentStepIsStop())
             startLine(mSteps[mNext - 1].boardStep, false, true);
@@ -177,7 +178,6 @@ void BoardSequence::start(int answerTimeoutMs)
     if (mState != State::Ready)
         return;
     mSilence.setInterval(answerTimeoutMs);
-    mGuessQuiet.setInterval(answerTimeoutMs);
     nextStep();
 }
 
@@ -223,7 +223,7 @@ void BoardSequence::boardSent(const QByteArray& bytes)
     if (mStopQuiet.isActive())
         mStopQuiet.start();
     if (mGuessQuiet.isActive())
-        mGuessQuiet.start(mSilence.interval());
+        mGuessQuiet.start();
     if (mAnswer.isOverlong())
         end(false, NoAnswerMessage(), mRestore);
     else if (mState == State::Awaiting || mState == State::AwaitingBoard)
@@ -293,7 +293,7 @@ void BoardSequence::startLine(const BoardStep& step, bool mayPause, bool guessQu
         nextStep();
         return;
     }
-    // A guess that has said nothing for the answer time-out tells nothing.
+    // A guess that has said nothing for kGuessQuietMs tells nothing.
     const auto lineStart = [&] {
         BoardSide::LineStart start = mCore.sendPath().lineStart(step.boardType);
         if (guessQuiet && start.guessed)

@@ -16,9 +16,9 @@
 // the user may stop the turn, or have the rest typed as keys for the
 // program; where nothing the board showed tells, the user is asked first.
 // A line the board was taken to run only as it was typed (where the board
-// may have read another, and stored it without a word) is waited for while
-// it says something at least once in an answer time-out; past that, the user
-// is asked.
+// may have read another, and stored it without a word) is waited for only
+// while it has said something, or for kGuessQuietMs; past that, the user is
+// asked.
 //
 // Every wait for an answer ends: when neither the board nor the typing has
 // done anything for the answer time-out, when the board's answer grows past
@@ -61,6 +61,13 @@ public:
     // read that ends in its prompt's OK may have more of a program's output
     // right behind it. A pause that only delays the line.
     static constexpr int kSettleMs = 50;
+    // How long a line the board was taken to run only as it was typed may
+    // say nothing while a send waits for it, before the user is asked: a
+    // board starts at once on what it runs, and what it prints first comes
+    // in moments, even read late on a loaded machine; a line it stored
+    // instead says nothing ever. A command or program that says nothing for
+    // longer is asked about as where nothing tells what the board does.
+    static constexpr int kGuessQuietMs = 1500;
 
     explicit BoardSequence(TerminalCore& core, QObject* parent = nullptr);
 
@@ -142,8 +149,8 @@ private:
     void takeBoardStep(const BoardStep& step);
     // The board's line made ready for the step's line, or a wait for the
     // board; after a pause for the board to fall quiet, when mayPause; and
-    // where the board runs a guess that has said nothing for the answer
-    // time-out (guessQuiet), as where nothing tells what it does.
+    // where the board runs a guess that has said nothing for kGuessQuietMs
+    // (guessQuiet), as where nothing tells what it does.
     void startLine(const BoardStep& step, bool mayPause = true, bool guessQuiet = false);
     // Waits, when the board said something a moment ago, until it has been
     // quiet for kSettleMs; true while it waits so.
