@@ -98,13 +98,14 @@ public:
         TypeKeys(window, u"\n"_qs);
     }
 
-    // A program line typed with corrections.
-    void typeProgramLine()
+    // A program line typed with corrections: its number.
+    int typeProgramLine()
     {
         const int line = 100 + 10 * pick(90);
         const QByteArray text = "PRINT " + number().toLatin1();
         typeCorrected(QString::number(line) + u' ' + QString::fromLatin1(text));
         program[line] = text;
+        return line;
     }
 
     // A command typed with corrections: the board prints its number.
@@ -263,13 +264,15 @@ public:
     }
 
     // A listed line edited with the cursor keys at the terminal: the board
-    // stores it as its screen shows it, and the next send asks nothing.
-    void editAListedLine()
+    // stores it as its screen shows it, and the next send asks nothing. The
+    // line is one the program holds, or one typed just before LIST, which a
+    // board that echoes nothing stores without a word.
+    void editAListedLine(bool typedJustBefore)
     {
-        if (program.isEmpty())
+        if (!typedJustBefore && program.isEmpty())
             return;
-        const int line = program.keys().at(pick(int(program.size())));
-        if (QByteArray::number(line).size() + 1 + program[line].size() >= BoardScreen::kColumns)
+        int line = typedJustBefore ? 0 : program.keys().at(pick(int(program.size())));
+        if (!typedJustBefore && QByteArray::number(line).size() + 1 + program[line].size() >= BoardScreen::kColumns)
             return;  // a line over two rows
         // A command sent first puts the board's cursor on its last row; one
         // sent where the user was asked how (after a reconnect) empties the
@@ -282,6 +285,8 @@ public:
             QTRY_VERIFY_WITH_TIMEOUT(!mBench.terminal()->core().IsTyping(), TermWinBench::kWaitMs);
         }
         const qsizetype toldBefore = mBench.told().size();
+        if (typedJustBefore)
+            line = typeProgramLine();
         QVERIFY(mBench.typeLine(u"LIST %1,%1"_qs.arg(line)));
         TermWin* window = mBench.terminal();
         for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_End})
@@ -296,6 +301,73 @@ public:
         shown << u"\n"_qs + after + u"\nOK\n"_qs;
         QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), TermWinBench::kWaitMs);
         QCOMPARE(mBench.told().size(), toldBefore);
+    }
+
+    // A program that prints one line past the board's screen many times
+    // over and ends: the board's ending stands at that line's end, and the
+    // text sent after it goes once it came.
+    void printPastTheScreen()
+    {
+        const QString line = u"1 FOR I=1 TO %1:?\"ABCDEFGHIJ\";:NEXT:END"_qs.arg(103 + pick(100));
+        QVERIFY(mBench.typeLine(line));
+        program[1] = line.mid(2).toLatin1();
+        TypeKeys(mBench.terminal(), u"RUN\n"_qs);
+        shown << u"HIJOK\n"_qs;
+        sendText();
+    }
+
+    // Keys typed to a program that reads only the first of them: the board
+    // runs what it left at its prompt once the program has ended (and a
+    // board that echoes sends just that back).
+    void readPartOfTheKeys()
+    {
+        const QString line = u"1 WAIT %1:K=INKEY():?K:END"_qs.arg(10 + pick(20));
+        QVERIFY(mBench.typeLine(line));
+        program[1] = line.mid(2).toLatin1();
+        const QString value = number();
+        TypeKeys(mBench.terminal(), u"RUN\n5?"_qs + value + u'\n');
+        shown << u"53\nOK\n"_qs << u"\n"_qs + value + u"\nOK\n"_qs;
+        sendText();
+    }
+
+    // OK typed as a statement, which says nothing, then NEW, which says
+    // OK: no answer is taken for the echo of an earlier line.
+    void typeOkThenNew()
+    {
+        QVERIFY(mBench.typeLine(u"OK"_qs));
+        QVERIFY(mBench.typeLine(u"NEW"_qs));
+        program.clear();
+        sendText();
+    }
+
+    // Keys left on the board's line when the connection ends: the next
+    // connection to the port takes them back before the line typed next.
+    // (A send first puts them on the empty last row: typed on a row that
+    // still holds text, the command after them would join that text too.)
+    void leaveKeysOverAReconnect()
+    {
+        const QString first = number();
+        SendUserText(mBench.terminal(), UserText::SendClip, u"?"_qs + first + u'\n');
+        shown << u"\n"_qs + first + u"\nOK\n"_qs;
+        QTRY_VERIFY_WITH_TIMEOUT(!mBench.terminal()->core().IsTyping(), TermWinBench::kWaitMs);
+        TypeKeys(mBench.terminal(), u":2"_qs + QString::number(pick(10)));
+        QVERIFY(mBench.settled());
+        reconnect();
+        typeCommand();
+        sendText();
+    }
+
+    // Keys with no line end typed to a program that reads none: the board
+    // takes them at its prompt after the program, where the send that
+    // comes next empties the row before its line.
+    void typeKeysWithoutALineEndToAProgram()
+    {
+        const QString line = u"1 WAIT %1:?\"D\":END"_qs.arg(10 + pick(30));
+        QVERIFY(mBench.typeLine(line));
+        program[1] = line.mid(2).toLatin1();
+        TypeKeys(mBench.terminal(), u"RUN\nXYZ"_qs);
+        shown << u"D\nOK\n"_qs;
+        sendText();
     }
 
     // What the board holds as it lists it.
@@ -593,15 +665,16 @@ private slots:
         QCOMPARE(bench.told(), QStringList());
     }
 
-    // After a reconnect nothing tells whether a program runs that reads
-    // keys: the user is asked before anything is typed, and the answer
-    // decides (keys for the program, or nothing at all).
     // Random sessions: lines typed with corrections, pastes and drops of
     // lines, commands and slow WAITs, programs that print the board's own
     // words and then ask with INPUT, wait, read keys or end, commands typed
     // ahead while a program waits, programs printing with no line end,
-    // programs run under OK2, listed lines edited with the cursor keys,
-    // reconnects; on a board that echoes and on one that does not, its
+    // programs run under OK2, listed lines edited with the cursor keys
+    // (lines typed just before LIST among them), programs printing one line
+    // past the screen many times over or reading only some of the keys typed
+    // to them, keys with no line end left to the prompt by a program, OK
+    // typed as a statement, reconnects with keys left on the line; on a
+    // board that echoes and on one that does not, its
     // output split anywhere. Every line is stored as given, every answer
     // reaches the program that asked, no program reads a key it was not
     // sent, nothing is asked but where nothing tells what the board does,
@@ -630,7 +703,7 @@ private slots:
             RandomSession random(bench, seed);
             QStringList steps;
             for (int step = 0; step < kSteps; ++step) {
-                const int kind = random.pick(12);
+                const int kind = random.pick(18);
                 steps << QString::number(kind);
                 switch (kind) {
                 case 0:
@@ -666,7 +739,30 @@ private slots:
                     random.runQuietly();
                     break;
                 case 10:
-                    random.editAListedLine();
+                    random.editAListedLine(false);
+                    break;
+                case 11:
+                    random.editAListedLine(true);
+                    break;
+                case 12:
+                    random.printPastTheScreen();
+                    break;
+                case 13:
+                    // A relayed program that echoes sends back what INKEY() left,
+                    // which the simulator cannot tell from output where its own
+                    // echo is off.
+                    if (!options.echo && bench.board.relaysAnEcho())
+                        continue;
+                    random.readPartOfTheKeys();
+                    break;
+                case 14:
+                    random.typeOkThenNew();
+                    break;
+                case 15:
+                    random.leaveKeysOverAReconnect();
+                    break;
+                case 16:
+                    random.typeKeysWithoutALineEndToAProgram();
                     break;
                 default:
                     QTRY_VERIFY_WITH_TIMEOUT(!window->core().IsTyping(), 4 * TermWinBench::kWaitMs);
@@ -717,6 +813,9 @@ private slots:
         }
     }
 
+    // After a reconnect nothing tells whether a program runs that reads
+    // keys: the user is asked before anything is typed, and the answer
+    // decides (keys for the program, or nothing at all).
     void afterAReconnectTheUserIsAskedFirst_data()
     {
         QTest::addColumn<MessageAnswer>("answer");
