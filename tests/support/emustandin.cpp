@@ -42,6 +42,7 @@
 #include <cstdlib>
 #include <deque>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -73,6 +74,9 @@ void RecordArguments(int argc, char** argv)
 
 // The keys that came while a program ran, held as the board's key buffer holds them.
 std::deque<int> gHeld;
+// An ESC that came while INKEY() looked for a key: the program stops at its
+// next look, as the board stops whatever reads the keys.
+bool gEscapeSeen = false;
 
 // Where the reports go; none when it is not open.
 int gReports = -1;
@@ -128,6 +132,8 @@ int ReadKey(char waitingAt)
 // the other keys are held.
 bool EscapeCame()
 {
+    if (std::exchange(gEscapeSeen, false))
+        return true;
     while (InputWaits(0)) {
         const int key = ReadInput(BoardKeyReports::kRunning);
         if (key == EOF)
@@ -143,8 +149,8 @@ bool EscapeCame()
 // board's key buffer holds none.
 int InkeyKey()
 {
-    if (gHeld.empty() && InputWaits(1))
-        EscapeCame();
+    if (gHeld.empty() && InputWaits(1) && EscapeCame())
+        gEscapeSeen = true;
     if (gHeld.empty())
         return 0;
     const int key = gHeld.front();

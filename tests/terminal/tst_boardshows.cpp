@@ -98,6 +98,23 @@ public:
         TypeKeys(window, u"\n"_qs);
     }
 
+    // Line 1 of the program typed as it is, with nothing else after it.
+    void typeLineOne(const QString& line)
+    {
+        QVERIFY(mBench.typeLine(line));
+        program[1] = line.mid(2).toLatin1();
+    }
+
+    // A command sent with Send Clip: the board prints its number, and its
+    // cursor then stands on the empty start of its last row.
+    void sendCommand()
+    {
+        const QString value = number();
+        SendUserText(mBench.terminal(), UserText::SendClip, u"?"_qs + value + u'\n');
+        shown << u"\n"_qs + value + u"\nOK\n"_qs;
+        QTRY_VERIFY_WITH_TIMEOUT(!mBench.terminal()->core().IsTyping(), TermWinBench::kWaitMs);
+    }
+
     // A program line typed with corrections: its number.
     int typeProgramLine()
     {
@@ -152,8 +169,7 @@ public:
     {
         const QString line =
             u"1 ?\"%1\":INPUT \"N?\",A:?\"A=\";A:END"_qs.arg(kBoardsWords[pick(int(kBoardsWords.size()))]);
-        mBench.typeLine(line);
-        program[1] = line.mid(2).toLatin1();
+        typeLineOne(line);
         const QString answer = number();
         if (pick(2) == 0) {
             SendUserText(mBench.terminal(), kUserTextRoads[pick(3)], u"RUN\n"_qs + answer + u'\n');
@@ -171,8 +187,7 @@ public:
     void runWaitingProgram()
     {
         const QString line = u"1 ?\"SCORE %1\":WAIT %2:END"_qs.arg(number()).arg(10 + pick(40));
-        mBench.typeLine(line);
-        program[1] = line.mid(2).toLatin1();
+        typeLineOne(line);
         TypeKeys(mBench.terminal(), u"RUN\n"_qs);
         const int number = 2000 + 10 * pick(100);
         const QByteArray body = "PRINT " + QByteArray::number(number);
@@ -212,8 +227,7 @@ public:
     {
         const QString words = kBoardsWords[pick(int(kBoardsWords.size()))];
         const QString line = pick(3) == 0 ? u"1 ?\"%1\":?1/0"_qs.arg(words) : u"1 ?\"%1\":END"_qs.arg(words);
-        QVERIFY(mBench.typeLine(line));
-        program[1] = line.mid(2).toLatin1();
+        typeLineOne(line);
         TypeKeys(mBench.terminal(), u"RUN\n"_qs);
         sendText();
     }
@@ -223,8 +237,7 @@ public:
     void typeAheadDuringAProgram()
     {
         const QString line = u"1 WAIT %1:?\"D%2\":END"_qs.arg(10 + pick(30)).arg(pick(100));
-        QVERIFY(mBench.typeLine(line));
-        program[1] = line.mid(2).toLatin1();
+        typeLineOne(line);
         const QString value = number();
         TypeKeys(mBench.terminal(), u"RUN\n?"_qs + value + u'\n');
         shown << u"\n"_qs + value + u"\nOK\n"_qs;
@@ -236,8 +249,7 @@ public:
     void runUnfinishedLines()
     {
         const QString line = u"1 FOR I=1 TO %1:?\"*\";:WAIT 2:NEXT:?:END"_qs.arg(5 + pick(20));
-        QVERIFY(mBench.typeLine(line));
-        program[1] = line.mid(2).toLatin1();
+        typeLineOne(line);
         TypeKeys(mBench.terminal(), u"RUN\n"_qs);
         QTRY_VERIFY_WITH_TIMEOUT(mBench.board.received().endsWith("RUN\n"), TermWinBench::kWaitMs);
         sendText();
@@ -249,8 +261,7 @@ public:
     {
         QVERIFY(mBench.typeLine(u"OK2"_qs));
         const QString line = u"1 ?\"Q%1\":END"_qs.arg(pick(100));
-        QVERIFY(mBench.typeLine(line));
-        program[1] = line.mid(2).toLatin1();
+        typeLineOne(line);
         QVERIFY(mBench.typeLine(u"RUN"_qs));
         const int number = 3000 + 10 * pick(100);
         program[number] = "PRINT 7";
@@ -279,10 +290,7 @@ public:
         // line wherever it stands, and a second one does.
         for (qsizetype toldBefore = -1; toldBefore < mBench.told().size();) {
             toldBefore = mBench.told().size();
-            const QString value = number();
-            SendUserText(mBench.terminal(), UserText::SendClip, u"?"_qs + value + u'\n');
-            shown << u"\n"_qs + value + u"\nOK\n"_qs;
-            QTRY_VERIFY_WITH_TIMEOUT(!mBench.terminal()->core().IsTyping(), TermWinBench::kWaitMs);
+            sendCommand();
         }
         const qsizetype toldBefore = mBench.told().size();
         if (typedJustBefore)
@@ -309,8 +317,7 @@ public:
     void printPastTheScreen()
     {
         const QString line = u"1 FOR I=1 TO %1:?\"ABCDEFGHIJ\";:NEXT:END"_qs.arg(103 + pick(100));
-        QVERIFY(mBench.typeLine(line));
-        program[1] = line.mid(2).toLatin1();
+        typeLineOne(line);
         TypeKeys(mBench.terminal(), u"RUN\n"_qs);
         shown << u"HIJOK\n"_qs;
         sendText();
@@ -322,8 +329,7 @@ public:
     void readPartOfTheKeys()
     {
         const QString line = u"1 WAIT %1:K=INKEY():?K:END"_qs.arg(10 + pick(20));
-        QVERIFY(mBench.typeLine(line));
-        program[1] = line.mid(2).toLatin1();
+        typeLineOne(line);
         const QString value = number();
         TypeKeys(mBench.terminal(), u"RUN\n5?"_qs + value + u'\n');
         shown << u"53\nOK\n"_qs << u"\n"_qs + value + u"\nOK\n"_qs;
@@ -346,10 +352,7 @@ public:
     // still holds text, the command after them would join that text too.)
     void leaveKeysOverAReconnect()
     {
-        const QString first = number();
-        SendUserText(mBench.terminal(), UserText::SendClip, u"?"_qs + first + u'\n');
-        shown << u"\n"_qs + first + u"\nOK\n"_qs;
-        QTRY_VERIFY_WITH_TIMEOUT(!mBench.terminal()->core().IsTyping(), TermWinBench::kWaitMs);
+        sendCommand();
         TypeKeys(mBench.terminal(), u":2"_qs + QString::number(pick(10)));
         QVERIFY(mBench.settled());
         reconnect();
@@ -363,8 +366,7 @@ public:
     void typeKeysWithoutALineEndToAProgram()
     {
         const QString line = u"1 WAIT %1:?\"D\":END"_qs.arg(10 + pick(30));
-        QVERIFY(mBench.typeLine(line));
-        program[1] = line.mid(2).toLatin1();
+        typeLineOne(line);
         TypeKeys(mBench.terminal(), u"RUN\nXYZ"_qs);
         shown << u"D\nOK\n"_qs;
         sendText();
