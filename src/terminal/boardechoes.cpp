@@ -44,6 +44,24 @@ qint64 BoardEchoes::typed(QByteArrayView keys)
     return first;
 }
 
+bool BoardEchoes::MustShow(const Line& line)
+{
+    return line.stage == Stage::Due && !line.text.isEmpty() && line.mayLack < line.text.size();
+}
+
+bool BoardEchoes::awaitsDue() const
+{
+    return mExpected && std::any_of(mLines.begin(), mLines.end(), MustShow);
+}
+
+void BoardEchoes::boardQuiet()
+{
+    if (!awaitsDue())
+        return;
+    mEvidence = Evidence::Missing;
+    mLines.removeIf([](const Line& line) { return line.stage == Stage::Due; });
+}
+
 BoardEchoes::Line* BoardEchoes::find(qint64 line)
 {
     const auto found =
@@ -120,16 +138,21 @@ bool BoardEchoes::mayBeEchoing(QByteArrayView part) const
            && std::any_of(mLines.begin(), mLines.end(), [part](const Line& line) { return Echoes(line, part, true); });
 }
 
-bool BoardEchoes::echoesLastKeys(QByteArrayView printable, bool part) const
+bool BoardEchoes::echoesLastKeys(QByteArrayView printable, Output output) const
 {
     // A board that echoes sends keys back as it takes them: by the time
     // more keys are typed, those before them have come back. So only the
     // last keys that print, typed since the board last printed, may be on
-    // their way back (a listing of lines typed before is no echo).
+    // their way back (a listing of lines typed before is no echo). Keys the
+    // board holds while a command runs come back after that command's own
+    // ending, which is never their echo.
     for (auto line = mLines.crbegin(); line != mLines.crend(); ++line) {
         const QByteArray keys = Printable(line->text);
-        if (!keys.isEmpty())
-            return part ? keys.startsWith(printable) : keys == printable;
+        if (keys.isEmpty())
+            continue;
+        if (output == Output::Ending && line->stage == Stage::Held)
+            return false;
+        return output == Output::Part ? keys.startsWith(printable) : keys == printable;
     }
     return false;
 }
@@ -139,18 +162,15 @@ void BoardEchoes::ownOutput(Output output, QByteArrayView printable)
     if (!mExpected) {
         // The start of what may be the keys sent back leaves them noted
         // until the line is whole.
-        if (output == Output::Part && echoesLastKeys(printable, true))
-            return;
-        if (output != Output::Part && echoesLastKeys(printable, false))
+        if (echoesLastKeys(printable, output)) {
+            if (output == Output::Part)
+                return;
             mEvidence = Evidence::Unexpected;
+        }
         mLines.clear();
         return;
     }
-    // Keys a program may have read all of need show no echo.
-    const bool missing = std::any_of(mLines.begin(), mLines.end(), [](const Line& line) {
-        return line.stage == Stage::Due && !line.text.isEmpty() && line.mayLack < line.text.size();
-    });
-    if (missing)
+    if (std::any_of(mLines.begin(), mLines.end(), MustShow))
         mEvidence = Evidence::Missing;
     mLines.removeIf([](const Line& line) { return line.stage == Stage::Due; });
 }

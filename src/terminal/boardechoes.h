@@ -67,6 +67,12 @@ public:
     void clear() { mLines.clear(); }
     // Whether no echo can come now: none is expected, or no key waits for one.
     bool awaitsNone() const { return !mExpected || mLines.isEmpty(); }
+    // Whether the echo of keys the board has taken, which it sends at once,
+    // is still to come.
+    bool awaitsDue() const;
+    // The board has said nothing for long: an echo due has not come, and is
+    // not coming.
+    void boardQuiet();
 
     // A whole line the board sent: true when it is an echo (it and the lines
     // before it leave the list).
@@ -91,12 +97,16 @@ private:
         qsizetype mayLack = 0;
     };
     Line* find(qint64 line);
+    // Whether the echo of the line is due and must show something: keys a
+    // program may have read all of need show none.
+    static bool MustShow(const Line& line);
     // Whether the line the board sent may be the echo of what is left of
     // keys, or the start of it (part).
     static bool Echoes(const Line& keys, QByteArrayView sent, bool part);
     // Where no echo is expected: whether what the board sends, whole or its
-    // start (part), is the last keys typed since it last printed, sent back.
-    bool echoesLastKeys(QByteArrayView printable, bool part) const;
+    // start (Output::Part), is the last keys typed since it last printed,
+    // sent back.
+    bool echoesLastKeys(QByteArrayView printable, Output output) const;
 
     QList<Line> mLines;
     qint64 mNext = 0;

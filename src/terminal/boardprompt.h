@@ -49,6 +49,7 @@ public:
     static constexpr qsizetype kShownBytes = 256;
 
     BoardEchoes& echoes() { return mEchoes; }
+    const BoardEchoes& echoes() const { return mEchoes; }
 
     // The board took a line at its prompt, read as it holds it; none when
     // it is not known; guessed when it is read as typed where the row it

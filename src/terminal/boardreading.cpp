@@ -138,7 +138,7 @@ BoardReading::LineStart BoardReading::lineStart(int boardType) const
     }
     if (showsInputPrompt())
         return {Kind::Type, QByteArray(1, kClearOn), false};
-    return {Kind::AwaitBoard, QByteArray(), false, mPrompt.runsAGuess()};
+    return {Kind::AwaitBoard, QByteArray(), false, mPrompt.runsAGuess() || mPrompt.echoes().awaitsDue()};
 }
 
 QByteArray BoardReading::cutLineClosing(int boardType) const

@@ -45,7 +45,9 @@ public:
         // The bytes leave the line empty on an empty row (not a program's answer).
         bool emptiesLine = false;
         // What the board runs is a line taken as typed that has said nothing
-        // yet: the board may have read another and stored it without a word.
+        // yet (the board may have read another and stored it without a
+        // word), or the board has still to echo keys it took: the wait
+        // rests on a guess that the board's quiet proves wrong.
         bool guessed = false;
     };
 
@@ -57,6 +59,8 @@ public:
     void expectEcho(bool expects) { mPrompt.echoes().expect(expects); }
     // What the board showed of its echo since last asked.
     BoardEchoes::Evidence takeEchoEvidence() { return mPrompt.echoes().takeEvidence(); }
+    // The board has said nothing for long (BoardEchoes::boardQuiet).
+    void boardQuiet() { mPrompt.echoes().boardQuiet(); }
 
     // Bytes typed to the board, every line end as LF.
     void take(const QByteArray& entered);

@@ -29,8 +29,10 @@ BoardSequence::BoardSequence(TerminalCore& core, QObject* parent) : QObject(pare
     mGuessQuiet.setSingleShot(true);
     mGuessQuiet.setInterval(kGuessQuietMs);
     connect(&mGuessQuiet, &QTimer::timeout, this, [this] {
-        if (mState == State::AwaitingBoard && !currentStepIsStop())
+        if (mState == State::AwaitingBoard && !currentStepIsStop()) {
+            mCore.sendPath().boardQuiet();
             startLine(mSteps[mNext - 1].boardStep, false, true);
+        }
     });
     // One pause decides: a board that never falls quiet (a program printing
     // on and on) must not hold the line back for good.

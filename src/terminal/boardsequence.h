@@ -16,8 +16,10 @@
 // the user may stop the turn, or have the rest typed as keys for the
 // program; where nothing the board showed tells, the user is asked first.
 // A line the board was taken to run only as it was typed (where the board
-// may have read another, and stored it without a word) is waited for only
-// while it has said something, or for kGuessQuietMs; past that, the user is
+// may have read another, and stored it without a word), or an echo the
+// board was taken to owe, is waited for only while it has said something,
+// or for kGuessQuietMs; past that, a board that owed an echo is taken to
+// echo nothing, and where that leaves nothing to wait for, the user is
 // asked.
 //
 // Every wait for an answer ends: when neither the board nor the typing has

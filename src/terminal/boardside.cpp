@@ -39,6 +39,13 @@ void BoardSide::notRunning()
     mEchoing.notRunning();
 }
 
+void BoardSide::boardQuiet()
+{
+    mSilent.boardQuiet();
+    mEchoing.boardQuiet();
+    weighEvidence();
+}
+
 void BoardSide::weighEvidence()
 {
     const bool echoSeen = mSilent.takeEchoEvidence() == BoardEchoes::Evidence::Unexpected;

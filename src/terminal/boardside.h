@@ -25,6 +25,9 @@ public:
     void lineEmptied();
     void stopped();
     void notRunning();
+    // The board has said nothing for long: an echo it had still to send is
+    // not coming, so it echoes nothing.
+    void boardQuiet();
 
     BoardPrompt::State promptState() const { return believed().promptState(); }
     bool runsAProgram() const { return believed().runsAProgram(); }

@@ -59,7 +59,8 @@ public:
     // Of whatever the default route reaches: whether it waits at its
     // prompt, how a line typed next starts on a board of the type
     // (BoardSide::lineStart), what leaves its line empty whatever it does,
-    // that such bytes have gone, that a break has stopped what it ran.
+    // that such bytes have gone, that a break has stopped what it ran, that
+    // it has said nothing for long.
     BoardPrompt::State promptState() const { return defaultSide().promptState(); }
     bool runsAProgram() const { return defaultSide().runsAProgram(); }
     QByteArray shownLine() const { return defaultSide().shownLine(); }
@@ -68,6 +69,7 @@ public:
     void lineEmptied() { defaultSide().lineEmptied(); }
     void boardStopped() { defaultSide().stopped(); }
     void boardNotRunning() { defaultSide().notRunning(); }
+    void boardQuiet() { defaultSide().boardQuiet(); }
     // What closes a line typed only in part (BoardSide::cutLineClosing).
     QByteArray cutLineClosing(int boardType) const { return defaultSide().cutLineClosing(boardType); }
 

@@ -456,6 +456,8 @@ private slots:
             << QList{Typed("OK\n"), Typed("NEW\n"), Said("OK\r\n")} << false;
         QTest::newRow("OK typed and sent back, then NEW")
             << QList{Typed("OK\n"), Said("OK\r\n"), Typed("NEW\n"), Said("NEW\r\nOK\r\n")} << true;
+        QTest::newRow("OK typed during a WAIT, which then ends with its OK")
+            << QList{Typed("WAIT 30\n"), Typed("OK\n"), Said("OK\r\n"), Typed("NEW\n"), Said("OK\r\n")} << false;
         QTest::newRow("a line past a command's own OK, sent back after its ending")
             << QList{Typed("WAIT 30:?\"OK\"\n"), Said("WAIT 30:?\"OK\"\r\n"), Typed("10 ?1\n"),
                      Said("OK\r\nOK\r\n10 ?1\r\n")}
@@ -486,6 +488,43 @@ private slots:
         QCOMPARE(board.echoes(), echoes);
         QCOMPARE(board.promptState(), State::AtPrompt);
         QCOMPARE(board.lineStart(1).kind, Kind::Type);
+    }
+
+    // A board taken to echo (since switched to echo nothing): an OK it prints
+    // may be taken for the echo of OK typed, and the echo of NEW is then
+    // waited for. Such a wait rests on a guess, which the board's long quiet
+    // proves wrong: it echoes nothing, and waits at its prompt. A program
+    // that runs after its echo came is waited for however quiet it is.
+    void aWaitForAnEchoGivesWayToTheBoardsQuiet_data()
+    {
+        QTest::addColumn<QList<PromptStep>>("steps");
+        QTest::addColumn<bool>("guessed");
+        QTest::addColumn<bool>("echoes");  // after the quiet
+        QTest::addColumn<State>("state");  // after the quiet
+        const QList<PromptStep> echoing{Typed("CLS\n"), Said("CLS\r\nOK\r\n")};
+        QTest::newRow("OK and NEW typed, one OK printed")
+            << (echoing + QList{Typed("OK\n"), Typed("NEW\n"), Said("OK\r\n")}) << true << false << State::AtPrompt;
+        QTest::newRow("a program run")
+            << (echoing + QList{Typed("10 WAIT 300\n"), Said("10 WAIT 300\r\n"), Typed("RUN\n"), Said("RUN\r\n")})
+            << false << true << State::Running;
+    }
+
+    void aWaitForAnEchoGivesWayToTheBoardsQuiet()
+    {
+        QFETCH(QList<PromptStep>, steps);
+        QFETCH(bool, guessed);
+        QFETCH(bool, echoes);
+        QFETCH(State, state);
+        BoardSide board;
+        board.lineEmptied();
+        Run(board, steps);
+        QVERIFY(board.echoes());
+        const BoardSide::LineStart start = board.lineStart(1);
+        QCOMPARE(start.kind, Kind::AwaitBoard);
+        QCOMPARE(start.guessed, guessed);
+        board.boardQuiet();
+        QCOMPARE(board.echoes(), echoes);
+        QCOMPARE(board.promptState(), state);
     }
 
     // How the next line starts on the board: emptied at the prompt (nothing

@@ -780,7 +780,9 @@ private slots:
                 const QString waiting = WaitUntilTyped(bench);
                 QVERIFY2(waiting.isEmpty(),
                          qPrintable(context + stepNamed + u"a send waits while the board waits at its prompt: "_qs
-                                    + waiting + u"; the terminal shows: "_qs + bench.textView().right(300)));
+                                    + waiting + u"; the terminal shows: "_qs + bench.textView().right(300)
+                                    + u"\nthe board took: "_qs
+                                    + QString::fromLatin1(bench.board.received().right(120).toPercentEncoding(" ?:="))));
                 QTRY_VERIFY2_WITH_TIMEOUT(!window->core().IsTyping(), qPrintable(context + bench.textView().right(300)),
                                           4 * TermWinBench::kWaitMs);
                 QVERIFY2(bench.settled(), qPrintable(context));

@@ -693,6 +693,31 @@ private slots:
         QCOMPARE(bench.told(), QStringList());
     }
 
+    // OK typed while a WAIT runs says nothing once the board takes it; the
+    // WAIT's own OK, read before that, is no echo of it: the sends after
+    // NEW go.
+    void anOkTypedDuringAWaitIsNoEcho_data()
+    {
+        QTest::addColumn<bool>("echo");
+        AddEchoRows("OK, then NEW");
+    }
+
+    void anOkTypedDuringAWaitIsNoEcho()
+    {
+        QFETCH(bool, echo);
+        TermWinBench bench(Echoing(echo));
+        QVERIFY2(bench.connectToClearedBoard(), qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        TypeKeys(window, u"WAIT 30\nOK\n"_qs);
+        QVERIFY(bench.settled());
+        QVERIFY(bench.typeLine(u"NEW"_qs));
+        SendUserText(window, UserText::Paste, u"\n?5\n20 ?2\n"_qs);
+        QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
+        QVERIFY2(Shows(bench, u"\n5\nOK\n"_qs), qPrintable(bench.textView()));
+        QTRY_COMPARE_WITH_TIMEOUT(bench.board.programText(), QByteArray("20 ?2\n"), TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList());
+    }
+
     // The line delete where the cursor went, on rows the terminal has not
     // seen (right after connecting): the line the board runs is not the one
     // typed, and nothing tells it; the next send asks, and types once told.
