@@ -4,6 +4,7 @@
 #include "boardtext/boardnumber.h"
 #include "boardtext/inputprompts.h"
 #include "boardtext/quietanswers.h"
+#include "boardtext/runson.h"
 #include "boardtext/screenchanges.h"
 
 #include <utility>
@@ -93,6 +94,7 @@ void BoardReading::forget()
     mHeld.clear();
     mLinePrompts.clear();
     mLineChangesScreen = false;
+    mLineReadsKeys = true;
     mOnEmptyRow = false;
     mKeysForProgram = false;
     mSaidAtPrompt = false;
@@ -157,7 +159,12 @@ BoardReading::KeysGo BoardReading::keysGo() const
     case BoardPrompt::State::Running:
         break;
     }
-    return mPrompt.runsAProgram() || showsInputPrompt() ? KeysGo::ToProgram : KeysGo::Held;
+    // A program known to read no keys leaves them all in the input buffer,
+    // which the board takes at its prompt once the program has ended.
+    if (showsInputPrompt())
+        return KeysGo::ToProgram;
+    const bool leavesKeys = !mLineReadsKeys && mProgram.readsNoKeys();
+    return mPrompt.runsAProgram() && !leavesKeys ? KeysGo::ToProgram : KeysGo::Held;
 }
 
 void BoardReading::takeHeldKeys(bool atEnding)
@@ -251,6 +258,7 @@ void BoardReading::enterLine()
     if (runs) {
         const QString units = line ? QString::fromLatin1(*line) : QString();
         mLinePrompts = IJPKModule::InputPrompts(units);
+        mLineReadsKeys = !line || IJPKModule::MayReadKeys(units);
         mLineChangesScreen = !line || IJPKModule::MayChangeScreen(units);
         if (line && ClearsScreen(*line)) {
             mScreen.clear();

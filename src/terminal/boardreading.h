@@ -138,6 +138,7 @@ private:
     QList<TypedKeys> mHeld;       // keys the board has not taken yet
     QByteArrayList mLinePrompts;  // the INPUT prompts of the line that runs
     bool mLineChangesScreen = false;  // the line that runs may change the screen unseen
+    bool mLineReadsKeys = true;       // the line that runs may read keys itself
     // The line under way starts a row that nothing else stands on.
     bool mOnEmptyRow = false;
     // Keys with no line end after them were typed while a program ran: its

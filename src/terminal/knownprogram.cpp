@@ -36,6 +36,7 @@ void KnownProgram::forget()
 {
     mLines.clear();
     mPromptsKnown = false;
+    mWhole = false;
 }
 
 void KnownProgram::entered(QByteArrayView line)
@@ -59,6 +60,7 @@ void KnownProgram::entered(QByteArrayView line)
     } else if (IJPKModule::SpellsAnyOf(units, kEmptying)) {
         mLines.clear();
         mPromptsKnown = false;
+        mWhole = true;
     }
 }
 

@@ -100,6 +100,20 @@ private slots:
         QTest::newRow("a comment line is passed over") << QList{Typed("'A\n")} << State::AtPrompt << false;
         QTest::newRow("a command runs until its OK")
             << QList{Typed("?1\n"), Said("?1\r\n1\r\n")} << State::Running << false;
+        // A program known whole that reads no keys leaves a line typed while
+        // it runs to the prompt, which runs it after the program's OK.
+        const QList<PromptStep> known{Typed("NEW\n"), Said("OK\r\n"), Typed("1 WAIT 30:?\"D\"\n")};
+        QTest::newRow("a line left by a program that reads no keys runs after it")
+            << (known + QList{Typed("RUN\nWAIT 60\n"), Said("D\r\nOK\r\n")}) << State::Running << false;
+        QTest::newRow("and ends with its own OK")
+            << (known + QList{Typed("RUN\nWAIT 60\n"), Said("D\r\nOK\r\nOK\r\n")}) << State::AtPrompt << false;
+        QTest::newRow("a line typed to a program that reads keys is its own")
+            << QList{Typed("NEW\n"), Said("OK\r\n"), Typed("1 WAIT 30:K=INKEY()\n"), Typed("RUN\nWAIT 60\n"),
+                     Said("OK\r\n")}
+            << State::AtPrompt << false;
+        QTest::newRow("as to a program not known whole")
+            << QList{Typed("1 WAIT 30:?\"D\"\n"), Typed("RUN\nWAIT 60\n"), Said("D\r\nOK\r\n")} << State::AtPrompt
+            << false;
         QTest::newRow("OK ends it") << QList{Typed("?1\n"), Said("?1\r\n1\r\nOK\r\n")} << State::AtPrompt << false;
         QTest::newRow("OK after output with no line end")
             << QList{Typed("?1;\n"), Said("?1;\r\n1OK\r\n")} << State::AtPrompt << false;

@@ -693,6 +693,34 @@ private slots:
         QCOMPARE(bench.told(), QStringList());
     }
 
+    // A line typed while a program that reads no keys runs: the board runs
+    // it after the program's OK, and the send after it waits for it.
+    void aLineLeftByAProgramRunsBeforeTheSend_data()
+    {
+        QTest::addColumn<bool>("echo");
+        AddEchoRows("WAIT typed during the program");
+    }
+
+    void aLineLeftByAProgramRunsBeforeTheSend()
+    {
+        QFETCH(bool, echo);
+        TermWinBench bench(Echoing(echo));
+        QVERIFY2(bench.connectToClearedBoard(), qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.typeLine(u"10 WAIT 20:?\"D\""_qs));
+        TypeKeys(window, u"RUN\nWAIT 180\n"_qs);
+        SendUserText(window, UserText::SendClip, u"?5\n"_qs);
+        QVERIFY2(Shows(bench, u"D\nOK\n"_qs), qPrintable(bench.textView()));
+        // The board waits three seconds: the send waits with it.
+        QTest::qWait(4 * BoardSequence::kSettleMs);
+        QVERIFY(window->WaitBar()->isVisible());
+        QVERIFY(!bench.board.received().contains("?5"));
+        QTest::keyClick(window->ResEF(), Qt::Key_Escape);
+        QVERIFY2(AllSent(bench), qPrintable(bench.textView()));
+        QVERIFY2(Shows(bench, u"\n5\nOK\n"_qs), qPrintable(bench.textView()));
+        QCOMPARE(bench.told(), QStringList());
+    }
+
     // OK typed while a WAIT runs says nothing once the board takes it; the
     // WAIT's own OK, read before that, is no echo of it: the sends after
     // NEW go.
