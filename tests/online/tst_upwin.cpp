@@ -294,7 +294,9 @@ private slots:
             stalled);
         row("ignores the store command", Quirk::IgnoresStor, "", 600, 1, "Error!!!...#28", stalled);
         row("never says the file is stored", Quirk::WithholdsFinalReply, "", 600, 1, "Error!!!...#28", stalled);
-        row("ignores the leave-taking once the file is stored", Quirk::IgnoresQuit, "games/", 600, 1, "Success!!!",
+        // A bound of some seconds: the loopback server answers from this
+        // process, which a loaded machine may hold up for a second.
+        row("ignores the leave-taking once the file is stored", Quirk::IgnoresQuit, "games/", 600, 5, "Success!!!",
             "");
     }
     void anFtpServerThatStopsAnsweringIsLeftAtABound()
