@@ -9,9 +9,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSocketNotifier>
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <optional>
 #include <poll.h>
@@ -103,7 +105,7 @@ BoardRelay::BoardRelay(bool echo, QObject* parent) : QObject(parent), mShowEcho(
 
 BoardRelay::~BoardRelay()
 {
-    for (const int end : {mReports, mReportsHeld}) {
+    for (const int end : {mReports, mReportsHeld, mAcks}) {
         if (end >= 0)
             ::close(end);
     }
@@ -155,6 +157,8 @@ bool BoardRelay::start(const QString& command)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(BoardKeyReports::kVariable),
                        mReportFolder.filePath(QStringLiteral("keys")));
+    environment.insert(QString::fromLatin1(BoardKeyReports::kAcksVariable),
+                       mReportFolder.filePath(QStringLiteral("acks")));
     const QString preloaded = environment.value(QStringLiteral("LD_PRELOAD"));
     environment.insert(QStringLiteral("LD_PRELOAD"),
                        preloaded.isEmpty() ? BuildPaths::KeyWatch() : BuildPaths::KeyWatch() + u':' + preloaded);
@@ -197,6 +201,14 @@ bool BoardRelay::openReports()
     mReportsHeld = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (mReports < 0 || mReportsHeld < 0)
         return false;
+    const QByteArray acks = QFile::encodeName(mReportFolder.filePath(QStringLiteral("acks")));
+    if (::mkfifo(acks.constData(), 0600) != 0)
+        return false;
+    // Read and write: opening it never waits for the program, which opens it
+    // to read.
+    mAcks = ::open(acks.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (mAcks < 0)
+        return false;
     mReportNotifier = new QSocketNotifier(mReports, QSocketNotifier::Read, this);
     connect(mReportNotifier, &QSocketNotifier::activated, this, &BoardRelay::takeReports);
     return true;
@@ -210,9 +222,24 @@ void BoardRelay::takeReports()
         if (count <= 0)
             return;
         for (ssize_t i = 0; i < count; ++i) {
-            if (reports[i] == BoardKeyReports::kTook) {
+            const char report = reports[i];
+            if (report == BoardKeyReports::kTook || report == BoardKeyReports::kTookAtPrompt
+                || report == BoardKeyReports::kTookInInput || report == BoardKeyReports::kTookRunning) {
                 ++mTaken;
                 mWaitingAt = 0;
+                if (report == BoardKeyReports::kTook) {
+                    echoTaken(report);
+                    continue;
+                }
+                // The program waits until told: what it printed before the
+                // key goes first (a question's answer is read where it is
+                // asked), then the key's echo.
+                if (!mAsking)
+                    readOutput();
+                echoTaken(report);
+                const char ack = 'a';
+                while (::write(mAcks, &ack, 1) < 0 && errno == EINTR) {
+                }
             } else {
                 mWaitingAt = reports[i];
             }
@@ -240,6 +267,7 @@ BoardTrueState BoardRelay::state() const
 void BoardRelay::give(const QByteArray& bytes)
 {
     mGiven += bytes.size();
+    mUntakenEchoes.insert(mUntakenEchoes.end(), size_t(bytes.size()), QByteArray());
     mTerminal->write(bytes);
 }
 
@@ -248,9 +276,22 @@ void BoardRelay::take(char byte, const QByteArray& echo, bool fromPc)
     give(QByteArray(1, byte));
     const QByteArray shown = mShowEcho && fromPc ? echo : QByteArray();
     if (mGreeted && !mEchoes)
-        emit output(shown);
+        mUntakenEchoes.back() = shown;
     else
         mEcho.given(echo, shown);
+}
+
+void BoardRelay::echoTaken(char report)
+{
+    if (mUntakenEchoes.empty())
+        return;
+    const QByteArray shown = std::move(mUntakenEchoes.front());
+    mUntakenEchoes.pop_front();
+    if (shown.isEmpty() || report == BoardKeyReports::kTookRunning)
+        return;
+    if (report == BoardKeyReports::kTookInInput && (shown == "\n" || shown == "\r\n"))
+        return;
+    emit output(shown);
 }
 
 void BoardRelay::readOutput()
@@ -285,6 +326,7 @@ void BoardRelay::takeGreeting(const QByteArray& bytes)
 
 bool BoardRelay::waitFor(const std::function<bool()>& answered)
 {
+    const QScopedValueRollback<bool> asking(mAsking, true);
     QElapsedTimer waiting;
     waiting.start();
     while (!answered()) {

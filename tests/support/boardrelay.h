@@ -12,7 +12,10 @@
 // does, its echo shows where the board took each byte, after its answer to
 // the line before: the simulator's echo takes its place there (RelayedEcho;
 // none with the simulator's echo off). When it does not, the simulator's echo
-// goes when the simulator takes the byte. It runs in a folder of its own:
+// goes where the program reports it took the byte (below), as a board in its
+// echo mode echoes: at its prompt every key, in INPUT every key but the line
+// end (INPUT prints its own), none that INKEY() read; with no place
+// reported, when it took it. It runs in a folder of its own:
 // a board's console build keeps its slots as files in its working folder,
 // which two tests side by side must not share.
 //
@@ -33,6 +36,8 @@
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <deque>
 
 #include <functional>
 
@@ -102,6 +107,8 @@ private:
     QString slotPath(int slot) const;
     bool openReports();
     void takeReports();
+    // Shows the simulator's echo of the next byte given, taken as reported.
+    void echoTaken(char report);
     // Bytes for the program, counted against the keys it reports taken.
     void give(const QByteArray& bytes);
     void readOutput();
@@ -118,6 +125,9 @@ private:
     QProcess* mProcess = nullptr;
     PseudoTerminal* mTerminal = nullptr;
     RelayedEcho mEcho;        // the simulator's echo, waiting for the program's
+    // The simulator's echo of each byte given and not yet taken, for a program
+    // that does not echo (empty for a byte that shows none).
+    std::deque<QByteArray> mUntakenEchoes;
     QByteArray mGreeting;     // what it said before it answered the first question
     bool mShowEcho = true;    // the simulator's echo reaches the port
     bool mGreeted = false;
@@ -128,6 +138,8 @@ private:
     QTemporaryDir mReportFolder;  // the side channel's FIFO
     int mReports = -1;            // its reading end
     int mReportsHeld = -1;        // a writing end held, so that it never ends
+    int mAcks = -1;               // where the program is told to go on after a key
+    bool mAsking = false;         // a question's answer is read where it is asked
     QSocketNotifier* mReportNotifier = nullptr;
     qint64 mReportCount = 0;
     qint64 mGiven = 0;            // bytes given to the program

@@ -5,12 +5,13 @@
 // (boardkeyreports.h): before the program waits for a key with none left on
 // its input, which function asked (main_loop: the prompt; IJB_input: INPUT;
 // any other: a program that runs, INKEY() among them), and after each key it
-// took. The asking function is read from the call stack, with the
+// took, which function took it. The asking function is read from the call stack, with the
 // executable's own symbol table for the names. In a program without those
 // functions, or without the variable, getchar() is C's own and says nothing.
 
 #include "boardkeyreports.h"
 
+#include <dlfcn.h>
 #include <elf.h>
 #include <execinfo.h>
 #include <fcntl.h>
@@ -35,6 +36,7 @@ struct Function {
 };
 
 int gReports = -1;
+int gAcks = -1;
 ElfW(Addr) gLoadBias = 0;
 Function gPrompt;   // main_loop
 Function gInput;    // IJB_input
@@ -100,6 +102,8 @@ __attribute__((constructor)) void StartWatching()
     void* warmUp[2];
     backtrace(warmUp, 2);  // loads the unwinder now, not inside the first wait
     gReports = open(path, O_WRONLY | O_CLOEXEC);
+    if (const char* acks = std::getenv(BoardKeyReports::kAcksVariable); acks && *acks)
+        gAcks = open(acks, O_RDONLY | O_CLOEXEC);
 }
 
 void Report(char report)
@@ -109,12 +113,18 @@ void Report(char report)
 }
 
 // Which function asked for the key: the first caller in the executable
-// that is not the one passing getchar() on.
+// that is not the one passing getchar() on (this library's own frames
+// passed over).
 char Asker()
 {
     void* frames[16];
     const int count = backtrace(frames, 16);
-    for (int i = 1; i < count; ++i) {
+    Dl_info own{};
+    dladdr(reinterpret_cast<void*>(&Asker), &own);
+    for (int i = 0; i < count; ++i) {
+        Dl_info frame{};
+        if (dladdr(frames[i], &frame) != 0 && frame.dli_fbase == own.dli_fbase)
+            continue;
         // A return address points after the call, still in the caller.
         const ElfW(Addr) offset = reinterpret_cast<ElfW(Addr)>(frames[i]) - 1 - gLoadBias;
         if (gReader.contains(offset))
@@ -126,6 +136,19 @@ char Asker()
         return BoardKeyReports::kRunning;
     }
     return BoardKeyReports::kRunning;
+}
+
+// The report of a key taken where the asker waits.
+char TookReport(char asker)
+{
+    switch (asker) {
+    case BoardKeyReports::kAtPrompt:
+        return BoardKeyReports::kTookAtPrompt;
+    case BoardKeyReports::kInInput:
+        return BoardKeyReports::kTookInInput;
+    default:
+        return BoardKeyReports::kTookRunning;
+    }
 }
 
 // Whether no key is left on the standard input: none read ahead into its
@@ -151,7 +174,13 @@ extern "C" int getchar()
         Report(Asker());
     }
     const int key = std::fgetc(stdin);
-    if (key != EOF)
-        Report(BoardKeyReports::kTook);
+    if (key == EOF)
+        return key;
+    Report(TookReport(Asker()));
+    // The reader takes what was printed before the key, and places the key's
+    // echo after it, before the key makes the program print anything more.
+    char ack = 0;
+    while (gAcks >= 0 && read(gAcks, &ack, 1) < 0 && errno == EINTR) {
+    }
     return key;
 }
