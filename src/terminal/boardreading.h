@@ -71,8 +71,9 @@ public:
     void forget();
 
     BoardPrompt::State promptState() const { return mPrompt.state(); }
-    // Whether it runs a program that may read the keys typed to it now.
-    bool runsAProgram() const { return mPrompt.runsAProgram(); }
+    // Whether it runs a program that may read the keys typed to it now (one
+    // known to read none leaves them to the prompt, as a command does).
+    bool runsAProgram() const { return keysGo() == KeysGo::ToProgram; }
     // What a program the board runs shows on its last row without a line
     // end, where INPUT's prompt would stand (BoardPrompt::shownLine).
     QByteArray shownLine() const { return mPrompt.shownLine(); }

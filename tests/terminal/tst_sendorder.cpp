@@ -251,6 +251,27 @@ private slots:
         QCOMPARE(bench.told(), QStringList());
     }
 
+    // The same while a send waits for a program that reads no keys: the
+    // board would leave the line to its prompt, ahead of the send.
+    void aLineTypedWhileASendWaitsForAProgramThatReadsNoKeysGoesAfterIt()
+    {
+        TermWinBench bench;
+        QVERIFY2(bench.connectToEmptyBoard(), qPrintable(bench.board.errorString()));
+        TermWin* window = bench.terminal();
+        QVERIFY(bench.typeLine(u"10 WAIT 60:?\"D\""_qs));
+        QTest::keyClicks(window->ResEF(), u"RUN"_qs);
+        QTest::keyClick(window->ResEF(), Qt::Key_Return);
+        SendUserText(window, UserText::SendClip, u"20 ?2\n"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->WaitBar()->isVisible(), TermWinBench::kWaitMs);
+        QTest::keyClicks(window->ResEF(), u"?7"_qs);
+        QTest::keyClick(window->ResEF(), Qt::Key_Return);
+        QVERIFY(bench.allSent());
+        const QByteArray received = bench.board.received();
+        QVERIFY2(received.indexOf("20 ?2\n") < received.indexOf("?7\n"), received.constData());
+        QTRY_VERIFY2_WITH_TIMEOUT(bench.textView().contains(u"\n7\nOK\n"_qs), qPrintable(bench.textView()), TermWinBench::kWaitMs);
+        QCOMPARE(bench.told(), QStringList());
+    }
+
     // Keys held for their turn that cannot go, since the connection ended
     // first, are named to the user.
     void keysHeldWhenTheConnectionEndsAreNamed()
